@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/inspect/Inspection.hpp"
+
+namespace engine {
+class AudioOutput;
+class Clock;
+class Engine;
+class GameModule;
+class KeyValueStore;
+class Log;
+class SqliteStore;
+}  // namespace engine
+
+namespace app {
+
+// What stays while the game is started again and again in one process: the data folder, the
+// clock, the log, the sound output.
+struct Host {
+    std::filesystem::path dataDir;
+    engine::Clock* clock = nullptr;
+    engine::Log* log = nullptr;
+    uint64_t seed = 0;
+    engine::AudioOutput* audio = nullptr;
+    std::filesystem::path assetsDir;
+    int width = 1280;
+    int height = 720;
+};
+
+// One run of the game, as one process of it would be: the store opened from the data folder, a fresh
+// engine with the game installed, starting at the game's first scene.
+class Application {
+public:
+    Application(engine::GameModule& game, const Host& host);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    [[nodiscard]] engine::Engine& engine() { return *engine_; }
+    [[nodiscard]] engine::Inspection& inspection() { return inspection_; }
+    [[nodiscard]] engine::KeyValueStore& store();
+    // The store's problem (damaged or unwritable file), for the player.
+    [[nodiscard]] const std::optional<std::string>& storeProblem() const;
+
+    void frame(double seconds);
+    // Quits as a player does: every component is told, and what the game saves on quitting is saved.
+    void quit();
+    [[nodiscard]] bool quitting() const;
+
+private:
+    std::unique_ptr<engine::SqliteStore> store_;
+    engine::Inspection inspection_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace app

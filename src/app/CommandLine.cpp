@@ -1,0 +1,84 @@
+#include "app/CommandLine.hpp"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, out);
+    return result.ec == std::errc{} && result.ptr == end;
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "Usage:\n"
+           "  tillhaven [--data-dir DIR] [--fullscreen] [--size WxH] [--verbose]\n"
+           "  tillhaven --headless --script FILE [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed N]\n"
+           "\n"
+           "  --headless        run without a window, playing the script (FILE, or - for standard input)\n"
+           "  --data-dir DIR    where the farm is kept (default: $XDG_DATA_HOME/tillhaven)\n"
+           "  --clock TIME      the local date and time the headless game starts at (default: now)\n"
+           "  --seed N          the seed of every random draw, so a run repeats exactly\n"
+           "  --fullscreen      start in full screen (F11 switches)\n"
+           "  --size WxH        the window's size in pixels (default 1280x720)\n"
+           "  --verbose         also write the log to standard error\n"
+           "  --help, --version\n";
+}
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
+    ParsedCommandLine parsed;
+    Options& o = parsed.options;
+    auto fail = [&parsed](std::string text) {
+        parsed.error = std::move(text);
+        return parsed;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return fail("--script needs a file (or - for standard input)");
+        } else if (a == "--data-dir") {
+            if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+            o.dataDir = v;
+        } else if (a == "--clock") {
+            if (!value(v)) return fail("--clock needs a time like \"2026-12-24 10:00:00\"");
+            o.clock = engine::DateTime::parse(v);
+            if (!o.clock) return fail("--clock: \"" + v + "\" is not a time like \"2026-12-24 10:00:00\"");
+        } else if (a == "--seed") {
+            if (!value(v) || !parseNumber(v, o.seed)) return fail("--seed needs a whole number");
+            o.seedGiven = true;
+        } else if (a == "--size") {
+            const size_t x = (value(v) ? v.find('x') : std::string::npos);
+            if (x == std::string::npos || !parseNumber(v.substr(0, x), o.width) || !parseNumber(v.substr(x + 1), o.height) ||
+                o.width < 320 || o.height < 200) {
+                return fail("--size needs a size like 1280x720 (at least 320x200)");
+            }
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else {
+            return fail("unknown option " + a);
+        }
+    }
+    if (o.headless && o.script.empty() && !o.help && !o.version) return fail("--headless needs --script FILE");
+    if (!o.headless && !o.script.empty()) return fail("--script goes with --headless");
+    return parsed;
+}
+
+}  // namespace app

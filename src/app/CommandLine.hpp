@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/time/DateTime.hpp"
+
+namespace app {
+
+// What the player (or a test) asked for on the command line.
+struct Options {
+    bool headless = false;
+    std::string script;  // a file, or "-" for standard input
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<engine::DateTime> clock;
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    bool verbose = false;
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParsedCommandLine {
+    Options options;
+    std::string error;  // empty when the line was understood
+};
+
+[[nodiscard]] ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
+[[nodiscard]] std::string usageText();
+
+}  // namespace app

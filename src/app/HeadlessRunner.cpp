@@ -1,0 +1,216 @@
+#include "app/HeadlessRunner.hpp"
+
+#include <cmath>
+#include <ostream>
+
+#include "app/Application.hpp"
+#include "app/ScriptValues.hpp"
+#include "engine/Engine.hpp"
+#include "engine/inspect/GameModule.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/time/ManualClock.hpp"
+#include "engine/time/RealClock.hpp"
+
+namespace app {
+
+HeadlessRunner::HeadlessRunner(Setup setup) : setup_(std::move(setup)) {
+    clock_ = std::make_unique<engine::ManualClock>(setup_.clock.value_or(engine::RealClock().nowLocal()));
+}
+
+HeadlessRunner::~HeadlessRunner() = default;
+
+engine::Engine& HeadlessRunner::engine() { return app_->engine(); }
+
+void HeadlessRunner::startApplication() {
+    Host host;
+    host.dataDir = setup_.dataDir;
+    host.clock = clock_.get();
+    host.log = setup_.log;
+    host.seed = setup_.seed;
+    host.assetsDir = setup_.assetsDir;
+    app_ = std::make_unique<Application>(*setup_.game, host);
+    if (app_->storeProblem()) *setup_.err << "tillhaven: " << *app_->storeProblem() << '\n';
+}
+
+void HeadlessRunner::runFrames(int count) {
+    for (int i = 0; i < count && running(); ++i) app_->frame(kFrameSeconds);
+}
+
+bool HeadlessRunner::runUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && running(); ++i) {
+        app_->frame(kFrameSeconds);
+        if (done()) return true;
+    }
+    return false;
+}
+
+std::optional<std::string> HeadlessRunner::place(std::string_view target, engine::Vec2& out) {
+    const engine::Inspection::Place p = app_->inspection().resolve(target);
+    if (!p.screen) return p.problem;
+    out = *p.screen;
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessRunner::tap(std::string_view target) {
+    engine::Vec2 at;
+    if (auto problem = place(target, at)) return problem;
+    pointer_ = at;
+    engine::Input& input = app_->engine().input();
+    input.pointerMoved(at);
+    input.pointerPressed(at);
+    runFrames(1);
+    input.pointerReleased(at);
+    runFrames(1);
+    return std::nullopt;
+}
+
+int HeadlessRunner::run(const std::string& scriptText) {
+    const ParsedScript script = PlayScript::parse(scriptText, setup_.game->commands());
+    if (script.errorLine != 0) {
+        *setup_.err << setup_.scriptName << ":" << script.errorLine << ": " << script.error << '\n';
+        return 2;
+    }
+    startApplication();
+    for (const ScriptCommand& c : script.commands) {
+        const std::optional<std::string> problem = execute(c);
+        if (problem) {
+            *setup_.err << setup_.scriptName << ":" << c.line << ": " << *problem << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+std::optional<std::string> HeadlessRunner::execute(const ScriptCommand& c) {
+    if (c.name == "start") {
+        if (running()) return "start: the game is running; quit it first";
+        startApplication();
+        return std::nullopt;
+    }
+    if (c.name == "clock") return clock(c);
+    if (c.name == "dump") return dump(c);
+    if (c.name == "expect") return expect(c);
+    if (!running()) return c.name + ": the game is not running (quit ended it; start runs it again)";
+    if (c.name == "frames") {
+        int n = 0;
+        (void)ScriptValues::wholeNumber(c.args[0], n);
+        runFrames(n);
+        return std::nullopt;
+    }
+    if (c.name == "wait") {
+        double s = 0;
+        (void)ScriptValues::seconds(c.args[0], s);
+        runFrames(static_cast<int>(std::llround(s / kFrameSeconds)));
+        return std::nullopt;
+    }
+    if (c.name == "key") {
+        app_->engine().input().backKeyPressed();
+        runFrames(1);
+        return std::nullopt;
+    }
+    if (c.name == "quit") {
+        app_->quit();
+        app_.reset();
+        return std::nullopt;
+    }
+    if (c.name == "screenshot") {
+        if (!setup_.screenshot) return std::string("screenshot: this build has no renderer");
+        if (auto problem = setup_.screenshot(app_->engine(), c.args[0])) return "screenshot: " + *problem;
+        return std::nullopt;
+    }
+    if (const auto* command = app_->inspection().command(c.name)) return (*command)(c.args, *this);
+    return pointerCommand(c);
+}
+
+std::optional<std::string> HeadlessRunner::pointerCommand(const ScriptCommand& c) {
+    engine::Input& input = app_->engine().input();
+    if (c.name == "tap") return tap(c.args[0]);
+    if (c.name == "release") {
+        input.pointerReleased(pointer_);
+        runFrames(1);
+        return std::nullopt;
+    }
+    engine::Vec2 at;
+    if (auto problem = place(c.args[0], at)) return problem;
+    if (c.name == "press" || c.name == "hold") {
+        pointer_ = at;
+        input.pointerMoved(at);
+        input.pointerPressed(at);
+        // The press takes a frame; a hold then stays for its frames of drag events.
+        int held = 0;
+        if (c.name == "hold") (void)ScriptValues::wholeNumber(c.args[1], held);
+        runFrames(1 + held);
+        return std::nullopt;
+    }
+    if (c.name == "move") {
+        pointer_ = at;
+        input.pointerMoved(at);
+        runFrames(1);
+        return std::nullopt;
+    }
+    // drag: press on the first target, move across each following one, release on the last.
+    pointer_ = at;
+    input.pointerMoved(at);
+    input.pointerPressed(at);
+    runFrames(1);
+    for (size_t i = 1; i < c.args.size(); ++i) {
+        engine::Vec2 to;
+        // Targets are looked up as the drag reaches them, since the drag itself may change the farm.
+        if (auto problem = place(c.args[i], to)) {
+            input.pointerReleased(pointer_);
+            runFrames(1);
+            return problem;
+        }
+        const engine::Vec2 from = pointer_;
+        for (int step = 1; step <= kFramesPerLeg; ++step) {
+            pointer_ = engine::Vec2::lerp(from, to, static_cast<float>(step) / kFramesPerLeg);
+            input.pointerMoved(pointer_);
+            runFrames(1);
+        }
+    }
+    input.pointerReleased(pointer_);
+    runFrames(1);
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessRunner::clock(const ScriptCommand& c) {
+    int64_t shift = 0;
+    if (ScriptValues::clockShift(c.args[0], shift)) {
+        clock_->shift(shift);
+    } else if (const auto at = engine::DateTime::parse(c.args[0])) {
+        clock_->set(*at);
+    }
+    return std::nullopt;
+}
+
+nlohmann::json HeadlessRunner::state() {
+    if (running()) return app_->inspection().state();
+    nlohmann::json doc = nlohmann::json::object();
+    doc["scene"] = "";
+    doc["clock"] = clock_->nowLocal().toText();
+    return doc;
+}
+
+std::optional<std::string> HeadlessRunner::dump(const ScriptCommand& c) {
+    const nlohmann::json doc = state();
+    if (c.args.empty()) {
+        *setup_.out << doc.dump() << '\n';
+        return std::nullopt;
+    }
+    const auto value = ScriptValues::lookup(doc, c.args[0]);
+    if (!value) return "dump: the state has no " + c.args[0];
+    *setup_.out << value->dump() << '\n';
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessRunner::expect(const ScriptCommand& c) {
+    const std::string& path = c.args[0];
+    const std::string& op = c.args[1];
+    const auto expected = ScriptValues::parseValue(c.args[2]);
+    const auto actual = ScriptValues::lookup(state(), path);
+    if (!actual) return "expect " + path + " " + op + " " + c.args[2] + " failed: the state has no " + path;
+    if (ScriptValues::compare(*actual, op, *expected)) return std::nullopt;
+    return "expect " + path + " " + op + " " + c.args[2] + " failed: " + path + " is " + actual->dump();
+}
+
+}  // namespace app

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/PlayScript.hpp"
+#include "engine/inspect/ScriptContext.hpp"
+#include "engine/math/Vec2.hpp"
+#include "engine/time/DateTime.hpp"
+
+namespace engine {
+class Engine;
+class GameModule;
+class Log;
+class ManualClock;
+}  // namespace engine
+
+namespace app {
+
+class Application;
+
+// Plays a script against the real game with no window, at a fixed step of 1/60 s, on a clock that
+// the script moves. Exit status: 0 when everything ran and held, 1 when an expect failed or a
+// command could not be carried out, 2 when the script cannot be parsed.
+class HeadlessRunner final : public engine::ScriptContext {
+public:
+    // Writes what the screen shows as a PNG; an error text when it cannot.
+    using Screenshotter = std::function<std::optional<std::string>(engine::Engine&, const std::filesystem::path&)>;
+
+    struct Setup {
+        engine::GameModule* game = nullptr;
+        std::filesystem::path dataDir;
+        std::optional<engine::DateTime> clock;
+        uint64_t seed = 0;
+        std::filesystem::path assetsDir;
+        engine::Log* log = nullptr;
+        std::ostream* out = nullptr;
+        std::ostream* err = nullptr;
+        std::string scriptName = "script";
+        Screenshotter screenshot;
+    };
+
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+    static constexpr int kFramesPerLeg = 8;
+
+    explicit HeadlessRunner(Setup setup);
+    ~HeadlessRunner() override;
+
+    [[nodiscard]] int run(const std::string& scriptText);
+
+    // ScriptContext
+    [[nodiscard]] engine::Engine& engine() override;
+    void runFrames(int count) override;
+    bool runUntil(const std::function<bool()>& done, int maxFrames) override;
+    std::optional<std::string> tap(std::string_view target) override;
+
+private:
+    // Each returns an error text, or nullopt when the command went well.
+    std::optional<std::string> execute(const ScriptCommand& c);
+    std::optional<std::string> pointerCommand(const ScriptCommand& c);
+    std::optional<std::string> expect(const ScriptCommand& c);
+    std::optional<std::string> dump(const ScriptCommand& c);
+    std::optional<std::string> clock(const ScriptCommand& c);
+    std::optional<std::string> place(std::string_view target, engine::Vec2& out);
+    [[nodiscard]] bool running() const { return app_ != nullptr; }
+    void startApplication();
+    [[nodiscard]] nlohmann::json state();
+
+    Setup setup_;
+    std::unique_ptr<engine::ManualClock> clock_;
+    std::unique_ptr<Application> app_;
+    engine::Vec2 pointer_{};
+};
+
+}  // namespace app

@@ -1,0 +1,103 @@
+#include "app/Main.hpp"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/AssetsLocator.hpp"
+#include "app/CommandLine.hpp"
+#include "app/DataFolder.hpp"
+#include "app/HeadlessRunner.hpp"
+#include "app/InstanceLock.hpp"
+#include "app/WindowHost.hpp"
+#include "engine/services/Log.hpp"
+
+namespace app {
+namespace {
+
+// The log goes to a file in the data folder, and to standard error with --verbose.
+void addLogSinks(engine::Log& log, const std::filesystem::path& dataDir, bool verbose, std::ostream& err) {
+    auto file = std::make_shared<std::ofstream>(DataFolder::logFile(dataDir), std::ios::app);
+    if (*file) {
+        log.addSink([file](engine::LogLevel level, std::string_view text) {
+            *file << engine::logLevelName(level) << ": " << text << '\n';
+            file->flush();
+        });
+    }
+    if (verbose) {
+        log.addSink([&err](engine::LogLevel level, std::string_view text) {
+            err << engine::logLevelName(level) << ": " << text << '\n';
+        });
+    }
+}
+
+bool readScript(const std::string& name, std::istream& in, std::string& text) {
+    if (name == "-") {
+        std::ostringstream all;
+        all << in.rdbuf();
+        text = all.str();
+        return true;
+    }
+    std::ifstream file(name, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream all;
+    all << file.rdbuf();
+    text = all.str();
+    return true;
+}
+
+}  // namespace
+
+int runMain(const std::vector<std::string>& args, engine::GameModule& game, std::istream& in, std::ostream& out,
+            std::ostream& err) {
+    const ParsedCommandLine parsed = parseCommandLine(args);
+    const Options& o = parsed.options;
+    if (!parsed.error.empty()) {
+        err << "tillhaven: " << parsed.error << "\n\n" << usageText();
+        return 2;
+    }
+    if (o.help) {
+        out << usageText();
+        return 0;
+    }
+    if (o.version) {
+        out << "Tillhaven " << TILLHAVEN_VERSION << '\n';
+        return 0;
+    }
+    std::string scriptText;
+    if (o.headless && !readScript(o.script, in, scriptText)) {
+        err << "tillhaven: cannot read the script " << o.script << '\n';
+        return 2;
+    }
+    const std::filesystem::path dataDir = o.dataDir.value_or(DataFolder::defaultPath());
+    if (const auto problem = DataFolder::ensure(dataDir)) {
+        err << "tillhaven: " << *problem << '\n';
+        return 1;
+    }
+    InstanceLock lock;
+    if (const auto problem = InstanceLock::acquire(dataDir, lock)) {
+        err << "tillhaven: " << *problem << '\n';
+        return 1;
+    }
+    engine::Log log;
+    addLogSinks(log, dataDir, o.verbose, err);
+    const std::filesystem::path assets = AssetsLocator::find();
+
+    if (!o.headless) return WindowHost::run(game, o, dataDir, assets, log, err);
+
+    HeadlessRunner::Setup setup;
+    setup.game = &game;
+    setup.dataDir = dataDir;
+    setup.clock = o.clock;
+    setup.seed = o.seed;
+    setup.assetsDir = assets;
+    setup.log = &log;
+    setup.out = &out;
+    setup.err = &err;
+    setup.scriptName = o.script == "-" ? "<stdin>" : o.script;
+    setup.screenshot = WindowHost::screenshotter();
+    HeadlessRunner runner(std::move(setup));
+    return runner.run(scriptText);
+}
+
+}  // namespace app

@@ -1,0 +1,160 @@
+#include "app/PlayScript.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <sstream>
+
+#include "app/ScriptValues.hpp"
+#include "engine/time/DateTime.hpp"
+
+namespace app {
+namespace {
+
+struct Arity {
+    int min;
+    int max;  // -1: any number
+};
+
+const std::map<std::string, Arity>& builtinCommands() {
+    static const std::map<std::string, Arity> commands{
+        {"frames", {1, 1}},  {"wait", {1, 1}},    {"clock", {1, 1}},  {"tap", {1, 1}},    {"press", {1, 1}},
+        {"move", {1, 1}},    {"release", {0, 0}}, {"drag", {2, -1}},  {"hold", {2, 2}},   {"key", {1, 1}},
+        {"quit", {0, 0}},    {"start", {0, 0}},   {"expect", {3, 3}}, {"dump", {0, 1}},   {"screenshot", {1, 1}},
+    };
+    return commands;
+}
+
+// The argument checks of the built-in commands; an error text, or empty.
+std::string checkArguments(const ScriptCommand& c) {
+    const auto& a = c.args;
+    if (c.name == "frames") {
+        int n = 0;
+        if (!ScriptValues::wholeNumber(a[0], n) || n < 0) return "frames needs a whole number of frames";
+    } else if (c.name == "wait") {
+        double s = 0;
+        if (!ScriptValues::seconds(a[0], s) || s < 0) return "wait needs a number of seconds, like 1.5";
+    } else if (c.name == "clock") {
+        int64_t shift = 0;
+        if (!ScriptValues::clockShift(a[0], shift) && !engine::DateTime::parse(a[0])) {
+            return "clock needs +DURATION or -DURATION (s, m, h or d: +90s, -3h) or \"YYYY-MM-DD HH:MM:SS\"";
+        }
+    } else if (c.name == "hold") {
+        int n = 0;
+        if (!ScriptValues::wholeNumber(a[1], n) || n < 0) return "hold needs a target and a whole number of frames";
+    } else if (c.name == "key") {
+        if (a[0] != "back") return "key knows only back";
+    } else if (c.name == "expect") {
+        if (!ScriptValues::isOperator(a[1])) return "expect: " + a[1] + " is not one of == != < <= > >= contains";
+        if (!ScriptValues::parseValue(a[2])) {
+            return "expect: " + a[2] + " is not a value (a number, true, false, null, or a text in double quotes)";
+        }
+    }
+    for (const std::string& arg : a) {
+        if (arg.empty() && c.name != "expect") return c.name + " has an empty argument";
+    }
+    return {};
+}
+
+}  // namespace
+
+bool PlayScript::split(const std::string& line, std::vector<std::string>& words, std::string& error) {
+    words.clear();
+    std::string word;
+    bool inWord = false;
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char ch = line[i];
+        if (quoted) {
+            if (ch == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                word += line[++i];
+            } else if (ch == '"') {
+                quoted = false;
+                word += '"';
+            } else {
+                word += ch;
+            }
+            continue;
+        }
+        if (ch == '#') break;
+        if (ch == ' ' || ch == '\t' || ch == '\r') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+            continue;
+        }
+        if (ch == '"') quoted = true;
+        word += ch;
+        inWord = true;
+    }
+    if (quoted) {
+        error = "a text in double quotes is not closed";
+        return false;
+    }
+    if (inWord) words.push_back(word);
+    return true;
+}
+
+ParsedScript PlayScript::parse(const std::string& text, const std::vector<engine::GameModule::CommandSpec>& gameCommands) {
+    ParsedScript parsed;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::vector<std::string> words;
+        std::string error;
+        if (!split(line, words, error)) {
+            parsed.errorLine = number;
+            parsed.error = error;
+            return parsed;
+        }
+        if (words.empty()) continue;
+        ScriptCommand c;
+        c.line = number;
+        c.name = words.front();
+        c.args.assign(words.begin() + 1, words.end());
+        // Quotes matter to expect (a text value) only; elsewhere they just group words.
+        if (c.name != "expect") {
+            for (std::string& arg : c.args) arg = ScriptValues::unquote(arg);
+        }
+        const size_t hash = line.find('#');
+        c.text = line.substr(0, hash == std::string::npos ? line.size() : hash);
+        while (!c.text.empty() && (c.text.back() == ' ' || c.text.back() == '\t' || c.text.back() == '\r')) c.text.pop_back();
+
+        Arity arity{0, 0};
+        const auto builtin = builtinCommands().find(c.name);
+        const auto game = std::find_if(gameCommands.begin(), gameCommands.end(),
+                                       [&](const auto& spec) { return spec.name == c.name; });
+        if (builtin != builtinCommands().end()) {
+            arity = builtin->second;
+        } else if (game != gameCommands.end()) {
+            arity = {game->minArgs, game->maxArgs};
+        } else {
+            parsed.errorLine = number;
+            parsed.error = "unknown command " + c.name;
+            return parsed;
+        }
+        const auto count = static_cast<int>(c.args.size());
+        if (count < arity.min || (arity.max >= 0 && count > arity.max)) {
+            parsed.errorLine = number;
+            parsed.error = c.name + " takes " +
+                           (arity.min == arity.max ? std::to_string(arity.min)
+                                                   : std::to_string(arity.min) + (arity.max < 0 ? " or more" : " to " + std::to_string(arity.max))) +
+                           " argument" + (arity.max == 1 && arity.min == 1 ? "" : "s") + ", not " + std::to_string(count);
+            return parsed;
+        }
+        if (builtin != builtinCommands().end()) {
+            const std::string problem = checkArguments(c);
+            if (!problem.empty()) {
+                parsed.errorLine = number;
+                parsed.error = problem;
+                return parsed;
+            }
+        }
+        parsed.commands.push_back(std::move(c));
+    }
+    return parsed;
+}
+
+}  // namespace app

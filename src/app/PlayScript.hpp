@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/inspect/GameModule.hpp"
+
+namespace app {
+
+// One command of a play script, as written on its line.
+struct ScriptCommand {
+    int line = 0;
+    std::string name;
+    std::vector<std::string> args;
+    std::string text;  // the line without its comment, for messages
+};
+
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;
+    int errorLine = 0;  // 0 when the script is sound
+    std::string error;
+};
+
+// Reads a play script: one command a line, '#' starts a comment outside quotes, words are separated
+// by blanks and a double-quoted text is one word. Every command and its arguments are checked
+// before anything runs.
+class PlayScript {
+public:
+    [[nodiscard]] static ParsedScript parse(const std::string& text,
+                                            const std::vector<engine::GameModule::CommandSpec>& gameCommands);
+    // Splits a line into words; false (with the reason) for an unclosed quote.
+    [[nodiscard]] static bool split(const std::string& line, std::vector<std::string>& words, std::string& error);
+};
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+// The values of play scripts: numbers, durations, state paths and the comparisons of expect.
+class ScriptValues {
+public:
+    using Json = nlohmann::json;
+
+    [[nodiscard]] static bool wholeNumber(std::string_view text, int& out);
+    [[nodiscard]] static bool seconds(std::string_view text, double& out);
+    // "+90s", "-3h", "+2d", "+5m": a signed shift of the clock in seconds.
+    [[nodiscard]] static bool clockShift(std::string_view text, int64_t& out);
+    // A word wholly in double quotes loses them.
+    [[nodiscard]] static std::string unquote(const std::string& word);
+
+    [[nodiscard]] static bool isOperator(std::string_view op);
+    // The VALUE of expect: JSON (a number, true, false, null, a text in double quotes, a list ...).
+    [[nodiscard]] static std::optional<Json> parseValue(const std::string& text);
+    // The value at a path like "plots[3].state" or "barn.taga"; nullopt when there is none.
+    [[nodiscard]] static std::optional<Json> lookup(const Json& document, std::string_view path);
+    // Numbers compare by value (within a small tolerance for equality), texts by their characters;
+    // contains looks for an element of a list or a part of a text.
+    [[nodiscard]] static bool compare(const Json& actual, std::string_view op, const Json& expected);
+};
+
+}  // namespace app

@@ -1,0 +1,279 @@
+#include "engine/Engine.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/audio/AudioManager.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/PointerDispatch.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SortingLayers.hpp"
+#include "engine/scene/Assets.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/scene/Screen.hpp"
+#include "engine/scene/SpriteSheets.hpp"
+#include "engine/scene/TemplateRegistry.hpp"
+#include "engine/services/Analytics.hpp"
+#include "engine/services/Log.hpp"
+#include "engine/services/MainThreadQueue.hpp"
+#include "engine/services/Random.hpp"
+#include "engine/time/Clock.hpp"
+#include "engine/time/RoutineRunner.hpp"
+#include "engine/time/Scheduler.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/UiEventSystem.hpp"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;  // the engine of the running application (one at a time)
+}  // namespace
+
+Engine::Engine(const EngineConfig& config)
+    : clock_(config.clock), store_(config.store), log_(config.log) {
+    scheduler_ = std::make_unique<Scheduler>(time_);
+    routines_ = std::make_unique<RoutineRunner>(time_, *log_);
+    tweens_ = std::make_unique<TweenManager>(time_, *log_);
+    physics_ = std::make_unique<Physics2D>(*this);
+    screen_ = std::make_unique<Screen>(config.screenWidth, config.screenHeight);
+    input_ = std::make_unique<Input>();
+    ui_ = std::make_unique<UiEventSystem>(*this);
+    pointer_ = std::make_unique<PointerDispatch>(*this);
+    audio_ = std::make_unique<AudioManager>(config.audioOutput, *log_);
+    analytics_ = std::make_unique<Analytics>(*log_);
+    mainThread_ = std::make_unique<MainThreadQueue>();
+    random_ = std::make_unique<Random>(config.seed);
+    templates_ = std::make_unique<TemplateRegistry>(*this);
+    sprites_ = std::make_unique<SpriteSheets>();
+    sortingLayers_ = std::make_unique<SortingLayers>();
+    assets_ = std::make_unique<Assets>(config.assetsDir);
+    persistent_ = std::make_unique<Scene>(*this, "Persistent");
+    scenes_ = std::make_unique<SceneManager>(*this);
+    g_current = this;
+}
+
+Engine::~Engine() {
+    scenes_->unloadAll();
+    scenes_->unload(*persistent_);
+    persistent_.reset();
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine* Engine::current() { return g_current; }
+
+template <class Hook>
+void Engine::safely(Component& component, const char* what, Hook&& hook) {
+    // A failing component is reported and the frame goes on.
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        log_->exception(std::string(what) + " of a component on " + component.objectName() + ": " + e.what());
+    } catch (...) {
+        log_->exception(std::string(what) + " of a component on " + component.objectName() + " failed");
+    }
+}
+
+void Engine::runFrame(double deltaSeconds) {
+    inFrame_ = true;
+    time_.advance(deltaSeconds);
+    clock_->advance(deltaSeconds);
+    mergePending();
+
+    input_->beginFrame();
+    ui_->process();
+    pointer_->process();
+    runStarts();
+    runUpdates();
+    scheduler_->run();
+    routines_->run();
+    tweens_->run();
+    physics_->step();
+    mainThread_->drain();
+    runDestroys();
+    scenes_->endOfFrame();
+    inFrame_ = false;
+
+    if (quitRequested_ && !hasQuit_) quit();
+}
+
+void Engine::quit() {
+    if (hasQuit_) return;
+    hasQuit_ = true;
+    mergePending();
+    const std::vector<Component*> all = components_;
+    for (Component* c : all) {
+        if (!c->destroyed_ && c->awakened_) safely(*c, "onApplicationQuit", [c] { c->onApplicationQuit(); });
+    }
+}
+
+void Engine::setPaused(bool paused) {
+    mergePending();
+    const std::vector<Component*> all = components_;
+    for (Component* c : all) {
+        if (c->live_) safely(*c, "onApplicationPause", [c, paused] { c->onApplicationPause(paused); });
+    }
+}
+
+Camera* Engine::mainCamera() const {
+    for (Scene* scene : {scenes_->active(), persistent_.get()}) {
+        if (scene == nullptr) continue;
+        for (Camera* camera : scene->findObjectsOfType<Camera>()) {
+            if (camera->isActiveAndEnabled()) return camera;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* Engine::find(std::string_view name) const {
+    if (Scene* active = scenes_->active()) {
+        if (GameObject* found = active->find(name)) return found;
+    }
+    return persistent_->find(name);
+}
+
+void Engine::keepAcrossScenes(GameObject& root) {
+    if (root.parent() != nullptr || &root.scene() == persistent_.get()) return;
+    Scene& from = root.scene();
+    std::vector<GameObject*> subtree{&root};
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        for (GameObject* c : subtree[i]->children()) subtree.push_back(c);
+    }
+    for (GameObject* o : subtree) persistent_->adopt(from.release(*o));
+    persistent_->addRoot(root);
+}
+
+void Engine::componentAttached(Component& component) {
+    pendingComponents_.push_back(&component);
+    refreshLive(component);
+}
+
+void Engine::refreshLive(Component& c) {
+    if (c.destroyed_) return;
+    if (constructionDepth_ > 0) {
+        constructionQueue_.emplace_back(c);
+        return;
+    }
+    GameObject& object = *c.object_;
+    if (object.activeInHierarchy_ && !c.awakened_) {
+        c.awakened_ = true;
+        safely(c, "awake", [&c] { c.awake(); });
+        if (c.destroyed_) return;
+    }
+    const bool shouldLive = object.activeInHierarchy_ && c.enabled_ && c.awakened_;
+    if (shouldLive && !c.live_) {
+        c.live_ = true;
+        safely(c, "onEnable", [&c] { c.onEnable(); });
+        if (!c.started_) startQueue_.emplace_back(Ref<Component>(c), time_.frame());
+    } else if (!shouldLive && c.live_) {
+        c.live_ = false;
+        safely(c, "onDisable", [&c] { c.onDisable(); });
+        if (!object.activeInHierarchy_) routines_->stopAll(c);
+    }
+}
+
+void Engine::endConstruction() {
+    if (--constructionDepth_ > 0) return;
+    std::vector<Ref<Component>> queue;
+    queue.swap(constructionQueue_);
+    for (const Ref<Component>& ref : queue) {
+        if (Component* c = ref.get()) refreshLive(*c);
+    }
+}
+
+void Engine::mergePending() {
+    for (Component* c : pendingComponents_) {
+        if (!c->destroyed_) components_.push_back(c);
+    }
+    pendingComponents_.clear();
+}
+
+void Engine::runStarts() {
+    const size_t count = startQueue_.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto& [ref, frame] = startQueue_[i];
+        Component* c = ref.get();
+        if (c == nullptr || frame >= time_.frame()) continue;
+        if (c->live_ && !c->started_ && !c->object_->destroyRequested_) {
+            c->started_ = true;
+            safely(*c, "start", [c] { c->start(); });
+        }
+        ref.reset();
+    }
+    std::erase_if(startQueue_, [](const auto& e) { return !e.first.alive(); });
+}
+
+void Engine::runUpdates() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c->live_ || !c->started_ || c->destroyed_ || c->object_->destroyRequested_) continue;
+        safely(*c, "update", [c] { c->update(); });
+    }
+}
+
+void Engine::requestDestroy(GameObject& object) {
+    if (object.destroyRequested_) return;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroyRequested_ = true;
+        for (GameObject* c : o->children_) stack.push_back(c);
+    }
+    destroyQueue_.push_back(&object);
+}
+
+void Engine::runDestroys() {
+    while (!destroyQueue_.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(destroyQueue_);
+        destroyNow(std::move(batch));
+    }
+}
+
+void Engine::destroyNow(std::vector<GameObject*> roots) {
+    // A root whose ancestor is destroyed too goes with the ancestor's subtree.
+    std::erase_if(roots, [](GameObject* o) { return o->parent_ != nullptr && o->parent_->destroyRequested_; });
+    std::vector<GameObject*> all;
+    for (GameObject* root : roots) {
+        const size_t first = all.size();
+        all.push_back(root);
+        for (size_t i = first; i < all.size(); ++i) {
+            for (GameObject* c : all[i]->children_) all.push_back(c);
+        }
+    }
+    for (GameObject* o : all) {
+        for (const auto& owned : o->components_) {
+            Component* c = owned.get();
+            if (c->destroyed_) continue;
+            if (c->live_) {
+                c->live_ = false;
+                safely(*c, "onDisable", [c] { c->onDisable(); });
+            }
+            if (c->awakened_) safely(*c, "onDestroy", [c] { c->onDestroy(); });
+            c->destroyed_ = true;
+            scheduler_->cancelAll(*c);
+            routines_->stopAll(*c);
+        }
+    }
+    for (GameObject* root : roots) {
+        if (root->parent_ != nullptr) {
+            std::erase(root->parent_->children_, root);
+            root->parent_ = nullptr;
+        } else {
+            root->scene_->removeRoot(*root);
+        }
+    }
+    std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
+    std::erase_if(pendingComponents_, [](const Component* c) { return c->destroyed_; });
+    // Release children before parents; each object's memory goes with its owner pointer.
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        GameObject* o = *it;
+        o->children_.clear();
+        std::unique_ptr<GameObject> owned = o->scene_->release(*o);
+    }
+}
+
+}  // namespace engine

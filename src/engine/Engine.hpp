@@ -1,0 +1,191 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/time/FrameTime.hpp"
+
+namespace engine {
+
+class Analytics;
+class Assets;
+class AudioManager;
+class AudioOutput;
+class Camera;
+class Clock;
+class Input;
+class KeyValueStore;
+class Log;
+class MainThreadQueue;
+class Physics2D;
+class PointerDispatch;
+class Random;
+class RoutineRunner;
+class Scene;
+class SceneManager;
+class Scheduler;
+class Screen;
+class SortingLayers;
+class SpriteSheets;
+class TemplateRegistry;
+class TweenManager;
+class UiEventSystem;
+
+// What the host hands the engine: the clock, the store and the sound output are the host's, so the
+// window game, the headless runner and unit tests each give their own.
+struct EngineConfig {
+    Clock* clock = nullptr;
+    KeyValueStore* store = nullptr;
+    AudioOutput* audioOutput = nullptr;  // none: sounds are tracked but not played
+    Log* log = nullptr;
+    uint64_t seed = 0;
+    std::filesystem::path assetsDir;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+};
+
+// The platform under the game: it owns the loaded scenes and runs the frame loop.
+//
+// One frame, in this fixed order (runFrame):
+//   1. time: the frame time advances, and the wall clock with it;
+//      objects and components created during the previous frame join the frame lists;
+//   2. input: the pointer, touches and keys of this frame; user-interface pointer events
+//      (press, drag, release, click), then pointer events on the objects' contact areas;
+//   3. starts: components that became active before this frame and have not started yet;
+//   4. updates: every active, started component, in creation order;
+//   5. delayed and repeating calls that are due, then routines whose wait is over;
+//   6. tweens, then their completion actions;
+//   7. trigger contacts (enter, stay, leave) of the moving bodies;
+//   8. the main-thread queue;
+//   9. destroys requested during the frame;
+//  10. a scene load that has finished replaces the active scene; a requested quit takes effect.
+// Work added during a frame (a new object, a delayed call, a tween) takes effect in the next frame,
+// and an object destroyed during an update stays readable until step 9.
+class Engine {
+public:
+    explicit Engine(const EngineConfig& config);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // The engine whose frames are running; class-level services of the game reach it here.
+    [[nodiscard]] static Engine* current();
+
+    void runFrame(double deltaSeconds);
+
+    // Application life.
+    void requestQuit() { quitRequested_ = true; }
+    [[nodiscard]] bool quitRequested() const { return quitRequested_; }
+    // Tells every component that the application quits; the host stops the loop afterwards.
+    void quit();
+    void setPaused(bool paused);
+    [[nodiscard]] bool hasQuit() const { return hasQuit_; }
+
+    [[nodiscard]] FrameTime& time() { return time_; }
+    [[nodiscard]] Clock& clock() { return *clock_; }
+    [[nodiscard]] KeyValueStore& store() { return *store_; }
+    [[nodiscard]] Log& log() { return *log_; }
+    [[nodiscard]] Scheduler& scheduler() { return *scheduler_; }
+    [[nodiscard]] RoutineRunner& routines() { return *routines_; }
+    [[nodiscard]] TweenManager& tweens() { return *tweens_; }
+    [[nodiscard]] Physics2D& physics() { return *physics_; }
+    [[nodiscard]] Input& input() { return *input_; }
+    [[nodiscard]] UiEventSystem& ui() { return *ui_; }
+    [[nodiscard]] SceneManager& scenes() { return *scenes_; }
+    [[nodiscard]] AudioManager& audio() { return *audio_; }
+    [[nodiscard]] Analytics& analytics() { return *analytics_; }
+    [[nodiscard]] MainThreadQueue& mainThread() { return *mainThread_; }
+    [[nodiscard]] Random& random() { return *random_; }
+    [[nodiscard]] TemplateRegistry& templates() { return *templates_; }
+    [[nodiscard]] SpriteSheets& sprites() { return *sprites_; }
+    [[nodiscard]] SortingLayers& sortingLayers() { return *sortingLayers_; }
+    [[nodiscard]] Assets& assets() { return *assets_; }
+    [[nodiscard]] Screen& screen() { return *screen_; }
+
+    // The camera that turns screen points into world points: the first live camera.
+    [[nodiscard]] Camera* mainCamera() const;
+
+    // Objects built inside a construction scope (a scene, a template copy) are awakened together when
+    // the outermost scope ends, after their whole hierarchy exists.
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(Engine& engine) : engine_(engine) { ++engine_.constructionDepth_; }
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+        ~ConstructionScope() { engine_.endConstruction(); }
+
+    private:
+        Engine& engine_;
+    };
+
+    // Finds an object by name in the loaded scenes (active scene first), active ones only.
+    [[nodiscard]] GameObject* find(std::string_view name) const;
+    // Moves a root object and its descendants to the scene that survives scene changes.
+    void keepAcrossScenes(GameObject& root);
+    [[nodiscard]] Scene& persistentScene() { return *persistent_; }
+
+    [[nodiscard]] uint64_t nextSerial() { return ++serial_; }
+    [[nodiscard]] size_t componentCount() const { return components_.size() + pendingComponents_.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+
+    void componentAttached(Component& component);
+    void refreshLive(Component& component);
+    void requestDestroy(GameObject& object);
+    void destroyNow(std::vector<GameObject*> roots);
+    void endConstruction();
+
+    void mergePending();
+    void runStarts();
+    void runUpdates();
+    void runDestroys();
+    template <class Hook>
+    void safely(Component& component, const char* what, Hook&& hook);
+
+    FrameTime time_;
+    Clock* clock_;
+    KeyValueStore* store_;
+    Log* log_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<RoutineRunner> routines_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<Physics2D> physics_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<UiEventSystem> ui_;
+    std::unique_ptr<PointerDispatch> pointer_;
+    std::unique_ptr<AudioManager> audio_;
+    std::unique_ptr<Analytics> analytics_;
+    std::unique_ptr<MainThreadQueue> mainThread_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<TemplateRegistry> templates_;
+    std::unique_ptr<SpriteSheets> sprites_;
+    std::unique_ptr<SortingLayers> sortingLayers_;
+    std::unique_ptr<Assets> assets_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<SceneManager> scenes_;
+
+    uint64_t serial_ = 0;
+    int constructionDepth_ = 0;
+    bool quitRequested_ = false;
+    bool hasQuit_ = false;
+    bool inFrame_ = false;
+
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingComponents_;
+    // Components that went live and wait for their start, with the frame in which they went live.
+    std::vector<std::pair<Ref<Component>, uint64_t>> startQueue_;
+    // Components whose awake or enable waits for the end of a construction scope.
+    std::vector<Ref<Component>> constructionQueue_;
+    std::vector<GameObject*> destroyQueue_;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Action.hpp"
+#include "engine/core/Living.hpp"
+#include "engine/time/Routine.hpp"
+
+namespace engine {
+
+class ContactArea;
+class Engine;
+class GameObject;
+class Transform;
+
+// Behaviour attached to an object. The engine calls the hooks below; a component overrides the ones it
+// needs. Hooks run on the main thread only, in the fixed frame order documented in Engine.hpp.
+class Component : public Living {
+public:
+    Component() = default;
+    virtual ~Component();
+
+    [[nodiscard]] GameObject& gameObject() const { return *object_; }
+    [[nodiscard]] Transform& transform() const;
+    [[nodiscard]] Engine& engine() const;
+    [[nodiscard]] const std::string& objectName() const;
+    [[nodiscard]] uint64_t serial() const { return serial_; }
+
+    [[nodiscard]] bool enabled() const { return enabled_; }
+    void setEnabled(bool value);
+    // True between onEnable and onDisable: the component is enabled on an object active in the hierarchy.
+    [[nodiscard]] bool isActiveAndEnabled() const { return live_; }
+
+    // Lifecycle: awake once when first active, onEnable/onDisable with activity, start once before the
+    // first update, update every frame, onDestroy when the object is destroyed.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    // Pointer on this object's contact area: pressed on it, dragged while held, released (wherever the
+    // release happens), and released over the same object.
+    virtual void onMouseDown() {}
+    virtual void onMouseDrag() {}
+    virtual void onMouseUp() {}
+    virtual void onMouseUpAsButton() {}
+
+    // Trigger contacts between a moving body and another contact area.
+    virtual void onTriggerEnter(ContactArea& /*other*/) {}
+    virtual void onTriggerStay(ContactArea& /*other*/) {}
+    virtual void onTriggerExit(ContactArea& /*other*/) {}
+
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationQuit() {}
+
+    // Named operations: delayed and repeating calls and completion hooks refer to work by name.
+    void bindOperation(std::string name, Action operation);
+    [[nodiscard]] bool hasOperation(std::string_view name) const;
+    // Runs the named operation now; false (and a logged error) when there is none.
+    bool runOperation(std::string_view name);
+
+    void invoke(std::string_view name, double delaySeconds);
+    void invokeRepeating(std::string_view name, double delaySeconds, double intervalSeconds);
+    void cancelInvoke(std::string_view name);
+    void cancelInvoke();
+    [[nodiscard]] bool isInvoking(std::string_view name) const;
+
+    // Routines run their first step at once and resume after each wait; they end with the component
+    // or when its object is deactivated.
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+
+private:
+    friend class Engine;
+    friend class GameObject;
+
+    GameObject* object_ = nullptr;
+    uint64_t serial_ = 0;
+    bool enabled_ = true;
+    bool awakened_ = false;
+    bool live_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    std::vector<std::pair<std::string, Action>> operations_;
+};
+
+}  // namespace engine

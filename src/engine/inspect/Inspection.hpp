@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Vec2.hpp"
+
+namespace engine {
+
+class ScriptContext;
+
+// How a running game is looked at and driven from outside (play scripts, the state dump): named
+// places on the screen ("targets"), sections of the state document, and extra script commands.
+// The game registers its own; the runner registers the ones every scene has.
+class Inspection {
+public:
+    using Json = nlohmann::json;
+
+    // Where a target lies on the screen, or why it cannot be used (missing, hidden).
+    struct Place {
+        std::optional<Vec2> screen;
+        std::string problem;
+        static Place at(Vec2 p) { return {p, {}}; }
+        static Place missing(std::string_view target) { return {std::nullopt, "target " + std::string(target) + " does not exist"}; }
+        static Place hidden(std::string_view target) { return {std::nullopt, "target " + std::string(target) + " is hidden"}; }
+    };
+    // Resolves the part after "kind:" of a target; the whole target text comes along for messages.
+    using TargetResolver = std::function<Place(std::string_view argument, std::string_view whole)>;
+    using SectionWriter = std::function<void(Json& section)>;
+    // Runs a script command with its arguments; an error text stops the script.
+    using Command = std::function<std::optional<std::string>(const std::vector<std::string>& args, ScriptContext&)>;
+
+    void addTarget(std::string kind, TargetResolver resolver) { targets_[std::move(kind)] = std::move(resolver); }
+    void addSection(std::string name, SectionWriter writer) { sections_[std::move(name)].push_back(std::move(writer)); }
+    void addCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
+
+    [[nodiscard]] Place resolve(std::string_view target) const;
+    [[nodiscard]] Json state() const;
+    [[nodiscard]] const Command* command(std::string_view name) const;
+
+private:
+    std::map<std::string, TargetResolver, std::less<>> targets_;
+    std::map<std::string, std::vector<SectionWriter>, std::less<>> sections_;
+    std::map<std::string, Command, std::less<>> commands_;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+
+namespace engine {
+
+// An animation state machine: named states, parameters (flags, whole numbers, triggers) and
+// transitions between states on conditions. A state may carry sprite frames, which it shows on the
+// object's sprite renderer at its frame rate.
+class Animator final : public Component {
+public:
+    struct Condition {
+        enum class Kind { IsTrue, IsFalse, Trigger, Equals };
+        std::string parameter;
+        Kind kind = Kind::IsTrue;
+        int value = 0;
+    };
+    struct Transition {
+        std::string from;  // empty: from any state
+        std::string to;
+        std::vector<Condition> conditions;
+    };
+    struct State {
+        std::vector<std::string> frames;
+        float framesPerSecond = 6.0F;
+        bool loop = true;
+    };
+
+    void addState(std::string name, State state);
+    void addState(std::string name);
+    void addTransition(Transition transition) { transitions_.push_back(std::move(transition)); }
+    [[nodiscard]] bool hasState(std::string_view name) const { return states_.find(name) != states_.end(); }
+
+    void setBool(const std::string& name, bool value) { ints_[name] = value ? 1 : 0; }
+    [[nodiscard]] bool getBool(const std::string& name) const { return getInteger(name) != 0; }
+    void setInteger(const std::string& name, int value) { ints_[name] = value; }
+    [[nodiscard]] int getInteger(const std::string& name) const;
+    void setTrigger(const std::string& name) { triggers_[name] = true; }
+    void resetTrigger(const std::string& name) { triggers_.erase(name); }
+    // Jumps to the state at once; an unknown name is ignored.
+    void play(std::string_view state);
+
+    [[nodiscard]] const std::string& currentState() const { return current_; }
+    [[nodiscard]] double stateTime() const { return stateTime_; }
+    [[nodiscard]] std::string currentFrame() const;
+
+    void awake() override;
+    void update() override;
+
+private:
+    [[nodiscard]] bool holds(const Condition& c) const;
+    void enter(const std::string& state);
+    void showFrame();
+
+    std::map<std::string, State, std::less<>> states_;
+    std::vector<Transition> transitions_;
+    std::map<std::string, int, std::less<>> ints_;
+    std::map<std::string, bool, std::less<>> triggers_;
+    std::string current_;
+    double stateTime_ = 0.0;
+};
+
+}  // namespace engine

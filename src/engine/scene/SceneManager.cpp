@@ -1,0 +1,73 @@
+#include "engine/scene/SceneManager.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Engine.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/services/Log.hpp"
+
+namespace engine {
+
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
+
+SceneManager::~SceneManager() = default;
+
+void SceneManager::registerScene(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+
+std::shared_ptr<const SceneLoad> SceneManager::loadAsync(const std::string& name) {
+    if (!hasScene(name)) {
+        engine_.log().error("there is no scene named " + name);
+        return nullptr;
+    }
+    if (pending_ != nullptr && pending_->sceneName() == name) return pending_;
+    pending_ = std::make_shared<SceneLoad>(name);
+    return pending_;
+}
+
+bool SceneManager::loadNow(const std::string& name) {
+    if (!hasScene(name)) {
+        engine_.log().error("there is no scene named " + name);
+        return false;
+    }
+    replaceActive(name);
+    return true;
+}
+
+void SceneManager::endOfFrame() {
+    if (pending_ == nullptr) return;
+    pending_->elapsed_ += engine_.time().deltaSeconds();
+    const double share = std::min(1.0, pending_->elapsed_ / kMinimumLoadSeconds);
+    // As engines do, the bar stops at 0.9 until the scene is switched in.
+    pending_->progress_ = static_cast<float>(0.9 * share);
+    if (share < 1.0) return;
+    const std::shared_ptr<SceneLoad> load = std::move(pending_);
+    replaceActive(load->sceneName());
+    load->progress_ = 1.0F;
+    load->done_ = true;
+}
+
+void SceneManager::replaceActive(const std::string& name) {
+    if (active_ != nullptr) {
+        unload(*active_);
+        active_.reset();
+    }
+    engine_.log().info("scene " + name + " loads");
+    active_ = std::make_unique<Scene>(engine_, name);
+    const Engine::ConstructionScope scope(engine_);
+    builders_.at(name)(*active_);
+}
+
+void SceneManager::unload(Scene& scene) {
+    const std::vector<GameObject*> roots(scene.roots().begin(), scene.roots().end());
+    for (GameObject* root : roots) engine_.requestDestroy(*root);
+    engine_.runDestroys();
+}
+
+void SceneManager::unloadAll() {
+    if (active_ == nullptr) return;
+    unload(*active_);
+    active_.reset();
+}
+
+}  // namespace engine

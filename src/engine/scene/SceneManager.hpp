@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/scene/SceneLoad.hpp"
+
+namespace engine {
+
+class Engine;
+class Scene;
+
+// The scenes the game can load, by name, and the one that is active.
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    explicit SceneManager(Engine& engine);
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+    ~SceneManager();
+
+    void registerScene(std::string name, Builder builder);
+    [[nodiscard]] bool hasScene(const std::string& name) const { return builders_.contains(name); }
+
+    // Starts loading in the background; when it is done the new scene replaces the active one.
+    std::shared_ptr<const SceneLoad> loadAsync(const std::string& name);
+    // Replaces the active scene now (between frames: at start-up and in tests).
+    bool loadNow(const std::string& name);
+
+    [[nodiscard]] Scene* active() const { return active_.get(); }
+    [[nodiscard]] bool isLoading() const { return pending_ != nullptr; }
+
+    // The loading takes at least this long, so its progress can be seen.
+    static constexpr double kMinimumLoadSeconds = 0.25;
+
+    void endOfFrame();
+    void unloadAll();
+    void unload(Scene& scene);
+
+private:
+    void replaceActive(const std::string& name);
+
+    Engine& engine_;
+    std::map<std::string, Builder> builders_;
+    std::unique_ptr<Scene> active_;
+    std::shared_ptr<SceneLoad> pending_;
+};
+
+}  // namespace engine

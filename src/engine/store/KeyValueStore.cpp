@@ -1,0 +1,67 @@
+#include "engine/store/KeyValueStore.hpp"
+
+namespace engine {
+
+int32_t KeyValueStore::getInt(std::string_view key, int32_t fallback) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const auto* v = std::get_if<int32_t>(&it->second);
+    return v != nullptr ? *v : fallback;
+}
+
+float KeyValueStore::getFloat(std::string_view key, float fallback) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const auto* v = std::get_if<float>(&it->second);
+    return v != nullptr ? *v : fallback;
+}
+
+std::string KeyValueStore::getString(std::string_view key, std::string_view fallback) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::string(fallback);
+    const auto* v = std::get_if<std::string>(&it->second);
+    return v != nullptr ? *v : std::string(fallback);
+}
+
+bool KeyValueStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void KeyValueStore::set(std::string_view key, Value value) {
+    const auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (it->second == value) return;
+        it->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+    dirty_.emplace(key);
+}
+
+void KeyValueStore::deleteKey(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirty_.emplace(key);
+}
+
+void KeyValueStore::deleteAll() {
+    values_.clear();
+    dirty_.clear();
+    cleared_ = true;
+}
+
+bool KeyValueStore::save() {
+    if (!hasUnsavedChanges()) return !problem_.has_value();
+    Changes changes{cleared_, {}};
+    for (const std::string& key : dirty_) {
+        const auto it = values_.find(key);
+        changes.entries.emplace(key, it != values_.end() ? std::optional<Value>(it->second) : std::nullopt);
+    }
+    lastError_ = commit(changes);
+    if (lastError_) return false;
+    dirty_.clear();
+    cleared_ = false;
+    ++saves_;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+// The persistent key-value preference store: text keys to 32-bit integers, floats and texts.
+//
+// Reads come from memory. A missing key, or a key read as another type than it holds, gives the
+// fallback (0, 0.0 or ""). Writes stay in memory until save(), which commits every change since
+// the last save at once, or none of them.
+class KeyValueStore {
+public:
+    using Value = std::variant<int32_t, float, std::string>;
+
+    KeyValueStore() = default;
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+    virtual ~KeyValueStore() = default;
+
+    [[nodiscard]] int32_t getInt(std::string_view key, int32_t fallback = 0) const;
+    [[nodiscard]] float getFloat(std::string_view key, float fallback = 0.0F) const;
+    [[nodiscard]] std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    [[nodiscard]] bool hasKey(std::string_view key) const;
+    [[nodiscard]] size_t keyCount() const { return values_.size(); }
+    [[nodiscard]] const std::map<std::string, Value, std::less<>>& values() const { return values_; }
+
+    void setInt(std::string_view key, int32_t value) { set(key, value); }
+    void setFloat(std::string_view key, float value) { set(key, value); }
+    void setString(std::string_view key, std::string value) { set(key, std::move(value)); }
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Commits the changes since the last save; false (changes kept for a later try) on failure.
+    bool save();
+    [[nodiscard]] bool hasUnsavedChanges() const { return cleared_ || !dirty_.empty(); }
+    [[nodiscard]] size_t saveCount() const { return saves_; }
+
+    // Where the store lives ("" for a store in memory).
+    [[nodiscard]] virtual std::string path() const { return {}; }
+    // Why the store cannot be used as it should (a damaged or unwritable file); empty when sound.
+    [[nodiscard]] const std::optional<std::string>& problem() const { return problem_; }
+
+protected:
+    struct Changes {
+        bool cleared;
+        std::map<std::string, std::optional<Value>, std::less<>> entries;  // nullopt: deleted
+    };
+    // Makes the changes permanent; returns an error text on failure.
+    [[nodiscard]] virtual std::optional<std::string> commit(const Changes& changes) = 0;
+    void loadValue(std::string key, Value value) { values_[std::move(key)] = std::move(value); }
+    void setProblem(std::string text) { problem_ = std::move(text); }
+    [[nodiscard]] const std::optional<std::string>& lastError() const { return lastError_; }
+
+private:
+    void set(std::string_view key, Value value);
+
+    std::map<std::string, Value, std::less<>> values_;
+    std::set<std::string, std::less<>> dirty_;
+    bool cleared_ = false;
+    size_t saves_ = 0;
+    std::optional<std::string> problem_;
+    std::optional<std::string> lastError_;
+};
+
+}  // namespace engine

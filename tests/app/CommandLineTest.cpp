@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/CommandLine.hpp"
+#include "app/InstanceLock.hpp"
+
+namespace {
+
+TEST(CommandLine, ReadsTheHeadlessRunnersOptions) {
+    const auto parsed = app::parseCommandLine(
+        {"--headless", "--script", "farm.play", "--data-dir", "/tmp/farm", "--clock", "2026-12-24 10:00:00", "--seed", "9"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.script, "farm.play");
+    EXPECT_EQ(parsed.options.dataDir->string(), "/tmp/farm");
+    EXPECT_EQ(parsed.options.clock->toText(), "2026-12-24 10:00:00");
+    EXPECT_EQ(parsed.options.seed, 9U);
+}
+
+TEST(CommandLine, ExplainsWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--headless"}, "--headless needs --script FILE"},
+        {{"--script", "a.play"}, "--script goes with --headless"},
+        {{"--headless", "--script", "a", "--clock", "noon"}, "--clock: \"noon\" is not a time like \"2026-12-24 10:00:00\""},
+        {{"--seed", "x"}, "--seed needs a whole number"},
+        {{"--size", "10x10"}, "--size needs a size like 1280x720 (at least 320x200)"},
+        {{"--fly"}, "unknown option --fly"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(app::parseCommandLine(c.args).error, c.error);
+}
+
+TEST(InstanceLock, ASecondCopyOnTheSameDataFolderIsRefused) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tillhaven-lock-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    app::InstanceLock first;
+    ASSERT_FALSE(app::InstanceLock::acquire(dir, first));
+    // Another process, as a second copy of the game would be.
+    const pid_t child = fork();
+    if (child == 0) {
+        app::InstanceLock second;
+        const auto problem = app::InstanceLock::acquire(dir, second);
+        _exit(problem && problem->find("another copy of Tillhaven") != std::string::npos ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

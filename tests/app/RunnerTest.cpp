@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/HeadlessRunner.hpp"
+#include "app/MeadowGame.hpp"
+#include "app/PlayScript.hpp"
+#include "engine/services/Log.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Runner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tillhaven-runner-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    int play(const std::string& script) {
+        out.str("");
+        err.str("");
+        app::HeadlessRunner::Setup setup;
+        setup.game = &game;
+        setup.dataDir = dir;
+        setup.clock = engine::DateTime::parse("2026-12-22 10:00:00");
+        setup.log = &log;
+        setup.out = &out;
+        setup.err = &err;
+        setup.scriptName = "meadow.play";
+        app::HeadlessRunner runner(std::move(setup));
+        return runner.run(script);
+    }
+
+    fs::path dir;
+    testing_support::MeadowGame game;
+    engine::Log log;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(Runner, FramesWaitAndClockMoveTimeAsTheScriptSays) {
+    EXPECT_EQ(play("frames 60\n"
+                   "expect clock == \"2026-12-22 10:00:01\"\n"
+                   "wait 1.5\n"
+                   "expect meadow.time == 2.5\n"
+                   "clock +90s\n"
+                   "expect clock == \"2026-12-22 10:01:32\"\n"
+                   "clock -2d\n"
+                   "expect clock contains \"2026-12-20\"\n"
+                   "clock \"2027-01-01 00:00:00\"\n"
+                   "expect clock == \"2027-01-01 00:00:00\"\n"
+                   "expect meadow.time < 2.6\n"),
+              0)
+        << err.str();
+}
+
+TEST_F(Runner, TapsGoThroughThePointerToControlsAndObjects) {
+    EXPECT_EQ(play("tap ui:btnHello\n"
+                   "tap ui:Panel/btnHello\n"
+                   "expect meadow.hellos == 2\n"
+                   "tap stone:0\n"
+                   "press stone:1\n"
+                   "move @4,4\n"
+                   "move @5,4\n"
+                   "release\n"
+                   "hold stone:0 10\n"
+                   "release\n"
+                   "expect meadow.stones[0].downs == 2\n"
+                   "expect meadow.stones[0].drags >= 10\n"
+                   "expect meadow.stones[1].ups == 1\n"
+                   "expect meadow.stones[1].drags == 2\n"
+                   "drag screen:10,10 stone:0 stone:1\n"
+                   "expect meadow.stones[0].downs == 2\n"
+                   "key back\n"
+                   "expect meadow.backs == 1\n"
+                   "greet\n"
+                   "expect meadow.greetings == 1\n"),
+              0)
+        << err.str();
+}
+
+TEST_F(Runner, AMissingOrHiddenTargetFailsTheRunAndIsNamed) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tap ui:btnHidden\n", "meadow.play:1: target ui:btnHidden is hidden"},
+        {"frames 1\ntap ui:btnNowhere\n", "meadow.play:2: target ui:btnNowhere does not exist"},
+        {"tap stone:2\n", "meadow.play:1: target stone:2 is hidden"},
+        {"tap stone:9\n", "meadow.play:1: target stone:9 does not exist"},
+        {"tap barn\n", "meadow.play:1: target barn does not exist"},
+        {"greet nobody\n", "meadow.play:1: greet: nobody is there"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(play(c.script), 1) << c.script;
+        EXPECT_EQ(err.str(), std::string(c.message) + "\n");
+    }
+}
+
+TEST_F(Runner, AFailedExpectNamesThePathTheExpectedAndTheActualValue) {
+    EXPECT_EQ(play("tap ui:btnHello\nexpect meadow.hellos == 5\nexpect meadow.hellos == 1\n"), 1);
+    EXPECT_EQ(err.str(), "meadow.play:2: expect meadow.hellos == 5 failed: meadow.hellos is 1\n");
+    EXPECT_EQ(play("expect meadow.nothing == 1\n"), 1);
+    EXPECT_EQ(err.str(), "meadow.play:1: expect meadow.nothing == 1 failed: the state has no meadow.nothing\n");
+}
+
+TEST_F(Runner, DumpPrintsTheStateAsJsonOnOneLine) {
+    EXPECT_EQ(play("dump scene\ndump meadow.stones[1]\ndump\n"), 0) << err.str();
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "\"Meadow\"");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "{\"downs\":0,\"drags\":0,\"ups\":0}");
+    std::getline(lines, line);
+    const auto doc = nlohmann::json::parse(line);
+    EXPECT_EQ(doc["clock"], "2026-12-22 10:00:00");
+    EXPECT_EQ(doc["store"]["path"], (dir / "farm.db").string());
+    EXPECT_TRUE(doc["ui"]["buttons"].is_array());
+}
+
+TEST_F(Runner, QuitSavesAsAPlayerWouldAndStartRunsTheGameAgain) {
+    EXPECT_EQ(play("tap ui:btnHello\n"
+                   "tap ui:btnHello\n"
+                   "quit\n"
+                   "clock +1d\n"
+                   "expect scene == \"\"\n"
+                   "start\n"
+                   "frames 1\n"
+                   "expect meadow.hellos == 2\n"
+                   "expect store.keys == 1\n"
+                   "expect clock contains \"2026-12-23\"\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(play("quit\ntap ui:btnHello\n"), 1);
+    EXPECT_NE(err.str().find("meadow.play:2: tap: the game is not running"), std::string::npos);
+}
+
+TEST_F(Runner, ScriptsThatCannotBeParsedStopBeforeAnythingRuns) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"frames 2\ntapp ui:btnHello\n", "meadow.play:2: unknown command tapp"},
+        {"wait soon\n", "meadow.play:1: wait needs a number of seconds, like 1.5"},
+        {"frames -1\n", "meadow.play:1: frames needs a whole number of frames"},
+        {"\n\nclock tomorrow\n", "meadow.play:3: clock needs +DURATION or -DURATION (s, m, h or d: +90s, -3h) or \"YYYY-MM-DD HH:MM:SS\""},
+        {"expect gold ~ 5\n", "meadow.play:1: expect: ~ is not one of == != < <= > >= contains"},
+        {"expect gold == Gold\n", "meadow.play:1: expect: Gold is not a value (a number, true, false, null, or a text in double quotes)"},
+        {"expect reward.lines[0] == \"Gold: 2000\n", "meadow.play:1: a text in double quotes is not closed"},
+        {"drag ui:btnHello\n", "meadow.play:1: drag takes 2 or more arguments, not 1"},
+        {"tap\n", "meadow.play:1: tap takes 1 argument, not 0"},
+        {"key home\n", "meadow.play:1: key knows only back"},
+        {"greet a b\n", "meadow.play:1: greet takes 0 to 1 arguments, not 2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(play(c.script), 2) << c.script;
+        EXPECT_EQ(err.str(), std::string(c.message) + "\n");
+    }
+    EXPECT_FALSE(fs::exists(dir / "farm.db"));  // nothing ran
+}
+
+TEST_F(Runner, CommentsAndBlankLinesAreSkipped) {
+    EXPECT_EQ(play("# a comment\n\n   tap ui:btnHello   # press hello\nexpect meadow.hellos == 1 # one\n"), 0) << err.str();
+}
+
+TEST_F(Runner, ScreenshotNeedsARenderer) {
+    EXPECT_EQ(play("screenshot shot.png\n"), 1);
+    EXPECT_EQ(err.str(), "meadow.play:1: screenshot: this build has no renderer\n");
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Ref.hpp"
+#include "support/EngineHarness.hpp"
+
+namespace {
+
+using testing_support::EngineHarness;
+
+// Writes every hook it receives to a shared journal.
+class Recorder : public engine::Component {
+public:
+    explicit Recorder(std::vector<std::string>& journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
+    void awake() override { note("awake"); }
+    void onEnable() override { note("enable"); }
+    void start() override { note("start"); }
+    void update() override {
+        note("update");
+        if (onUpdate) onUpdate();
+    }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+    std::function<void()> onUpdate;
+
+private:
+    void note(const char* what) { journal_.push_back(tag_ + ":" + what); }
+    std::vector<std::string>& journal_;
+    std::string tag_;
+};
+
+TEST(Lifecycle, HooksRunInOrderAndStartWaitsForTheNextFrame) {
+    std::vector<std::string> journal;
+    EngineHarness h([&](engine::Scene& s) {
+        s.createObject("a").addComponent<Recorder>(journal, "a");
+        s.createObject("b").addComponent<Recorder>(journal, "b");
+    });
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:awake", "a:enable", "b:awake", "b:enable"}));
+    journal.clear();
+    h.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:start", "b:start", "a:update", "b:update"}));
+}
+
+TEST(Lifecycle, ObjectCreatedDuringAnUpdateStartsAndUpdatesFromTheNextFrame) {
+    std::vector<std::string> journal;
+    EngineHarness h([&](engine::Scene& s) { s.createObject("maker").addComponent<Recorder>(journal, "maker"); });
+    auto* maker = h.scene().find("maker")->getComponent<Recorder>();
+    bool made = false;
+    maker->onUpdate = [&] {
+        if (made) return;
+        made = true;
+        h.scene().createObject("late").addComponent<Recorder>(journal, "late");
+    };
+    journal.clear();
+    h.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"maker:start", "maker:update", "late:awake", "late:enable"}));
+    journal.clear();
+    h.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late:start", "maker:update", "late:update"}));
+}
+
+TEST(Lifecycle, DestroyDuringUpdateIsSafeAndReferencesReadNone) {
+    std::vector<std::string> journal;
+    EngineHarness h([&](engine::Scene& s) {
+        s.createObject("killer").addComponent<Recorder>(journal, "killer");
+        auto& victim = s.createObject("victim");
+        victim.addComponent<Recorder>(journal, "victim");
+        s.createObject("child", &victim).addComponent<Recorder>(journal, "child");
+    });
+    engine::GameObject* victim = h.scene().find("victim");
+    const engine::Ref<engine::GameObject> ref(victim);
+    const engine::Ref<Recorder> componentRef(victim->getComponent<Recorder>());
+    auto* killer = h.scene().find("killer")->getComponent<Recorder>();
+    h.frames(1);
+    journal.clear();
+    killer->onUpdate = [&] {
+        if (auto* v = ref.get()) {
+            v->destroy();
+            EXPECT_TRUE(ref.alive());  // still readable until the end of the frame
+        }
+    };
+    h.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"killer:update", "victim:disable", "victim:destroy", "child:disable",
+                                                 "child:destroy"}));
+    EXPECT_FALSE(ref.alive());
+    EXPECT_FALSE(componentRef.alive());
+    EXPECT_EQ(h.scene().find("victim"), nullptr);
+    EXPECT_EQ(h.scene().find("child", true), nullptr);
+    h.frames(2);  // the engine goes on without the destroyed objects
+}
+
+TEST(Lifecycle, ActivityFollowsTheHierarchy) {
+    std::vector<std::string> journal;
+    EngineHarness h([&](engine::Scene& s) {
+        auto& parent = s.createObject("parent");
+        auto& child = s.createObject("child", &parent);
+        child.addComponent<Recorder>(journal, "child");
+        auto& sleeper = s.createObject("sleeper", &parent);
+        sleeper.setActive(false);
+        sleeper.addComponent<Recorder>(journal, "sleeper");
+    });
+    engine::GameObject& parent = *h.scene().find("parent");
+    engine::GameObject& child = *parent.findChild("child");
+    engine::GameObject& sleeper = *parent.findChild("sleeper");
+    EXPECT_EQ(journal, (std::vector<std::string>{"child:awake", "child:enable"}));  // an inactive object is not awakened
+    h.frames(1);
+    journal.clear();
+
+    parent.setActive(false);
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    h.frames(1);  // no updates while inactive
+    parent.setActive(true);
+    EXPECT_TRUE(child.activeInHierarchy());
+    EXPECT_FALSE(sleeper.activeInHierarchy());  // its own flag still holds it back
+    EXPECT_EQ(journal, (std::vector<std::string>{"child:disable", "child:enable"}));
+
+    journal.clear();
+    sleeper.setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"sleeper:awake", "sleeper:enable"}));
+    journal.clear();
+    h.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"sleeper:start", "child:update", "sleeper:update"}));
+}
+
+TEST(Lifecycle, FindsObjectsByNamePathAndChildIndex) {
+    EngineHarness h([](engine::Scene& s) {
+        auto& pool = s.createObject("Dat");
+        for (int i = 0; i < 3; ++i) s.createObject("Patch", &pool).transform().setLocalPosition({float(i), 0});
+        s.createObject("btnOk", pool.child(1));
+    });
+    engine::GameObject* pool = h.scene().find("Dat");
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->childCount(), 3U);
+    EXPECT_FLOAT_EQ(pool->child(2)->transform().localPosition().x, 2.0F);
+    EXPECT_EQ(pool->child(3), nullptr);
+    EXPECT_EQ(h.scene().findPath("Dat/Patch/btnOk"), nullptr);  // the first Patch has no such child
+    EXPECT_NE(pool->findInDescendants("btnOk"), nullptr);
+    EXPECT_EQ(pool->child(1)->siblingIndex(), 1U);
+}
+
+TEST(Lifecycle, WorldPositionsGoThroughTheParents) {
+    EngineHarness h([](engine::Scene& s) {
+        auto& parent = s.createObject("parent");
+        parent.transform().setLocalPosition({10, 0, 0});
+        parent.transform().setLocalScale({2, 2, 1});
+        parent.transform().setLocalRotation(90);
+        s.createObject("child", &parent).transform().setLocalPosition({1, 0, 0});
+    });
+    engine::GameObject& child = *h.scene().find("child");
+    EXPECT_NEAR(child.transform().position().x, 10.0F, 1e-5);
+    EXPECT_NEAR(child.transform().position().y, 2.0F, 1e-5);
+    child.transform().setPosition({0, 0, 0});
+    EXPECT_NEAR(child.transform().localPosition().y, 5.0F, 1e-5);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.hpp"
+#include "engine/physics/ContactArea.hpp"
+#include "engine/scene/Screen.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventTrigger.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollList.hpp"
+#include "engine/ui/UiEventSystem.hpp"
+#include "support/EngineHarness.hpp"
+
+namespace {
+
+using testing_support::EngineHarness;
+
+engine::GameObject& element(engine::Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
+                            engine::Vec2 size) {
+    auto& o = s.createObject(name, &parent);
+    auto& r = o.addComponent<engine::RectTransform>();
+    r.anchoredPosition = at;
+    r.sizeDelta = size;
+    o.addComponent<engine::Image>();
+    return o;
+}
+
+// An overlay canvas with two buttons side by side.
+struct Screenful {
+    int okClicks = 0;
+    int noClicks = 0;
+};
+
+void buildButtons(engine::Scene& s, Screenful& counts) {
+    auto& canvas = s.createObject("Canvas");
+    canvas.addComponent<engine::RectTransform>();
+    canvas.addComponent<engine::Canvas>();
+    element(s, "btnOk", canvas, {-100, 0}, {80, 40}).addComponent<engine::Button>().addListener([&counts] { ++counts.okClicks; });
+    element(s, "btnNo", canvas, {100, 0}, {80, 40}).addComponent<engine::Button>().addListener([&counts] { ++counts.noClicks; });
+}
+
+engine::Vec2 centreOf(EngineHarness& h, const char* name) {
+    return h.scene().find(name)->getComponent<engine::RectTransform>()->screenCentre();
+}
+
+void pressAt(EngineHarness& h, engine::Vec2 p) {
+    h.engine->input().pointerMoved(p);
+    h.engine->input().pointerPressed(p);
+    h.frames(1);
+}
+
+void releaseAt(EngineHarness& h, engine::Vec2 p) {
+    h.engine->input().pointerMoved(p);
+    h.engine->input().pointerReleased(p);
+    h.frames(1);
+}
+
+TEST(Ui, ReferenceCanvasIsScaledToFitTheScreen) {
+    Screenful counts;
+    EngineHarness h([&](engine::Scene& s) { buildButtons(s, counts); });
+    // 1280x720 fits 800x480 at 1.5: the canvas is 853.3 units wide, centred.
+    EXPECT_NEAR(centreOf(h, "btnOk").x, 640 - 150, 1e-3);
+    EXPECT_NEAR(centreOf(h, "btnOk").y, 360, 1e-3);
+    h.engine->screen().resize(800, 480);
+    EXPECT_NEAR(centreOf(h, "btnNo").x, 500, 1e-3);
+}
+
+TEST(Ui, AClickNeedsThePressAndTheReleaseOnTheSameButton) {
+    Screenful counts;
+    EngineHarness h([&](engine::Scene& s) { buildButtons(s, counts); });
+    const engine::Vec2 ok = centreOf(h, "btnOk");
+    const engine::Vec2 no = centreOf(h, "btnNo");
+    pressAt(h, ok);
+    releaseAt(h, ok);
+    EXPECT_EQ(counts.okClicks, 1);
+    pressAt(h, ok);
+    releaseAt(h, no);  // pressed on one, released on another
+    pressAt(h, ok);
+    releaseAt(h, {5, 5});  // released on empty screen
+    EXPECT_EQ(counts.okClicks, 1);
+    EXPECT_EQ(counts.noClicks, 0);
+    h.scene().find("btnOk")->getComponent<engine::Button>()->interactable = false;
+    pressAt(h, ok);
+    releaseAt(h, ok);
+    EXPECT_EQ(counts.okClicks, 1);
+}
+
+TEST(Ui, AQuickClickWithinOneFrameStillClicks) {
+    Screenful counts;
+    EngineHarness h([&](engine::Scene& s) { buildButtons(s, counts); });
+    const engine::Vec2 ok = centreOf(h, "btnOk");
+    h.engine->input().pointerMoved(ok);
+    h.engine->input().pointerPressed(ok);
+    h.engine->input().pointerReleased(ok);
+    h.frames(2);
+    EXPECT_EQ(counts.okClicks, 1);
+}
+
+TEST(Ui, OverUiFollowsTheVisibleGraphics) {
+    Screenful counts;
+    EngineHarness h([&](engine::Scene& s) { buildButtons(s, counts); });
+    const engine::Vec2 ok = centreOf(h, "btnOk");
+    EXPECT_TRUE(h.engine->ui().isOverUi(ok));
+    EXPECT_FALSE(h.engine->ui().isOverUi({5, 5}));
+    h.scene().find("btnOk")->setActive(false);
+    EXPECT_FALSE(h.engine->ui().isOverUi(ok));
+}
+
+TEST(Ui, ADragThatBelongsToAScrollListCancelsTheClick) {
+    Screenful counts;
+    int scrolled = 0;
+    EngineHarness h([&](engine::Scene& s) {
+        auto& canvas = s.createObject("Canvas");
+        canvas.addComponent<engine::RectTransform>();
+        canvas.addComponent<engine::Canvas>();
+        auto& list = element(s, "list", canvas, {0, 0}, {200, 200});
+        auto& scroll = list.addComponent<engine::ScrollList>();
+        auto& content = s.createObject("content", &list);
+        auto& contentRect = content.addComponent<engine::RectTransform>();
+        contentRect.anchorMin = {0, 1};
+        contentRect.anchorMax = {1, 1};
+        contentRect.pivot = {0.5F, 1};
+        contentRect.sizeDelta = {0, 600};
+        scroll.content = contentRect;
+        auto& entry = element(s, "entry", content, {0, -50}, {150, 60});
+        entry.getComponent<engine::RectTransform>()->anchorMin = {0.5F, 1};
+        entry.getComponent<engine::RectTransform>()->anchorMax = {0.5F, 1};
+        entry.addComponent<engine::Button>().addListener([&counts] { ++counts.okClicks; });
+        auto& trigger = entry.addComponent<engine::EventTrigger>();
+        trigger.pointerDown.push_back([&scrolled](const engine::PointerEvent&) { ++scrolled; });
+    });
+    const engine::Vec2 at = centreOf(h, "entry");
+    pressAt(h, at);
+    EXPECT_EQ(scrolled, 1);  // the press reached the entry
+    h.engine->input().pointerMoved(at + engine::Vec2{0, -60});
+    h.frames(1);
+    releaseAt(h, at + engine::Vec2{0, -60});
+    EXPECT_EQ(counts.okClicks, 0);
+    // Moved up by 60 px = 40 canvas units at a scale of 1.5.
+    EXPECT_NEAR(h.scene().find("content")->getComponent<engine::RectTransform>()->anchoredPosition.y, 40.0F, 1e-3);
+}
+
+class Touchable : public engine::Component {
+public:
+    std::vector<std::string> events;
+    void onMouseDown() override { events.emplace_back("down"); }
+    void onMouseUp() override { events.emplace_back("up"); }
+    void onMouseUpAsButton() override { events.emplace_back("click"); }
+};
+
+TEST(Ui, ObjectsUnderThePointerAreToldOfPressAndRelease) {
+    EngineHarness h([](engine::Scene& s) {
+        auto& barn = s.createObject("barn");
+        barn.transform().setPosition({2, 1, 0});
+        barn.addComponent<engine::ContactArea>().size = {2, 2};
+        barn.addComponent<Touchable>();
+    });
+    auto* barn = h.scene().find("barn")->getComponent<Touchable>();
+    // The camera shows 10 units of height on 720 px: 72 px a unit, the origin at the centre.
+    const engine::Vec2 onBarn{640 + 2 * 72, 360 - 72};
+    pressAt(h, onBarn);
+    releaseAt(h, onBarn);
+    pressAt(h, onBarn);
+    releaseAt(h, {10, 10});
+    EXPECT_EQ(barn->events, (std::vector<std::string>{"down", "up", "click", "down", "up"}));
+}
+
+}  // namespace
