@@ -12,15 +12,15 @@ namespace engine {
 namespace {
 
 // Tells every live component of the area's object, on a snapshot since handlers may add components.
+// Tells every live component of the area's object. Components added meanwhile wait: the object's
+// list only grows during a frame, so the count taken first bounds the walk.
 template <class Tell>
 void tellObject(ContactArea& area, Tell&& tell) {
     GameObject& object = area.gameObject();
     if (object.destroyRequested()) return;
-    std::vector<Component*> live;
-    for (const auto& c : object.components()) {
-        if (c->isActiveAndEnabled()) live.push_back(c.get());
-    }
-    for (Component* c : live) {
+    const size_t count = object.components().size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = object.components()[i].get();
         if (c->isActiveAndEnabled()) tell(*c);
     }
 }
@@ -31,7 +31,8 @@ void Physics2D::add(ContactArea& area) { areas_.push_back(&area); }
 
 void Physics2D::remove(ContactArea& area) {
     std::erase(areas_, &area);
-    std::erase_if(contacts_, [&](const Contact& c) { return c.a.get() == &area || c.b.get() == &area; });
+    std::erase_if(contacts_, [&](const Contact& c) { return c.a == &area || c.b == &area; });
+    std::erase_if(previous_, [&](const Contact& c) { return c.a == &area || c.b == &area; });
 }
 
 void Physics2D::addBody(Body& body) { bodies_.push_back(&body); }
@@ -56,7 +57,7 @@ void Physics2D::collect(std::vector<Contact>& found) {
                 const bool lowFirst = mine->serial() < other.area->serial();
                 ContactArea* a = lowFirst ? mine : other.area;
                 ContactArea* b = lowFirst ? other.area : mine;
-                found.push_back(Contact{a->serial(), b->serial(), Ref<ContactArea>(a), Ref<ContactArea>(b)});
+                found.push_back(Contact{a->serial(), b->serial(), a, b});
             }
         }
     }
@@ -67,11 +68,11 @@ void Physics2D::collect(std::vector<Contact>& found) {
 }
 
 void Physics2D::step() {
-    std::vector<Contact> now;
-    collect(now);
-    std::vector<Contact> previous;
-    previous.swap(contacts_);
-    contacts_ = now;
+    previous_.swap(contacts_);
+    contacts_.clear();
+    collect(contacts_);
+    const std::vector<Contact>& previous = previous_;
+    const std::vector<Contact>& now = contacts_;
 
     size_t i = 0;
     size_t j = 0;
@@ -88,28 +89,27 @@ void Physics2D::step() {
     }
 }
 
+// Handlers may destroy objects, but destruction waits for the end of the frame, so both areas of a
+// contact outlive these calls.
 void Physics2D::tellEnter(const Contact& c) {
-    ContactArea* a = c.a.get();
-    ContactArea* b = c.b.get();
-    if (a == nullptr || b == nullptr) return;
+    ContactArea* a = c.a;
+    ContactArea* b = c.b;
     tellObject(*a, [b](Component& comp) { comp.onTriggerEnter(*b); });
-    if (c.b.get() != nullptr && c.a.get() != nullptr) tellObject(*b, [a](Component& comp) { comp.onTriggerEnter(*a); });
+    tellObject(*b, [a](Component& comp) { comp.onTriggerEnter(*a); });
 }
 
 void Physics2D::tellStay(const Contact& c) {
-    ContactArea* a = c.a.get();
-    ContactArea* b = c.b.get();
-    if (a == nullptr || b == nullptr) return;
+    ContactArea* a = c.a;
+    ContactArea* b = c.b;
     tellObject(*a, [b](Component& comp) { comp.onTriggerStay(*b); });
-    if (c.b.get() != nullptr && c.a.get() != nullptr) tellObject(*b, [a](Component& comp) { comp.onTriggerStay(*a); });
+    tellObject(*b, [a](Component& comp) { comp.onTriggerStay(*a); });
 }
 
 void Physics2D::tellExit(const Contact& c) {
-    ContactArea* a = c.a.get();
-    ContactArea* b = c.b.get();
-    if (a == nullptr || b == nullptr) return;
+    ContactArea* a = c.a;
+    ContactArea* b = c.b;
     if (a->participates()) tellObject(*a, [b](Component& comp) { comp.onTriggerExit(*b); });
-    if (b->participates() && c.a.get() != nullptr) tellObject(*b, [a](Component& comp) { comp.onTriggerExit(*a); });
+    if (b->participates()) tellObject(*b, [a](Component& comp) { comp.onTriggerExit(*a); });
 }
 
 bool Physics2D::drawnAbove(const ContactArea& a, const ContactArea& b) const {

@@ -39,11 +39,12 @@ public:
     [[nodiscard]] size_t contactCount() const { return contacts_.size(); }
 
 private:
+    // Areas forget their contacts when they are destroyed (remove), so plain pointers stay valid.
     struct Contact {
         uint64_t first;
         uint64_t second;
-        Ref<ContactArea> a;
-        Ref<ContactArea> b;
+        ContactArea* a;
+        ContactArea* b;
         bool operator<(const Contact& o) const { return first != o.first ? first < o.first : second < o.second; }
         bool sameAs(const Contact& o) const { return first == o.first && second == o.second; }
     };
@@ -62,6 +63,7 @@ private:
     std::vector<ContactArea*> areas_;
     std::vector<Body*> bodies_;
     std::vector<Contact> contacts_;
+    std::vector<Contact> previous_;
     std::vector<Placed> placed_;
 };
 

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds Tillhaven and runs every test: the whole suite, then the suite again under AddressSanitizer
+# and UndefinedBehaviorSanitizer, then the threaded tests under ThreadSanitizer. Warnings are errors.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh --tests
+jobs=$(nproc 2>/dev/null || echo 2)
+(( jobs > 4 )) && jobs=4
+export CTEST_OUTPUT_ON_FAILURE=1
+
+echo "== build and test"
+cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILLHAVEN_WERROR=ON -DTILLHAVEN_BENCH=ON >/dev/null
+cmake --build build/ci -j "$jobs"
+ctest --test-dir build/ci -j "$jobs" --timeout 600
+
+echo "== address and undefined-behaviour sanitizers"
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTILLHAVEN_WERROR=ON -DTILLHAVEN_SANITIZE=address,undefined \
+  -DCMAKE_CXX_FLAGS="-O1" >/dev/null
+cmake --build build/asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/asan -j "$jobs" --timeout 900 -LE window
+
+echo "== thread sanitizer"
+cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DTILLHAVEN_WERROR=ON -DTILLHAVEN_SANITIZE=thread \
+  -DTILLHAVEN_FRONTEND=OFF -DCMAKE_CXX_FLAGS="-O1" >/dev/null
+cmake --build build/tsan --target engine_tests -j "$jobs"
+TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/engine_tests --gtest_filter='MainThreadQueue.*'
+
+echo "== all tests passed"

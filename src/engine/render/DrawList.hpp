@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Affine2.hpp"
+#include "engine/math/Color.hpp"
+#include "engine/math/Rect.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace engine {
+
+class Engine;
+class ParticleEmitter;
+
+// One thing to draw, in drawing order. `local` is the item's box in its own units and `toScreen`
+// maps that box to screen pixels (y down), so rotation and scale come with it.
+struct DrawItem {
+    enum class Kind { Sprite, Image, Text, Particles };
+
+    Kind kind = Kind::Sprite;
+    Affine2 toScreen;
+    Rect local;
+    std::optional<Rect> clip;  // screen pixels
+    bool world = true;         // drawn under the scene's light (false: user interface)
+
+    std::string sprite;  // a sprite name; empty for a plain colour box
+    Color color = Color::white();
+    bool flipX = false;
+    bool flipY = false;
+
+    // Images.
+    bool filled = false;
+    float fillAmount = 1.0F;
+    float cornerRadius = 0.0F;
+    bool preserveAspect = false;
+    bool pressed = false;  // a held button
+
+    // Texts.
+    std::string text;
+    float fontSize = 0.0F;  // in local units
+    TextAlign align = TextAlign::Centre;
+    bool bold = false;
+    bool wrap = true;
+    bool outline = false;
+    Color outlineColor = Color::black();
+
+    // Particles.
+    const ParticleEmitter* emitter = nullptr;
+};
+
+// A light for the front end: where it shines on the screen.
+struct DrawLight {
+    Vec2 screen;
+    float radius = 0.0F;  // pixels
+    float intensity = 1.0F;
+    Color color = Color::white();
+};
+
+// Everything the screen shows this frame: the background, the world's sprites and world canvases
+// (by sorting layer and order), the scene's light, then the overlay canvases.
+struct DrawList {
+    Color background = Color::black();
+    // How bright the world is (1 in daylight) and the colour of that light.
+    float ambient = 1.0F;
+    Color ambientColor = Color::white();
+    std::vector<DrawLight> lights;
+    std::vector<DrawItem> world;
+    std::vector<DrawItem> overlay;
+
+    [[nodiscard]] static DrawList build(Engine& engine);
+};
+
+}  // namespace engine
