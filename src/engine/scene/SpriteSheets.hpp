@@ -7,22 +7,26 @@
 
 namespace engine {
 
-// The sprites stored under a resource path (a sprite sheet): names only, the front end draws them.
+// The sprites stored under a resource path (a sprite sheet): each has its name within the sheet and
+// the sprite the front end draws for it.
 class SpriteSheets {
 public:
-    void registerSheet(std::string path, std::vector<std::string> spriteNames) {
-        sheets_[std::move(path)] = std::move(spriteNames);
-    }
+    struct Entry {
+        std::string name;
+        std::string sprite;
+    };
+
+    void registerSheet(std::string path, std::vector<Entry> entries) { sheets_[std::move(path)] = std::move(entries); }
     [[nodiscard]] bool hasSheet(std::string_view path) const { return sheets_.find(path) != sheets_.end(); }
     // The sprites of the sheet, or an empty list.
-    [[nodiscard]] const std::vector<std::string>& sprites(std::string_view path) const {
-        static const std::vector<std::string> kNone;
+    [[nodiscard]] const std::vector<Entry>& sprites(std::string_view path) const {
+        static const std::vector<Entry> kNone;
         const auto it = sheets_.find(path);
         return it != sheets_.end() ? it->second : kNone;
     }
 
 private:
-    std::map<std::string, std::vector<std::string>, std::less<>> sheets_;
+    std::map<std::string, std::vector<Entry>, std::less<>> sheets_;
 };
 
 }  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/inspect/GameModule.hpp"
+
+namespace game {
+
+// Tillhaven as the application sees it: its scenes, templates, sprite sheets and sounds, and how
+// play scripts see and drive it.
+class TillhavenGame final : public engine::GameModule {
+public:
+    void install(engine::Engine& engine, engine::Inspection& inspection) override;
+    [[nodiscard]] std::string firstScene() const override;
+    [[nodiscard]] std::vector<CommandSpec> commands() const override { return {{"play", 0, 0}}; }
+};
+
+}  // namespace game

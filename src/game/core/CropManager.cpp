@@ -1,0 +1,77 @@
+#include "game/core/CropManager.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/services/Saturating.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/GameScene.hpp"
+#include "game/core/TouchGuard.hpp"
+#include "game/core/UiControl.hpp"
+
+namespace game {
+
+const std::array<CropManager::Counter, 15>& CropManager::Counters() {
+    using C = CropManager;
+    static const std::array<Counter, 15> counters{{
+        {"numberLuaMi", "Wheat", "luami", &C::numberLuaMi, true},
+        {"numberCaRot", "Carrot", "carrot", &C::numberCaRot, true},
+        {"numberNgo", "Corn", "ngo", &C::numberNgo, true},
+        {"numberMia", "Sugarcane", "mia", &C::numberMia, true},
+        {"numberDauTuong", "Soybean", "dautuong", &C::numberDauTuong, true},
+        {"numberOaiHuong", "Lavender", "oaihuong", &C::numberOaiHuong, true},
+        {"numberTao", "AppleTree", "tao", &C::numberTao, true},
+        {"numberAnhDao", "RaspbenyTree", "anhdao", &C::numberAnhDao, true},
+        {"numberCaCao", "CocoaTree", "cacao", &C::numberCaCao, true},
+        {"numberManXoi", "BlacbenyTree", "mamxoi", &C::numberManXoi, true},
+        // A spare fruit counter that no harvest, order or board changes.
+        {"numberPhucBon", "", "phucbon", &C::numberPhucBon, true},
+        {"numberCaPhe", "CoffeeTree", "caphe", &C::numberCaPhe, true},
+        {"numberBulong", "Bulong", "bulong", &C::numberBulong, false},
+        {"numberNail", "Nail", "nail", &C::numberNail, false},
+        {"numberSmallWooden", "Small Wooden", "smallwooden", &C::numberSmallWooden, false},
+    }};
+    return counters;
+}
+
+int32_t* CropManager::Count(std::string_view item) {
+    if (item.empty()) return nullptr;
+    for (const Counter& c : Counters()) {
+        if (c.item == item) return &(this->*c.member);
+    }
+    return nullptr;
+}
+
+void CropManager::TotalFood() {
+    int32_t fill = 0;
+    for (const Counter& c : Counters()) {
+        if (c.inFill) fill = engine::sat::add(fill, this->*c.member);
+    }
+    totalFood = fill;
+    // Room for a harvest of two means at least three free places.
+    stateStoreFood = totalFood < engine::sat::sub(numberStoreFood, 2);
+}
+
+void CropManager::ShowBroadFoodStorage() {
+    if (GameScene* scene = GameScene::Instance()) scene->ShowBoardFoodPlantStorage();
+}
+
+void CropManager::CreateNumberFoodPlant(std::string_view nameFood) {
+    static constexpr std::array<std::string_view, 6> kCrops{"Wheat", "Carrot", "Corn", "Sugarcane", "Soybean", "Lavender"};
+    for (std::string_view crop : kCrops) {
+        if (crop == nameFood) engine::sat::addTo(*Count(crop), 2);
+    }
+    TotalFood();
+}
+
+void CropManager::start() {
+    game = GameManager::Instance();
+    ui = UiControl::Instance();
+    gameScene = GameScene::Instance();
+}
+
+void CropManager::onMouseUp() {
+    if (!TouchGuard::StoresMayOpen(engine())) return;
+    if (ui != nullptr) ui->ShowIsStack("Crop");
+    ShowBroadFoodStorage();
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "game/core/GameManager.hpp"
+
+#include <array>
+#include <utility>
+
+#include "engine/services/Saturating.hpp"
+#include "game/core/BreedManager.hpp"
+#include "game/core/CropManager.hpp"
+#include "game/core/GameScene.hpp"
+
+namespace game {
+
+int32_t GameManager::ExperienceOf(std::string_view crop) {
+    static constexpr std::array<std::pair<std::string_view, int32_t>, 6> kExperience{{
+        {"Wheat", 2}, {"Carrot", 3}, {"Corn", 5}, {"Sugarcane", 10}, {"Soybean", 45}, {"Lavender", 100}}};
+    for (const auto& [name, points] : kExperience) {
+        if (name == crop) return points;
+    }
+    return 0;
+}
+
+int32_t GameManager::NextThreshold(int32_t level, int32_t previous) {
+    using engine::sat::add;
+    if (level <= 1) return 10;
+    if (level <= 5) return add(previous, 20);
+    if (level <= 10) return add(previous, 40);
+    if (level <= 15) return add(previous, 60);
+    if (level <= 20) return add(previous, 110);
+    if (level <= 25) return add(previous, 200);
+    if (level <= 30) return add(previous, 300);
+    if (level <= 35) return add(previous, 500);
+    if (level <= 39) return add(previous, 700);
+    if (level == 40) return add(previous, 900);
+    if (level <= 45) return add(previous, 1000);
+    if (level == 46) return previous;
+    return add(previous, engine::sat::add(10000, engine::sat::mul(10, level)));
+}
+
+void GameManager::CreatExperience(std::string_view name) {
+    engine::sat::addTo(experience, ExperienceOf(name));
+    CheckLevel();
+}
+
+void GameManager::CheckLevel() {
+    if (experience < hasExperienced) return;
+    experience = 0;
+    engine::sat::addTo(level, 1);
+    ExperiencedOverLevel();
+    if (gameScene != nullptr) gameScene->RewardGame(level);
+}
+
+void GameManager::ExperiencedOverLevel() { hasExperienced = NextThreshold(level, hasExperienced); }
+
+void GameManager::TheFirstInGame() {
+    level = 0;
+    if (gameScene != nullptr) gameScene->RewardGame(0);
+}
+
+void GameManager::start() {
+    breed = BreedManager::Instance();
+    crop = CropManager::Instance();
+    gameScene = GameScene::Instance();
+}
+
+}  // namespace game

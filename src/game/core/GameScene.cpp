@@ -1,0 +1,252 @@
+#include "game/core/GameScene.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/services/Analytics.hpp"
+#include "engine/services/Log.hpp"
+#include "engine/services/Saturating.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/GameConfig.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/UiControl.hpp"
+#include "game/services/PopupBuyGold.hpp"
+#include "game/services/PopupBuyRuby.hpp"
+#include "game/services/PopupExitGame.hpp"
+#include "game/services/PopupNotifiSystem.hpp"
+#include "game/services/SoundManager.hpp"
+#include "game/ui/EventListener.hpp"
+#include "game/ui/LoadBar.hpp"
+
+namespace game {
+namespace {
+
+void setFace(engine::Button* button, const std::string& sprite) {
+    if (button == nullptr) return;
+    if (auto* image = button->gameObject().getComponent<engine::Image>()) image->sprite = sprite;
+}
+
+void setText(engine::Text* text, std::string value) {
+    if (text != nullptr) text->text = std::move(value);
+}
+
+constexpr const char* kNoticeTween = "notice";
+
+}  // namespace
+
+void GameScene::awake() {
+    if (instance_.get() == nullptr) instance_ = this;
+}
+
+void GameScene::onDisable() {
+    if (BaseScene::Instance() == this) SetInstance(nullptr);
+}
+
+void GameScene::start() {
+    EventListener::AddEvent(btnSound.get(), [this] { OnSoundClick(); });
+    EventListener::AddEvent(btnMusic.get(), [this] { OnMusicClick(); });
+    EventListener::AddEvent(btnPause.get(), [this] { OnPlayClick(); });
+    EventListener::AddEvent(btnShop.get(), [this] { OnShopClick(); });
+    EventListener::AddEvent(btnControlElectronic.get(), [this] { OnControlElectronicClick(); });
+    EventListener::AddEvent(btnEvent.get(), [this] { OnEventClick(); });
+    soundManager = SoundManager::Instance();
+    if (soundManager != nullptr) soundManager->Load();
+    game = GameManager::Instance();
+    ui = UiControl::Instance();
+    ShowSoundFaces();
+    if (engine::AudioSource* music = musicPlayer.get()) music->setMuted(SoundManager::isBackground);
+    if (soundManager != nullptr) soundManager->MuteSoundAnimal();
+    StartPulse(starRuby.get());
+    StartPulse(starFreeCoin.get());
+    engine().analytics().logEvent("GameScene");
+}
+
+void GameScene::StartPulse(engine::GameObject* star) {
+    if (star == nullptr) return;
+    engine::TweenManager& tweens = engine().tweens();
+    engine::Sequence& pulse = tweens.sequence(star);
+    pulse.append(tweens.scale(*star, {1.2F, 1.2F, 1.2F}, 0.3)).append(tweens.scale(*star, {1, 1, 1}, 0.3));
+    pulse.setLoops(-1);
+}
+
+void GameScene::update() {
+    UpdateGameInfo();
+    if (leaving_ != nullptr && !leaving_->isDone()) LoadBar::Show(progress.get(), leaving_->progress());
+}
+
+void GameScene::UpdateGameInfo() {
+    UpdateLevel();
+    UpdateGold();
+    UpdateRuby();
+    UpdateScore();
+}
+
+void GameScene::UpdateLevel() {
+    if (game != nullptr) setText(txtStar.get(), std::to_string(game->level));
+}
+
+void GameScene::UpdateGold() {
+    if (game != nullptr) setText(txtGold.get(), std::to_string(game->gold));
+}
+
+void GameScene::UpdateRuby() {
+    if (game != nullptr) setText(txtRuby.get(), std::to_string(game->ruby));
+}
+
+void GameScene::UpdateScore() {
+    if (game != nullptr) setText(txtScore.get(), std::to_string(game->experience) + "/" + std::to_string(game->hasExperienced));
+}
+
+void GameScene::OpenPopup(DialogHandler* popup) {
+    if (popup == nullptr) return;
+    popup->ShowWithContainer();
+    popup->Open();
+}
+
+void GameScene::TogglePopup(DialogHandler* popup) {
+    if (popup == nullptr) return;
+    if (popup->gameObject().activeInHierarchy()) {
+        popup->Close();
+        return;
+    }
+    if (ui != nullptr && ui->isLockUI) return;
+    OpenPopup(popup);
+}
+
+void GameScene::RewardGame(int32_t level) {
+    // Without a reward board a new game still gets its first level.
+    if (level == 0 && game != nullptr) game->CheckLevel();
+}
+
+void GameScene::ShowBoardFoodItemStorage() { OpenPopup(popupBoardFoodItemStorage.get()); }
+
+void GameScene::ShowBoardFoodPlantStorage() { OpenPopup(popupBoardFoodPlantStorage.get()); }
+
+void GameScene::ShowBoardMuaOWait() { OpenPopup(popupBoardMuaOWait.get()); }
+
+void GameScene::ShowBuyRuby() {
+    PopupBuyRuby* popup = popupBuyRuby.get();
+    if (popup == nullptr) return;
+    popup->ShowWithContainer();
+    popup->_okCallback = [] {
+        if (GameManager* g = GameManager::Instance()) engine::sat::addTo(g->ruby, 5);
+    };
+    popup->Open();
+}
+
+void GameScene::ShowBuyGold() { OpenPopup(popupBuyGold.get()); }
+
+void GameScene::ShopPopupBuyFireworks() { OpenPopup(popupBuyFireworks.get()); }
+
+void GameScene::ShowShop() {
+    const auto now = static_cast<float>(engine().time().time());
+    const float previous = time_click_shop;
+    time_click_shop = now;
+    if (now - previous < kShopDebounceSeconds) return;
+    EventShop();
+}
+
+void GameScene::EventShop() {
+    DialogHandler* shop = popupShop.get();
+    if (shop != nullptr && shop->gameObject().activeInHierarchy()) {
+        shop->Close();
+        return;
+    }
+    if (ui != nullptr && ui->isLockUI) return;
+    if (shop == nullptr) return;
+    engine().analytics().logEvent("Shop", {{"shop_id", "1"}});
+    OpenPopup(shop);
+}
+
+bool GameScene::CheckShop() const {
+    const DialogHandler* shop = popupShop.get();
+    return shop != nullptr && shop->gameObject().activeInHierarchy();
+}
+
+void GameScene::ShowNotifiSystem(const std::string& msg) {
+    engine::Text* line = txtNotifiSystem.get();
+    if (line == nullptr) return;
+    engine().tweens().kill(kNoticeTween);
+    line->gameObject().setActive(true);
+    line->text = msg;
+    line->color = engine::Color::white();
+    engine().tweens().fade(*line, 0.0F, kNoticeSeconds).setId(kNoticeTween).onComplete([ref = engine::Ref<engine::Text>(line)] {
+        if (engine::Text* t = ref.get()) t->gameObject().setActive(false);
+    });
+}
+
+void GameScene::ShowPopupNotifiSystem(const std::string& msg, engine::Action callback) {
+    PopupNotifiSystem* popup = popupNotifiSystem.get();
+    if (popup == nullptr) return;
+    popup->ShowWithContainer();
+    popup->_okCallback = std::move(callback);
+    popup->Show(msg);
+}
+
+void GameScene::ShowSoundFaces() {
+    setFace(btnMusic.get(), SoundManager::isBackground ? sprMusicOff : sprMusicOn);
+    setFace(btnSound.get(), SoundManager::isAnimal ? sprSoundOff : sprSoundOn);
+}
+
+void GameScene::OnSoundClick() {
+    engine().log().info(std::string("Music click ") + (SoundManager::isAnimal ? "True" : "False"));
+    if (soundManager == nullptr) soundManager = SoundManager::Instance();
+    SoundManager::isAnimal = !SoundManager::isAnimal;
+    if (soundManager != nullptr) soundManager->MuteSoundAnimal();
+    ShowSoundFaces();
+    if (soundManager != nullptr) soundManager->Save();
+}
+
+void GameScene::OnMusicClick() {
+    SoundManager::isBackground = !SoundManager::isBackground;
+    ShowSoundFaces();
+    if (engine::AudioSource* music = musicPlayer.get()) {
+        music->setMuted(SoundManager::isBackground);
+        if (soundManager != nullptr) soundManager->Save();
+    }
+}
+
+void GameScene::OnControlElectronicClick() { TogglePopup(popupControlElectronic.get()); }
+
+void GameScene::OnEventClick() { TogglePopup(popupFreeCoin.get()); }
+
+void GameScene::EventPause() {
+    PopupExitGame* popup = popupExitGame.get();
+    if (popup == nullptr) return;
+    if (popup->gameObject().activeInHierarchy()) {
+        isPause = false;
+        setFace(btnPause.get(), sprPlay);
+        popup->_okCallback = nullptr;
+        popup->Close();
+        return;
+    }
+    if (ui != nullptr && ui->isLockUI) return;
+    isPause = true;
+    setFace(btnPause.get(), sprPause);
+    popup->ShowWithContainer();
+    popup->_okCallback = [this] { LoadScene(); };
+    popup->_cancelCallback = [this] { CancelExit(); };
+    popup->Open();
+}
+
+void GameScene::CancelExit() {
+    isPause = false;
+    setFace(btnPause.get(), sprPlay);
+}
+
+void GameScene::LoadScene() {
+    if (leaving_ != nullptr) return;
+    if (engine::GameObject* panel = panelLoading.get()) panel->setActive(true);
+    SaveFarm();
+    LoadBar::Show(progress.get(), 0.0F);
+    leaving_ = engine().scenes().loadAsync(std::string(GameConfig::LobbyScene));
+}
+
+void GameScene::onApplicationQuit() { SaveFarm(); }
+
+void GameScene::SaveFarm() {}
+
+}  // namespace game

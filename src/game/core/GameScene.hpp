@@ -1,0 +1,130 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.hpp"
+#include "game/core/BaseScene.hpp"
+
+namespace engine {
+class AudioSource;
+class Button;
+class GameObject;
+class SceneLoad;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class DialogHandler;
+class GameManager;
+class PopupBuyGold;
+class PopupBuyRuby;
+class PopupExitGame;
+class PopupNotifiSystem;
+class SoundManager;
+class UiControl;
+
+// The farm screen's controller: it draws the top bar, wires the top-bar buttons, opens the farm's
+// popups on behalf of the other parts of the game, shows short notices, and saves the farm when the
+// player leaves for the lobby or quits.
+class GameScene final : public BaseScene {
+public:
+    [[nodiscard]] static GameScene* Instance() { return instance_.get(); }
+
+    engine::Ref<engine::GameObject> panelLoading;
+    engine::Ref<engine::GameObject> progress;
+    engine::Ref<engine::Button> btnSound;
+    engine::Ref<engine::Button> btnMusic;
+    engine::Ref<engine::Button> btnPause;
+    engine::Ref<engine::Button> btnShop;
+    engine::Ref<engine::Button> btnControlElectronic;
+    engine::Ref<engine::Button> btnEvent;
+    engine::Ref<PopupExitGame> popupExitGame;
+    engine::Ref<DialogHandler> popupShop;
+    engine::Ref<DialogHandler> popupBoardMuaOWait;
+    engine::Ref<PopupBuyRuby> popupBuyRuby;
+    engine::Ref<PopupBuyGold> popupBuyGold;
+    engine::Ref<DialogHandler> popupBoardFoodPlantStorage;
+    engine::Ref<DialogHandler> popupBoardFoodItemStorage;
+    engine::Ref<DialogHandler> popupControlElectronic;
+    engine::Ref<DialogHandler> popupBuyFireworks;
+    engine::Ref<PopupNotifiSystem> popupNotifiSystem;
+    engine::Ref<DialogHandler> popupFreeCoin;
+    std::string sprSoundOn = "ui:SoundOn";
+    std::string sprSoundOff = "ui:SoundOff";
+    std::string sprMusicOn = "ui:MusicOn";
+    std::string sprMusicOff = "ui:MusicOff";
+    std::string sprPause = "ui:Pause";
+    std::string sprPlay = "ui:Play";
+    engine::Ref<engine::Text> txtStar;
+    engine::Ref<engine::Text> txtScore;
+    engine::Ref<engine::Text> txtRuby;
+    engine::Ref<engine::Text> txtGold;
+    engine::Ref<engine::Text> txtNotifiSystem;
+    engine::Ref<engine::GameObject> starRuby;
+    engine::Ref<engine::GameObject> starFreeCoin;
+    // The farm screen's own music player.
+    engine::Ref<engine::AudioSource> musicPlayer;
+
+    GameManager* game = nullptr;
+    SoundManager* soundManager = nullptr;
+    UiControl* ui = nullptr;
+    bool isPause = false;
+    float time_click_shop = 0.0F;
+
+    // Popups opened on behalf of the rest of the game.
+    void RewardGame(int32_t level);
+    void ShowBoardFoodItemStorage();
+    void ShowBoardFoodPlantStorage();
+    void ShowBoardMuaOWait();
+    void ShowBuyRuby();
+    void ShowBuyGold();
+    void ShopPopupBuyFireworks();
+    void ShowShop();
+    [[nodiscard]] bool CheckShop() const;
+    void ShowNotifiSystem(const std::string& msg) override;
+    void ShowPopupNotifiSystem(const std::string& msg, engine::Action callback) override;
+    void UpdateGameInfo();
+    void UpdateLevel();
+    void UpdateGold();
+    void UpdateRuby();
+    void UpdateScore();
+    // Leaves the farm for the lobby, saving it first.
+    void LoadScene() override;
+
+    // The top bar's buttons.
+    void OnSoundClick();
+    void OnMusicClick();
+    void OnPlayClick() { EventPause(); }
+    void OnShopClick() { ShowShop(); }
+    void OnControlElectronicClick();
+    void OnEventClick();
+    void EventPause();
+    void EventShop();
+    void CancelExit();
+
+    static constexpr float kShopDebounceSeconds = 0.35F;
+    static constexpr float kNoticeSeconds = 3.5F;
+
+    void awake() override;
+    void onEnable() override { SetInstance(this); }
+    void onDisable() override;
+    void start() override;
+    void update() override;
+    void onApplicationQuit() override;
+
+private:
+    // Shows the popup's container and the popup, then opens it.
+    static void OpenPopup(DialogHandler* popup);
+    // Closes the popup when it shows; otherwise opens it unless another popup holds the UI lock.
+    void TogglePopup(DialogHandler* popup);
+    void ShowSoundFaces();
+    void StartPulse(engine::GameObject* star);
+    void SaveFarm();
+
+    std::shared_ptr<const engine::SceneLoad> leaving_;
+    static inline engine::Ref<GameScene> instance_;
+};
+
+}  // namespace game

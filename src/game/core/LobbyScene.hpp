@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Ref.hpp"
+#include "game/core/BaseScene.hpp"
+
+namespace engine {
+class Button;
+class GameObject;
+class SceneLoad;
+}  // namespace engine
+
+namespace game {
+
+class PopupExitGame;
+
+// The lobby: play loads the farm; the back key offers to quit the game.
+class LobbyScene final : public BaseScene {
+public:
+    engine::Ref<engine::Button> btnPlay;
+    engine::Ref<engine::GameObject> panelLoad;
+    engine::Ref<engine::GameObject> progressBar;
+    engine::Ref<PopupExitGame> popupExit;
+
+    void OnPlayClick() { LoadScene(); }
+    void LoadScene() override;
+    void ExitEvent();
+    void Quit();
+
+    void start() override;
+    void update() override;
+
+private:
+    std::shared_ptr<const engine::SceneLoad> loading_;
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "game/core/MasterManager.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/services/Log.hpp"
+#include "game/ui/MainThreadManager.hpp"
+
+namespace game {
+
+void MasterManager::awake() {
+    if (MainThreadManager::Instance() == nullptr) engine().log().error("Cannot create MainThreadManager instance");
+}
+
+}  // namespace game

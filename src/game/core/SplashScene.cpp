@@ -1,0 +1,27 @@
+#include "game/core/SplashScene.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "game/core/GameConfig.hpp"
+#include "game/ui/LoadBar.hpp"
+
+namespace game {
+
+void SplashScene::start() {
+    engine::GameObject* bar = progressLoad.get();
+    if (bar == nullptr) return;
+    LoadBar::Show(bar, 0.0F);
+    engine().tweens().scaleX(*bar, 1.0F, 1.0).onComplete([this] { LoadScene(); });
+}
+
+void SplashScene::LoadScene() {
+    LoadBar::Show(progressLoad.get(), 0.0F);
+    loading_ = engine().scenes().loadAsync(std::string(GameConfig::LobbyScene));
+}
+
+void SplashScene::update() {
+    if (loading_ != nullptr && !loading_->isDone()) LoadBar::Show(progressLoad.get(), loading_->progress());
+}
+
+}  // namespace game

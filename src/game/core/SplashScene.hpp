@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Ref.hpp"
+#include "game/core/BaseScene.hpp"
+
+namespace engine {
+class GameObject;
+class SceneLoad;
+}  // namespace engine
+
+namespace game {
+
+// The splash screen: its bar fills in a second, then the lobby loads in the background.
+class SplashScene final : public BaseScene {
+public:
+    engine::Ref<engine::GameObject> progressLoad;
+
+    void start() override;
+    void update() override;
+    void LoadScene() override;
+
+private:
+    std::shared_ptr<const engine::SceneLoad> loading_;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/core/UiControl.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/GameScene.hpp"
+#include "game/ui/DialogHandler.hpp"
+
+namespace game {
+
+void UiControl::Awake() {
+    bindOperation("TheFirstInGame", [this] { TheFirstInGame(); });
+}
+
+void UiControl::start() {
+    game = GameManager::Instance();
+    invoke("TheFirstInGame", kNewGameDelay);
+}
+
+void UiControl::ShowIsStack(std::string_view stack) {
+    if (stack != "Plan") UnLockPlan();
+}
+
+void UiControl::MoveDownTabBar() {
+    GameScene* scene = GameScene::Instance();
+    DialogHandler* shop = scene != nullptr ? scene->popupShop.get() : nullptr;
+    if (shop != nullptr && shop->gameObject().activeInHierarchy()) shop->Close();
+}
+
+void UiControl::UnLockPlan() {}
+
+void UiControl::TheFirstInGame() {
+    if (game != nullptr && game->level == 0) game->TheFirstInGame();
+}
+
+}  // namespace game

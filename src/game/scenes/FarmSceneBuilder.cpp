@@ -1,0 +1,48 @@
+#include "game/scenes/FarmSceneBuilder.hpp"
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/Scene.hpp"
+#include "game/core/ApplicationManager.hpp"
+#include "game/core/BreedManager.hpp"
+#include "game/core/CropManager.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/GameScene.hpp"
+#include "game/core/MasterManager.hpp"
+#include "game/core/UiControl.hpp"
+#include "game/scenes/FarmLayout.hpp"
+#include "game/scenes/FarmUiBuilder.hpp"
+#include "game/scenes/FarmWorldBuilder.hpp"
+#include "game/services/SoundManager.hpp"
+
+namespace game {
+
+void FarmSceneBuilder::Build(engine::Scene& scene) {
+    engine::GameObject& camera = scene.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.transform().setLocalPosition({0, 0, -10});
+    auto& view = camera.addComponent<engine::Camera>();
+    view.orthographicSize = FarmLayout::kCameraHalfHeight;
+    view.background = engine::Color::rgb(120, 178, 86);
+    camera.addComponent<ApplicationManager>();
+    camera.addComponent<MasterManager>();
+    auto& controller = camera.addComponent<GameScene>();
+    auto& music = camera.addComponent<engine::AudioSource>();
+    music.clip = "Background";
+    music.loop = true;
+    music.playOnStart = true;
+    controller.musicPlayer = music;
+
+    engine::GameObject& managers = scene.createObject("Managers");
+    managers.addComponent<GameManager>();
+    managers.addComponent<UiControl>();
+    managers.addComponent<SoundManager>();
+
+    const FarmWorldBuilder::Built world = FarmWorldBuilder::Build(scene);
+    world.barn->getComponent<BreedManager>()->totalStorage = kStartingBarnRoom;
+    world.silo->getComponent<CropManager>()->numberStoreFood = kStartingSiloRoom;
+
+    FarmUiBuilder::Build(scene, controller);
+}
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#include "game/scenes/FarmUiBuilder.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/GameScene.hpp"
+#include "game/scenes/SystemPopupsBuilder.hpp"
+#include "game/scenes/UiBuilder.hpp"
+#include "game/services/PopupBuyGold.hpp"
+#include "game/services/PopupBuyRuby.hpp"
+#include "game/services/PopupExitGame.hpp"
+#include "game/services/PopupNotifiSystem.hpp"
+
+namespace game {
+namespace {
+
+constexpr engine::Vec2 kTopLeft{0.0F, 1.0F};
+constexpr engine::Vec2 kTopRight{1.0F, 1.0F};
+constexpr engine::Vec2 kBottomLeft{0.0F, 0.0F};
+constexpr engine::Vec2 kBottomRight{1.0F, 0.0F};
+
+// A counter of the top bar: a pill with an icon on its left and the number in it.
+engine::Text& counter(UiBuilder& ui, engine::GameObject& canvas, const std::string& name, float x, const std::string& icon) {
+    engine::GameObject& pill = ui.image(canvas, name, UiBox::at(kTopLeft, {x, -12}, {150, 40}), "ui:Counter").gameObject();
+    ui.image(pill, "Icon", UiBox::at({0.0F, 0.5F}, {-14, 0}, {50, 50}), icon);
+    engine::Text& t = ui.text(pill, "Value", UiBox::at({0.0F, 0.5F}, {40, 0}, {102, 36}), "0", 22,
+                              engine::TextAlign::Centre, engine::Color::white(), true);
+    t.outline = true;
+    return t;
+}
+
+}  // namespace
+
+FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& controller) {
+    UiBuilder ui(scene);
+    engine::GameObject& canvas = ui.canvas("Canvas", 10);
+    BuildTopBar(ui, canvas, controller);
+    BuildButtons(ui, canvas, controller);
+
+    engine::Text& notice = ui.text(canvas, "txtNotifiSystem", UiBox::at({0.5F, 1.0F}, {0, -74}, {640, 40}), "", 26,
+                                   engine::TextAlign::Centre, engine::Color::white(), true);
+    notice.outline = true;
+    notice.gameObject().setActive(false);
+    controller.txtNotifiSystem = notice;
+
+    engine::GameObject& popups = ui.canvas("PopupCanvas", 20);
+    controller.popupExitGame = SystemPopupsBuilder::ExitGame(ui, popups, "Do you want to leave the farm for now?");
+    controller.popupNotifiSystem = SystemPopupsBuilder::NotifiSystem(ui, popups);
+    controller.popupBuyGold = SystemPopupsBuilder::BuyGold(ui, popups);
+    controller.popupBuyRuby = SystemPopupsBuilder::BuyRuby(ui, popups);
+    BuildLoading(ui, popups, controller);
+    return {&canvas, &popups};
+}
+
+void FarmUiBuilder::BuildTopBar(UiBuilder& ui, engine::GameObject& canvas, GameScene& controller) {
+    engine::GameObject& level = ui.image(canvas, "Level", UiBox::at(kTopLeft, {10, -6}, {60, 60}), "icon:Level").gameObject();
+    engine::Text& star = ui.text(level, "txtStar", UiBox::centre({0, -2}, {60, 40}), "0", 24, engine::TextAlign::Centre,
+                                 engine::Color::white(), true);
+    star.outline = true;
+    controller.txtStar = star;
+    engine::GameObject& score = ui.image(canvas, "Score", UiBox::at(kTopLeft, {74, -20}, {140, 30}), "ui:Counter").gameObject();
+    engine::Text& scoreText = ui.text(score, "txtScore", UiBox::centre({0, 0}, {136, 28}), "0/0", 18,
+                                      engine::TextAlign::Centre, engine::Color::white(), true);
+    scoreText.outline = true;
+    controller.txtScore = scoreText;
+    controller.txtGold = counter(ui, canvas, "Gold", 250, "icon:Gold");
+    engine::Image& glow = ui.image(canvas, "starRuby", UiBox::at(kTopLeft, {404, -2}, {60, 60}), "ui:Glow");
+    controller.starRuby = &glow.gameObject();
+    controller.txtRuby = counter(ui, canvas, "Ruby", 430, "icon:Ruby");
+}
+
+void FarmUiBuilder::BuildButtons(UiBuilder& ui, engine::GameObject& canvas, GameScene& controller) {
+    controller.btnPause = ui.button(canvas, "btnPause", UiBox::at(kTopRight, {-10, -8}, {54, 54}), controller.sprPlay);
+    controller.btnMusic = ui.button(canvas, "btnMusic", UiBox::at(kTopRight, {-72, -8}, {54, 54}), controller.sprMusicOn);
+    controller.btnSound = ui.button(canvas, "btnSound", UiBox::at(kTopRight, {-134, -8}, {54, 54}), controller.sprSoundOn);
+    controller.btnShop = ui.button(canvas, "btnShop", UiBox::at(kBottomRight, {-12, 12}, {88, 88}), "ui:ShopButton");
+    engine::Button& light = ui.button(canvas, "btnControlElectronic", UiBox::at(kBottomRight, {-112, 14}, {64, 64}), "ui:LightButton");
+    controller.btnControlElectronic = light;
+    engine::Image& coinGlow = ui.image(canvas, "starFreeCoin", UiBox::at(kBottomLeft, {4, 4}, {84, 84}), "ui:Glow");
+    controller.starFreeCoin = &coinGlow.gameObject();
+    engine::Button& gift = ui.button(canvas, "btnEvent", UiBox::at(kBottomLeft, {12, 12}, {68, 68}), "ui:GiftButton");
+    controller.btnEvent = gift;
+    // The light switch and the free coins have no popup yet: their buttons wait, hidden.
+    light.gameObject().setActive(false);
+    gift.gameObject().setActive(false);
+    coinGlow.gameObject().setActive(false);
+}
+
+void FarmUiBuilder::BuildLoading(UiBuilder& ui, engine::GameObject& canvas, GameScene& controller) {
+    engine::GameObject& panel = ui.stretched(canvas, "panelLoading");
+    panel.addComponent<engine::Image>().color = UiBuilder::kShade;
+    controller.progress = ui.bar(panel, "progress", UiBox::centre({0, -150}, {420, 30}));
+    ui.text(panel, "Loading", UiBox::centre({0, -190}, {420, 30}), "Loading...", 20, engine::TextAlign::Centre,
+            UiBuilder::kCream, true)
+        .outline = true;
+    panel.setActive(false);
+    controller.panelLoading = panel;
+}
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "game/scenes/FarmWorldBuilder.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/physics/ContactArea.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/Scene.hpp"
+#include "game/core/BreedManager.hpp"
+#include "game/core/ConstGame.hpp"
+#include "game/core/CropManager.hpp"
+#include "game/scenes/FarmLayout.hpp"
+#include "game/scenes/PoolLooks.hpp"
+#include "game/scenes/WorldBuilder.hpp"
+
+namespace game {
+namespace {
+
+engine::GameObject& buildPool(WorldBuilder& world, engine::GameObject& farm, const FarmLayout::Pool& pool) {
+    engine::GameObject& container = world.object(&farm, std::string(pool.container), {});
+    for (const FarmLayout::Child& child : pool.children) {
+        const PoolLooks::Look look = PoolLooks::Of(child.name);
+        engine::GameObject& o = world.thing(&container, std::string(child.name), child.position, look.sprite, look.size);
+        o.setTag(std::string(look.tag));
+        o.setActive(child.shown);
+    }
+    return container;
+}
+
+}  // namespace
+
+void FarmWorldBuilder::BuildGround(WorldBuilder& world, engine::GameObject& farm) {
+    engine::GameObject& ground = world.object(&farm, "Ground", {5.0F, -2.0F});
+    auto& grass = ground.addComponent<engine::SpriteRenderer>();
+    grass.sprite = "Ground";
+    grass.size = {120.0F, 84.0F};
+    grass.sortingLayer = "Ground";
+    int index = 0;
+    for (const FarmLayout::Segment& s : FarmLayout::Roads()) {
+        const engine::Vec2 d = s.to - s.from;
+        engine::GameObject& road = world.object(&ground, "Road" + std::to_string(index), {});
+        road.transform().setPosition(engine::Vec3((s.from + s.to) * 0.5F));
+        road.transform().setRotation(std::atan2(d.y, d.x) * 180.0F / std::numbers::pi_v<float>);
+        auto& r = road.addComponent<engine::SpriteRenderer>();
+        r.sprite = "Road";
+        r.size = {d.length() + 1.2F, 1.5F};
+        r.sortingLayer = "Ground";
+        r.sortingOrder = 1 + index++;
+    }
+}
+
+engine::GameObject& FarmWorldBuilder::BuildPens(WorldBuilder& world, engine::GameObject& farm) {
+    engine::GameObject& pens = buildPool(world, farm, FarmLayout::Pens());
+    for (engine::GameObject* pen : pens.children()) {
+        const std::string_view animal = PoolLooks::AnimalOf(pen->name());
+        for (int k = 0; k < FarmLayout::kAnimalsPerPen; ++k) {
+            const engine::Vec2 slot = FarmLayout::AnimalSlots()[static_cast<size_t>(k)];
+            engine::GameObject& a = world.object(pen, std::string(animal), slot);
+            a.setTag(std::string(ConstGame::ANIMALS));
+            world.sprite(a, std::string(animal) + "_Idle", {0.95F, 0.95F}, 2);
+            world.area(a, {0.8F, 0.8F});
+            a.setActive(false);
+        }
+        // The last child of a pen is its trough, not an animal.
+        engine::GameObject& trough = world.object(pen, "Trough", {0.0F, -1.0F});
+        world.sprite(trough, "Trough", {1.2F, 0.45F}, 1);
+    }
+    return pens;
+}
+
+FarmWorldBuilder::Built FarmWorldBuilder::Build(engine::Scene& scene) {
+    WorldBuilder world(scene);
+    Built b{};
+    engine::GameObject& farm = world.object(nullptr, "Farm", {});
+    b.farm = &farm;
+    BuildGround(world, farm);
+
+    b.barn = &world.thing(&farm, "Nhathucpham", FarmLayout::kBarn, "Nhathucpham", {3.4F, 3.2F});
+    b.barn->addComponent<BreedManager>();
+    b.silo = &world.thing(&farm, "Nhaluongthuc", FarmLayout::kSilo, "Nhaluongthuc", {1.9F, 3.4F});
+    b.silo->addComponent<CropManager>();
+    b.orderBoard = &world.thing(&farm, "OrderBoard", FarmLayout::kOrderBoard, "OrderBoard", {1.7F, 1.6F});
+    b.shop = &world.thing(&farm, "Shop", FarmLayout::kShop, "Shop", {3.2F, 3.0F});
+    world.thing(&farm, "MainHouse", FarmLayout::kMainHouse, "MainHouse", {3.6F, 3.4F});
+    b.truck = &world.thing(&farm, "Car", FarmLayout::kStation, "Car_1", {2.1F, 1.3F});
+    b.truck->getComponent<engine::SpriteRenderer>()->sortingOrder = FarmLayout::OrderFor(-3.0F);
+
+    b.plots = &buildPool(world, farm, FarmLayout::Plots());
+    b.pens = &BuildPens(world, farm);
+    b.machines = &buildPool(world, farm, FarmLayout::Machines());
+    b.trees = &buildPool(world, farm, FarmLayout::Trees());
+    b.decorations = &buildPool(world, farm, FarmLayout::Decorations());
+    b.obstacles = &buildPool(world, farm, FarmLayout::Obstacles());
+    return b;
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Color.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/scenes/UiBox.hpp"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+// Builds user-interface elements in one consistent look: panels, buttons, texts, bars and the
+// containers that popups sit in.
+class UiBuilder {
+public:
+    explicit UiBuilder(engine::Scene& scene) : scene_(scene) {}
+
+    // Colours of the game's interface.
+    static constexpr engine::Color kInk = engine::Color::rgb(84, 52, 28);
+    static constexpr engine::Color kCream = engine::Color::rgb(255, 248, 232);
+    static constexpr engine::Color kShade = engine::Color::rgb(20, 24, 16, 115);
+
+    engine::GameObject& canvas(const std::string& name, int sortingOrder);
+    // A canvas among the farm's objects: `size` canvas units, `scale` world units per canvas unit.
+    engine::GameObject& worldCanvas(const std::string& name, engine::GameObject& parent, engine::Vec2 size, float scale,
+                                    int sortingOrder);
+    engine::GameObject& node(engine::GameObject& parent, const std::string& name, const UiBox& box);
+    engine::GameObject& stretched(engine::GameObject& parent, const std::string& name);
+    engine::Image& image(engine::GameObject& parent, const std::string& name, const UiBox& box, const std::string& sprite,
+                         engine::Color color = engine::Color::white());
+    engine::Image& plain(engine::GameObject& parent, const std::string& name, const UiBox& box, engine::Color color,
+                         float cornerRadius = 0.0F);
+    engine::Text& text(engine::GameObject& parent, const std::string& name, const UiBox& box, std::string content,
+                       float fontSize, engine::TextAlign align = engine::TextAlign::Centre, engine::Color color = kInk,
+                       bool bold = false);
+    // A button with a picture; a label, when given, is its first child.
+    engine::Button& button(engine::GameObject& parent, const std::string& name, const UiBox& box,
+                           const std::string& sprite, const std::string& label = {}, float fontSize = 22.0F);
+    // A bar: its track, and the fill (returned) that grows from the left by its horizontal scale.
+    engine::GameObject& bar(engine::GameObject& parent, const std::string& name, const UiBox& box);
+    // A popup's container: a shade over the whole screen that catches the pointer; hidden.
+    engine::GameObject& popupContainer(engine::GameObject& canvas, const std::string& name);
+    // A popup's board inside its container, resting at `rest` (slide popups wait below at y 2000).
+    engine::GameObject& popupBoard(engine::GameObject& container, const std::string& name, engine::Vec2 size,
+                                   engine::Vec2 rest);
+    // The board's title line and its round close button.
+    engine::Text& title(engine::GameObject& board, const std::string& text);
+    engine::Button& closeButton(engine::GameObject& board, const std::string& name = "btnQuit");
+
+private:
+    engine::Scene& scene_;
+};
+
+}  // namespace game

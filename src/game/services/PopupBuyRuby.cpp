@@ -1,0 +1,32 @@
+#include "game/services/PopupBuyRuby.hpp"
+
+#include "game/ui/EventListener.hpp"
+
+namespace game {
+
+void PopupBuyRuby::start() {
+    EventListener::AddEvent(btnBuy.get(), [this] { OnBuyClick(); });
+    EventListener::AddEvent(btnQuit.get(), [this] { OnQuickClick(); });
+}
+
+void PopupBuyRuby::OnQuickClick() {
+    _okCallback = nullptr;
+    Close();
+}
+
+void PopupBuyRuby::Open() {
+    PlayEntry(Style::Slide);
+    DialogHandler::Open();
+}
+
+void PopupBuyRuby::Close() {
+    PlayExit(Style::Slide, [this] { Finish(); });
+    DialogHandler::Close();
+}
+
+void PopupBuyRuby::Finish() {
+    HideWithContainer();
+    RunCallbacks(true);
+}
+
+}  // namespace game

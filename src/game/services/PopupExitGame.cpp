@@ -1,0 +1,33 @@
+#include "game/services/PopupExitGame.hpp"
+
+#include "game/ui/EventListener.hpp"
+
+namespace game {
+
+void PopupExitGame::start() {
+    EventListener::AddEvent(btnYes.get(), [this] { OnYesClick(); });
+    EventListener::AddEvent(btnNo.get(), [this] { OnNoClick(); });
+    EventListener::AddEvent(btnQuit.get(), [this] { OnQuitClick(); });
+}
+
+void PopupExitGame::OnNoClick() {
+    _okCallback = nullptr;
+    Close();
+}
+
+void PopupExitGame::Open() {
+    PlayEntry(Style::Slide);
+    DialogHandler::Open();
+}
+
+void PopupExitGame::Close() {
+    PlayExit(Style::Slide, [this] { Finish(); });
+    DialogHandler::Close();
+}
+
+void PopupExitGame::Finish() {
+    HideWithContainer();
+    RunCallbacks(true);
+}
+
+}  // namespace game

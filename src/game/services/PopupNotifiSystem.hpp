@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.hpp"
+#include "game/ui/DialogHandler.hpp"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+// The system notice: a message with yes and no. Yes runs the accepting action once, after the popup
+// has shrunk away; the action is then forgotten.
+class PopupNotifiSystem final : public DialogHandler {
+public:
+    engine::Ref<engine::Button> btnYes;
+    engine::Ref<engine::Button> btnNo;
+    engine::Ref<engine::Text> txtNotify;
+
+    void Show(const std::string& notifi);
+    void OnYesClick() { Close(); }
+    void OnNoClick();
+    void Open() override;
+    void Close() override;
+    void Finish();
+
+    void start() override;
+};
+
+}  // namespace game
