@@ -7,6 +7,7 @@
 #include "game/core/BreedManager.hpp"
 #include "game/core/CropManager.hpp"
 #include "game/core/GameScene.hpp"
+#include "game/shop/BuyItemManager.hpp"
 
 namespace game {
 
@@ -60,6 +61,7 @@ void GameManager::start() {
     breed = BreedManager::Instance();
     crop = CropManager::Instance();
     gameScene = GameScene::Instance();
+    buy = BuyItemManager::Instance();
 }
 
 }  // namespace game

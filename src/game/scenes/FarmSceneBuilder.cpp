@@ -14,6 +14,7 @@
 #include "game/scenes/FarmUiBuilder.hpp"
 #include "game/scenes/FarmWorldBuilder.hpp"
 #include "game/services/SoundManager.hpp"
+#include "game/shop/BuyItemManager.hpp"
 
 namespace game {
 
@@ -37,6 +38,7 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     managers.addComponent<GameManager>();
     managers.addComponent<UiControl>();
     managers.addComponent<SoundManager>();
+    managers.addComponent<BuyItemManager>();
 
     const FarmWorldBuilder::Built world = FarmWorldBuilder::Build(scene);
     world.barn->getComponent<BreedManager>()->totalStorage = kStartingBarnRoom;
