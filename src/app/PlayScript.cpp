@@ -114,9 +114,13 @@ ParsedScript PlayScript::parse(const std::string& text, const std::vector<engine
         c.line = number;
         c.name = words.front();
         c.args.assign(words.begin() + 1, words.end());
-        // Quotes matter to expect (a text value) only; elsewhere they just group words.
+        // Quotes matter to expect (a text value) only; elsewhere they just group words. The value
+        // of expect is the rest of the line, so a list can be written with blanks in it.
         if (c.name != "expect") {
             for (std::string& arg : c.args) arg = ScriptValues::unquote(arg);
+        } else if (c.args.size() > 3) {
+            for (size_t i = 3; i < c.args.size(); ++i) c.args[2] += " " + c.args[i];
+            c.args.resize(3);
         }
         const size_t hash = line.find('#');
         c.text = line.substr(0, hash == std::string::npos ? line.size() : hash);

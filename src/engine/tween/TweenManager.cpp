@@ -97,6 +97,14 @@ Tween& TweenManager::moveY(GameObject& object, float y, double duration) {
 }
 
 Tween& TweenManager::movePath(GameObject& object, std::vector<Vec3> points, double duration) {
+    return pathMove(object, std::move(points), duration, false);
+}
+
+Tween& TweenManager::movePathLocal(GameObject& object, std::vector<Vec3> points, double duration) {
+    return pathMove(object, std::move(points), duration, true);
+}
+
+Tween& TweenManager::pathMove(GameObject& object, std::vector<Vec3> points, double duration, bool local) {
     struct Path {
         std::vector<Vec3> points;
         std::vector<float> lengths;  // cumulative, one per point
@@ -106,20 +114,21 @@ Tween& TweenManager::movePath(GameObject& object, std::vector<Vec3> points, doub
     auto waypoints = std::make_shared<std::vector<Vec3>>(std::move(points));
     return create(
         duration,
-        [path, t, waypoints] {
+        [path, t, waypoints, local] {
             path->points.clear();
-            path->points.push_back(t->position());
+            path->points.push_back(local ? t->localPosition() : t->position());
             path->points.insert(path->points.end(), waypoints->begin(), waypoints->end());
             path->lengths.assign(1, 0.0F);
             for (size_t i = 1; i < path->points.size(); ++i) {
                 path->lengths.push_back(path->lengths.back() + Vec3::distance(path->points[i - 1], path->points[i]));
             }
         },
-        [path, t](float e) {
+        [path, t, local](float e) {
             if (path->points.empty()) return;
+            const auto place = [t, local](Vec3 p) { local ? t->setLocalPosition(p) : t->setPosition(p); };
             const float total = path->lengths.back();
             if (e >= 1.0F || total <= 0.0F) {
-                t->setPosition(path->points.back());
+                place(path->points.back());
                 return;
             }
             const float at = e * total;
@@ -127,7 +136,7 @@ Tween& TweenManager::movePath(GameObject& object, std::vector<Vec3> points, doub
             while (i + 1 < path->points.size() && path->lengths[i] < at) ++i;
             const float segment = path->lengths[i] - path->lengths[i - 1];
             const float u = segment > 0.0F ? (at - path->lengths[i - 1]) / segment : 1.0F;
-            t->setPosition(Vec3::lerp(path->points[i - 1], path->points[i], u));
+            place(Vec3::lerp(path->points[i - 1], path->points[i], u));
         },
         &object);
 }

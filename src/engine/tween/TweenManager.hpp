@@ -39,6 +39,8 @@ public:
     Tween& moveX(GameObject& object, float x, double duration);
     Tween& moveY(GameObject& object, float y, double duration);
     Tween& movePath(GameObject& object, std::vector<Vec3> points, double duration);
+    // The same through points given in the parent's space, so the path moves with the parent.
+    Tween& movePathLocal(GameObject& object, std::vector<Vec3> points, double duration);
     // Turns about the screen axis, the shorter way round, to the angle in degrees.
     Tween& rotate(GameObject& object, float degrees, double duration);
     Tween& scale(GameObject& object, Vec3 to, double duration);
@@ -74,6 +76,7 @@ public:
 
 private:
     Tween& add(std::unique_ptr<Tween> tween);
+    Tween& pathMove(GameObject& object, std::vector<Vec3> points, double duration, bool local);
 
     const FrameTime& time_;
     Log& log_;

@@ -13,6 +13,10 @@
 #include "game/core/GameConfig.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/UiControl.hpp"
+#include "game/orders/LevelRewards.hpp"
+#include "game/orders/PopupOrDer.hpp"
+#include "game/orders/PopupReward.hpp"
+#include "game/persistence/Save.hpp"
 #include "game/services/PopupBuyGold.hpp"
 #include "game/services/PopupBuyRuby.hpp"
 #include "game/services/PopupExitGame.hpp"
@@ -117,9 +121,23 @@ void GameScene::TogglePopup(DialogHandler* popup) {
 }
 
 void GameScene::RewardGame(int32_t level) {
-    // Without a reward board a new game still gets its first level.
-    if (level == 0 && game != nullptr) game->CheckLevel();
+    PopupReward* reward = popupReward.get();
+    if (reward == nullptr) {
+        // Without a reward board a new game still gets its first level.
+        if (level == 0 && game != nullptr) game->CheckLevel();
+        return;
+    }
+    // A level without a reward opens no board, so no lines of an earlier level show.
+    if (LevelRewards::HasRow(level)) reward->ShowWithContainer();
+    reward->RewardGame(level);
 }
+
+void GameScene::ShowReward(const std::string& name1, const std::string& name2, const std::string& name3,
+                           const std::string& name4, const std::string& name5) {
+    if (PopupReward* reward = popupReward.get()) reward->ShowReward(name1, name2, name3, name4, name5);
+}
+
+void GameScene::ShowPopupOrder() { OpenPopup(popupOrder.get()); }
 
 void GameScene::ShowBoardFoodItemStorage() { OpenPopup(popupBoardFoodItemStorage.get()); }
 
@@ -247,6 +265,8 @@ void GameScene::LoadScene() {
 
 void GameScene::onApplicationQuit() { SaveFarm(); }
 
-void GameScene::SaveFarm() {}
+void GameScene::SaveFarm() {
+    if (Save* save = Save::Instance()) save->SaveGame();
+}
 
 }  // namespace game

@@ -22,6 +22,8 @@ class PopupBuyGold;
 class PopupBuyRuby;
 class PopupExitGame;
 class PopupNotifiSystem;
+class PopupOrDer;
+class PopupReward;
 class SoundManager;
 class UiControl;
 
@@ -42,11 +44,13 @@ public:
     engine::Ref<engine::Button> btnEvent;
     engine::Ref<PopupExitGame> popupExitGame;
     engine::Ref<DialogHandler> popupShop;
+    engine::Ref<PopupReward> popupReward;
     engine::Ref<DialogHandler> popupBoardMuaOWait;
     engine::Ref<PopupBuyRuby> popupBuyRuby;
     engine::Ref<PopupBuyGold> popupBuyGold;
     engine::Ref<DialogHandler> popupBoardFoodPlantStorage;
     engine::Ref<DialogHandler> popupBoardFoodItemStorage;
+    engine::Ref<PopupOrDer> popupOrder;
     engine::Ref<DialogHandler> popupControlElectronic;
     engine::Ref<DialogHandler> popupBuyFireworks;
     engine::Ref<PopupNotifiSystem> popupNotifiSystem;
@@ -75,6 +79,9 @@ public:
 
     // Popups opened on behalf of the rest of the game.
     void RewardGame(int32_t level);
+    void ShowReward(const std::string& name1, const std::string& name2, const std::string& name3,
+                    const std::string& name4, const std::string& name5);
+    void ShowPopupOrder();
     void ShowBoardFoodItemStorage();
     void ShowBoardFoodPlantStorage();
     void ShowBoardMuaOWait();

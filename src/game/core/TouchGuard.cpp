@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "game/core/UiControl.hpp"
+#include "game/orders/PopupReward.hpp"
 
 namespace game {
 
@@ -18,6 +19,8 @@ bool TouchGuard::Busy() {
     return ui != nullptr && ui->isCheckUI;
 }
 
-bool TouchGuard::StoresMayOpen(engine::Engine& engine) { return !OverUi(engine) && !Locked(); }
+bool TouchGuard::RewardShowing() { return PopupReward::isShowReward; }
+
+bool TouchGuard::StoresMayOpen(engine::Engine& engine) { return !RewardShowing() && !OverUi(engine) && !Locked(); }
 
 }  // namespace game

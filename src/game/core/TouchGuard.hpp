@@ -13,6 +13,7 @@ public:
     [[nodiscard]] static bool OverUi(engine::Engine& engine);
     [[nodiscard]] static bool Locked();
     [[nodiscard]] static bool Busy();
+    [[nodiscard]] static bool RewardShowing();
     // The stores, the order board's object and the shop building also wait for the reward board.
     [[nodiscard]] static bool StoresMayOpen(engine::Engine& engine);
 };

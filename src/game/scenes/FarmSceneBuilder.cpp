@@ -13,6 +13,11 @@
 #include "game/scenes/FarmLayout.hpp"
 #include "game/scenes/FarmUiBuilder.hpp"
 #include "game/scenes/FarmWorldBuilder.hpp"
+#include "game/orders/Car.hpp"
+#include "game/orders/MenuFood.hpp"
+#include "game/orders/PopupReward.hpp"
+#include "game/persistence/Load.hpp"
+#include "game/persistence/Save.hpp"
 #include "game/services/SoundManager.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
@@ -44,7 +49,23 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     world.barn->getComponent<BreedManager>()->totalStorage = kStartingBarnRoom;
     world.silo->getComponent<CropManager>()->numberStoreFood = kStartingSiloRoom;
 
+    world.orderBoard->addComponent<MenuFood>();
+    auto& car = world.truck->addComponent<Car>();
+    car.game = &scene.createObject("CarCompanion", world.farm);
+
+    auto& save = managers.addComponent<Save>();
     FarmUiBuilder::Build(scene, controller);
+
+    // The restore runs after every other object of the farm has started.
+    auto& load = scene.createObject("Load").addComponent<Load>();
+    save.path = load.path = world.plots;
+    save.barn = load.barn = world.pens;
+    save.machines = load.machines = world.machines;
+    save.fruittree = load.fruittree = world.trees;
+    save.trangtri = load.trangtri = world.decorations;
+    save.objecthavoc = load.objecthavoc = world.obstacles;
+    save.car = load.car = world.truck;
+    PopupReward::isShowReward = false;
 }
 
 }  // namespace game

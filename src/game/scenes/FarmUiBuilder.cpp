@@ -5,6 +5,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameScene.hpp"
+#include "game/orders/PopupOrDer.hpp"
+#include "game/orders/PopupReward.hpp"
+#include "game/scenes/OrdersUiBuilder.hpp"
 #include "game/scenes/SystemPopupsBuilder.hpp"
 #include "game/scenes/UiBuilder.hpp"
 #include "game/services/PopupBuyGold.hpp"
@@ -45,6 +48,8 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     controller.txtNotifiSystem = notice;
 
     engine::GameObject& popups = ui.canvas("PopupCanvas", 20);
+    controller.popupOrder = OrdersUiBuilder::OrderBoard(ui, popups);
+    controller.popupReward = OrdersUiBuilder::RewardBoard(ui, popups);
     controller.popupExitGame = SystemPopupsBuilder::ExitGame(ui, popups, "Do you want to leave the farm for now?");
     controller.popupNotifiSystem = SystemPopupsBuilder::NotifiSystem(ui, popups);
     controller.popupBuyGold = SystemPopupsBuilder::BuyGold(ui, popups);

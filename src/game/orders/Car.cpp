@@ -1,0 +1,140 @@
+#include "game/orders/Car.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/physics/ContactArea.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/TemplateRegistry.hpp"
+#include "engine/services/Saturating.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/UiControl.hpp"
+#include "game/orders/MenuFood.hpp"
+
+namespace game {
+
+void Car::Awake() {
+    bindOperation("MoveDistance1", [this] { MoveDistance1(); });
+    bindOperation("MoveDistance2", [this] { MoveDistance2(); });
+    bindOperation("MoveDistance4", [this] { startRoutine(MoveDistance4()); });
+    bindOperation("WaitStation", [this] { WaitStation(); });
+}
+
+void Car::start() { spriteRender = gameObject().getComponent<engine::SpriteRenderer>(); }
+
+void Car::Show(int index) {
+    if (spriteRender == nullptr) spriteRender = gameObject().getComponent<engine::SpriteRenderer>();
+    if (spriteRender != nullptr) spriteRender->sprite = sprite[static_cast<size_t>(index)];
+}
+
+int Car::SpriteIndex() const {
+    const auto* r = gameObject().getComponent<engine::SpriteRenderer>();
+    for (size_t i = 0; r != nullptr && i < sprite.size(); ++i) {
+        if (r->sprite == sprite[i]) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Car::Turn(float degrees, double seconds) { engine().tweens().rotate(gameObject(), degrees, seconds); }
+
+void Car::SetTouchable(bool touchable) {
+    if (auto* area = gameObject().getComponent<engine::ContactArea>()) area->setEnabled(touchable);
+}
+
+void Car::PlaceCompanionAtOrigin() {
+    if (engine::GameObject* companion = game.get()) companion->transform().setPosition({0, 0, 0});
+}
+
+void Car::MoveDistance3() {
+    onTrip_ = true;
+    PlaceCompanionAtOrigin();
+    isMove = true;
+    SetTouchable(false);
+    Show(2);
+    Turn(rotation3.z, 2.0);
+    engine().tweens().movePathLocal(gameObject(), distance3, 2.0).setEase(engine::Ease::Linear).onComplete([this] {
+        runOperation("MoveDistance4");
+    });
+}
+
+engine::Routine Car::MoveDistance4() {
+    Turn(rotation4.z, 2.0);
+    engine().tweens().movePathLocal(gameObject(), distance4, 10.0).setEase(engine::Ease::Linear);
+    isMove = false;
+    // The 120 s count from the start of the drive away: it stands there for the last 110 s.
+    co_await engine::WaitSeconds{kAwaySeconds};
+    Turn(rotation4.z, 2.0);
+    engine().tweens().movePathLocal(gameObject(), distance5, 20.0).setEase(engine::Ease::Linear).onComplete([this] {
+        runOperation("MoveDistance1");
+    });
+}
+
+void Car::StartGoHome() {
+    MoveDistance1();
+    state = true;
+}
+
+void Car::MoveDistance1() {
+    onTrip_ = true;
+    PlaceCompanionAtOrigin();
+    isMove = true;
+    Show(0);
+    SetTouchable(false);
+    Turn(rotation1.z, 2.0);
+    engine().tweens().movePathLocal(gameObject(), distance1, 10.0).setEase(engine::Ease::Linear).onComplete([this] {
+        runOperation("MoveDistance2");
+    });
+}
+
+void Car::MoveDistance2() {
+    Turn(rotation2.z, 2.0);
+    engine().tweens().movePathLocal(gameObject(), distance2, 2.0).setEase(engine::Ease::Linear).onComplete([this] {
+        runOperation("WaitStation");
+    });
+}
+
+void Car::WaitStation() {
+    SetTouchable(true);
+    if (engine::GameObject* companion = game.get()) engine().tweens().rotate(*companion, 0.0F, 1.0);
+    isMove = false;
+    state = false;
+    onTrip_ = false;
+}
+
+void Car::LoadCar() {
+    Show(goldVend > 0 ? 0 : 1);
+    gameObject().transform().setLocalPosition(kStation);
+}
+
+void Car::onMouseUp() {
+    const UiControl* ui = UiControl::Instance();
+    if (ui != nullptr && ui->isLockUI) return;
+    if (goldVend <= 0) {
+        MenuFood::OpenOrderBoard(engine());
+        return;
+    }
+    Collect();
+}
+
+void Car::Collect() {
+    GameManager* progress = GameManager::Instance();
+    // The payment is taken and cleared before the level check, so a reward that the new level puts on
+    // the truck is not wiped out with it.
+    const int32_t gold = goldVend;
+    const int32_t points = experience;
+    goldVend = 0;
+    experience = 0;
+    if (progress != nullptr) {
+        engine::sat::addTo(progress->gold, gold);
+        engine::sat::addTo(progress->experience, points);
+        progress->CheckLevel();
+    }
+    const engine::Vec3 at = gameObject().transform().position();
+    for (int i = 0; i < 5; ++i) {
+        const auto offset = static_cast<float>(i - 2);
+        engine().templates().instantiate("Star", engine::Vec3{at.x + offset, at.y + offset, 0});
+    }
+    // A truck that a reward has just sent home keeps the look of a truck bringing payment.
+    if (!state) Show(1);
+}
+
+}  // namespace game

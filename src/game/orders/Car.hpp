@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.hpp"
+#include "engine/math/Vec3.hpp"
+#include "engine/time/Routine.hpp"
+#include "game/ui/Singleton.hpp"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace game {
+
+// The delivery truck: it carries a sent order off the farm along five fixed legs and comes back to its
+// station with the payment, which a touch collects. Points are farm coordinates, angles degrees.
+class Car final : public Singleton<Car> {
+public:
+    engine::SpriteRenderer* spriteRender = nullptr;
+    bool isMove = false;
+    // [0] bringing the payment, [1] empty, [2] loaded with goods.
+    std::array<std::string, 3> sprite{"Car_0", "Car_1", "Car_2"};
+    engine::Ref<engine::GameObject> game;
+    std::vector<engine::Vec3> distance1{{38.57F, 16.29F, 0}, {20.48F, 6.75F, 0}, {3.83F, -1.91F, 0}};
+    engine::Vec3 rotation1{0, 0, 57};
+    std::vector<engine::Vec3> distance2{{2.78F, -1.75F, 0}, {-0.51F, 0, 0}};
+    engine::Vec3 rotation2{0, 0, 0};
+    std::vector<engine::Vec3> distance3{{-0.57F, -0.17F, 0}, {2.4F, -1.71F, 0}};
+    engine::Vec3 rotation3{0, 0, 120};
+    std::vector<engine::Vec3> distance4{{2.06F, -2.83F, 0}, {-15.39F, -11.676F, 0}, {-27.33F, -17.84F, 0}};
+    engine::Vec3 rotation4{0, 0, 0};
+    std::vector<engine::Vec3> distance5{{-27.33F, -17.84F, 0}, {55.3F, -42.2F, 0}, {38.57F, 16.29F, 0}};
+    bool state = false;
+    int32_t goldVend = 0;
+    int32_t experience = 0;
+
+    static constexpr engine::Vec3 kStation{-0.51F, 0, 0};
+    static constexpr double kAwaySeconds = 120.0;
+
+    void MoveCarItem() { MoveDistance3(); }
+    void StartGoHome();
+    void LoadCar();
+    void MoveDistance1();
+    void MoveDistance2();
+    void MoveDistance3();
+    engine::Routine MoveDistance4();
+    void WaitStation();
+
+    // A trip is under way (out or home): the truck is not standing at its station.
+    [[nodiscard]] bool OnTrip() const { return onTrip_; }
+    // The shown sprite: 0, 1 or 2.
+    [[nodiscard]] int SpriteIndex() const;
+
+    void Awake() override;
+    void start() override;
+    void onMouseUp() override;
+
+private:
+    void Show(int index);
+    void Turn(float degrees, double seconds);
+    void SetTouchable(bool touchable);
+    void PlaceCompanionAtOrigin();
+    void Collect();
+
+    bool onTrip_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#include "game/orders/LevelRewards.hpp"
+
+#include "engine/services/Saturating.hpp"
+#include "game/core/BreedManager.hpp"
+#include "game/core/CropManager.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/orders/Car.hpp"
+#include "game/shop/BuyItemManager.hpp"
+
+namespace game {
+namespace {
+
+using engine::sat::addTo;
+
+LevelRewards::Lines rowOne(const LevelRewards::Stores& s) {
+    s.game->gold = 2000;
+    s.game->ruby = 100;
+    s.buy->arrayMaxShopChuong[1] = 1;
+    s.buy->arrayMaxShopAnimal[0] = 5;
+    s.buy->arrayNumberShopChuong[0] = 6;
+    s.buy->arrayMaxShopChuong[0] = 6;
+    addTo(s.crop->numberLuaMi, 6);
+    return {"Gold: 2000", "Ruby: 100", "Patch: 6", "Wheat: 6", ""};
+}
+
+LevelRewards::Lines rowTwo(const LevelRewards::Stores& s) {
+    s.buy->arrayMaxShopChuong[1] = 1;
+    s.buy->arrayMaxShopAnimal[0] = 5;
+    s.buy->arrayMaxShopMayMoc[0] = 1;
+    addTo(s.breed->taga, 5);
+    addTo(s.crop->numberNgo, 3);
+    if (s.car != nullptr) {
+        s.car->StartGoHome();
+        addTo(s.car->goldVend, 85);
+    }
+    return {"Chicken Crop: 1", "Chicken: 5", "Mil: 1", "Chicken Feed: 5", "Corn: 3"};
+}
+
+LevelRewards::Lines rowsThreeToTen(int32_t level, const LevelRewards::Stores& s) {
+    GameManager& g = *s.game;
+    BreedManager& b = *s.breed;
+    CropManager& c = *s.crop;
+    BuyItemManager& buy = *s.buy;
+    switch (level) {
+        case 3:
+            addTo(g.ruby, 5);
+            addTo(g.gold, 500);
+            addTo(b.xeng, 5);
+            return {"Ruby: 5", "Gold: 500", "Shovel:5", "", ""};
+        case 4:
+            addTo(b.cua, 3);
+            addTo(b.riu, 3);
+            addTo(g.ruby, 2);
+            return {"Saw: 3", "Ruby: 2", "Poleax:3", "", ""};
+        case 5:
+            addTo(c.numberDauTuong, 3);
+            buy.arrayMaxShopMayMoc[1] = 1;
+            addTo(g.ruby, 2);
+            return {"2: Ruby", "3: Soybean", "1: Backery", "", ""};
+        case 6:
+            addTo(g.ruby, 2);
+            addTo(c.numberMia, 3);
+            return {"Ruby: 2", "Sugarcane: 3", "", "", ""};
+        case 7:
+            addTo(b.riu, 3);
+            addTo(g.ruby, 2);
+            addTo(b.tabo, 5);
+            addTo(buy.arrayMaxShopChuong[2], 1);
+            addTo(buy.arrayMaxShopAnimal[1], 5);
+            return {"Ruby: 2", "Poleax: 3", "Cow Feed: 5", "Cow Shep: 1", "Cow: 5"};
+        case 8:
+            addTo(b.phaonho, 3);
+            addTo(g.ruby, 2);
+            buy.arrayMaxShopMayMoc[5] = 1;
+            addTo(buy.arrayMaxShopChuong[0], 6);
+            return {"Ruby: 2", "Firework: 3", "PopcornMacker: 1", "Patch: 6", ""};
+        case 9:
+            addTo(c.numberCaRot, 3);
+            addTo(b.phaonho, 3);
+            addTo(g.ruby, 2);
+            return {"Ruby: 2", "Firework: 3", "Carrot: 3", "", ""};
+        default:  // 10
+            addTo(b.bangkeo, 1);
+            buy.arrayMaxShopMayMoc[2] = 1;
+            addTo(buy.arrayMaxShopChuong[3], 1);
+            addTo(buy.arrayMaxShopAnimal[2], 5);
+            addTo(buy.arrayMaxShopAnimal[6], 5);
+            return {"Bandage: 1", "DailyMacker: 1", "Pigsty: 1", "Pig: 5", "Fish: 5"};
+    }
+}
+
+LevelRewards::Lines rowsElevenToTwentySix(int32_t level, const LevelRewards::Stores& s) {
+    GameManager& g = *s.game;
+    BreedManager& b = *s.breed;
+    CropManager& c = *s.crop;
+    BuyItemManager& buy = *s.buy;
+    switch (level) {
+        case 11:
+            addTo(b.cua, 2);
+            addTo(g.ruby, 4);
+            return {"Ruby: 4", "Saw: 2", "", "", ""};
+        case 12:
+            buy.arrayMaxShopMayMoc[3] = 1;
+            addTo(b.phaoto, 3);
+            return {"Gunpowder: 3", "SugarMill: 1", "", "", ""};
+        case 13:
+            buy.arrayMaxShopMayMoc[4] = 1;
+            addTo(b.bangkeo, 2);
+            return {"Bandage: 2", "PieMacker: 1", "", "", ""};
+        case 14:
+            addTo(b.dinhoc, 1);
+            addTo(g.gold, 100);
+            addTo(buy.arrayMaxShopChuong[0], 9);
+            return {"Screw: 1", "Gold: 100", "Patch: 9", "", ""};
+        case 15:
+            addTo(g.ruby, 10);
+            addTo(b.vandai, 2);
+            addTo(buy.arrayMaxShopChuong[5], 1);
+            addTo(buy.arrayMaxShopAnimal[4], 5);
+            return {"Ruby: 10", "Big Wooden: 2", "RabbitHutch: 1", "Rabbit: 5", ""};
+        case 16:
+            addTo(b.phaoto, 2);
+            addTo(g.ruby, 4);
+            return {"Gunpowder: 2", "Ruby: 4", "", "", ""};
+        case 17:
+            addTo(b.riu, 5);
+            addTo(g.gold, 200);
+            return {"Gold: 200", "Poleax: 5", "", "", ""};
+        case 18:
+            addTo(b.bangkeo, 3);
+            addTo(g.ruby, 4);
+            return {"Bandage: 3", "Ruby: 4", "", "", ""};
+        case 19:
+            addTo(b.xeng, 2);
+            return {"Showvel: 2", "", "", "", ""};
+        case 20:
+            addTo(c.numberOaiHuong, 3);
+            buy.arrayMaxShopMayMoc[6] = 1;
+            addTo(buy.arrayMaxShopChuong[6], 1);
+            addTo(buy.arrayMaxShopAnimal[5], 5);
+            return {"Lavender: 3", "Loom: 1", "Sheep Shep: 1", "Sheep: 5", ""};
+        default:  // 26
+            addTo(buy.arrayMaxShopChuong[4], 1);
+            addTo(buy.arrayMaxShopAnimal[3], 5);
+            return {"GoatShep: 1", "Goat: 5", "", "", ""};
+    }
+}
+
+}  // namespace
+
+bool LevelRewards::HasRow(int32_t level) { return (level >= 1 && level <= 20) || level == 26; }
+
+LevelRewards::Lines LevelRewards::Apply(int32_t level, const Stores& stores) {
+    if (!HasRow(level) || stores.game == nullptr || stores.crop == nullptr || stores.breed == nullptr ||
+        stores.buy == nullptr) {
+        return {};
+    }
+    if (level == 1) return rowOne(stores);
+    if (level == 2) return rowTwo(stores);
+    if (level <= 10) return rowsThreeToTen(level, stores);
+    return rowsElevenToTwentySix(level, stores);
+}
+
+}  // namespace game

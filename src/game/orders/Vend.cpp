@@ -1,0 +1,16 @@
+#include "game/orders/Vend.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "game/orders/PopupOrDer.hpp"
+
+namespace game {
+
+void Vend::OnClick() {
+    PopupOrDer* board = PopupOrDer::Instance();
+    const engine::GameObject* tile = gameObject().parent();
+    if (board == nullptr || tile == nullptr) return;
+    board->isDelete = false;
+    board->Check(tile->name(), -1);
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/persistence/DataManager.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/store/KeyValueStore.hpp"
+
+namespace game {
+
+int32_t DataManager::Get(std::string_view key) {
+    engine::Engine* e = engine::Engine::current();
+    return e != nullptr ? e->store().getInt(key) : 0;
+}
+
+void DataManager::Set(std::string_view key, int32_t value) {
+    engine::Engine* e = engine::Engine::current();
+    if (e == nullptr) return;
+    e->store().setInt(key, value);
+    e->store().save();
+}
+
+}  // namespace game

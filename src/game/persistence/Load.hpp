@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+
+namespace engine {
+class GameObject;
+class KeyValueStore;
+}  // namespace engine
+
+namespace game {
+
+class BreedManager;
+class BuyItemManager;
+class CropManager;
+class GameManager;
+class StoreReader;
+
+// Restores the saved farm once, when the farm screen starts: the truck, the progress, the shop counters
+// and the inventories, then plots, pens, machines, obstacles, fruit trees and decorations. A record that
+// cannot be read is skipped and the rest restores; a saved farm that cannot be read at all is left in
+// the store untouched, and the game says so.
+class Load final : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> path;
+    engine::Ref<engine::GameObject> barn;
+    engine::Ref<engine::GameObject> machines;
+    engine::Ref<engine::GameObject> fruittree;
+    engine::Ref<engine::GameObject> trangtri;
+    engine::Ref<engine::GameObject> objecthavoc;
+    engine::Ref<engine::GameObject> car;
+    GameManager* game = nullptr;
+    BreedManager* breed = nullptr;
+    CropManager* crop = nullptr;
+    BuyItemManager* buy = nullptr;
+
+    static constexpr int64_t kOneDay = 86400;
+    static constexpr const char* kUnreadable =
+        "Your saved farm could not be read. It has been kept as it was, and this visit to the farm will not be saved.";
+
+    void LoadCar(const StoreReader& r);
+    void LoadDataGame(const StoreReader& r);
+    void LoadPath(const StoreReader& r);
+    void LoadBarn(const StoreReader& r);
+    void LoadMachines(const StoreReader& r);
+    void LoadObjectHavoc(const StoreReader& r);
+    void LoadFruittree(const StoreReader& r);
+    void LoadTrangTri(const StoreReader& r);
+
+    void start() override;
+
+private:
+    engine::KeyValueStore& store();
+    void Restore();
+    void RefreshTimeBegin(const StoreReader& r);
+    // The store holds something of a saved farm, but not one that can be read.
+    [[nodiscard]] static bool SavedFarmUnreadable(const StoreReader& r);
+    void KeepStoredFarm(const std::string& reason);
+};
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "game/scenes/OrdersUiBuilder.hpp"
+
+#include <string>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/orders/PopupOrDer.hpp"
+#include "game/orders/PopupReward.hpp"
+#include "game/orders/Vend.hpp"
+#include "game/scenes/UiBuilder.hpp"
+
+namespace game {
+namespace {
+
+constexpr int kColumns = 7;
+constexpr float kTile = 70.0F;
+constexpr float kGap = 6.0F;
+
+}  // namespace
+
+PopupOrDer& OrdersUiBuilder::OrderBoard(UiBuilder& ui, engine::GameObject& canvas) {
+    engine::GameObject& container = ui.popupContainer(canvas, "Order");
+    engine::GameObject& board = ui.popupBoard(container, "PopupOrDer", {790, 450}, {0, -10});
+    ui.title(board, "Orders");
+    auto& popup = board.addComponent<PopupOrDer>();
+    popup.btnQuit = ui.closeButton(board);
+    BuildTiles(ui, board, popup);
+    BuildOrder(ui, board, popup);
+    return popup;
+}
+
+void OrdersUiBuilder::BuildTiles(UiBuilder& ui, engine::GameObject& board, PopupOrDer& popup) {
+    engine::GameObject& shelf =
+        ui.plain(board, "Shelf", UiBox::at({0.0F, 0.5F}, {24, -16}, {kColumns * (kTile + kGap) + kGap, 5 * (kTile + kGap) + kGap}),
+                 engine::Color::rgb(255, 240, 210, 200), 14)
+            .gameObject();
+    for (size_t i = 0; i < OrderGoods::kCount; ++i) {
+        const OrderGoods::Good& good = OrderGoods::All()[i];
+        const auto col = static_cast<float>(i % kColumns);
+        const auto row = static_cast<float>(i / kColumns);
+        const UiBox place = UiBox::at({0.0F, 1.0F}, {kGap + col * (kTile + kGap), -kGap - row * (kTile + kGap)}, {kTile, kTile});
+        engine::GameObject& tile = ui.image(shelf, std::string(good.item), place, "ui:Tile").gameObject();
+        ui.image(tile, "Icon", UiBox::centre({0, 6}, {50, 50}), "icon:" + std::string(good.item));
+        engine::Text& label = ui.text(tile, std::string(good.label), UiBox::at({1.0F, 0.0F}, {-4, 2}, {60, 22}), "0", 17,
+                                      engine::TextAlign::BottomRight, engine::Color::white(), true);
+        label.outline = true;
+        popup.labels[i] = label;
+        engine::GameObject& pick = ui.stretched(tile, "Pick");
+        pick.addComponent<engine::Image>().color = engine::Color::clear();
+        auto& vend = pick.addComponent<Vend>();
+        pick.addComponent<engine::Button>().addListener([v = engine::Ref<Vend>(vend)] {
+            if (Vend* target = v.get()) target->OnClick();
+        });
+    }
+}
+
+void OrdersUiBuilder::BuildOrder(UiBuilder& ui, engine::GameObject& board, PopupOrDer& popup) {
+    engine::GameObject& order =
+        ui.plain(board, "Order", UiBox::at({1.0F, 0.5F}, {-22, -16}, {188, 380}), engine::Color::rgb(255, 240, 210, 200), 14)
+            .gameObject();
+    ui.text(order, "Caption", UiBox::at({0.5F, 1.0F}, {0, -8}, {170, 28}), "Your order", 20, engine::TextAlign::Centre,
+            UiBuilder::kInk, true);
+    const std::array<engine::Ref<engine::GameObject>*, 3> slots{&popup.Item1, &popup.Item2, &popup.Item3};
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const auto y = -44.0F - static_cast<float>(i) * 78.0F;
+        engine::Image& slot = ui.image(order, "Item" + std::to_string(i + 1), UiBox::at({0.5F, 1.0F}, {0, y}, {70, 70}), "icon:Empty");
+        engine::Text& count = ui.text(slot.gameObject(), "Count", UiBox::at({1.0F, 0.0F}, {8, -4}, {50, 26}), "", 20,
+                                      engine::TextAlign::BottomRight, engine::Color::white(), true);
+        count.outline = true;
+        *slots[i] = &slot.gameObject();
+    }
+    popup.txtState = ui.text(order, "txtState", UiBox::at({0.5F, 0.0F}, {0, 86}, {180, 44}), "", 16,
+                             engine::TextAlign::Centre, engine::Color::rgb(180, 40, 30), true);
+    popup.btnDelete = ui.button(order, "btnDelete", UiBox::at({0.0F, 0.0F}, {8, 12}, {82, 52}), "ui:ButtonRed", "Cancel", 17);
+    popup.btnCheck = ui.button(order, "btnCheck", UiBox::at({1.0F, 0.0F}, {-8, 12}, {82, 52}), "ui:ButtonGreen", "Send", 17);
+}
+
+PopupReward& OrdersUiBuilder::RewardBoard(UiBuilder& ui, engine::GameObject& canvas) {
+    engine::GameObject& container = ui.popupContainer(canvas, "Reward");
+    engine::GameObject& board = ui.popupBoard(container, "PopupReward", {440, 400}, {0, 0});
+    ui.title(board, "Level up!");
+    ui.image(board, "Star", UiBox::at({0.5F, 1.0F}, {0, -58}, {70, 70}), "icon:Level");
+    auto& popup = board.addComponent<PopupReward>();
+    const std::array<engine::Ref<engine::Text>*, 5> lines{&popup.txtItem1, &popup.txtItem2, &popup.txtItem3, &popup.txtItem4,
+                                                          &popup.txtItem5};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto y = 56.0F - static_cast<float>(i) * 36.0F;
+        *lines[i] = ui.text(board, "txtItem" + std::to_string(i + 1), UiBox::centre({0, y}, {340, 34}), "", 24,
+                            engine::TextAlign::Centre, UiBuilder::kInk, true);
+    }
+    popup.btnQuit = ui.button(board, "btnQuit", UiBox::at({0.5F, 0.0F}, {0, 22}, {170, 60}), "ui:ButtonGreen", "OK", 26);
+    return popup;
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class PopupOrDer;
+class PopupReward;
+class UiBuilder;
+
+// The order board and the level reward board.
+class OrdersUiBuilder {
+public:
+    static PopupOrDer& OrderBoard(UiBuilder& ui, engine::GameObject& canvas);
+    static PopupReward& RewardBoard(UiBuilder& ui, engine::GameObject& canvas);
+
+private:
+    static void BuildTiles(UiBuilder& ui, engine::GameObject& board, PopupOrDer& popup);
+    static void BuildOrder(UiBuilder& ui, engine::GameObject& board, PopupOrDer& popup);
+};
+
+}  // namespace game
