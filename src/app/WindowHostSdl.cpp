@@ -1,0 +1,137 @@
+#include <algorithm>
+#include <ctime>
+#include <ostream>
+
+#include "app/Application.hpp"
+#include "app/CommandLine.hpp"
+#include "app/WindowHost.hpp"
+#include "engine/Engine.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/scene/Screen.hpp"
+#include "engine/services/Log.hpp"
+#include "engine/time/RealClock.hpp"
+#include "frontend/GameWindow.hpp"
+#include "frontend/SdlAudioOutput.hpp"
+#include "frontend/Snapshot.hpp"
+
+namespace app {
+namespace {
+
+// Frames longer than this (a stall, a dragged window) count as this long, so nothing jumps.
+constexpr double kLongestFrame = 0.1;
+// Without vsync the loop waits out the rest of a 60th of a second instead of spinning.
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+std::filesystem::path screenshotFile(const std::filesystem::path& dataDir) {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    return dataDir / ("screenshot-" + std::string(stamp) + ".png");
+}
+
+void saveScreenshot(engine::Engine& engine, const std::filesystem::path& dataDir, engine::Log& log) {
+    const std::filesystem::path file = screenshotFile(dataDir);
+    if (const auto problem = frontend::Snapshot::writePng(engine, file)) {
+        log.error("screenshot: " + *problem);
+        return;
+    }
+    log.info("screenshot saved to " + file.string());
+}
+
+class WindowLoop {
+public:
+    WindowLoop(frontend::GameWindow& window, Application& app, const std::filesystem::path& dataDir, engine::Log& log)
+        : window_(window), app_(app), dataDir_(dataDir), log_(log) {}
+
+    void run() {
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (true) {
+            if (!pollEvents()) {
+                // The window's close button: quit as the player would, so the game saves.
+                app_.quit();
+                return;
+            }
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+            last = now;
+            app_.frame(std::min(dt, kLongestFrame));
+            if (app_.quitting()) return;
+            window_.draw(engine::DrawList::build(app_.engine()));
+            pace(now);
+        }
+    }
+
+private:
+    // False when the window was closed.
+    bool pollEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            switch (window_.input().handle(event, app_.engine().input())) {
+                case frontend::WindowCommand::Quit: return false;
+                case frontend::WindowCommand::ToggleFullscreen:
+                    window_.toggleFullscreen();
+                    resized();
+                    break;
+                case frontend::WindowCommand::Resized: resized(); break;
+                case frontend::WindowCommand::Screenshot: saveScreenshot(app_.engine(), dataDir_, log_); break;
+                case frontend::WindowCommand::None: break;
+            }
+        }
+        return true;
+    }
+
+    void resized() {
+        window_.refreshSize();
+        app_.engine().screen().resize(window_.width(), window_.height());
+    }
+
+    void pace(Uint64 frameStart) const {
+        if (window_.hasVsync()) return;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+        const double rest = kFrameSeconds - spent;
+        if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+    }
+
+    frontend::GameWindow& window_;
+    Application& app_;
+    const std::filesystem::path& dataDir_;
+    engine::Log& log_;
+};
+
+}  // namespace
+
+int WindowHost::run(engine::GameModule& game, const Options& options, const std::filesystem::path& dataDir,
+                    const std::filesystem::path& assetsDir, engine::Log& log, std::ostream& err) {
+    std::string problem;
+    const auto window = frontend::GameWindow::open({options.width, options.height, options.fullscreen}, log, problem);
+    if (!window) {
+        err << "tillhaven: cannot open a window (" << problem << "); to play a script with no window, run it with "
+            << "--headless --script FILE\n";
+        return 1;
+    }
+    frontend::SdlAudioOutput audio(log);
+    engine::RealClock clock;
+    Host host;
+    host.dataDir = dataDir;
+    host.clock = &clock;
+    host.log = &log;
+    host.seed = options.seedGiven ? options.seed : static_cast<uint64_t>(std::time(nullptr));
+    host.audio = &audio;
+    host.assetsDir = assetsDir;
+    host.width = window->width();
+    host.height = window->height();
+    Application app(game, host);
+    if (app.storeProblem()) err << "tillhaven: " << *app.storeProblem() << '\n';
+    WindowLoop(*window, app, dataDir, log).run();
+    return 0;
+}
+
+HeadlessRunner::Screenshotter WindowHost::screenshotter() {
+    return [](engine::Engine& engine, const std::filesystem::path& file) { return frontend::Snapshot::writePng(engine, file); };
+}
+
+}  // namespace app

@@ -1,0 +1,129 @@
+#include "frontend/ArtCatalogue.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/services/Log.hpp"
+#include "frontend/AnimalArt.hpp"
+#include "frontend/BuildingArt.hpp"
+#include "frontend/CairoCanvas.hpp"
+#include "frontend/CropArt.hpp"
+#include "frontend/DecorationArt.hpp"
+#include "frontend/EffectArt.hpp"
+#include "frontend/GoodsArt.hpp"
+#include "frontend/MachineArt.hpp"
+#include "frontend/NatureArt.hpp"
+#include "frontend/Sketch.hpp"
+#include "frontend/UiArt.hpp"
+
+namespace frontend {
+namespace {
+
+// About 160 MB of textures: every picture of a busy farm at two zoom levels, and then some.
+constexpr size_t kTextureBudget = size_t{160} << 20;
+constexpr double kDesignHeight = 100.0;
+constexpr double kDesignLine = 2.6;
+
+void paintPlaceholder(const Sketch& s, std::string_view name) {
+    s.roundedRect(6, 6, 88, 88, 16);
+    s.fillKeep(Rgb::hex(0xd9d4cc));
+    s.outline(4, Rgb::hex(0x8a8378));
+    const std::string initial = name.empty() ? std::string("?") : std::string(1, name.front());
+    s.label(initial, 50, 50, 52, Rgb::hex(0x6d665c));
+}
+
+}  // namespace
+
+ArtCatalogue::ArtCatalogue(SDL_Renderer* renderer, engine::Log& log, FontLibrary& fonts)
+    : renderer_(renderer), log_(log), fonts_(fonts), emoji_(fonts), cache_(kTextureBudget) {
+    CropArt::addTo(book_);
+    AnimalArt::addTo(book_);
+    GoodsArt::addTo(book_);
+    BuildingArt::addTo(book_);
+    MachineArt::addTo(book_);
+    NatureArt::addTo(book_);
+    DecorationArt::addTo(book_);
+    EffectArt::addTo(book_);
+    UiArt::addTo(book_);
+}
+
+int ArtCatalogue::sizeStep(float pixels) {
+    const double p = std::clamp(static_cast<double>(pixels), 8.0, 2048.0);
+    const double steps = std::ceil(std::log2(p / 8.0) * 4.0 - 1e-9);
+    return static_cast<int>(std::lround(8.0 * std::exp2(steps / 4.0)));
+}
+
+double ArtCatalogue::aspect(std::string_view name) const {
+    const ArtEntry* e = book_.find(name);
+    if (e == nullptr) return 1.0;
+    return e->fit == ArtEntry::Fit::Contain ? e->aspect : 0.0;
+}
+
+const ArtEntry& ArtCatalogue::entryFor(std::string_view name) {
+    if (const ArtEntry* e = book_.find(name)) return *e;
+    if (reported_.insert(std::string(name)).second) {
+        log_.warning("no art for the sprite \"" + std::string(name) + "\"; it is drawn as a placeholder");
+    }
+    placeholder_.paint = [initial = std::string(name)](const Sketch& s) { paintPlaceholder(s, initial); };
+    return placeholder_;
+}
+
+ArtTexture ArtCatalogue::texture(std::string_view name, float width, float height) {
+    const bool known = knows(name);
+    const ArtEntry* entry = known ? book_.find(name) : nullptr;
+    const bool contain = entry == nullptr || entry->fit == ArtEntry::Fit::Contain;
+    const double aspect = entry != nullptr && contain ? entry->aspect : 1.0;
+    int w = 0;
+    int h = 0;
+    if (contain) {
+        // The picture's height when it is fitted into the box.
+        const double shown = std::min(static_cast<double>(height), width / aspect);
+        const int side = sizeStep(static_cast<float>(std::max(shown, shown * aspect)));
+        w = aspect >= 1 ? side : std::max(1, static_cast<int>(std::lround(side * aspect)));
+        h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(side / aspect))) : side;
+    } else {
+        w = sizeStep(width);
+        h = sizeStep(height);
+    }
+    const std::string key = std::string(name) + '#' + std::to_string(w) + 'x' + std::to_string(h);
+    if (Cached* hit = cache_.find(key)) return hit->view;
+    return paint(key, entryFor(name), w, h);
+}
+
+ArtTexture ArtCatalogue::roundedBox(float width, float height, float radius) {
+    const int w = sizeStep(width);
+    const int h = sizeStep(height);
+    // The corner keeps its pixel radius after the step's scaling.
+    const double r = std::round(radius * static_cast<float>(w) / std::max(width, 1.0F));
+    const std::string key = "#box" + std::to_string(static_cast<int>(r)) + '#' + std::to_string(w) + 'x' + std::to_string(h);
+    if (Cached* hit = cache_.find(key)) return hit->view;
+    ArtEntry box{ArtEntry::Fit::Stretch, 1.0, [r](const Sketch& s) {
+                     s.roundedRect(0, 0, s.width(), s.height(), r);
+                     s.fill(Palette::kWhite);
+                 }};
+    return paint(key, box, w, h);
+}
+
+ArtTexture ArtCatalogue::paint(const std::string& key, const ArtEntry& entry, int width, int height) {
+    CairoCanvas canvas(width, height);
+    cairo_t* cr = canvas.context();
+    const bool contain = entry.fit == ArtEntry::Fit::Contain;
+    double line = std::clamp(std::min(width, height) * 0.025, 1.2, 4.0);
+    double w = width;
+    double h = height;
+    if (contain) {
+        cairo_scale(cr, width / (kDesignHeight * entry.aspect), height / kDesignHeight);
+        w = kDesignHeight * entry.aspect;
+        h = kDesignHeight;
+        line = kDesignLine;
+    }
+    const Sketch sketch(cr, w, h, line, emoji_, fonts_);
+    entry.paint(sketch);
+    ++painted_;
+    Cached made{canvas.toTexture(renderer_), {}};
+    made.view = ArtTexture{made.texture.get(), width, height, contain, entry.aspect};
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    return cache_.insert(key, std::move(made), bytes).view;
+}
+
+}  // namespace frontend

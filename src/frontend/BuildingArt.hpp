@@ -1,0 +1,13 @@
+#pragma once
+
+namespace frontend {
+
+class ArtBook;
+
+// The art of pens, coops, the barn, the silo, the shop, the order board and the farmhouse.
+class BuildingArt {
+public:
+    static void addTo(ArtBook& book);
+};
+
+}  // namespace frontend

@@ -1,0 +1,79 @@
+#include "frontend/CairoCanvas.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace frontend {
+namespace {
+
+uint32_t unpremultiply(uint32_t p) {
+    const uint32_t a = p >> 24;
+    if (a == 0) return 0;
+    if (a == 255) return p;
+    const auto channel = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+    return (a << 24) | (channel((p >> 16) & 0xFF) << 16) | (channel((p >> 8) & 0xFF) << 8) | channel(p & 0xFF);
+}
+
+uint32_t premultiply(uint32_t p) {
+    const uint32_t a = p >> 24;
+    if (a == 255) return p;
+    const auto channel = [a](uint32_t c) { return (c * a + 127) / 255; };
+    return (a << 24) | (channel((p >> 16) & 0xFF) << 16) | (channel((p >> 8) & 0xFF) << 8) | channel(p & 0xFF);
+}
+
+}  // namespace
+
+CairoCanvas::CairoCanvas(int width, int height)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)),
+      context_(cairo_create(surface_.get())) {}
+
+SurfacePtr CairoCanvas::toSurface() const {
+    cairo_surface_flush(surface_.get());
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return out;
+    const unsigned char* src = cairo_image_surface_get_data(surface_.get());
+    const int srcStride = cairo_image_surface_get_stride(surface_.get());
+    auto* dst = static_cast<unsigned char*>(out->pixels);
+    for (int y = 0; y < height_; ++y) {
+        const auto* from = reinterpret_cast<const uint32_t*>(src + static_cast<ptrdiff_t>(y) * srcStride);
+        auto* to = reinterpret_cast<uint32_t*>(dst + static_cast<ptrdiff_t>(y) * out->pitch);
+        for (int x = 0; x < width_; ++x) to[x] = unpremultiply(from[x]);
+    }
+    return out;
+}
+
+TexturePtr CairoCanvas::toTexture(SDL_Renderer* renderer) const {
+    const SurfacePtr surface = toSurface();
+    if (!surface) return nullptr;
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    if (texture) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        // Art is painted near the size it is shown and then scaled a little: smoothly.
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
+    return texture;
+}
+
+CairoSurfacePtr CairoCanvas::fromSurface(SDL_Surface* surface) {
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) return nullptr;
+    CairoSurfacePtr out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, argb->w, argb->h));
+    cairo_surface_flush(out.get());
+    unsigned char* dst = cairo_image_surface_get_data(out.get());
+    const int dstStride = cairo_image_surface_get_stride(out.get());
+    SDL_LockSurface(argb.get());
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* from =
+            reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch);
+        auto* to = reinterpret_cast<uint32_t*>(dst + static_cast<ptrdiff_t>(y) * dstStride);
+        for (int x = 0; x < argb->w; ++x) to[x] = premultiply(from[x]);
+    }
+    SDL_UnlockSurface(argb.get());
+    cairo_surface_mark_dirty(out.get());
+    return out;
+}
+
+}  // namespace frontend

@@ -1,0 +1,10 @@
+#include "frontend/DecorationArt.hpp"
+
+#include "frontend/ArtBook.hpp"
+#include "frontend/Sketch.hpp"
+
+namespace frontend {
+
+void DecorationArt::addTo(ArtBook& /*book*/) {}
+
+}  // namespace frontend

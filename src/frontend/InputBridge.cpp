@@ -1,0 +1,91 @@
+#include "frontend/InputBridge.hpp"
+
+#include "engine/input/Input.hpp"
+
+namespace frontend {
+
+void InputBridge::setGeometry(float scaleX, float scaleY, int drawableWidth, int drawableHeight) {
+    scaleX_ = scaleX;
+    scaleY_ = scaleY;
+    width_ = drawableWidth;
+    height_ = drawableHeight;
+}
+
+WindowCommand InputBridge::handle(const SDL_Event& event, engine::Input& input) {
+    switch (event.type) {
+        case SDL_QUIT: return WindowCommand::Quit;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) return WindowCommand::Resized;
+            return WindowCommand::None;
+        case SDL_MOUSEMOTION:
+            // Touches also arrive as mouse events; the finger events below handle them.
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return WindowCommand::None;
+            input.pointerMoved({static_cast<float>(event.motion.x) * scaleX_, static_cast<float>(event.motion.y) * scaleY_});
+            return WindowCommand::None;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const SDL_MouseButtonEvent& b = event.button;
+            if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return WindowCommand::None;
+            const engine::Vec2 at{static_cast<float>(b.x) * scaleX_, static_cast<float>(b.y) * scaleY_};
+            input.pointerMoved(at);
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                input.pointerPressed(at);
+            } else {
+                input.pointerReleased(at);
+            }
+            return WindowCommand::None;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: finger(event.tfinger, input); return WindowCommand::None;
+        case SDL_TEXTINPUT: input.textTyped(event.text.text); return WindowCommand::None;
+        case SDL_KEYDOWN: return key(event.key, input);
+        default: return WindowCommand::None;
+    }
+}
+
+WindowCommand InputBridge::key(const SDL_KeyboardEvent& key, engine::Input& input) {
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            if (key.repeat == 0) input.backKeyPressed();
+            return WindowCommand::None;
+        case SDLK_BACKSPACE: input.backspacePressed(); return WindowCommand::None;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: input.submitPressed(); return WindowCommand::None;
+        case SDLK_F11: return key.repeat == 0 ? WindowCommand::ToggleFullscreen : WindowCommand::None;
+        case SDLK_F12: return key.repeat == 0 ? WindowCommand::Screenshot : WindowCommand::None;
+        default: return WindowCommand::None;
+    }
+}
+
+void InputBridge::finger(const SDL_TouchFingerEvent& f, engine::Input& input) {
+    const engine::Vec2 at{f.x * static_cast<float>(width_), f.y * static_cast<float>(height_)};
+    const bool isPointer = pointerFingerDown_ && f.fingerId == pointerFinger_;
+    if (f.type == SDL_FINGERDOWN) {
+        fingers_.insert(f.fingerId);
+        if (!pointerFingerDown_ && fingers_.size() == 1) {
+            pointerFingerDown_ = true;
+            pointerFinger_ = f.fingerId;
+            input.pointerMoved(at);
+            input.pointerPressed(at);
+        }
+    } else if (f.type == SDL_FINGERMOTION) {
+        if (isPointer) input.pointerMoved(at);
+    } else {
+        fingers_.erase(f.fingerId);
+        if (isPointer) {
+            pointerFingerDown_ = false;
+            input.pointerMoved(at);
+            input.pointerReleased(at);
+        }
+    }
+    input.setExtraTouches(extraFingers());
+}
+
+int InputBridge::extraFingers() const {
+    const int all = static_cast<int>(fingers_.size());
+    return pointerFingerDown_ ? all - 1 : all;
+}
+
+}  // namespace frontend

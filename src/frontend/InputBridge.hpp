@@ -1,0 +1,41 @@
+#pragma once
+
+#include <set>
+
+#include <SDL.h>
+
+namespace engine {
+class Input;
+}
+
+namespace frontend {
+
+// What a window event asks of the window itself rather than of the game.
+enum class WindowCommand { None, Quit, ToggleFullscreen, Screenshot, Resized };
+
+// Turns SDL's events into the engine's input: the left mouse button is the one pointer, a touch
+// screen's first finger is too (the other fingers only count), Escape is the back key, and typed
+// text, Backspace and Enter go to the focused input field. Positions are drawable pixels.
+class InputBridge {
+public:
+    // Drawable pixels per window coordinate (more than one on a high-density screen), and the
+    // drawable's size, which finger positions (0..1 of the window) are scaled to.
+    void setGeometry(float scaleX, float scaleY, int drawableWidth, int drawableHeight);
+
+    WindowCommand handle(const SDL_Event& event, engine::Input& input);
+
+private:
+    WindowCommand key(const SDL_KeyboardEvent& key, engine::Input& input);
+    void finger(const SDL_TouchFingerEvent& finger, engine::Input& input);
+    [[nodiscard]] int extraFingers() const;
+
+    float scaleX_ = 1.0F;
+    float scaleY_ = 1.0F;
+    int width_ = 1;
+    int height_ = 1;
+    std::set<SDL_FingerID> fingers_;
+    bool pointerFingerDown_ = false;
+    SDL_FingerID pointerFinger_ = 0;
+};
+
+}  // namespace frontend

@@ -1,0 +1,73 @@
+#include "frontend/LightPass.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/CairoCanvas.hpp"
+
+namespace frontend {
+namespace {
+
+constexpr int kGlowSize = 128;
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
+
+TexturePtr makeGlow(SDL_Renderer* renderer) {
+    CairoCanvas canvas(kGlowSize, kGlowSize);
+    cairo_t* cr = canvas.context();
+    const double c = kGlowSize / 2.0;
+    cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 0, c, c, c);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 0.45);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    TexturePtr glow = canvas.toTexture(renderer);
+    if (glow) SDL_SetTextureBlendMode(glow.get(), SDL_BLENDMODE_ADD);
+    return glow;
+}
+
+}  // namespace
+
+bool LightPass::needed(const engine::DrawList& list) {
+    const engine::Color& c = list.ambientColor;
+    return list.ambient < 0.999F || c.r < 0.999F || c.g < 0.999F || c.b < 0.999F;
+}
+
+bool LightPass::prepare(int width, int height) {
+    const int w = std::max(1, width / 2);
+    const int h = std::max(1, height / 2);
+    if (!map_ || w != mapWidth_ || h != mapHeight_) {
+        map_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        mapWidth_ = w;
+        mapHeight_ = h;
+        if (map_) SDL_SetTextureBlendMode(map_.get(), SDL_BLENDMODE_MOD);
+    }
+    if (!glow_) glow_ = makeGlow(renderer_);
+    return map_ != nullptr && glow_ != nullptr;
+}
+
+void LightPass::apply(const engine::DrawList& list, int width, int height) {
+    if (!needed(list) || !prepare(width, height)) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, map_.get());
+    const float a = std::clamp(list.ambient, 0.0F, 1.0F);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, byte(list.ambientColor.r * a), byte(list.ambientColor.g * a),
+                           byte(list.ambientColor.b * a), 255);
+    SDL_RenderClear(renderer_);
+    const float sx = static_cast<float>(mapWidth_) / static_cast<float>(width);
+    const float sy = static_cast<float>(mapHeight_) / static_cast<float>(height);
+    for (const engine::DrawLight& light : list.lights) {
+        const float i = std::max(0.0F, light.intensity);
+        SDL_SetTextureColorMod(glow_.get(), byte(light.color.r * i), byte(light.color.g * i), byte(light.color.b * i));
+        const SDL_FRect at{(light.screen.x - light.radius) * sx, (light.screen.y - light.radius) * sy,
+                           light.radius * 2 * sx, light.radius * 2 * sy};
+        SDL_RenderCopyF(renderer_, glow_.get(), nullptr, &at);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, map_.get(), nullptr, nullptr);
+}
+
+}  // namespace frontend

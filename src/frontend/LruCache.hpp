@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <list>
+#include <unordered_map>
+#include <utility>
+
+namespace frontend {
+
+// A map that forgets its least recently used entries once their total cost passes a budget, so
+// caches of textures stay bounded however many names and sizes a session shows.
+template <class Key, class Value, class Hash = std::hash<Key>>
+class LruCache {
+public:
+    explicit LruCache(size_t budget) : budget_(budget) {}
+
+    // The value, now the most recently used, or nullptr.
+    Value* find(const Key& key) {
+        const auto it = index_.find(key);
+        if (it == index_.end()) return nullptr;
+        entries_.splice(entries_.begin(), entries_, it->second);
+        return &it->second->value;
+    }
+
+    Value& insert(const Key& key, Value value, size_t cost) {
+        erase(key);
+        entries_.push_front(Entry{key, std::move(value), cost});
+        index_[key] = entries_.begin();
+        total_ += cost;
+        // The newest entry always stays, even when it alone is over the budget.
+        while (total_ > budget_ && entries_.size() > 1) evictOldest();
+        return entries_.front().value;
+    }
+
+    void erase(const Key& key) {
+        const auto it = index_.find(key);
+        if (it == index_.end()) return;
+        total_ -= it->second->cost;
+        entries_.erase(it->second);
+        index_.erase(it);
+    }
+
+    void clear() {
+        entries_.clear();
+        index_.clear();
+        total_ = 0;
+    }
+
+    [[nodiscard]] size_t size() const { return entries_.size(); }
+    [[nodiscard]] size_t totalCost() const { return total_; }
+
+private:
+    struct Entry {
+        Key key;
+        Value value;
+        size_t cost;
+    };
+
+    void evictOldest() {
+        total_ -= entries_.back().cost;
+        index_.erase(entries_.back().key);
+        entries_.pop_back();
+    }
+
+    size_t budget_;
+    size_t total_ = 0;
+    std::list<Entry> entries_;
+    std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> index_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,10 @@
+#include "frontend/NatureArt.hpp"
+
+#include "frontend/ArtBook.hpp"
+#include "frontend/Sketch.hpp"
+
+namespace frontend {
+
+void NatureArt::addTo(ArtBook& /*book*/) {}
+
+}  // namespace frontend

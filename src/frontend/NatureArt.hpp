@@ -1,0 +1,13 @@
+#pragma once
+
+namespace frontend {
+
+class ArtBook;
+
+// The art of the land, fruit trees, obstacles and clouds.
+class NatureArt {
+public:
+    static void addTo(ArtBook& book);
+};
+
+}  // namespace frontend

@@ -1,0 +1,83 @@
+#include "frontend/ParticlePainter.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "engine/render/ParticleEmitter.hpp"
+#include "frontend/ArtCatalogue.hpp"
+#include "frontend/QuadBlitter.hpp"
+
+namespace frontend {
+namespace {
+
+// Five numbers in [0, 1) for particle i, always the same.
+struct Draws {
+    float u[5];
+};
+
+Draws drawsFor(int64_t i) {
+    Draws d{};
+    uint64_t x = static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL;
+    for (float& u : d.u) {
+        x += 0x9E3779B97F4A7C15ULL;
+        uint64_t z = x;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        z ^= z >> 31;
+        u = static_cast<float>(z >> 40) / static_cast<float>(1ULL << 24);
+    }
+    return d;
+}
+
+// Particles fade in quickly and out slowly.
+float fade(float life) {
+    if (life < 0.1F) return life / 0.1F;
+    if (life > 0.7F) return (1.0F - life) / 0.3F;
+    return 1.0F;
+}
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
+
+}  // namespace
+
+void ParticlePainter::draw(const engine::DrawItem& item, const QuadBlitter& blitter) {
+    const engine::ParticleEmitter* e = item.emitter;
+    if (e == nullptr || !e->playing || e->ratePerSecond <= 0.0F || e->lifetime <= 0.0F) return;
+    const double now = e->playTime();
+    const double rate = e->ratePerSecond;
+    const int64_t last = static_cast<int64_t>(std::floor(now * rate));
+    const int64_t first = std::max<int64_t>(0, static_cast<int64_t>(std::floor((now - e->lifetime) * rate)) + 1);
+    const int64_t count = std::min<int64_t>(last - first + 1, kMaxParticles);
+    if (count <= 0) return;
+
+    const float pixels = e->size * item.toScreen.axisScale().y;
+    const ArtTexture art = e->sprite.empty() ? art_.roundedBox(pixels, pixels, pixels * 0.5F)
+                                             : art_.texture(e->sprite, pixels, pixels);
+    if (art.texture == nullptr) return;
+    const SDL_Rect source{0, 0, art.width, art.height};
+    const float len = std::hypot(e->direction.x, e->direction.y);
+    const engine::Vec2 heading = len > 0 ? engine::Vec2{e->direction.x / len, e->direction.y / len} : engine::Vec2{0, 1};
+    SDL_SetTextureColorMod(art.texture, byte(item.color.r), byte(item.color.g), byte(item.color.b));
+
+    for (int64_t i = last - count + 1; i <= last; ++i) {
+        const Draws d = drawsFor(i);
+        const float age = static_cast<float>(now - static_cast<double>(i) / rate);
+        const float life = age / e->lifetime;
+        if (life < 0.0F || life >= 1.0F) continue;
+        // A spread of +-15 degrees about the heading.
+        const float turn = (d.u[2] - 0.5F) * std::numbers::pi_v<float> / 6.0F;
+        const engine::Vec2 dir{heading.x * std::cos(turn) - heading.y * std::sin(turn),
+                               heading.x * std::sin(turn) + heading.y * std::cos(turn)};
+        const float travelled = e->speed * (0.75F + 0.5F * d.u[3]) * age;
+        const engine::Vec2 at{item.local.x + item.local.width * d.u[0] + dir.x * travelled,
+                              item.local.y + item.local.height * d.u[1] + dir.y * travelled};
+        const float size = e->size * (0.7F + 0.6F * d.u[4]) * (1.0F - 0.4F * life);
+        const ScreenQuad quad = ScreenQuad::of(item.toScreen, {at.x - size * 0.5F, at.y - size * 0.5F, size, size});
+        SDL_SetTextureAlphaMod(art.texture, byte(item.color.a * fade(life)));
+        blitter.blit(art.texture, source, quad, false, false);
+    }
+}
+
+}  // namespace frontend

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/DrawList.hpp"
+
+namespace frontend {
+
+class ArtCatalogue;
+class QuadBlitter;
+
+// Draws a particle emitter as a field of particles worked out from its settings and its play time
+// alone: particle i is born at i / rate at a place, heading and size drawn from a hash of i. So the
+// same moment always shows the same particles, and a screenshot repeats exactly.
+class ParticlePainter {
+public:
+    explicit ParticlePainter(ArtCatalogue& art) : art_(art) {}
+
+    void draw(const engine::DrawItem& item, const QuadBlitter& blitter);
+
+    static constexpr int kMaxParticles = 600;
+
+private:
+    ArtCatalogue& art_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,113 @@
+#include "frontend/TextPainter.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/FontLibrary.hpp"
+#include "frontend/QuadBlitter.hpp"
+
+namespace frontend {
+namespace {
+
+using engine::TextAlign;
+
+Uint8 byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255.0F)); }
+
+SDL_Color opaque(const engine::Color& c) { return {byte(c.r), byte(c.g), byte(c.b), 255}; }
+
+// 0 left, 1 centre, 2 right; and 0 top, 1 middle, 2 bottom.
+int column(TextAlign a) { return static_cast<int>(a) % 3; }
+int row(TextAlign a) { return static_cast<int>(a) / 3; }
+
+int wrappedAlign(TextAlign a) {
+    switch (column(a)) {
+        case 0: return TTF_WRAPPED_ALIGN_LEFT;
+        case 2: return TTF_WRAPPED_ALIGN_RIGHT;
+        default: return TTF_WRAPPED_ALIGN_CENTER;
+    }
+}
+
+SurfacePtr renderWith(TTF_Font* font, const engine::DrawItem& item, SDL_Color colour, int wrapWidth) {
+    TTF_SetFontWrappedAlign(font, wrappedAlign(item.align));
+    if (item.wrap || item.text.find('\n') != std::string::npos) {
+        return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(font, item.text.c_str(), colour, item.wrap ? wrapWidth : 0));
+    }
+    return SurfacePtr(TTF_RenderUTF8_Blended(font, item.text.c_str(), colour));
+}
+
+// Where the text's own box sits in the item's box (local units, y up).
+engine::Rect placeText(const engine::Rect& box, float width, float height, TextAlign align) {
+    float x = box.x + (box.width - width) * 0.5F;
+    if (column(align) == 0) x = box.x;
+    if (column(align) == 2) x = box.xMax() - width;
+    float y = box.y + (box.height - height) * 0.5F;
+    if (row(align) == 0) y = box.yMax() - height;
+    if (row(align) == 2) y = box.y;
+    return {x, y, width, height};
+}
+
+}  // namespace
+
+SurfacePtr TextPainter::renderSurface(const engine::DrawItem& item, const Layout& layout) {
+    const FontFace face = item.bold ? FontFace::Bold : FontFace::Regular;
+    TTF_Font* font = fonts_.font(face, layout.pixels);
+    if (font == nullptr) return nullptr;
+    SurfacePtr front = renderWith(font, item, opaque(item.color), layout.wrapWidth);
+    if (!front || layout.outline == 0) return front;
+    TTF_Font* outlined = fonts_.font(face, layout.pixels, layout.outline);
+    if (outlined == nullptr) return front;
+    SurfacePtr back = renderWith(outlined, item, opaque(item.outlineColor), layout.wrapWidth + 2 * layout.outline);
+    if (!back) return front;
+    // The outlined glyphs are the plain ones grown by the outline on every side.
+    SDL_Rect at{layout.outline, layout.outline, front->w, front->h};
+    SDL_SetSurfaceBlendMode(front.get(), SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(front.get(), nullptr, back.get(), &at);
+    return back;
+}
+
+const TextPainter::Rendered* TextPainter::rendered(const engine::DrawItem& item, const Layout& layout) {
+    const SDL_Color c = opaque(item.color);
+    const SDL_Color o = opaque(item.outlineColor);
+    std::string key = item.text;
+    key += '\x1f';
+    for (const int v : {layout.pixels, layout.wrapWidth, layout.outline, static_cast<int>(item.align), item.bold ? 1 : 0,
+                        item.wrap ? 1 : 0, int{c.r}, int{c.g}, int{c.b}, int{o.r}, int{o.g}, int{o.b}}) {
+        key += std::to_string(v);
+        key += ',';
+    }
+    if (Rendered* hit = cache_.find(key)) return hit;
+    const SurfacePtr surface = renderSurface(item, layout);
+    if (!surface) return nullptr;
+    Rendered made{TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface.get())), surface->w, surface->h};
+    if (!made.texture) return nullptr;
+    SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
+    const size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
+    return &cache_.insert(key, std::move(made), bytes);
+}
+
+void TextPainter::draw(const engine::DrawItem& item, const QuadBlitter& blitter) {
+    const engine::Vec2 scale = item.toScreen.axisScale();
+    if (scale.x <= 0.0F || scale.y <= 0.0F || item.color.a <= 0.0F) return;
+    Layout layout;
+    layout.pixels = static_cast<int>(std::lround(item.fontSize * scale.y));
+    if (layout.pixels < 2) return;
+    layout.wrapWidth = std::max(1, static_cast<int>(std::floor(item.local.width * scale.x)));
+    layout.outline = item.outline ? std::max(1, layout.pixels / 14) : 0;
+    const Rendered* text = rendered(item, layout);
+    if (text == nullptr) return;
+    const float width = static_cast<float>(text->width) / scale.x;
+    const float height = static_cast<float>(text->height) / scale.y;
+    ScreenQuad quad = ScreenQuad::of(item.toScreen, placeText(item.local, width, height, item.align));
+    if (quad.angle == 0.0) {
+        // Whole pixels keep the glyphs as sharp as they were rendered.
+        quad.rect.x = std::round(quad.rect.x);
+        quad.rect.y = std::round(quad.rect.y);
+        quad.rect.w = static_cast<float>(text->width);
+        quad.rect.h = static_cast<float>(text->height);
+    }
+    SDL_SetTextureAlphaMod(text->texture.get(), byte(item.color.a));
+    blitter.blit(text->texture.get(), SDL_Rect{0, 0, text->width, text->height}, quad, false, false);
+}
+
+}  // namespace frontend

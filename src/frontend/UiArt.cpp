@@ -1,0 +1,10 @@
+#include "frontend/UiArt.hpp"
+
+#include "frontend/ArtBook.hpp"
+#include "frontend/Sketch.hpp"
+
+namespace frontend {
+
+void UiArt::addTo(ArtBook& /*book*/) {}
+
+}  // namespace frontend
