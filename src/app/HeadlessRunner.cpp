@@ -32,13 +32,20 @@ void HeadlessRunner::startApplication() {
     if (app_->storeProblem()) *setup_.err << "tillhaven: " << *app_->storeProblem() << '\n';
 }
 
+void HeadlessRunner::step() {
+    app_->frame(kFrameSeconds);
+    // The game quit by itself (the lobby's quit): the process ends, as the window's loop would.
+    if (app_->engine().hasQuit()) app_.reset();
+}
+
 void HeadlessRunner::runFrames(int count) {
-    for (int i = 0; i < count && running(); ++i) app_->frame(kFrameSeconds);
+    for (int i = 0; i < count && running(); ++i) step();
 }
 
 bool HeadlessRunner::runUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames && running(); ++i) {
-        app_->frame(kFrameSeconds);
+        step();
+        if (!running()) return false;
         if (done()) return true;
     }
     return false;
@@ -55,11 +62,12 @@ std::optional<std::string> HeadlessRunner::tap(std::string_view target) {
     engine::Vec2 at;
     if (auto problem = place(target, at)) return problem;
     pointer_ = at;
-    engine::Input& input = app_->engine().input();
-    input.pointerMoved(at);
-    input.pointerPressed(at);
+    app_->engine().input().pointerMoved(at);
+    app_->engine().input().pointerPressed(at);
     runFrames(1);
-    input.pointerReleased(at);
+    // The press may have ended the game (its quit button).
+    if (!running()) return std::nullopt;
+    app_->engine().input().pointerReleased(at);
     runFrames(1);
     return std::nullopt;
 }
@@ -123,53 +131,52 @@ std::optional<std::string> HeadlessRunner::execute(const ScriptCommand& c) {
 }
 
 std::optional<std::string> HeadlessRunner::pointerCommand(const ScriptCommand& c) {
-    engine::Input& input = app_->engine().input();
     if (c.name == "tap") return tap(c.args[0]);
+    // Each step feeds the pointer and runs its frames; a frame may end the game (its quit button).
+    const auto feed = [this](const std::function<void(engine::Input&)>& event, int frames) {
+        if (!running()) return;
+        event(app_->engine().input());
+        runFrames(frames);
+    };
+    const auto moveTo = [](engine::Vec2 p) { return [p](engine::Input& in) { in.pointerMoved(p); }; };
     if (c.name == "release") {
-        input.pointerReleased(pointer_);
-        runFrames(1);
+        feed([this](engine::Input& in) { in.pointerReleased(pointer_); }, 1);
         return std::nullopt;
     }
     engine::Vec2 at;
     if (auto problem = place(c.args[0], at)) return problem;
+    pointer_ = at;
+    const auto pressAt = [at](engine::Input& in) {
+        in.pointerMoved(at);
+        in.pointerPressed(at);
+    };
+    if (c.name == "move") {
+        feed(moveTo(at), 1);
+        return std::nullopt;
+    }
     if (c.name == "press" || c.name == "hold") {
-        pointer_ = at;
-        input.pointerMoved(at);
-        input.pointerPressed(at);
         // The press takes a frame; a hold then stays for its frames of drag events.
         int held = 0;
         if (c.name == "hold") (void)ScriptValues::wholeNumber(c.args[1], held);
-        runFrames(1 + held);
-        return std::nullopt;
-    }
-    if (c.name == "move") {
-        pointer_ = at;
-        input.pointerMoved(at);
-        runFrames(1);
+        feed(pressAt, 1 + held);
         return std::nullopt;
     }
     // drag: press on the first target, move across each following one, release on the last.
-    pointer_ = at;
-    input.pointerMoved(at);
-    input.pointerPressed(at);
-    runFrames(1);
-    for (size_t i = 1; i < c.args.size(); ++i) {
+    feed(pressAt, 1);
+    for (size_t i = 1; i < c.args.size() && running(); ++i) {
         engine::Vec2 to;
         // Targets are looked up as the drag reaches them, since the drag itself may change the farm.
         if (auto problem = place(c.args[i], to)) {
-            input.pointerReleased(pointer_);
-            runFrames(1);
+            feed([this](engine::Input& in) { in.pointerReleased(pointer_); }, 1);
             return problem;
         }
         const engine::Vec2 from = pointer_;
         for (int step = 1; step <= kFramesPerLeg; ++step) {
             pointer_ = engine::Vec2::lerp(from, to, static_cast<float>(step) / kFramesPerLeg);
-            input.pointerMoved(pointer_);
-            runFrames(1);
+            feed(moveTo(pointer_), 1);
         }
     }
-    input.pointerReleased(pointer_);
-    runFrames(1);
+    feed([this](engine::Input& in) { in.pointerReleased(pointer_); }, 1);
     return std::nullopt;
 }
 

@@ -69,6 +69,7 @@ private:
     std::optional<std::string> clock(const ScriptCommand& c);
     std::optional<std::string> place(std::string_view target, engine::Vec2& out);
     [[nodiscard]] bool running() const { return app_ != nullptr; }
+    void step();
     void startApplication();
     [[nodiscard]] nlohmann::json state();
 

@@ -50,6 +50,10 @@ void KeyValueStore::deleteAll() {
 }
 
 bool KeyValueStore::save() {
+    if (refusal_) {
+        lastError_ = refusal_;
+        return false;
+    }
     if (!hasUnsavedChanges()) return !problem_.has_value();
     Changes changes{cleared_, {}};
     for (const std::string& key : dirty_) {

@@ -39,6 +39,9 @@ public:
 
     // Commits the changes since the last save; false (changes kept for a later try) on failure.
     bool save();
+    // From now on every save is refused with this reason (the data in the file must be kept as it is).
+    void refuseSaves(std::string reason) { refusal_ = std::move(reason); }
+    [[nodiscard]] const std::optional<std::string>& refusal() const { return refusal_; }
     [[nodiscard]] bool hasUnsavedChanges() const { return cleared_ || !dirty_.empty(); }
     [[nodiscard]] size_t saveCount() const { return saves_; }
 
@@ -66,6 +69,7 @@ private:
     bool cleared_ = false;
     size_t saves_ = 0;
     std::optional<std::string> problem_;
+    std::optional<std::string> refusal_;
     std::optional<std::string> lastError_;
 };
 

@@ -61,9 +61,29 @@ void addObject(engine::Engine& e, engine::Inspection& inspection, const char* ki
     });
 }
 
+// A point of the farm: through the farm's own place (the view may have been dragged) to the screen.
+Place farmPoint(engine::Engine& e, std::string_view arg, std::string_view whole) {
+    const size_t comma = arg.find(',');
+    float x = 0;
+    float y = 0;
+    const auto number = [](std::string_view s, float& out) {
+        const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+        return !s.empty() && r.ec == std::errc{} && r.ptr == s.data() + s.size();
+    };
+    if (comma == std::string_view::npos || !number(arg.substr(0, comma), x) || !number(arg.substr(comma + 1), y)) {
+        return {std::nullopt, "target " + std::string(whole) + " is not @X,Y"};
+    }
+    const engine::Camera* camera = e.mainCamera();
+    if (camera == nullptr) return Place::missing(whole);
+    const engine::GameObject* farm = FarmObjects::Find(e, "Farm");
+    const engine::Vec2 world = farm != nullptr ? farm->transform().transformPoint({x, y}) : engine::Vec2{x, y};
+    return Place::at(camera->worldToScreen(world, e.screen()));
+}
+
 }  // namespace
 
 void FarmTargets::Install(engine::Engine& engine, engine::Inspection& inspection) {
+    inspection.addTarget("@", [&engine](std::string_view arg, std::string_view whole) { return farmPoint(engine, arg, whole); });
     addPool(engine, inspection, "plot", FarmObjects::PoolKind::Plots);
     addPool(engine, inspection, "pen", FarmObjects::PoolKind::Pens);
     addPool(engine, inspection, "machine", FarmObjects::PoolKind::Machines);

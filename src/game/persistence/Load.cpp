@@ -10,7 +10,6 @@
 #include "game/core/GameScene.hpp"
 #include "game/orders/Car.hpp"
 #include "game/persistence/PoolRecord.hpp"
-#include "game/persistence/Save.hpp"
 #include "game/persistence/SaveKeys.hpp"
 #include "game/persistence/StoreReader.hpp"
 #include "game/shop/BuyItemManager.hpp"
@@ -67,7 +66,8 @@ bool Load::SavedFarmUnreadable(const StoreReader& r) {
 
 void Load::KeepStoredFarm(const std::string& reason) {
     engine().log().error(reason);
-    if (Save* save = Save::Instance()) save->KeepStoredFarm(reason);
+    // Nothing of this visit may reach the file, not even the first reward of the new game that follows.
+    store().refuseSaves(reason);
     if (GameScene* scene = GameScene::Instance()) scene->ShowPopupNotifiSystem(kUnreadable, nullptr);
 }
 

@@ -49,11 +49,13 @@ public:
     void LoadFruittree(const StoreReader& r);
     void LoadTrangTri(const StoreReader& r);
 
+    // The whole restore, as the farm screen's start runs it.
+    void Restore();
+
     void start() override;
 
 private:
     engine::KeyValueStore& store();
-    void Restore();
     void RefreshTimeBegin(const StoreReader& r);
     // The store holds something of a saved farm, but not one that can be read.
     [[nodiscard]] static bool SavedFarmUnreadable(const StoreReader& r);

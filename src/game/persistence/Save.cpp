@@ -46,10 +46,6 @@ void Save::TakeManagers() {
 engine::KeyValueStore& Save::store() { return engine().store(); }
 
 bool Save::SaveGame() {
-    if (KeepsStoredFarm()) {
-        engine().log().error("the farm is not saved: " + keepStoredFarm_);
-        return false;
-    }
     if (game == nullptr) TakeManagers();
     SaveDataGame();
     SavePath();
@@ -60,8 +56,8 @@ bool Save::SaveGame() {
     SaveCar();
     SaveTrangTri();
     if (!store().save()) {
-        engine().log().error("the farm could not be saved" +
-                             (store().problem() ? ": " + *store().problem() : std::string()));
+        const auto& why = store().refusal() ? store().refusal() : store().problem();
+        engine().log().error("the farm could not be saved" + (why ? ": " + *why : std::string()));
         return false;
     }
     return true;

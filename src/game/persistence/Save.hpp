@@ -34,8 +34,8 @@ public:
     CropManager* crop = nullptr;
     BuyItemManager* buy = nullptr;
 
-    // False, with a logged reason, when nothing was written (the store refused, or the saved farm
-    // could not be read and is kept as it is).
+    // False, with a logged reason, when nothing was written (the store refused, for example because
+    // the saved farm could not be read and is kept as it is).
     bool SaveGame();
     void SaveDataGame();
     void SavePath();
@@ -46,17 +46,11 @@ public:
     void SaveCar();
     void SaveTrangTri();
 
-    // Set when the store holds a farm that could not be read: that farm must not be written over.
-    void KeepStoredFarm(std::string reason) { keepStoredFarm_ = std::move(reason); }
-    [[nodiscard]] bool KeepsStoredFarm() const { return !keepStoredFarm_.empty(); }
-
     void start() override;
 
 private:
     engine::KeyValueStore& store();
     void TakeManagers();
-
-    std::string keepStoredFarm_;
 };
 
 }  // namespace game

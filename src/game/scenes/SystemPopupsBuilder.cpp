@@ -28,7 +28,7 @@ engine::Button& offer(UiBuilder& ui, engine::GameObject& board, const std::strin
 }  // namespace
 
 PopupExitGame& SystemPopupsBuilder::ExitGame(UiBuilder& ui, engine::GameObject& canvas, const char* question) {
-    engine::GameObject& container = ui.popupContainer(canvas, "ExitGame");
+    engine::GameObject& container = ui.popupContainer(canvas, "ExitGame", false);
     engine::GameObject& board = ui.popupBoard(container, "PopupExitGame", {460, 280}, {0, kSlideRest});
     ui.title(board, "Leaving?");
     ui.text(board, "Question", UiBox::centre({0, 20}, {380, 110}), question, 24);

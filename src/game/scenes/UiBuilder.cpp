@@ -105,10 +105,11 @@ engine::GameObject& UiBuilder::bar(engine::GameObject& parent, const std::string
     return fill;
 }
 
-engine::GameObject& UiBuilder::popupContainer(engine::GameObject& canvas, const std::string& name) {
+engine::GameObject& UiBuilder::popupContainer(engine::GameObject& canvas, const std::string& name, bool catchesPointer) {
     engine::GameObject& container = stretched(canvas, name);
     auto& shade = container.addComponent<engine::Image>();
     shade.color = kShade;
+    shade.raycastTarget = catchesPointer;
     container.setActive(false);
     return container;
 }

@@ -44,8 +44,9 @@ public:
                            const std::string& sprite, const std::string& label = {}, float fontSize = 22.0F);
     // A bar: its track, and the fill (returned) that grows from the left by its horizontal scale.
     engine::GameObject& bar(engine::GameObject& parent, const std::string& name, const UiBox& box);
-    // A popup's container: a shade over the whole screen that catches the pointer; hidden.
-    engine::GameObject& popupContainer(engine::GameObject& canvas, const std::string& name);
+    // A popup's container: a shade over the whole screen, hidden. It catches the pointer unless the
+    // popup must leave the top bar within reach (the leave confirmation answers the pause button too).
+    engine::GameObject& popupContainer(engine::GameObject& canvas, const std::string& name, bool catchesPointer = true);
     // A popup's board inside its container, resting at `rest` (slide popups wait below at y 2000).
     engine::GameObject& popupBoard(engine::GameObject& container, const std::string& name, engine::Vec2 size,
                                    engine::Vec2 rest);

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/GameScene.hpp"
+#include "game/core/UiControl.hpp"
+#include "game/services/PopupExitGame.hpp"
+#include "game/ui/DialogHandler.hpp"
+#include "support/GameHarness.hpp"
+
+namespace {
+
+using testing_support::GameHarness;
+
+// A stand-in for the shop's popup: opens and closes at once.
+class ShopStandIn : public game::DialogHandler {
+public:
+    int opened = 0;
+    void Open() override {
+        ++opened;
+        DialogHandler::Open();
+    }
+    void Close() override {
+        HideWithContainer();
+        DialogHandler::Close();
+    }
+};
+
+ShopStandIn& installShop(GameHarness& h) {
+    engine::GameObject& container = h.scene().createObject("ShopContainer");
+    container.addComponent<engine::RectTransform>();
+    engine::GameObject& board = h.scene().createObject("PopupShop", &container);
+    board.addComponent<engine::RectTransform>();
+    auto& shop = board.addComponent<ShopStandIn>();
+    container.setActive(false);
+    game::GameScene::Instance()->popupShop = shop;
+    return shop;
+}
+
+std::string pauseFace(GameHarness& h) {
+    return game::GameScene::Instance()->btnPause->gameObject().getComponent<engine::Image>()->sprite;
+}
+
+TEST(FarmScreen, ShopButtonIgnoresPressesLessThanAThirdOfASecondApart) {
+    GameHarness h("shop");
+    h.newFarm();
+    ShopStandIn& shop = installShop(h);
+    ASSERT_TRUE(h.tap("ui:btnShop"));
+    EXPECT_EQ(shop.opened, 1);
+    EXPECT_TRUE(shop.gameObject().activeInHierarchy());
+    h.seconds(0.2);
+    ASSERT_TRUE(h.tap("ui:btnShop"));  // 0.2 s later: ignored, the shop stays
+    EXPECT_TRUE(shop.gameObject().activeInHierarchy());
+    h.seconds(0.5);
+    ASSERT_TRUE(h.tap("ui:btnShop"));  // 0.5 s later: closes it
+    EXPECT_FALSE(shop.gameObject().activeInHierarchy());
+    EXPECT_EQ(shop.opened, 1);
+}
+
+TEST(FarmScreen, PopupLockKeepsTopBarButtonsFromOpeningAnother) {
+    GameHarness h("lock");
+    h.newFarm();
+    ShopStandIn& shop = installShop(h);
+    game::UiControl::Instance()->isLockUI = true;
+    ASSERT_TRUE(h.tap("ui:btnPause"));
+    ASSERT_TRUE(h.tap("ui:btnShop"));
+    EXPECT_EQ(shop.opened, 0);
+    EXPECT_EQ(h.state()["ui"]["openPopups"], nlohmann::json::array());
+}
+
+TEST(FarmScreen, PauseTwiceShowsAndHidesTheLeaveConfirmation) {
+    GameHarness h("pause");
+    h.newFarm();
+    game::GameScene& scene = *game::GameScene::Instance();
+    ASSERT_TRUE(h.tap("ui:btnPause"));
+    EXPECT_TRUE(scene.isPause);
+    EXPECT_EQ(pauseFace(h), scene.sprPause);
+    EXPECT_TRUE(game::UiControl::Instance()->isLockUI);
+    h.seconds(0.4);
+    ASSERT_TRUE(h.tap("ui:btnPause"));
+    EXPECT_FALSE(scene.isPause);
+    EXPECT_EQ(pauseFace(h), scene.sprPlay);
+    h.seconds(0.4);
+    EXPECT_EQ(h.state()["scene"], "Tillhaven");
+    EXPECT_FALSE(scene.popupExitGame->gameObject().activeInHierarchy());
+}
+
+TEST(FarmScreen, AcceptingTheLeaveConfirmationSavesBeforeTheLobbyLoads) {
+    GameHarness h("leave");
+    h.newFarm();
+    ASSERT_TRUE(h.tap("ui:btnPause"));
+    h.seconds(0.4);
+    EXPECT_FALSE(h.engine().store().hasKey("Gold"));
+    ASSERT_TRUE(h.tap("ui:PopupExitGame/btnYes"));
+    h.seconds(0.32);  // the slide out ends: the farm is saved, then the lobby loads
+    EXPECT_EQ(h.engine().store().getInt("Gold"), 2000);
+    EXPECT_FALSE(h.engine().store().hasUnsavedChanges());
+    EXPECT_EQ(h.state()["scene"], "Tillhaven");
+    h.seconds(0.5);
+    EXPECT_EQ(h.state()["scene"], "Menu");
+}
+
+TEST(FarmScreen, ANewNoticeDuringTheFadeShowsAtFullStrength) {
+    GameHarness h("notice");
+    h.newFarm();
+    game::GameScene& scene = *game::GameScene::Instance();
+    scene.ShowNotifiSystem("Full warehouse");
+    h.seconds(2.0);
+    const float faded = scene.txtNotifiSystem->color.a;
+    EXPECT_LT(faded, 0.9F);
+    scene.ShowNotifiSystem("Warehouses full of food");
+    h.frames(1);
+    EXPECT_EQ(h.state()["ui"]["notice"], "Warehouses full of food");
+    EXPECT_GT(scene.txtNotifiSystem->color.a, 0.95F);
+    h.seconds(3.0);
+    EXPECT_EQ(h.state()["ui"]["notice"], "Warehouses full of food");  // the first fade no longer ends it
+    h.seconds(0.6);
+    EXPECT_EQ(h.state()["ui"]["notice"], "");
+}
+
+}  // namespace

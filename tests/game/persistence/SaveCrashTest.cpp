@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "app/DataFolder.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/store/SqliteStore.hpp"
+#include "game/core/BreedManager.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/persistence/Save.hpp"
+#include "support/GameHarness.hpp"
+
+namespace {
+
+using testing_support::GameHarness;
+
+// Marks the whole farm with one number, so a restore shows at once whether it came from one save.
+void markFarm(GameHarness& h, int32_t generation) {
+    game::GameManager& g = *game::GameManager::Instance();
+    g.gold = generation;
+    g.ruby = generation;
+    game::BreedManager& barn = *game::BreedManager::Instance();
+    for (const auto& c : game::BreedManager::Counters()) barn.*c.member = generation;
+    for (const char* pool : {"Farm/Dat", "Farm/TrangTri", "Farm/FruitTree"}) {
+        for (engine::GameObject* child : h.scene().findPath(pool)->children()) {
+            child->transform().setLocalPosition({static_cast<float>(generation), 1, 0});
+        }
+    }
+}
+
+// Saves whole farms, each marked with the next number, until it is killed.
+[[noreturn]] void saveForever(GameHarness& h, int ready) {
+    h.newFarm();
+    int32_t generation = h.engine().store().getInt("Gold") + 1;
+    markFarm(h, generation);
+    game::Save::Instance()->SaveGame();
+    const char byte = 1;
+    if (write(ready, &byte, 1) != 1) _exit(3);
+    for (;;) {
+        markFarm(h, ++generation);
+        if (!game::Save::Instance()->SaveGame()) _exit(4);
+    }
+}
+
+// Every mark in the store carries the same number.
+void expectOneSave(const std::filesystem::path& file, int round) {
+    engine::SqliteStore store(file);
+    ASSERT_FALSE(store.problem()) << *store.problem();
+    const int32_t generation = store.getInt("Gold");
+    ASSERT_GT(generation, 0) << "round " << round;
+    EXPECT_EQ(store.getInt("Ruby"), generation) << "round " << round;
+    for (const auto& c : game::BreedManager::Counters()) {
+        if (!c.saveKey.empty()) ASSERT_EQ(store.getInt(c.saveKey), generation) << c.saveKey << ", round " << round;
+    }
+    for (const char* prefix : {"Patch", "TrangTri", "Fruittree"}) {
+        for (int n = 0; n < 20; ++n) {
+            const std::string key = prefix + std::to_string(n) + "posx";
+            ASSERT_EQ(store.getFloat(key), static_cast<float>(generation)) << key << ", round " << round;
+        }
+    }
+}
+
+TEST(SaveCrash, AKilledSaveLeavesTheOldFarmOrTheNewOneWhole) {
+    GameHarness h("crash");
+    h.quit();
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> delayMs(1, 60);
+    constexpr int kRounds = 25;
+    for (int round = 0; round < kRounds; ++round) {
+        int pipes[2];
+        ASSERT_EQ(pipe(pipes), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipes[0]);
+            h.start();
+            saveForever(h, pipes[1]);
+        }
+        close(pipes[1]);
+        char byte = 0;
+        ASSERT_EQ(read(pipes[0], &byte, 1), 1) << "the saving process did not start";
+        close(pipes[0]);
+        usleep(static_cast<useconds_t>(delayMs(random)) * 1000);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself with " << WEXITSTATUS(status);
+        expectOneSave(app::DataFolder::storeFile(h.dir()), round);
+    }
+    h.start();
+}
+
+}  // namespace
