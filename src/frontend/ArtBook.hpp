@@ -29,8 +29,12 @@ class ArtBook {
 public:
     void contain(std::string name, double aspect, ArtEntry::Paint paint);
     void stretch(std::string name, ArtEntry::Paint paint);
+    // Another name for a picture already in the book (an icon that is the world sprite, small).
+    void alias(std::string name, std::string_view existing);
 
     [[nodiscard]] const ArtEntry* find(std::string_view name) const;
+    // Paints a contained picture of the book inside other art, centred at (cx, cy), `size` tall.
+    void paintInside(const Sketch& sketch, std::string_view name, double cx, double cy, double size) const;
     [[nodiscard]] std::vector<std::string> names() const;
 
 private:

@@ -10,6 +10,7 @@
 #include "frontend/CropArt.hpp"
 #include "frontend/DecorationArt.hpp"
 #include "frontend/EffectArt.hpp"
+#include "frontend/FruitArt.hpp"
 #include "frontend/GoodsArt.hpp"
 #include "frontend/MachineArt.hpp"
 #include "frontend/NatureArt.hpp"
@@ -28,7 +29,10 @@ void paintPlaceholder(const Sketch& s, std::string_view name) {
     s.roundedRect(6, 6, 88, 88, 16);
     s.fillKeep(Rgb::hex(0xd9d4cc));
     s.outline(4, Rgb::hex(0x8a8378));
-    const std::string initial = name.empty() ? std::string("?") : std::string(1, name.front());
+    // "icon:Wheat" shows its W, not the family's i.
+    const size_t colon = name.find(':');
+    const std::string_view own = colon == std::string_view::npos ? name : name.substr(colon + 1);
+    const std::string initial = own.empty() ? std::string("?") : std::string(1, own.front());
     s.label(initial, 50, 50, 52, Rgb::hex(0x6d665c));
 }
 
@@ -37,6 +41,7 @@ void paintPlaceholder(const Sketch& s, std::string_view name) {
 ArtCatalogue::ArtCatalogue(SDL_Renderer* renderer, engine::Log& log, FontLibrary& fonts)
     : renderer_(renderer), log_(log), fonts_(fonts), emoji_(fonts), cache_(kTextureBudget) {
     CropArt::addTo(book_);
+    FruitArt::addTo(book_);
     AnimalArt::addTo(book_);
     GoodsArt::addTo(book_);
     BuildingArt::addTo(book_);

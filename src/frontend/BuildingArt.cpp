@@ -1,10 +1,255 @@
 #include "frontend/BuildingArt.hpp"
 
+#include <numbers>
+#include <string>
+
 #include "frontend/ArtBook.hpp"
-#include "frontend/Sketch.hpp"
+#include "frontend/BuildingKit.hpp"
 
 namespace frontend {
+namespace {
 
-void BuildingArt::addTo(ArtBook& /*book*/) {}
+using K = BuildingKit;
+using P = Palette;
+
+constexpr double kPenAspect = 1.4;
+
+// The yard of a pen: its ground, fenced at the back and the front.
+void yard(const Sketch& s, Rgb ground) {
+    const double w = s.width();
+    s.shadow(w / 2, 88, w * 0.46, 9);
+    s.roundedRect(6, 34, w - 12, 58, 14);
+    s.shade(ground);
+    for (int i = 0; i < 7; ++i) s.dot(16 + (w - 32) * ((i * 37) % 100) / 100.0, 50 + (i * 23) % 36, 1.6, ground.darker(0.2));
+    K::fence(s, 6, w - 6, 42, 16, P::kWood);
+}
+
+void frontFence(const Sketch& s) { K::fence(s, 6, s.width() - 6, 94, 18, P::kWoodLight); }
+
+// A little house at the back of a pen.
+void shelter(const Sketch& s, double x, double w, double ground, double height, Rgb wall, Rgb roofTiles) {
+    K::plankWall(s, x, ground - height, w, height, wall);
+    K::roof(s, x, w, ground - height + 2, ground - height - w * 0.42, roofTiles);
+    K::door(s, x + w * 0.36, ground - height * 0.62, w * 0.28, height * 0.62, wall.darker(0.35));
+}
+
+void chickenCoop(const Sketch& s) {
+    yard(s, Rgb::hex(0xe6cf8a));
+    shelter(s, 14, 44, 66, 30, P::kWall, P::kRoofRed);
+    s.roundedRect(60, 58, 70, 10, 3);
+    s.shade(Rgb::hex(0xf0d27a));
+    frontFence(s);
+}
+
+void cowPen(const Sketch& s) {
+    yard(s, P::kGrassLight);
+    shelter(s, 10, 52, 66, 32, P::kBarnRed, P::kWoodDark);
+    s.roundedRect(78, 62, 40, 12, 4);
+    s.shade(P::kWood);
+    s.roundedRect(80, 60, 36, 5, 2);
+    s.fill(Rgb::hex(0xe8c65a));
+    frontFence(s);
+}
+
+void pigPen(const Sketch& s) {
+    yard(s, Rgb::hex(0xb8865a));
+    s.ellipse(90, 70, 28, 12);
+    s.shade(Rgb::hex(0x8a5a34));
+    shelter(s, 12, 46, 64, 26, P::kWood, P::kRoofGreen);
+    frontFence(s);
+}
+
+void goatPen(const Sketch& s) {
+    yard(s, Rgb::hex(0xc9c28a));
+    s.ellipse(100, 60, 22, 14);
+    s.shade(P::kStone);
+    s.ellipse(86, 66, 12, 8);
+    s.shade(P::kStone.lighter(0.1));
+    shelter(s, 12, 46, 64, 28, P::kWoodLight, P::kRoofBlue);
+    frontFence(s);
+}
+
+void rabbitHutch(const Sketch& s) {
+    yard(s, P::kGrassLight);
+    // A hutch stands on legs, with a wire front.
+    for (const double x : {24.0, 62.0}) {
+        s.roundedRect(x, 56, 5, 16, 1);
+        s.shade(P::kWoodDark);
+    }
+    K::plankWall(s, 18, 34, 52, 26, P::kWood);
+    s.roundedRect(26, 39, 24, 16, 2);
+    s.shade(Rgb::hex(0x6d5138));
+    for (int i = 1; i < 4; ++i) s.line({26.0 + i * 6, 39}, {26.0 + i * 6, 55}, 1, P::kMetal);
+    K::roof(s, 18, 52, 36, 20, P::kRoofRed);
+    s.ellipse(100, 66, 14, 8);
+    s.shade(Rgb::hex(0xf08c3a));
+    frontFence(s);
+}
+
+void sheepPen(const Sketch& s) {
+    yard(s, P::kGrass);
+    shelter(s, 12, 50, 64, 28, P::kWall, P::kWoodDark);
+    s.ellipse(96, 66, 20, 9);
+    s.shade(Rgb::hex(0xe8c65a));
+    frontFence(s);
+}
+
+void fishPond(const Sketch& s) {
+    const double w = s.width();
+    s.shadow(w / 2, 86, w * 0.46, 10);
+    s.ellipse(w / 2, 58, w * 0.46, 34);
+    s.shade(P::kStone);
+    s.ellipse(w / 2, 58, w * 0.4, 27);
+    s.shade(P::kWater);
+    s.ellipse(w / 2 - 16, 52, 18, 6);
+    s.fill(P::kWhite, 0.35);
+    s.ellipse(w * 0.72, 64, 8, 5);
+    s.shade(P::kLeaf);
+    s.dot(w * 0.74, 62, 2.5, P::kPink);
+    s.ellipse(w * 0.3, 68, 6, 4);
+    s.shade(P::kLeaf);
+    for (int i = 0; i < 3; ++i) {
+        s.line({18.0 + i * 5, 40}, {14.0 + i * 6, 16.0 + i * 3}, 2.4, P::kLeafDark);
+        s.ellipse(14.0 + i * 6, 16.0 + i * 3, 2.5, 6);
+        s.shade(P::kWoodDark);
+    }
+}
+
+void barn(const Sketch& s) {
+    s.shadow(50, 92, 48, 7);
+    // A gambrel roof over a red barn with white trim and a cross-braced door.
+    K::plankWall(s, 10, 40, 80, 52, P::kBarnRed);
+    s.polygon({{6, 42}, {16, 20}, {50, 6}, {84, 20}, {94, 42}});
+    s.shade(P::kWoodDark.darker(0.1));
+    s.polygon({{14, 40}, {22, 24}, {50, 13}, {78, 24}, {86, 40}});
+    s.shade(P::kBarnRed);
+    s.ellipse(50, 28, 7, 7);
+    s.shade(P::kCream);
+    s.roundedRect(32, 58, 36, 34, 2);
+    s.shade(P::kBarnRed.darker(0.15));
+    s.isolated([&] {
+        s.roundedRect(32, 58, 36, 34, 2);
+        cairo_clip(s.cr());
+        s.line({32, 58}, {68, 92}, 3, P::kCream);
+        s.line({68, 58}, {32, 92}, 3, P::kCream);
+    });
+    s.roundedRect(32, 58, 36, 34, 2);
+    s.outline(3, P::kCream);
+    K::window(s, 16, 50, 10, 9);
+    K::window(s, 74, 50, 10, 9);
+}
+
+void silo(const Sketch& s) {
+    const double w = s.width();
+    s.shadow(w / 2, 93, w * 0.45, 6);
+    s.roundedRect(w * 0.16, 22, w * 0.68, 70, 4);
+    s.shade(P::kMetal.darker(0.05));
+    for (int i = 1; i < 5; ++i) s.line({w * 0.16, 22.0 + i * 14}, {w * 0.84, 22.0 + i * 14}, 1.6, P::kStoneDark, 0.7);
+    s.gloss(w * 0.2, 24, w * 0.14, 66, 3, 0.5);
+    cairo_t* cr = s.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.12, 24);
+    cairo_curve_to(cr, w * 0.14, 2, w * 0.86, 2, w * 0.88, 24);
+    cairo_close_path(cr);
+    s.shade(P::kRoofRed);
+    s.roundedRect(w * 0.38, 66, w * 0.24, 26, 2);
+    s.shade(P::kWoodDark);
+}
+
+void shop(const Sketch& s) {
+    const double w = s.width();
+    s.shadow(w / 2, 92, w * 0.46, 7);
+    K::plankWall(s, 10, 46, w - 20, 46, P::kWoodLight);
+    s.roundedRect(6, 66, w - 12, 14, 3);
+    s.shade(P::kWood);
+    // Goods on the counter.
+    s.emoji("🍎", 26, 60, 14);
+    s.emoji("🥕", 44, 60, 14);
+    s.emoji("🧀", w - 44, 60, 14);
+    s.emoji("🍞", w - 26, 60, 14);
+    for (const double x : {10.0, w - 16}) {
+        s.roundedRect(x, 26, 6, 66, 2);
+        s.shade(P::kWoodDark);
+    }
+    // The striped awning, scalloped at its edge.
+    const int stripes = 8;
+    const double sw = (w - 8) / stripes;
+    for (int i = 0; i < stripes; ++i) {
+        const double x = 4 + i * sw;
+        cairo_t* cr = s.cr();
+        cairo_new_path(cr);
+        cairo_move_to(cr, x + sw * 0.15, 14);
+        cairo_line_to(cr, x + sw * 0.85, 14);
+        cairo_line_to(cr, x + sw, 36);
+        cairo_arc(cr, x + sw / 2, 36, sw / 2, 0, std::numbers::pi);
+        cairo_close_path(cr);
+        s.shade(i % 2 == 0 ? P::kRoofRed : P::kCream);
+    }
+    s.roundedRect(w / 2 - 18, 2, 36, 14, 4);
+    s.shade(P::kGold);
+    s.emoji("🪙", w / 2, 9, 10);
+}
+
+void orderBoard(const Sketch& s) {
+    const double w = s.width();
+    s.shadow(w / 2, 93, w * 0.4, 5);
+    for (const double x : {w * 0.16, w * 0.8}) {
+        s.roundedRect(x, 30, 7, 63, 2);
+        s.shade(P::kWoodDark);
+    }
+    s.roundedRect(6, 12, w - 12, 56, 5);
+    s.shade(P::kWood);
+    s.roundedRect(12, 18, w - 24, 44, 3);
+    s.shade(Rgb::hex(0xb5834e));
+    const double papers[][3] = {{0.22, 24, -6}, {0.5, 22, 4}, {0.76, 26, -3}};
+    for (const auto& p : papers) {
+        s.isolated([&] {
+            cairo_translate(s.cr(), w * p[0], p[1] + 16);
+            cairo_rotate(s.cr(), p[2] * std::numbers::pi / 180);
+            s.roundedRect(-11, -15, 22, 30, 2);
+            s.shade(P::kParchment);
+            for (int i = 0; i < 3; ++i) s.line({-7, -6.0 + i * 6}, {7, -6.0 + i * 6}, 1.4, P::kStoneDark, 0.7);
+            s.dot(0, -12, 2.4, P::kRoofRed);
+        });
+    }
+    s.roundedRect(2, 6, w - 4, 9, 4);
+    s.shade(P::kRoofGreen);
+}
+
+void mainHouse(const Sketch& s) {
+    s.shadow(50, 93, 48, 6);
+    K::chimney(s, 66, 10, 36, 9);
+    K::plankWall(s, 12, 44, 76, 48, P::kWall);
+    K::roof(s, 12, 76, 48, 10, P::kRoofRed);
+    K::window(s, 40, 26, 12, 10);
+    K::door(s, 42, 62, 16, 30, P::kWood);
+    K::window(s, 18, 56, 14, 13);
+    K::window(s, 68, 56, 14, 13);
+    for (const double x : {16.0, 66.0}) {
+        s.roundedRect(x, 70, 18, 6, 2);
+        s.shade(P::kWood);
+        s.dot(x + 4, 69, 2.4, P::kPink);
+        s.dot(x + 9, 68, 2.4, P::kGold);
+        s.dot(x + 14, 69, 2.4, P::kRoofRed);
+    }
+}
+
+}  // namespace
+
+void BuildingArt::addTo(ArtBook& book) {
+    const std::pair<const char*, void (*)(const Sketch&)> pens[] = {
+        {"ChickenCoop", chickenCoop}, {"CowPen", cowPen},           {"PigPen", pigPen},     {"GoatPen", goatPen},
+        {"RabbitHutch", rabbitHutch}, {"SheepPen", sheepPen},       {"FishPond", fishPond},
+    };
+    for (const auto& [name, paint] : pens) {
+        book.contain(name, kPenAspect, paint);
+        book.alias(std::string("icon:") + name, name);
+    }
+    book.contain("Nhathucpham", 1.0, barn);
+    book.contain("Nhaluongthuc", 0.6, silo);
+    book.contain("Shop", 1.3, shop);
+    book.contain("OrderBoard", 1.2, orderBoard);
+    book.contain("MainHouse", 1.0, mainHouse);
+}
 
 }  // namespace frontend

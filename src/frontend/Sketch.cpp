@@ -22,12 +22,12 @@ double deviceScale(cairo_t* cr) {
     return std::max(1e-3, std::hypot(dx, dy) / std::numbers::sqrt2);
 }
 
-// Paints an image of w x h pixels centred at (cx, cy), scaled to `height` art units tall.
-void paintCentred(cairo_t* cr, cairo_surface_t* image, double cx, double cy, double height, double degrees,
+// Paints an image of w x h pixels centred at (cx, cy), its longer side `size` art units.
+void paintCentred(cairo_t* cr, cairo_surface_t* image, double cx, double cy, double size, double degrees,
                   double alpha) {
     const double w = cairo_image_surface_get_width(image);
     const double h = cairo_image_surface_get_height(image);
-    const double s = height / h;
+    const double s = size / std::max(w, h);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, degrees * std::numbers::pi / 180.0);
@@ -36,6 +36,10 @@ void paintCentred(cairo_t* cr, cairo_surface_t* image, double cx, double cy, dou
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
+}
+
+double longSide(cairo_surface_t* image) {
+    return std::max(cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
 }
 
 }  // namespace
@@ -93,6 +97,11 @@ void Sketch::shade(Rgb base) const {
     cairo_fill_preserve(cr_);
     cairo_pattern_destroy(g);
     outline(line_);
+}
+
+void Sketch::shadeSoft(Rgb base) const {
+    fillKeep(base);
+    outline(line_ * 0.55, base.darker(0.4), 0.9);
 }
 
 void Sketch::shadeFlat(Rgb base) const {
@@ -172,6 +181,12 @@ void Sketch::emoji(std::string_view glyph, double cx, double cy, double size, do
     paintCentred(cr_, image, cx, cy, size, degrees, alpha);
 }
 
+void Sketch::emojiIcon(std::string_view glyph, double size) const {
+    const double cx = width_ / 2;
+    shadow(cx, 50 + size * 0.47, size * 0.36, size * 0.07, 0.3);
+    emoji(glyph, cx, 48, size);
+}
+
 void Sketch::label(std::string_view text, double cx, double cy, double size, Rgb colour, bool bold,
                    double outlineWidth, Rgb outlineColour) const {
     const double scale = deviceScale(cr_);
@@ -188,11 +203,11 @@ void Sketch::label(std::string_view text, double cx, double cy, double size, Rgb
     };
     if (outlinePixels > 0) {
         if (const CairoSurfacePtr back = render(outlinePixels, outlineColour)) {
-            paintCentred(cr_, back.get(), cx, cy, cairo_image_surface_get_height(back.get()) / scale, 0, 1);
+            paintCentred(cr_, back.get(), cx, cy, longSide(back.get()) / scale, 0, 1);
         }
     }
     if (const CairoSurfacePtr front = render(0, colour)) {
-        paintCentred(cr_, front.get(), cx, cy, cairo_image_surface_get_height(front.get()) / scale, 0, 1);
+        paintCentred(cr_, front.get(), cx, cy, longSide(front.get()) / scale, 0, 1);
     }
 }
 

@@ -23,6 +23,9 @@ class Sketch {
 public:
     Sketch(cairo_t* cr, double width, double height, double line, EmojiGlyphs& emoji, FontLibrary& fonts)
         : cr_(cr), width_(width), height_(height), line_(line), emoji_(emoji), fonts_(fonts) {}
+    // A sketch on the same surface and with the same fonts, over another box.
+    Sketch(cairo_t* cr, double width, double height, double line, const Sketch& like)
+        : Sketch(cr, width, height, line, like.emoji_, like.fonts_) {}
 
     [[nodiscard]] cairo_t* cr() const { return cr_; }
     [[nodiscard]] double width() const { return width_; }
@@ -40,6 +43,8 @@ public:
     // The house style: shaded from light at the top to a little darker at the bottom, then outlined.
     void shade(Rgb base) const;
     void shadeFlat(Rgb base) const;  // outlined, without the shading
+    // For small living things (leaves, stalks): shaded, with a thin outline of their own darker colour.
+    void shadeSoft(Rgb base) const;
     void outline(double width, Rgb colour = Palette::kOutline, double alpha = 0.9) const;
     void stroke(double width, Rgb colour, double alpha = 1.0) const;
 
@@ -53,6 +58,8 @@ public:
 
     // A colour emoji centred at (cx, cy), `size` tall, turned by `degrees`.
     void emoji(std::string_view glyph, double cx, double cy, double size, double degrees = 0, double alpha = 1) const;
+    // An emoji as an icon: large in a 100-unit box, on a soft shadow.
+    void emojiIcon(std::string_view glyph, double size = 82) const;
     // A line of DejaVu text centred at (cx, cy), with an optional outline.
     void label(std::string_view text, double cx, double cy, double size, Rgb colour, bool bold = true,
                double outlineWidth = 0, Rgb outlineColour = Palette::kOutline) const;
