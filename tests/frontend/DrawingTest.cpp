@@ -1,0 +1,240 @@
+// Pictures drawn by the software renderer: things land where the camera and their transforms say,
+// and nowhere else.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "engine/render/Camera.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/ParticleEmitter.hpp"
+#include "engine/render/SceneLight.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/Screen.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "frontend/ArtCatalogue.hpp"
+#include "frontend/FontLibrary.hpp"
+#include "frontend/FrameRenderer.hpp"
+#include "frontend/PictureDiff.hpp"
+#include "frontend/Snapshot.hpp"
+#include "frontend/PixelProbe.hpp"
+#include "support/EngineHarness.hpp"
+
+namespace {
+
+using testing_support::countOther;
+using testing_support::EngineHarness;
+using testing_support::pixel;
+using testing_support::Rgb8;
+
+// The harness's camera: 720 pixels show 10 world units, centred on the origin of a 1280x720 screen.
+constexpr float kPixelsPerUnit = 72.0F;
+engine::Vec2 screenOf(engine::Vec2 world) { return {640.0F + world.x * kPixelsPerUnit, 360.0F - world.y * kPixelsPerUnit}; }
+
+const Rgb8 kBackground = Rgb8::of(engine::Color::rgb(120, 180, 90));
+
+engine::SpriteRenderer& sprite(engine::Scene& s, const std::string& name, engine::Vec2 at, engine::Vec2 size) {
+    auto& o = s.createObject(name);
+    o.transform().setPosition({at.x, at.y, 0});
+    auto& r = o.addComponent<engine::SpriteRenderer>();
+    r.sprite = name;
+    r.size = size;
+    return r;
+}
+
+frontend::SurfacePtr render(EngineHarness& h) { return frontend::Snapshot::render(*h.engine); }
+
+bool covered(SDL_Surface* s, engine::Vec2 world) {
+    const engine::Vec2 p = screenOf(world);
+    return !pixel(s, static_cast<int>(p.x), static_cast<int>(p.y)).near(kBackground);
+}
+
+// A long road piece (it fills its whole box) turned and scaled by its transform: the points along its
+// turned length are covered, the points where it would lie unturned are not.
+struct Placement {
+    float degrees;
+    float scale;
+    engine::Vec2 along;   // world direction of the road's length after the transform
+    engine::Vec2 across;  // a direction in which it must not reach far
+};
+
+TEST(Drawing, ItemsLandWhereTheirTransformPutsThem) {
+    const Placement cases[] = {
+        {0, 1, {1, 0}, {0, 1}},
+        {90, 1, {0, 1}, {1, 0}},
+        {45, 1.5F, {0.7071F, 0.7071F}, {0.7071F, -0.7071F}},
+        {-30, 0.5F, {0.866F, -0.5F}, {0.5F, 0.866F}},
+    };
+    for (const Placement& c : cases) {
+        SCOPED_TRACE("rotation " + std::to_string(c.degrees) + ", scale " + std::to_string(c.scale));
+        EngineHarness h([&](engine::Scene& s) {
+            auto& road = sprite(s, "Road", {1, 0.5F}, {4, 0.5F});
+            road.transform().setLocalRotation(c.degrees);
+            road.transform().setLocalScale({c.scale, c.scale, 1});
+        });
+        const frontend::SurfacePtr shot = render(h);
+        const engine::Vec2 centre{1, 0.5F};
+        const float half = 2.0F * c.scale;
+        for (const float t : {-0.85F, -0.4F, 0.0F, 0.4F, 0.85F}) {
+            EXPECT_TRUE(covered(shot.get(), centre + c.along * (t * half))) << "along " << t;
+        }
+        EXPECT_FALSE(covered(shot.get(), centre + c.along * (half * 1.15F)));
+        EXPECT_FALSE(covered(shot.get(), centre + c.across * (0.25F * c.scale + 0.15F)));
+        EXPECT_FALSE(covered(shot.get(), centre + c.across * (half * 0.8F)));
+    }
+}
+
+TEST(Drawing, ASpriteIsDrawnAtItsPlaceAndOnlyThere) {
+    EngineHarness h([](engine::Scene& s) {
+        sprite(s, "icon:Gold", {-3, 2}, {1, 1});
+        s.find("Main Camera")->transform().setPosition({-1, 1, -10});
+    });
+    const frontend::SurfacePtr shot = render(h);
+    // The camera looks at (-1, 1), so the coin at (-3, 2) is 2 units left of and 1 above the centre.
+    const engine::Vec2 at{640 - 2 * kPixelsPerUnit, 360 - kPixelsPerUnit};
+    EXPECT_FALSE(pixel(shot.get(), static_cast<int>(at.x), static_cast<int>(at.y)).near(kBackground));
+    const int x0 = static_cast<int>(at.x - kPixelsPerUnit * 0.5F) - 1;
+    const int y0 = static_cast<int>(at.y - kPixelsPerUnit * 0.5F) - 1;
+    const int all = countOther(shot.get(), kBackground, 0, 0, 1280, 720);
+    const int inside = countOther(shot.get(), kBackground, x0, y0, x0 + 75, y0 + 75);
+    EXPECT_GT(inside, 1500);
+    EXPECT_EQ(all, inside);
+}
+
+TEST(Drawing, TextIsDrawnInsideItsBoxOnly) {
+    EngineHarness h([](engine::Scene& s) {
+        auto& canvas = s.createObject("Canvas");
+        canvas.addComponent<engine::RectTransform>();
+        canvas.addComponent<engine::Canvas>();
+        auto& label = s.createObject("Label", &canvas);
+        auto& r = label.addComponent<engine::RectTransform>();
+        r.anchoredPosition = {100, -50};
+        r.sizeDelta = {300, 60};
+        auto& t = label.addComponent<engine::Text>();
+        t.text = "Harvest the wheat";
+        t.fontSize = 24;
+        t.color = engine::Color::rgb(250, 240, 200);
+        t.outline = true;
+    });
+    const frontend::SurfacePtr shot = render(h);
+    // The canvas is scaled 1.5 times (720 / 480): the box is 450 x 90 pixels about (790, 435).
+    const int inside = countOther(shot.get(), kBackground, 565, 390, 1015, 480);
+    EXPECT_GT(inside, 800);
+    EXPECT_EQ(countOther(shot.get(), kBackground, 0, 0, 1280, 720), inside);
+}
+
+TEST(Drawing, NothingIsDrawnOutsideTheClipOrTheScreen) {
+    engine::Log log;
+    engine::DrawList list;
+    list.background = engine::Color::black();
+    engine::DrawItem big;
+    big.kind = engine::DrawItem::Kind::Image;
+    big.sprite = "ui:ButtonGreen";
+    // Far larger than the screen and hanging over every edge, as the farm's ground does.
+    big.toScreen = {1, 0, 0, -1, -500, 1000};
+    big.local = {0, 0, 1400, 1300};
+    big.clip = engine::Rect{100, 50, 200, 120};
+    list.overlay.push_back(big);
+    const frontend::SurfacePtr shot = frontend::Snapshot::render(list, 400, 300, log);
+    const Rgb8 black{0, 0, 0};
+    EXPECT_EQ(countOther(shot.get(), black, 100, 50, 300, 170), 200 * 120);
+    EXPECT_EQ(countOther(shot.get(), black, 0, 0, 400, 300), 200 * 120);
+}
+
+TEST(Drawing, AnUnknownNameShowsAPlaceholderAndIsLoggedOnce) {
+    EngineHarness h([](engine::Scene& s) { sprite(s, "NoSuchThing", {0, 0}, {2, 2}); });
+    const frontend::SurfacePtr shot = render(h);
+    EXPECT_FALSE(pixel(shot.get(), 640 - 50, 360 - 50).near(kBackground));
+    EXPECT_FALSE(pixel(shot.get(), 640, 360).near(kBackground));
+    // However often and at whatever size it is asked for, the name is reported once.
+    engine::Log log;
+    int reports = 0;
+    log.addSink([&](engine::LogLevel, std::string_view line) { reports += line.find("NoSuchThing") != std::string_view::npos; });
+    const frontend::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    const frontend::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    frontend::FontLibrary fonts(log);
+    frontend::ArtCatalogue art(renderer.get(), log, fonts);
+    for (const float size : {16.0F, 64.0F, 16.0F}) EXPECT_NE(art.texture("NoSuchThing", size, size).texture, nullptr);
+    EXPECT_EQ(reports, 1);
+}
+
+TEST(Drawing, NightDarkensTheWorldButNotTheInterfaceAndLampsGlow) {
+    EngineHarness h([](engine::Scene& s) {
+        s.createObject("Sun").addComponent<engine::SceneLight>().global = true;
+        auto& lamp = s.createObject("Lamp");
+        lamp.transform().setPosition({5, 0, 0});
+        lamp.addComponent<engine::SceneLight>().range = 2;
+        auto& canvas = s.createObject("Canvas");
+        canvas.addComponent<engine::RectTransform>();
+        canvas.addComponent<engine::Canvas>();
+        auto& panel = s.createObject("Panel", &canvas);
+        panel.addComponent<engine::RectTransform>().anchoredPosition = {-300, 150};
+        panel.addComponent<engine::Image>().color = engine::Color::rgb(120, 180, 90);
+    });
+    h.engine->scenes().active()->find("Sun")->getComponent<engine::SceneLight>()->intensity = 0.3F;
+    const frontend::SurfacePtr shot = render(h);
+    const Rgb8 dark = pixel(shot.get(), 640, 360);
+    EXPECT_NEAR(dark.g, 180 * 0.3, 4);
+    // The lamp at (5, 0) lights its surroundings; the panel keeps the day's colour.
+    EXPECT_GT(pixel(shot.get(), 640 + 5 * 72, 360).g, dark.g + 60);
+    EXPECT_TRUE(pixel(shot.get(), 640 - 450, 360 - 225).near(kBackground));
+}
+
+TEST(Drawing, TheSameFrameGivesTheSamePixels) {
+    EngineHarness h([](engine::Scene& s) {
+        sprite(s, "Ground", {0, 0}, {20, 12});
+        sprite(s, "Wheat_4", {-2, 0}, {1.5F, 1.5F});
+        sprite(s, "Cow_Finish", {2, 1}, {2, 2}).flipX = true;
+        auto& rain = s.createObject("Rain").addComponent<engine::ParticleEmitter>();
+        rain.sprite = "Rain";
+        rain.area = {10, 2};
+        rain.direction = {0, -1};
+        rain.speed = 4;
+    });
+    h.seconds(1.0);
+    const frontend::SurfacePtr a = render(h);
+    const frontend::SurfacePtr b = render(h);
+    const frontend::PictureDifference same = frontend::PictureDiff::compare(a.get(), b.get(), 0);
+    EXPECT_TRUE(same.sameSize);
+    EXPECT_EQ(same.differentPixels, 0);
+    // A moment later the rain has moved.
+    h.frames(6);
+    const frontend::SurfacePtr c = render(h);
+    EXPECT_GT(frontend::PictureDiff::compare(a.get(), c.get(), 8).differentPixels, 50);
+}
+
+// Every name the sprite list promises has art of its own.
+TEST(Drawing, EverySpriteNameInTheListHasArt) {
+    std::ifstream doc(std::string(TILLHAVEN_SOURCE_DIR) + "/docs/sprites.md");
+    ASSERT_TRUE(doc.good());
+    engine::Log log;
+    const frontend::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    const frontend::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    frontend::FontLibrary fonts(log);
+    const frontend::ArtCatalogue art(renderer.get(), log, fonts);
+    const std::regex quoted("`([^`]+)`");
+    const std::set<std::string> notSprites{"SpriteRenderer::sprite", "Image::sprite", "ConstGame", "Idle", "Hunger",
+                                           "Eat", "Finish", "Firework_<colour>"};
+    std::string line;
+    int checked = 0;
+    while (std::getline(doc, line)) {
+        if (line.rfind('|', 0) != 0) continue;
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), quoted); it != std::sregex_iterator(); ++it) {
+            const std::string name = (*it)[1];
+            if (name.find('<') != std::string::npos || name.find(' ') == 0 || notSprites.contains(name)) continue;
+            if (name.find('"') != std::string::npos || name.find("…") != std::string::npos) continue;
+            EXPECT_TRUE(art.knows(name)) << name;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// SDL's events as the engine's input: the mouse and the first finger are the pointer, in drawable
+// pixels; the other fingers only count; keys become the back key, text and window commands.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/input/Input.hpp"
+#include "frontend/InputBridge.hpp"
+
+namespace {
+
+using frontend::InputBridge;
+using frontend::WindowCommand;
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = which;
+    e.button.button = button;
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event key(SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    return e;
+}
+
+struct Bridge {
+    Bridge() { bridge.setGeometry(2.0F, 2.0F, 2560, 1440); }
+    WindowCommand send(const SDL_Event& e) { return bridge.handle(e, input); }
+    InputBridge bridge;
+    engine::Input input;
+};
+
+TEST(InputBridge, TheLeftButtonIsThePointerInDrawablePixels) {
+    Bridge b;
+    b.send(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 50));
+    b.input.beginFrame();
+    EXPECT_TRUE(b.input.pointerDown());
+    EXPECT_FLOAT_EQ(b.input.pointerPosition().x, 200);
+    EXPECT_FLOAT_EQ(b.input.pointerPosition().y, 100);
+    // Other buttons, and the mouse events SDL makes from touches, are not the pointer.
+    b.send(mouseButton(SDL_MOUSEBUTTONUP, 100, 50, 0, SDL_BUTTON_RIGHT));
+    b.send(mouseButton(SDL_MOUSEBUTTONUP, 100, 50, SDL_TOUCH_MOUSEID));
+    b.input.beginFrame();
+    EXPECT_TRUE(b.input.pointerHeld());
+    b.send(mouseButton(SDL_MOUSEBUTTONUP, 120, 60));
+    b.input.beginFrame();
+    EXPECT_TRUE(b.input.pointerUp());
+    EXPECT_FLOAT_EQ(b.input.pointerPosition().x, 240);
+}
+
+TEST(InputBridge, TheFirstFingerIsThePointerAndTheOthersCount) {
+    Bridge b;
+    b.send(finger(SDL_FINGERDOWN, 7, 0.5F, 0.25F));
+    b.send(finger(SDL_FINGERDOWN, 8, 0.9F, 0.9F));
+    b.input.beginFrame();
+    EXPECT_TRUE(b.input.pointerDown());
+    EXPECT_FLOAT_EQ(b.input.pointerPosition().x, 1280);
+    EXPECT_FLOAT_EQ(b.input.pointerPosition().y, 360);
+    EXPECT_EQ(b.input.touchCount(), 2);
+    // The second finger moving does not move the pointer; lifting it leaves one touch.
+    b.send(finger(SDL_FINGERMOTION, 8, 0.1F, 0.1F));
+    b.send(finger(SDL_FINGERUP, 8, 0.1F, 0.1F));
+    b.input.beginFrame();
+    EXPECT_FLOAT_EQ(b.input.pointerPosition().x, 1280);
+    EXPECT_EQ(b.input.touchCount(), 1);
+    b.send(finger(SDL_FINGERUP, 7, 0.5F, 0.5F));
+    b.input.beginFrame();
+    EXPECT_TRUE(b.input.pointerUp());
+    EXPECT_FLOAT_EQ(b.input.pointerPosition().y, 720);
+}
+
+TEST(InputBridge, KeysAreTheBackKeyTextAndWindowCommands) {
+    Bridge b;
+    const std::pair<SDL_Keycode, WindowCommand> commands[] = {{SDLK_F11, WindowCommand::ToggleFullscreen},
+                                                              {SDLK_F12, WindowCommand::Screenshot},
+                                                              {SDLK_ESCAPE, WindowCommand::None},
+                                                              {SDLK_BACKSPACE, WindowCommand::None},
+                                                              {SDLK_RETURN, WindowCommand::None}};
+    for (const auto& [sym, command] : commands) EXPECT_EQ(b.send(key(sym)), command) << sym;
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "Ann");
+    b.send(text);
+    b.input.beginFrame();
+    EXPECT_TRUE(b.input.backKeyDown());
+    EXPECT_EQ(b.input.backspaces(), 1);
+    EXPECT_TRUE(b.input.submitted());
+    EXPECT_EQ(b.input.typedText(), "Ann");
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_EQ(b.send(quit), WindowCommand::Quit);
+}
+
+}  // namespace
