@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/services/Log.hpp"
 #include "frontend/AnimalArt.hpp"
@@ -36,10 +37,22 @@ void paintPlaceholder(const Sketch& s, std::string_view name) {
     s.label(initial, 50, 50, 52, Rgb::hex(0x6d665c));
 }
 
+// A picture with no transparent pixel is copied without blending, which SDL's software renderer
+// scales far faster.
+bool opaque(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-ArtCatalogue::ArtCatalogue(SDL_Renderer* renderer, engine::Log& log, FontLibrary& fonts)
-    : renderer_(renderer), log_(log), fonts_(fonts), emoji_(fonts), cache_(kTextureBudget) {
+ArtCatalogue::ArtCatalogue(SDL_Renderer* renderer, engine::Log& log, FontLibrary& fonts, bool exactSizes)
+    : renderer_(renderer), log_(log), fonts_(fonts), emoji_(fonts), cache_(kTextureBudget), exactSizes_(exactSizes) {
     CropArt::addTo(book_);
     FruitArt::addTo(book_);
     AnimalArt::addTo(book_);
@@ -91,8 +104,49 @@ ArtTexture ArtCatalogue::texture(std::string_view name, float width, float heigh
         h = sizeStep(height);
     }
     const std::string key = std::string(name) + '#' + std::to_string(w) + 'x' + std::to_string(h);
-    if (Cached* hit = cache_.find(key)) return hit->view;
-    return paint(key, entryFor(name), w, h);
+    if (Cached* hit = cache_.find(key)) {
+        if (!exactSizes_) return hit->view;
+    } else {
+        const ArtTexture painted = paint(key, entryFor(name), w, h);
+        if (!exactSizes_) return painted;
+    }
+    if (contain) {
+        // The size the picture is shown at inside the box.
+        const double shownH = std::min(static_cast<double>(height), width / aspect);
+        return resized(key, static_cast<float>(shownH * aspect), static_cast<float>(shownH));
+    }
+    return resized(key, width, height);
+}
+
+ArtTexture ArtCatalogue::resized(const std::string& key, float width, float height) {
+    Cached* master = cache_.find(key);
+    if (master == nullptr || !master->pixels) return master != nullptr ? master->view : ArtTexture{};
+    const int w = std::max(1, static_cast<int>(std::lround(width)));
+    const int h = std::max(1, static_cast<int>(std::lround(height)));
+    // Large pictures (the ground) are scaled as they are drawn: a copy of each would cost more than it saves.
+    if ((w == master->view.width && h == master->view.height) || w * h > 640 * 640) return master->view;
+    const std::string exact = key + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    if (Cached* hit = cache_.find(exact)) return hit->view;
+    SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!scaled || SDL_SoftStretchLinear(master->pixels.get(), nullptr, scaled.get(), nullptr) != 0) return master->view;
+    const ArtTexture like = master->view;
+    ArtTexture view = keep(exact, std::move(scaled));
+    view.contain = like.contain;
+    view.aspect = like.aspect;
+    return view;
+}
+
+ArtTexture ArtCatalogue::keep(const std::string& key, SurfacePtr pixels) {
+    Cached made;
+    made.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+    if (made.texture) {
+        SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(made.texture.get(), opaque(pixels.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    made.view = ArtTexture{made.texture.get(), pixels->w, pixels->h, true, 1.0};
+    const size_t bytes = static_cast<size_t>(pixels->w) * static_cast<size_t>(pixels->h) * 4 * (exactSizes_ ? 2 : 1);
+    if (exactSizes_) made.pixels = std::move(pixels);
+    return cache_.insert(key, std::move(made), bytes).view;
 }
 
 ArtTexture ArtCatalogue::roundedBox(float width, float height, float radius) {
@@ -125,10 +179,13 @@ ArtTexture ArtCatalogue::paint(const std::string& key, const ArtEntry& entry, in
     const Sketch sketch(cr, w, h, line, emoji_, fonts_);
     entry.paint(sketch);
     ++painted_;
-    Cached made{canvas.toTexture(renderer_), {}};
-    made.view = ArtTexture{made.texture.get(), width, height, contain, entry.aspect};
-    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    return cache_.insert(key, std::move(made), bytes).view;
+    SurfacePtr pixels = canvas.toSurface();
+    if (!pixels) return {};
+    ArtTexture view = keep(key, std::move(pixels));
+    view.contain = contain;
+    view.aspect = entry.aspect;
+    if (Cached* kept = cache_.find(key)) kept->view = view;
+    return view;
 }
 
 }  // namespace frontend

@@ -33,7 +33,9 @@ struct ArtTexture {
 // it is used. A name no art family knows gets a visible placeholder and one line in the log.
 class ArtCatalogue {
 public:
-    ArtCatalogue(SDL_Renderer* renderer, engine::Log& log, FontLibrary& fonts);
+    // With `exactSizes` (for SDL's software renderer, whose scaled copies are slow) each picture is
+    // also kept at the exact pixel size it is shown at, so a steady frame copies without scaling.
+    ArtCatalogue(SDL_Renderer* renderer, engine::Log& log, FontLibrary& fonts, bool exactSizes = false);
 
     // The picture of `name` for a box of about width x height screen pixels.
     [[nodiscard]] ArtTexture texture(std::string_view name, float width, float height);
@@ -52,6 +54,8 @@ public:
 private:
     [[nodiscard]] const ArtEntry& entryFor(std::string_view name);
     [[nodiscard]] ArtTexture paint(const std::string& key, const ArtEntry& entry, int width, int height);
+    [[nodiscard]] ArtTexture resized(const std::string& key, float width, float height);
+    [[nodiscard]] ArtTexture keep(const std::string& key, SurfacePtr pixels);
 
     SDL_Renderer* renderer_;
     engine::Log& log_;
@@ -61,10 +65,12 @@ private:
     ArtEntry placeholder_;
     std::set<std::string, std::less<>> reported_;
     struct Cached {
+        SurfacePtr pixels;
         TexturePtr texture;
         ArtTexture view;
     };
     LruCache<std::string, Cached> cache_;
+    bool exactSizes_;
     size_t painted_ = 0;
 };
 

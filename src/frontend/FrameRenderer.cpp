@@ -55,7 +55,7 @@ std::optional<SDL_Rect> clipOf(const engine::DrawItem& item) {
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, engine::Log& log)
     : renderer_(renderer),
       fonts_(log),
-      art_(renderer, log, fonts_),
+      art_(renderer, log, fonts_, isSoftware(renderer)),
       text_(renderer, fonts_),
       particles_(art_),
       light_(renderer),

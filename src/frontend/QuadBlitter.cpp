@@ -43,6 +43,11 @@ void QuadBlitter::blitUpright(SDL_Texture* texture, SDL_Rect source, SDL_FRect d
     const float ay0 = static_cast<float>(area_.y);
     const float ax1 = static_cast<float>(area_.x + area_.w);
     const float ay1 = static_cast<float>(area_.y + area_.h);
+    if (software_ && std::abs(dest.w - static_cast<float>(source.w)) < 1.0F &&
+        std::abs(dest.h - static_cast<float>(source.h)) < 1.0F) {
+        // A picture made at the size it is shown: whole pixels, so SDL copies it without scaling.
+        dest = {std::round(dest.x), std::round(dest.y), static_cast<float>(source.w), static_cast<float>(source.h)};
+    }
     const bool overhangs = dest.x < ax0 || dest.y < ay0 || dest.x + dest.w > ax1 || dest.y + dest.h > ay1;
     if (software_ && overhangs) {
         // Keep the part of the source that lands inside the area; whole texels, so the cut is exact
