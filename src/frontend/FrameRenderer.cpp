@@ -1,12 +1,13 @@
 #include "frontend/FrameRenderer.hpp"
 
+#include "frontend/ColourByte.hpp"
+
 #include <algorithm>
 #include <cmath>
 
 namespace frontend {
 namespace {
 
-Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
 
 bool isSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -66,7 +67,7 @@ void FrameRenderer::draw(const engine::DrawList& list) {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, byte(list.background.r), byte(list.background.g), byte(list.background.b), 255);
+    SDL_SetRenderDrawColor(renderer_, colourByte(list.background.r), colourByte(list.background.g), colourByte(list.background.b), 255);
     SDL_RenderClear(renderer_);
     for (const engine::DrawItem& item : list.world) drawItem(item);
     light_.apply(list, width_, height_);
@@ -111,8 +112,8 @@ void FrameRenderer::drawPicture(const engine::DrawItem& item) {
         source.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(art.width) * amount)));
         local.width *= static_cast<float>(source.w) / static_cast<float>(art.width);
     }
-    SDL_SetTextureColorMod(art.texture, byte(colour.r), byte(colour.g), byte(colour.b));
-    SDL_SetTextureAlphaMod(art.texture, byte(colour.a));
+    SDL_SetTextureColorMod(art.texture, colourByte(colour.r), colourByte(colour.g), colourByte(colour.b));
+    SDL_SetTextureAlphaMod(art.texture, colourByte(colour.a));
     blitter_.blit(art.texture, source, ScreenQuad::of(item.toScreen, local), item.flipX, item.flipY);
 }
 
@@ -120,7 +121,7 @@ void FrameRenderer::drawBox(const engine::DrawItem& item, const engine::Rect& lo
     engine::Rect box = local;
     if (item.filled) box.width *= std::clamp(item.fillAmount, 0.0F, 1.0F);
     const ScreenQuad quad = ScreenQuad::of(item.toScreen, box);
-    const SDL_Color c{byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
+    const SDL_Color c{colourByte(colour.r), colourByte(colour.g), colourByte(colour.b), colourByte(colour.a)};
     if (item.cornerRadius <= 0.0F) {
         blitter_.fill(quad, c, white_.get());
         return;

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "frontend/CairoCanvas.hpp"
+#include "frontend/ColourByte.hpp"
 
 namespace frontend {
 namespace {
 
 constexpr int kGlowSize = 128;
 
-Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
 
 TexturePtr makeGlow(SDL_Renderer* renderer) {
     CairoCanvas canvas(kGlowSize, kGlowSize);
@@ -54,14 +54,14 @@ void LightPass::apply(const engine::DrawList& list, int width, int height) {
     SDL_SetRenderTarget(renderer_, map_.get());
     const float a = std::clamp(list.ambient, 0.0F, 1.0F);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, byte(list.ambientColor.r * a), byte(list.ambientColor.g * a),
-                           byte(list.ambientColor.b * a), 255);
+    SDL_SetRenderDrawColor(renderer_, colourByte(list.ambientColor.r * a), colourByte(list.ambientColor.g * a),
+                           colourByte(list.ambientColor.b * a), 255);
     SDL_RenderClear(renderer_);
     const float sx = static_cast<float>(mapWidth_) / static_cast<float>(width);
     const float sy = static_cast<float>(mapHeight_) / static_cast<float>(height);
     for (const engine::DrawLight& light : list.lights) {
         const float i = std::max(0.0F, light.intensity);
-        SDL_SetTextureColorMod(glow_.get(), byte(light.color.r * i), byte(light.color.g * i), byte(light.color.b * i));
+        SDL_SetTextureColorMod(glow_.get(), colourByte(light.color.r * i), colourByte(light.color.g * i), colourByte(light.color.b * i));
         const SDL_FRect at{(light.screen.x - light.radius) * sx, (light.screen.y - light.radius) * sy,
                            light.radius * 2 * sx, light.radius * 2 * sy};
         SDL_RenderCopyF(renderer_, glow_.get(), nullptr, &at);

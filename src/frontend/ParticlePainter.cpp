@@ -8,6 +8,7 @@
 #include "engine/render/ParticleEmitter.hpp"
 #include "frontend/ArtCatalogue.hpp"
 #include "frontend/QuadBlitter.hpp"
+#include "frontend/ColourByte.hpp"
 
 namespace frontend {
 namespace {
@@ -38,7 +39,6 @@ float fade(float life) {
     return 1.0F;
 }
 
-Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void ParticlePainter::draw(const engine::DrawItem& item, const QuadBlitter& blit
     const SDL_Rect source{0, 0, art.width, art.height};
     const float len = std::hypot(e->direction.x, e->direction.y);
     const engine::Vec2 heading = len > 0 ? engine::Vec2{e->direction.x / len, e->direction.y / len} : engine::Vec2{0, 1};
-    SDL_SetTextureColorMod(art.texture, byte(item.color.r), byte(item.color.g), byte(item.color.b));
+    SDL_SetTextureColorMod(art.texture, colourByte(item.color.r), colourByte(item.color.g), colourByte(item.color.b));
 
     for (int64_t i = last - count + 1; i <= last; ++i) {
         const Draws d = drawsFor(i);
@@ -75,7 +75,7 @@ void ParticlePainter::draw(const engine::DrawItem& item, const QuadBlitter& blit
                               item.local.y + item.local.height * d.u[1] + dir.y * travelled};
         const float size = e->size * (0.7F + 0.6F * d.u[4]) * (1.0F - 0.4F * life);
         const ScreenQuad quad = ScreenQuad::of(item.toScreen, {at.x - size * 0.5F, at.y - size * 0.5F, size, size});
-        SDL_SetTextureAlphaMod(art.texture, byte(item.color.a * fade(life)));
+        SDL_SetTextureAlphaMod(art.texture, colourByte(item.color.a * fade(life)));
         blitter.blit(art.texture, source, quad, false, false);
     }
 }

@@ -5,15 +5,15 @@
 
 #include "frontend/FontLibrary.hpp"
 #include "frontend/QuadBlitter.hpp"
+#include "frontend/ColourByte.hpp"
 
 namespace frontend {
 namespace {
 
 using engine::TextAlign;
 
-Uint8 byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255.0F)); }
 
-SDL_Color opaque(const engine::Color& c) { return {byte(c.r), byte(c.g), byte(c.b), 255}; }
+SDL_Color opaque(const engine::Color& c) { return {colourByte(c.r), colourByte(c.g), colourByte(c.b), 255}; }
 
 // 0 left, 1 centre, 2 right; and 0 top, 1 middle, 2 bottom.
 int column(TextAlign a) { return static_cast<int>(a) % 3; }
@@ -106,7 +106,7 @@ void TextPainter::draw(const engine::DrawItem& item, const QuadBlitter& blitter)
         quad.rect.w = static_cast<float>(text->width);
         quad.rect.h = static_cast<float>(text->height);
     }
-    SDL_SetTextureAlphaMod(text->texture.get(), byte(item.color.a));
+    SDL_SetTextureAlphaMod(text->texture.get(), colourByte(item.color.a));
     blitter.blit(text->texture.get(), SDL_Rect{0, 0, text->width, text->height}, quad, false, false);
 }
 
