@@ -191,14 +191,15 @@ void lobbyBack(const Sketch& s, const ArtBook& book) {
     s.isolated([&] {
         cairo_scale(s.cr(), k, k);
         const double wu = w / k;
-        book.paintInside(s, "Nhathucpham", wu * 0.18, 52, 34);
-        book.paintInside(s, "MainHouse", wu * 0.8, 54, 30);
-        book.paintInside(s, "Nhaluongthuc", wu * 0.28, 50, 30);
-        for (int i = 0; i < 4; ++i) book.paintInside(s, "Wheat_4", wu * (0.36 + i * 0.08), 84, 16);
-        book.paintInside(s, "TreeBig", wu * 0.06, 66, 26);
-        book.paintInside(s, "AppleTree_3", wu * 0.94, 78, 26);
-        book.paintInside(s, "Cow_Idle", wu * 0.68, 84, 16);
-        book.paintInside(s, "Chicken_Idle", wu * 0.74, 90, 10);
+        // The game shows this picture larger than the screen, so the farm gathers about the middle.
+        book.paintInside(s, "TreeBig", wu * 0.25, 56, 18);
+        book.paintInside(s, "Nhaluongthuc", wu * 0.31, 52, 18);
+        book.paintInside(s, "Nhathucpham", wu * 0.37, 54, 20);
+        book.paintInside(s, "MainHouse", wu * 0.64, 55, 18);
+        book.paintInside(s, "AppleTree_3", wu * 0.74, 60, 16);
+        for (int i = 0; i < 5; ++i) book.paintInside(s, "Wheat_4", wu * (0.42 + i * 0.035), 70, 9);
+        book.paintInside(s, "Cow_Idle", wu * 0.6, 68, 9);
+        book.paintInside(s, "Chicken_Idle", wu * 0.66, 71, 6);
     });
 }
 
@@ -214,10 +215,10 @@ void logo(const Sketch& s) {
     s.emoji("🌻", w - 22, 22, 28, 15);
 }
 
+// Plain: the lobby writes its own word on it.
 void playButton(const Sketch& s) {
+    s.glow(50, 50, 50, Rgb::hex(0xfff0a0), 0.5);
     roundButton(s, P::kGreenButton);
-    s.polygon({{40, 24}, {74, 48}, {40, 72}});
-    s.shadeFlat(P::kWhite);
 }
 
 void road(const Sketch& s) {

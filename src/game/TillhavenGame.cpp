@@ -14,7 +14,9 @@
 #include "game/inspect/FarmState.hpp"
 #include "game/inspect/FarmTargets.hpp"
 #include "game/inspect/PlayCommand.hpp"
+#include "game/inspect/ProductionState.hpp"
 #include "game/scenes/FarmSceneBuilder.hpp"
+#include "game/scenes/ItemTemplates.hpp"
 #include "game/scenes/LobbySceneBuilder.hpp"
 #include "game/scenes/SplashSceneBuilder.hpp"
 
@@ -62,9 +64,11 @@ void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspecti
     engine.scenes().registerScene(std::string(GameConfig::GameScene), FarmSceneBuilder::Build);
     engine.sortingLayers().define({"Ground", "Default", "Panel", "patical", "Effects"});
     defineSounds(engine.audio());
+    ItemTemplates::Register(engine);
     defineSheets(engine.sprites());
     FarmTargets::Install(engine, inspection);
     FarmState::Install(engine, inspection);
+    ProductionState::Install(engine, inspection);
     EconomyState::Install(engine, inspection);
     PlayCommand::Install(inspection);
 }

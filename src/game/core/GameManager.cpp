@@ -7,6 +7,8 @@
 #include "game/core/BreedManager.hpp"
 #include "game/core/CropManager.hpp"
 #include "game/core/GameScene.hpp"
+#include "game/farm/Plan.hpp"
+#include "game/farm/UiPlant.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
 namespace game {
@@ -48,6 +50,7 @@ void GameManager::CheckLevel() {
     engine::sat::addTo(level, 1);
     ExperiencedOverLevel();
     if (gameScene != nullptr) gameScene->RewardGame(level);
+    if (uiplant != nullptr) uiplant->ShowItem(level);
 }
 
 void GameManager::ExperiencedOverLevel() { hasExperienced = NextThreshold(level, hasExperienced); }
@@ -62,6 +65,8 @@ void GameManager::start() {
     crop = CropManager::Instance();
     gameScene = GameScene::Instance();
     buy = BuyItemManager::Instance();
+    plan = Plan::Instance();
+    uiplant = UiPlant::Instance();
 }
 
 }  // namespace game

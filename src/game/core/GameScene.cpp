@@ -13,7 +13,10 @@
 #include "game/core/GameConfig.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/UiControl.hpp"
+#include "game/farm/Wait.hpp"
 #include "game/orders/LevelRewards.hpp"
+#include "game/orders/PopupBoardMuaOWait.hpp"
+#include "game/orders/PopupBuyFoodTree.hpp"
 #include "game/orders/PopupOrDer.hpp"
 #include "game/orders/PopupReward.hpp"
 #include "game/persistence/Save.hpp"
@@ -143,7 +146,23 @@ void GameScene::ShowBoardFoodItemStorage() { OpenPopup(popupBoardFoodItemStorage
 
 void GameScene::ShowBoardFoodPlantStorage() { OpenPopup(popupBoardFoodPlantStorage.get()); }
 
-void GameScene::ShowBoardMuaOWait() { OpenPopup(popupBoardMuaOWait.get()); }
+void GameScene::ShowBoardMuaOWait() {
+    PopupBoardMuaOWait* popup = popupBoardMuaOWait.get();
+    if (popup == nullptr) return;
+    popup->ShowWithContainer();
+    popup->_okCallback = [] {
+        if (Wait* queue = Wait::Instance()) queue->BuyO();
+    };
+    popup->Open();
+}
+
+void GameScene::ShowBuyFoodTree(const std::string& foodN1, int32_t number1, const std::string& foodN2, int32_t number2) {
+    PopupBuyFoodTree* popup = popupBuyFoodTree.get();
+    if (popup == nullptr) return;
+    popup->ShowWithContainer();
+    popup->SelectFood(foodN1, number1, foodN2, number2);
+    popup->Open();
+}
 
 void GameScene::ShowBuyRuby() {
     PopupBuyRuby* popup = popupBuyRuby.get();

@@ -18,6 +18,8 @@ namespace game {
 
 class DialogHandler;
 class GameManager;
+class PopupBoardMuaOWait;
+class PopupBuyFoodTree;
 class PopupBuyGold;
 class PopupBuyRuby;
 class PopupExitGame;
@@ -45,9 +47,10 @@ public:
     engine::Ref<PopupExitGame> popupExitGame;
     engine::Ref<DialogHandler> popupShop;
     engine::Ref<PopupReward> popupReward;
-    engine::Ref<DialogHandler> popupBoardMuaOWait;
+    engine::Ref<PopupBoardMuaOWait> popupBoardMuaOWait;
     engine::Ref<PopupBuyRuby> popupBuyRuby;
     engine::Ref<PopupBuyGold> popupBuyGold;
+    engine::Ref<PopupBuyFoodTree> popupBuyFoodTree;
     engine::Ref<DialogHandler> popupBoardFoodPlantStorage;
     engine::Ref<DialogHandler> popupBoardFoodItemStorage;
     engine::Ref<PopupOrDer> popupOrder;
@@ -85,6 +88,8 @@ public:
     void ShowBoardFoodItemStorage();
     void ShowBoardFoodPlantStorage();
     void ShowBoardMuaOWait();
+    // The missing-items popup for what sowing or feeding lacks; "Null" and 0 when there is no second item.
+    void ShowBuyFoodTree(const std::string& foodN1, int32_t number1, const std::string& foodN2, int32_t number2);
     void ShowBuyRuby();
     void ShowBuyGold();
     void ShopPopupBuyFireworks();

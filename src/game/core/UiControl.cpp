@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/GameScene.hpp"
+#include "game/farm/Plan.hpp"
 #include "game/ui/DialogHandler.hpp"
 
 namespace game {
@@ -26,7 +27,9 @@ void UiControl::MoveDownTabBar() {
     if (shop != nullptr && shop->gameObject().activeInHierarchy()) shop->Close();
 }
 
-void UiControl::UnLockPlan() {}
+void UiControl::UnLockPlan() {
+    if (Plan* plan = Plan::Instance()) plan->UnLock();
+}
 
 void UiControl::TheFirstInGame() {
     if (game != nullptr && game->level == 0) game->TheFirstInGame();

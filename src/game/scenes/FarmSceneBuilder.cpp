@@ -13,6 +13,7 @@
 #include "game/scenes/FarmLayout.hpp"
 #include "game/scenes/FarmUiBuilder.hpp"
 #include "game/scenes/FarmWorldBuilder.hpp"
+#include "game/scenes/PlanBuilder.hpp"
 #include "game/orders/Car.hpp"
 #include "game/orders/MenuFood.hpp"
 #include "game/orders/PopupReward.hpp"
@@ -48,6 +49,7 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     const FarmWorldBuilder::Built world = FarmWorldBuilder::Build(scene);
     world.barn->getComponent<BreedManager>()->totalStorage = kStartingBarnRoom;
     world.silo->getComponent<CropManager>()->numberStoreFood = kStartingSiloRoom;
+    PlanBuilder::Build(scene, *world.farm);
 
     world.orderBoard->addComponent<MenuFood>();
     auto& car = world.truck->addComponent<Car>();

@@ -5,8 +5,11 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameScene.hpp"
+#include "game/orders/PopupBoardMuaOWait.hpp"
+#include "game/orders/PopupBuyFoodTree.hpp"
 #include "game/orders/PopupOrDer.hpp"
 #include "game/orders/PopupReward.hpp"
+#include "game/scenes/BuyPopupsBuilder.hpp"
 #include "game/scenes/OrdersUiBuilder.hpp"
 #include "game/scenes/SystemPopupsBuilder.hpp"
 #include "game/scenes/UiBuilder.hpp"
@@ -53,6 +56,8 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     controller.popupExitGame = SystemPopupsBuilder::ExitGame(ui, popups, "Do you want to leave the farm for now?");
     controller.popupNotifiSystem = SystemPopupsBuilder::NotifiSystem(ui, popups);
     controller.popupBuyGold = SystemPopupsBuilder::BuyGold(ui, popups);
+    controller.popupBuyFoodTree = BuyPopupsBuilder::BuyFoodTree(ui, popups);
+    controller.popupBoardMuaOWait = BuyPopupsBuilder::BoardMuaOWait(ui, popups);
     controller.popupBuyRuby = SystemPopupsBuilder::BuyRuby(ui, popups);
     BuildLoading(ui, popups, controller);
     return {&canvas, &popups};

@@ -10,6 +10,7 @@
 #include "game/core/ConstGame.hpp"
 #include "game/core/CropManager.hpp"
 #include "game/scenes/FarmLayout.hpp"
+#include "game/scenes/PlotsBuilder.hpp"
 #include "game/scenes/PoolLooks.hpp"
 #include "game/scenes/WorldBuilder.hpp"
 
@@ -86,6 +87,7 @@ FarmWorldBuilder::Built FarmWorldBuilder::Build(engine::Scene& scene) {
     b.truck->getComponent<engine::SpriteRenderer>()->sortingOrder = FarmLayout::OrderFor(-3.0F);
 
     b.plots = &buildPool(world, farm, FarmLayout::Plots());
+    PlotsBuilder::Build(world, *b.plots);
     b.pens = &BuildPens(world, farm);
     b.machines = &buildPool(world, farm, FarmLayout::Machines());
     b.trees = &buildPool(world, farm, FarmLayout::Trees());

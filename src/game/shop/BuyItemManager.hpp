@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "game/ui/Singleton.hpp"
 
@@ -33,6 +34,9 @@ public:
 
     void ShowPanelBuyGold();
     void ShowPanelBuyRuby();
+    // Fills the missing-items popup, once it has started, with what a recipe or an obstacle lacks;
+    // it does not open it.
+    void SelectFood(const std::string& foodN1, int32_t number1, const std::string& foodN2, int32_t number2);
 
     void start() override;
 };

@@ -1,0 +1,100 @@
+#include "game/farm/Dat.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/physics/ContactArea.hpp"
+#include "engine/services/Saturating.hpp"
+#include "game/core/ConstGame.hpp"
+#include "game/core/CropManager.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/GameScene.hpp"
+#include "game/core/TouchGuard.hpp"
+#include "game/core/UiControl.hpp"
+#include "game/farm/FarmItems.hpp"
+#include "game/farm/FlashItem.hpp"
+#include "game/farm/FoodPlant.hpp"
+#include "game/farm/Plan.hpp"
+
+namespace game {
+
+void Dat::start() {
+    flash = FlashItem::Instance();
+    ui = UiControl::Instance();
+    gameScene = GameScene::Instance();
+    plan = Plan::Instance();
+    gameManger = GameManager::Instance();
+    cropManager = CropManager::Instance();
+}
+
+engine::Vec2 Dat::Beside() const {
+    return transform().position().xy() + Plan::kBeside;
+}
+
+void Dat::onMouseUpAsButton() {
+    if (TouchGuard::OverUi(engine()) || TouchGuard::Busy() || TouchGuard::Locked()) return;
+    if (plan == nullptr) return;
+    if (!state) {
+        plan->Dat(0, &gameObject(), 0, false, 0, Beside());
+        return;
+    }
+    const FoodPlant* crop = foodplant.get();
+    if (!statePlant && crop != nullptr) {
+        plan->Dat(crop->timeEnd, go.get(), crop->totalTime, true, 1, Beside());
+        return;
+    }
+    plan->Cut(Beside());
+}
+
+void Dat::onTriggerEnter(engine::ContactArea& other) {
+    const std::string& name = other.gameObject().name();
+    if (!state && !name.empty()) Sow(name);
+    // A plot sown just now is not ripe, so one contact never sows and cuts.
+    if (statePlant && name == ConstGame::CUT) Harvest();
+}
+
+void Dat::Sow(const std::string& seed) {
+    if (!FarmItems::IsCrop(seed) || cropManager == nullptr) return;
+    int32_t* stock = cropManager->Count(seed);
+    if (stock == nullptr || *stock < 1) {
+        if (gameScene != nullptr) gameScene->ShowBuyFoodTree(seed, 1, "Null", 0);
+        return;
+    }
+    TrongCay(seed);
+    engine::sat::subFrom(*stock, 1);
+    // The seed menu follows the drag, except after corn.
+    if (seed != ConstGame::NGO && plan != nullptr) plan->Dat(0, &gameObject(), 0, false, 1, Beside());
+}
+
+void Dat::Harvest() {
+    if (cropManager == nullptr) return;
+    if (!cropManager->stateStoreFood) {
+        cropManager->ShowBroadFoodStorage();
+        if (gameScene != nullptr) gameScene->ShowNotifiSystem(std::string(kSiloFull));
+        return;
+    }
+    const std::string crop = go ? go->name() : std::string();
+    CutTree();
+    if (gameManger != nullptr) gameManger->CreatExperience(crop);
+    cropManager->CreateNumberFoodPlant(crop);
+}
+
+void Dat::TrongCay(std::string_view name) {
+    engine::GameObject* child = gameObject().findChild(name);
+    if (child == nullptr) return;
+    child->setActive(true);
+    go = child;
+    foodplant = child->getComponent<FoodPlant>();
+    state = true;
+}
+
+void Dat::CutTree() {
+    state = false;
+    statePlant = false;
+    const std::string crop = go ? go->name() : std::string();
+    if (engine::GameObject* child = go.get()) child->setActive(false);
+    if (flash == nullptr) return;
+    const engine::Vec3 at = transform().position();
+    flash->FlashStar(at);
+    flash->FlashHavert(at, crop);
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/math/Vec2.hpp"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class CropManager;
+class FlashItem;
+class FoodPlant;
+class GameManager;
+class GameScene;
+class Plan;
+class UiControl;
+
+// A plot: one crop at a time is sown on it from the silo by dragging a seed across it, grows, and is
+// cut by dragging the cutting tool across it once ripe. A tap opens the action panel beside it.
+class Dat final : public engine::Component {
+public:
+    static constexpr std::string_view kSiloFull = "Warehouses full of food";
+
+    bool state = false;
+    bool statePlant = false;
+    engine::Ref<engine::GameObject> go;
+    engine::Ref<FoodPlant> foodplant;
+    Plan* plan = nullptr;
+    GameManager* gameManger = nullptr;
+    CropManager* cropManager = nullptr;
+    GameScene* gameScene = nullptr;
+    UiControl* ui = nullptr;
+    FlashItem* flash = nullptr;
+
+    // Sows the crop `name`: shows its child, which starts its growth.
+    void TrongCay(std::string_view name);
+    // Empties the plot with a star flash and the crop's icon flying to the silo.
+    void CutTree();
+
+    void start() override;
+    void onMouseUpAsButton() override;
+    void onTriggerEnter(engine::ContactArea& other) override;
+
+private:
+    // Where the action panel opens for this plot.
+    [[nodiscard]] engine::Vec2 Beside() const;
+    void Sow(const std::string& seed);
+    void Harvest();
+};
+
+}  // namespace game

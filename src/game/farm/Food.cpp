@@ -1,0 +1,17 @@
+#include "game/farm/Food.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/farm/FarmItems.hpp"
+
+namespace game {
+
+void Food::start() {
+    if (!spriteRender) spriteRender = gameObject().getComponent<engine::SpriteRenderer>();
+    const int i = FarmItems::IndexOf(FarmItems::Products(), objectName());
+    engine::SpriteRenderer* renderer = spriteRender.get();
+    if (renderer == nullptr || i < 0 || static_cast<size_t>(i) >= spriteFood.size()) return;
+    renderer->sprite = spriteFood[static_cast<size_t>(i)];
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "game/farm/Item.hpp"
+
+#include <array>
+#include <span>
+#include <utility>
+
+#include "engine/Engine.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/core/ConstGame.hpp"
+#include "game/core/UiControl.hpp"
+#include "game/farm/FarmItems.hpp"
+
+namespace game {
+namespace {
+
+const std::string* pick(std::span<const std::string_view> names, const Item::Pictures& pictures,
+                        std::string_view name) {
+    const int i = FarmItems::IndexOf(names, name);
+    if (i < 0 || static_cast<size_t>(i) >= pictures.size()) return nullptr;
+    return &pictures[static_cast<size_t>(i)];
+}
+
+void setLowered() {
+    if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = false;
+}
+
+}  // namespace
+
+const std::string* Item::PictureOf(const std::string& name) const {
+    static constexpr std::array<std::string_view, 4> kTools{ConstGame::SAW, ConstGame::POLEAX, ConstGame::SHOVEL,
+                                                            ConstGame::GUNPOWDER};
+    if (name == ConstGame::CUT) return &cut;
+    if (name == "ThuHoach") return &thuhoach;
+    // Gunpowder and fireworks share one picture.
+    if (name == ConstGame::FIREWORK) return pick(kTools, foodObject, ConstGame::GUNPOWDER);
+    const std::array<std::pair<std::span<const std::string_view>, const Pictures*>, 10> groups{{
+        {FarmItems::Crops(), &foodPlant},
+        {FarmItems::Feeds(), &animals},
+        {FarmItems::FeedTags(), &animals},
+        {FarmItems::ProductsOf(ConstGame::SUGARMILL), &foodSugar},
+        {FarmItems::ProductsOf(ConstGame::DAILYMACKER), &foodDaily},
+        {FarmItems::ProductsOf(ConstGame::BACKERY), &foodBackery},
+        {FarmItems::ProductsOf(ConstGame::LOOM), &foodLoom},
+        {FarmItems::ProductsOf(ConstGame::PIEMACKER), &foodPie},
+        {FarmItems::ProductsOf(ConstGame::POPCORNMACKER), &foodPopcorn},
+        {kTools, &foodObject},
+    }};
+    for (const auto& [names, pictures] : groups) {
+        if (const std::string* found = pick(names, *pictures, name)) return found;
+    }
+    return nullptr;
+}
+
+void Item::ChangedItem() {
+    engine::SpriteRenderer* renderer = spriteRender.get();
+    const std::string* picture = PictureOf(objectName());
+    if (renderer != nullptr && picture != nullptr) renderer->sprite = *picture;
+}
+
+void Item::start() {
+    if (!spriteRender) spriteRender = gameObject().getComponent<engine::SpriteRenderer>();
+    state = true;
+    if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = true;
+    FollowFinger();
+    ChangedItem();
+}
+
+void Item::update() {
+    if (state) FollowFinger();
+    if (!engine().input().pointerUp()) return;
+    setLowered();
+    gameObject().destroy();
+}
+
+void Item::FollowFinger() {
+    const engine::Camera* camera = engine().mainCamera();
+    if (camera == nullptr) return;
+    const engine::Vec2 world = camera->screenToWorld(engine().input().pointerPosition(), engine().screen());
+    transform().setPosition({world.x, world.y, 0.0F});
+}
+
+}  // namespace game

@@ -1,0 +1,287 @@
+#include "game/farm/Plan.hpp"
+
+#include <algorithm>
+
+#include "engine/Engine.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/physics/ContactArea.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/services/Saturating.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/CropManager.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/UiControl.hpp"
+#include "game/farm/FarmItems.hpp"
+#include "game/farm/FoodPlant.hpp"
+#include "game/farm/Item.hpp"
+#include "game/farm/UiPlant.hpp"
+#include "game/farm/Wait.hpp"
+#include "game/shop/BuyItemManager.hpp"
+
+namespace game {
+namespace {
+
+constexpr const char* kTick = "CountDownTimer";
+
+void show(const engine::Ref<engine::GameObject>& object, bool visible) {
+    if (engine::GameObject* o = object.get()) o->setActive(visible);
+}
+
+void setText(const engine::Ref<engine::Text>& text, std::string value) {
+    if (engine::Text* t = text.get()) t->text = std::move(value);
+}
+
+void announce() {
+    if (UiControl* ui = UiControl::Instance()) ui->ShowIsStack("Plan");
+}
+
+std::string nameOf(const engine::GameObject* object) {
+    return object != nullptr ? object->name() : std::string();
+}
+
+}  // namespace
+
+void Plan::Awake() {
+    bindOperation(kTick, [this] { CountDownTimer(); });
+}
+
+void Plan::start() {
+    game = GameManager::Instance();
+    crop = CropManager::Instance();
+    Active(false, false, false, false, false, false, false);
+}
+
+void Plan::update() {
+    ShowLabels();
+    CloseOnEmptyTouch();
+}
+
+void Plan::Place(engine::Vec2 position) {
+    if (engine::GameObject* container = gameObject().parent())
+        container->transform().setPosition({position.x, position.y, 0});
+}
+
+void Plan::Dat(int32_t time, engine::GameObject* goFood, int32_t totalTime, bool state, int32_t price,
+               engine::Vec2 position) {
+    announce();
+    Place(position);
+    priceRuby = price;
+    gameObjectFinish = goFood;
+    if (!state) {
+        Active(false, true, false, false, false, false, false);
+        return;
+    }
+    Active(true, false, false, false, false, false, false);
+    TimeEnd(time, nameOf(goFood), totalTime);
+}
+
+void Plan::Cut(engine::Vec2 position) {
+    Place(position);
+    Active(false, false, false, true, false, false, false);
+}
+
+std::string_view Plan::FeedTagOf(std::string_view pen) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kFeedTags{{{"ChickenCoop", "TAga"},
+                                                                                             {"CowPen", "TAbo"},
+                                                                                             {"GoatPen", "TAde"},
+                                                                                             {"PigPen", "TAlon"},
+                                                                                             {"RabbitHutch", "TAtho"},
+                                                                                             {"SheepPen", "TAcuu"},
+                                                                                             {"FishPond", "TAca"}}};
+    for (const auto& [house, tag] : kFeedTags) {
+        if (house == pen) return tag;
+    }
+    return {};
+}
+
+void Plan::BarnChanged(std::string_view name, bool isCheck, int32_t number, engine::Vec2 position) {
+    announce();
+    Place(position);
+    Active(false, false, true, false, false, false, false);
+    const std::string_view tag = FeedTagOf(name);
+    if (!tag.empty()) ThucAn(tag, isCheck, number);
+}
+
+void Plan::ThucAn(std::string_view tag, bool isCheck, int32_t number) {
+    engine::GameObject* menu = thucan.get();
+    if (menu == nullptr) return;
+    for (engine::GameObject* entry : menu->children()) {
+        if (entry->name() == tag) {
+            entry->setActive(true);
+            engine::GameObject* count = entry->child(1);
+            if (auto* text = count != nullptr ? count->getComponent<engine::Text>() : nullptr)
+                text->text = std::to_string(number);
+        } else {
+            entry->setActive(entry->name() == "ThuHoach" && isCheck);
+        }
+    }
+}
+
+void Plan::Animal(int32_t timeEnd, engine::GameObject* goAnimal, int32_t totalTime, bool state,
+                  const std::string& sState, int32_t price, engine::Vec2 position) {
+    announce();
+    Place(position);
+    priceRuby = price;
+    Active(true, false, false, false, false, false, false);
+    gameObjectFinish = goAnimal;
+    if (state) {
+        TimeEnd(timeEnd, nameOf(goAnimal), totalTime);
+    } else {
+        TimeEnd(sState, nameOf(goAnimal), static_cast<float>(totalTime));
+    }
+}
+
+void Plan::MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, int32_t timeEnd, int32_t totalTime,
+                  bool state, int32_t price, engine::Vec2 position) {
+    announce();
+    Place(position);
+    priceRuby = price;
+    Active(true, false, false, false, true, true, false);
+    gameObjectFinish = gameMayMoc;
+    if (state) {
+        TimeEnd(timeEnd, nameFood, totalTime);
+    } else {
+        TimeEnd("Null", nameOf(gameMayMoc), static_cast<float>(totalTime));
+    }
+    engine::GameObject* menus = maymoc.get();
+    if (menus == nullptr) return;
+    const std::string machine = nameOf(gameMayMoc);
+    for (engine::GameObject* menu : menus->children())
+        menu->setActive(menu->name() == machine);
+}
+
+void Plan::FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalTime, int /*i*/, int32_t price) {
+    announce();
+    priceRuby = price;
+    gameObjectFinish = goTree;
+    Active(true, false, false, false, false, false, false);
+    TimeEnd(timeEnd, nameOf(goTree), totalTime);
+}
+
+void Plan::ObjectHome(std::string_view name, int32_t number, engine::GameObject* /*itemO*/, engine::Vec2 position) {
+    announce();
+    Place(position);
+    Active(false, false, false, false, false, false, true);
+    engine::GameObject* menu = objectHome.get();
+    if (menu == nullptr) return;
+    for (engine::GameObject* child : menu->children()) {
+        if (child->name() == "Label") {
+            child->setActive(true);
+            if (auto* text = child->getComponent<engine::Text>()) text->text = std::to_string(number);
+        } else {
+            child->setActive(child->name() == name);
+        }
+    }
+}
+
+void Plan::TimeEnd(int32_t time, const std::string& name, int32_t totalTime, int /*i*/) {
+    cancelInvoke(kTick);
+    treeName = name;
+    timeRemaining = engine::sat::add(time, 1);
+    timeTotal = totalTime;
+    // The first tick runs at once (its stop condition may cancel the repetition just scheduled).
+    invokeRepeating(kTick, 1.0, 1.0);
+    CountDownTimer();
+    SpriteChangedIcon(name);
+}
+
+void Plan::TimeEnd(const std::string& state, const std::string& name, float value, int /*i*/) {
+    cancelInvoke(kTick);
+    setText(nameObject, name);
+    setText(timeEnd, state);
+    if (engine::Slider* bar = progressBar.get()) bar->setValueWithoutNotify(value);
+    SpriteChangedIcon(name);
+}
+
+std::string Plan::CountDownText(int32_t t) {
+    // A timer already run out reads 00:00:00 rather than a negative clock.
+    const int32_t shown = std::max(t, 0);
+    const int32_t h = shown / 3600;
+    const int32_t r = shown % 3600;
+    const int32_t m = r / 60;
+    const int32_t s = r % 60;
+    std::string text = shown <= 35999 ? "0" : "";
+    text += std::to_string(h) + ":" + (r <= 599 ? "0" : "") + std::to_string(m) + ":" + (s <= 9 ? "0" : "") +
+            std::to_string(s);
+    return text;
+}
+
+void Plan::CountDownTimer() {
+    timeRemaining = engine::sat::sub(timeRemaining, 1);
+    const std::string text = CountDownText(timeRemaining);
+    if (timeRemaining <= 0) cancelInvoke(kTick);
+    // A timer without a length shows as done rather than dividing by zero.
+    const float progress =
+        timeTotal != 0 ? 1.0F - static_cast<float>(timeRemaining) / static_cast<float>(timeTotal) : 1.0F;
+    if (engine::Slider* bar = progressBar.get()) bar->setValueWithoutNotify(progress);
+    setText(nameObject, treeName);
+    setText(timeEnd, text);
+}
+
+void Plan::SpriteChangedIcon(const std::string& name, int /*k*/) {
+    if (Wait* queue = Wait::Instance()) queue->ChangedSpriteItem(iCon.get(), name);
+}
+
+void Plan::Active(bool p, bool d, bool c, bool k, bool mm, bool w, bool oh) {
+    show(panelProgress, p);
+    show(dat, d);
+    show(thucan, c);
+    show(cut, k);
+    show(maymoc, mm);
+    show(wait, w);
+    show(objectHome, oh);
+    if (p || d || c || k || mm || w || oh) {
+        if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = true;
+    }
+    UiPlant* unlocker = gameObject().getComponent<UiPlant>();
+    if (unlocker != nullptr && game != nullptr) unlocker->ShowItem(game->level);
+}
+
+void Plan::UnLock() {
+    Active(false, false, false, false, false, false, false);
+    if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = false;
+}
+
+void Plan::Finish() {
+    if (game == nullptr) return;
+    if (game->ruby < priceRuby) {
+        if (BuyItemManager* buy = BuyItemManager::Instance()) buy->ShowPanelBuyRuby();
+        return;
+    }
+    engine::GameObject* target = gameObjectFinish.get();
+    auto* plant = target != nullptr ? target->getComponent<FoodPlant>() : nullptr;
+    // Rubies are only spent on something that finishes.
+    if (plant == nullptr) return;
+    engine::sat::subFrom(game->ruby, priceRuby);
+    plant->Finished();
+    priceRuby = 0;
+}
+
+void Plan::ShowLabels() {
+    setText(labelPriceRuby, std::to_string(priceRuby));
+    if (crop == nullptr) return;
+    const auto crops = FarmItems::Crops();
+    for (size_t i = 0; i < labelfoodplant.size() && i < crops.size(); ++i) {
+        const int32_t* count = crop->Count(crops[i]);
+        setText(labelfoodplant[i], std::to_string(count != nullptr ? *count : 0));
+    }
+}
+
+bool Plan::TouchesFarmObject(engine::Vec2 world) const {
+    const auto areas = engine().physics().overlapPointAll(world);
+    // The dragged item under the finger is on its way out; it is no farm object.
+    return std::any_of(areas.begin(), areas.end(),
+                       [](const engine::ContactArea* a) { return a->gameObject().getComponent<Item>() == nullptr; });
+}
+
+void Plan::CloseOnEmptyTouch() {
+    if (!engine().input().pointerUp()) return;
+    const engine::Camera* camera = engine().mainCamera();
+    if (camera == nullptr) return;
+    if (!TouchesFarmObject(camera->screenToWorld(engine().input().pointerPosition(), engine().screen()))) UnLock();
+}
+
+}  // namespace game

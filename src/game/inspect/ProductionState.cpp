@@ -1,0 +1,118 @@
+#include "game/inspect/ProductionState.hpp"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/Engine.hpp"
+#include "engine/inspect/Inspection.hpp"
+#include "engine/scene/Screen.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/farm/Dat.hpp"
+#include "game/farm/FoodPlant.hpp"
+#include "game/farm/MoveItemPlan.hpp"
+#include "game/farm/Plan.hpp"
+#include "game/inspect/FarmState.hpp"
+#include "game/orders/PopupBuyFoodTree.hpp"
+
+namespace game {
+namespace {
+
+using Json = engine::Inspection::Json;
+using Place = engine::Inspection::Place;
+
+void eachDescendant(engine::GameObject& root, const std::function<void(engine::GameObject&)>& fn) {
+    for (engine::GameObject* child : root.children()) {
+        fn(*child);
+        eachDescendant(*child, fn);
+    }
+}
+
+// The first shown control of the panel named `name`.
+Place placeOf(engine::Engine& e, std::string_view name, std::string_view whole) {
+    Plan* plan = Plan::Instance();
+    if (plan == nullptr) return Place::missing(whole);
+    bool exists = false;
+    const engine::RectTransform* shown = nullptr;
+    eachDescendant(plan->gameObject(), [&](engine::GameObject& o) {
+        const auto* rect = o.getComponent<engine::RectTransform>();
+        if (o.name() != name || rect == nullptr) return;
+        exists = true;
+        if (shown == nullptr && o.activeInHierarchy()) shown = rect;
+    });
+    if (!exists) return Place::missing(whole);
+    if (shown == nullptr) return Place::hidden(whole);
+    const engine::Vec2 p = shown->screenCentre();
+    const engine::Screen& s = e.screen();
+    if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(s.width()) || p.y >= static_cast<float>(s.height())) {
+        return {std::nullopt, "target " + std::string(whole) + " is off the screen"};
+    }
+    return Place::at(p);
+}
+
+std::string textOf(const engine::Ref<engine::Text>& text) {
+    return text ? text->text : std::string();
+}
+
+void writePanel(Json& s) {
+    const Plan* plan = Plan::Instance();
+    if (plan == nullptr) return;
+    const std::array<std::pair<const char*, const engine::Ref<engine::GameObject>*>, 7> parts{
+        {{"panelProgress", &plan->panelProgress},
+         {"dat", &plan->dat},
+         {"thucan", &plan->thucan},
+         {"cut", &plan->cut},
+         {"maymoc", &plan->maymoc},
+         {"wait", &plan->wait},
+         {"objectHome", &plan->objectHome}}};
+    Json shown = Json::array();
+    for (const auto& [name, part] : parts) {
+        if (*part && (*part)->activeInHierarchy()) shown.push_back(name);
+    }
+    s["shown"] = shown;
+    s["nameObject"] = textOf(plan->nameObject);
+    s["timeEnd"] = textOf(plan->timeEnd);
+    s["progress"] = plan->progressBar ? plan->progressBar->value() : 0.0F;
+    s["priceRuby"] = plan->priceRuby;
+    Json entries = Json::array();
+    eachDescendant(plan->gameObject(), [&entries](engine::GameObject& o) {
+        if (o.activeInHierarchy() && o.getComponent<MoveItemPlan>() != nullptr) entries.push_back(o.name());
+    });
+    s["entries"] = entries;
+}
+
+void writePlot(engine::GameObject& plot, Json& entry) {
+    const Dat* dat = plot.getComponent<Dat>();
+    if (dat == nullptr) return;
+    entry["state"] = dat->state;
+    entry["statePlant"] = dat->statePlant;
+    const FoodPlant* crop = dat->state ? dat->foodplant.get() : nullptr;
+    entry["crop"] = crop != nullptr ? crop->objectName() : "";
+    entry["stage"] = crop != nullptr ? crop->Stage() : -1;
+    entry["timeStart"] = crop != nullptr ? crop->timeStart.toText() : "";
+}
+
+void writeBuyFood(Json& s) {
+    const PopupBuyFoodTree* popup = PopupBuyFoodTree::Instance();
+    if (popup == nullptr) return;
+    s["nameFood1"] = popup->nameFood1;
+    s["numberFood1"] = popup->numberFood1;
+    s["nameFood2"] = popup->nameFood2;
+    s["numberFood2"] = popup->numberFood2;
+    s["price"] = popup->price;
+}
+
+}  // namespace
+
+void ProductionState::Install(engine::Engine& engine, engine::Inspection& inspection) {
+    inspection.addTarget(
+        "panel", [&engine](std::string_view arg, std::string_view whole) { return placeOf(engine, arg, whole); });
+    inspection.addSection("panel", writePanel);
+    inspection.addSection("buyFood", writeBuyFood);
+    FarmState::AddPoolFields(engine, inspection, "plots", writePlot);
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/orders/PopupBoardMuaOWait.hpp"
+
+#include "game/ui/EventListener.hpp"
+
+namespace game {
+
+void PopupBoardMuaOWait::start() {
+    EventListener::AddEvent(btnBuy.get(), [this] { OnBuyClick(); });
+    EventListener::AddEvent(btnQuit.get(), [this] { OnQuitClick(); });
+}
+
+void PopupBoardMuaOWait::Open() {
+    PlayEntry(Style::Slide);
+    DialogHandler::Open();
+}
+
+void PopupBoardMuaOWait::Close() {
+    PlayExit(Style::Slide, [this] { OnFinish(); });
+    DialogHandler::Close();
+}
+
+void PopupBoardMuaOWait::OnFinish() {
+    HideWithContainer();
+    RunCallbacks(true);
+}
+
+void PopupBoardMuaOWait::OnQuitClick() {
+    _okCallback = nullptr;
+    Close();
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#include "game/orders/PopupBuyFoodTree.hpp"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/services/Saturating.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/BreedManager.hpp"
+#include "game/core/CropManager.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/GameScene.hpp"
+#include "game/farm/FarmItems.hpp"
+#include "game/ui/EventListener.hpp"
+#include "game/ui/LoadSpriteManager.hpp"
+
+namespace game {
+namespace {
+
+// What the barn takes from this popup (the silo takes the six crops).
+constexpr std::array<std::string_view, 18> kBarnItems{
+    "Chicken Feed", "Cow Feed",  "Goat Feed", "Pig Feed",    "Rabbit Feed", "Sheep Feed",
+    "Fish Feed",    "Saw",       "Poleax",    "Shovel",      "Gunpowder",   "Firework",
+    "Egg",          "Dairy Cow", "Pork",      "Rabbit Meat", "Fleece",      "Goat Milk"};
+
+bool offered(std::string_view name, int32_t number) {
+    return number > 0 && name != PopupBuyFoodTree::kNone && PopupBuyFoodTree::Delivers(name);
+}
+
+}  // namespace
+
+bool PopupBuyFoodTree::Delivers(std::string_view name) {
+    return FarmItems::IsCrop(name) || FarmItems::IndexOf(kBarnItems, name) >= 0;
+}
+
+void PopupBuyFoodTree::start() {
+    EventListener::AddEvent(btnBuy.get(), [this] { OnBuyClick(); });
+    EventListener::AddEvent(btnQuit.get(), [this] { OnQuitClick(); });
+    if (instance_.get() == nullptr) instance_ = this;
+}
+
+void PopupBuyFoodTree::onEnable() {
+    crop = CropManager::Instance();
+    breed = BreedManager::Instance();
+    gameScene = GameScene::Instance();
+    game = GameManager::Instance();
+    loadSprite = LoadSpriteManager::Instance();
+}
+
+void PopupBuyFoodTree::SelectFood(const std::string& foodN1, int32_t number1, const std::string& foodN2,
+                                  int32_t number2) {
+    // An item that is not offered leaves its place to the next one.
+    std::vector<std::pair<std::string, int32_t>> items;
+    if (offered(foodN1, number1)) items.emplace_back(foodN1, number1);
+    if (offered(foodN2, number2)) items.emplace_back(foodN2, number2);
+    items.resize(2, {std::string(kNone), 0});
+    nameFood1 = items[0].first;
+    numberFood1 = items[0].second;
+    nameFood2 = items[1].first;
+    numberFood2 = items[1].second;
+    price = engine::sat::add(numberFood1, numberFood2);
+    ShowFood(imgFood1.get(), txtFood1.get(), nameFood1, numberFood1);
+    ShowFood(imgFood2.get(), txtFood2.get(), nameFood2, numberFood2);
+    if (engine::Text* t = txtPrice.get()) t->text = std::to_string(price);
+    if (engine::Button* buy = btnBuy.get()) buy->interactable = price > 0;
+}
+
+void PopupBuyFoodTree::ShowFood(engine::Image* image, engine::Text* text, const std::string& name, int32_t number) {
+    const bool shown = name != kNone;
+    if (text != nullptr) text->text = shown ? std::to_string(number) : std::string();
+    if (image == nullptr) return;
+    image->gameObject().setActive(shown);
+    if (shown && loadSprite != nullptr) image->sprite = loadSprite->getSpriteLoaded(name, kSheet);
+}
+
+void PopupBuyFoodTree::Open() {
+    DialogHandler::Open();
+}
+
+void PopupBuyFoodTree::Close() {
+    Finish();
+    DialogHandler::Close();
+}
+
+void PopupBuyFoodTree::BuyFood() {
+    // A selection with nothing in it is not for sale.
+    if (price <= 0 || game == nullptr) return;
+    if (game->ruby < price) {
+        if (gameScene != nullptr) gameScene->ShowBuyRuby();
+        return;
+    }
+    AddFood(nameFood1, numberFood1);
+    if (nameFood2 != kNone) AddFood(nameFood2, numberFood2);
+    engine::sat::subFrom(game->ruby, price);
+    Close();
+}
+
+int32_t* PopupBuyFoodTree::CounterOf(std::string_view name) const {
+    if (FarmItems::IsCrop(name)) return crop != nullptr ? crop->Count(name) : nullptr;
+    if (FarmItems::IndexOf(kBarnItems, name) >= 0) return breed != nullptr ? breed->Count(name) : nullptr;
+    return nullptr;
+}
+
+void PopupBuyFoodTree::AddFood(std::string_view name, int32_t number) {
+    if (number <= 0) return;
+    if (int32_t* counter = CounterOf(name)) engine::sat::addTo(*counter, number);
+}
+
+}  // namespace game
