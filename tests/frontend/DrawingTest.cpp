@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -219,15 +218,18 @@ TEST(Drawing, EverySpriteNameInTheListHasArt) {
     const frontend::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     frontend::FontLibrary fonts(log);
     const frontend::ArtCatalogue art(renderer.get(), log, fonts);
-    const std::regex quoted("`([^`]+)`");
     const std::set<std::string> notSprites{"SpriteRenderer::sprite", "Image::sprite", "ConstGame", "Idle", "Hunger",
                                            "Eat", "Finish", "Firework_<colour>"};
     std::string line;
     int checked = 0;
     while (std::getline(doc, line)) {
         if (line.rfind('|', 0) != 0) continue;
-        for (auto it = std::sregex_iterator(line.begin(), line.end(), quoted); it != std::sregex_iterator(); ++it) {
-            const std::string name = (*it)[1];
+        // Every `quoted` word of the table's row.
+        for (size_t open = line.find('`'); open != std::string::npos; open = line.find('`', open + 1)) {
+            const size_t close = line.find('`', open + 1);
+            if (close == std::string::npos) break;
+            const std::string name = line.substr(open + 1, close - open - 1);
+            open = close;
             if (name.find('<') != std::string::npos || name.find(' ') == 0 || notSprites.contains(name)) continue;
             if (name.find('"') != std::string::npos || name.find("…") != std::string::npos) continue;
             EXPECT_TRUE(art.knows(name)) << name;
