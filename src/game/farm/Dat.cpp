@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/physics/ContactArea.hpp"
 #include "engine/services/Saturating.hpp"
+#include "engine/store/KeyValueStore.hpp"
 #include "game/core/ConstGame.hpp"
 #include "game/core/CropManager.hpp"
 #include "game/core/GameManager.hpp"
@@ -13,6 +14,9 @@
 #include "game/farm/FlashItem.hpp"
 #include "game/farm/FoodPlant.hpp"
 #include "game/farm/Plan.hpp"
+#include "game/persistence/SaveKeys.hpp"
+#include "game/persistence/StoreReader.hpp"
+#include "game/ui/Utils.hpp"
 
 namespace game {
 
@@ -78,12 +82,17 @@ void Dat::Harvest() {
 }
 
 void Dat::TrongCay(std::string_view name) {
-    engine::GameObject* child = gameObject().findChild(name);
-    if (child == nullptr) return;
+    if (ShowCrop(name) != nullptr) state = true;
+}
+
+FoodPlant* Dat::ShowCrop(std::string_view crop) {
+    engine::GameObject* child = gameObject().findChild(crop);
+    auto* plant = child != nullptr ? child->getComponent<FoodPlant>() : nullptr;
+    if (plant == nullptr) return nullptr;
     child->setActive(true);
     go = child;
-    foodplant = child->getComponent<FoodPlant>();
-    state = true;
+    foodplant = plant;
+    return plant;
 }
 
 void Dat::CutTree() {
@@ -95,6 +104,33 @@ void Dat::CutTree() {
     const engine::Vec3 at = transform().position();
     flash->FlashStar(at);
     flash->FlashHavert(at, crop);
+}
+
+void Dat::SaveRecord(engine::KeyValueStore& store, size_t index) const {
+    store.setString(SaveKeys::Key("Patch", index, "state"), Utils::FlagText(state));
+    store.setString(SaveKeys::Key("Patch", index, "stateplant"), Utils::FlagText(statePlant));
+    for (const engine::GameObject* child : gameObject().children()) {
+        if (!child->activeSelf()) continue;
+        store.setString(SaveKeys::Key("Patch", index, "namechild"), child->name());
+        if (const auto* crop = child->getComponent<FoodPlant>()) {
+            store.setString(SaveKeys::Key("Patch", index, "timestart"), crop->timeStart.toText());
+        }
+    }
+}
+
+void Dat::LoadRecord(const StoreReader& reader, size_t index) {
+    reader.Read(SaveKeys::Key("Patch", index, "state"), state);
+    reader.Read(SaveKeys::Key("Patch", index, "stateplant"), statePlant);
+    const std::optional<std::string> crop = reader.Text(SaveKeys::Key("Patch", index, "namechild"));
+    FoodPlant* plant = state && crop ? ShowCrop(*crop) : nullptr;
+    // A plot whose crop cannot be found is restored empty rather than sown with nothing.
+    if (plant == nullptr) {
+        state = false;
+        statePlant = false;
+        return;
+    }
+    // An unreadable start leaves the crop growing from now.
+    if (const auto start = reader.Time(SaveKeys::Key("Patch", index, "timestart"))) plant->timeStart = *start;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vec2.hpp"
+#include "game/persistence/PoolRecord.hpp"
 
 namespace engine {
 class GameObject;
@@ -23,7 +24,7 @@ class UiControl;
 
 // A plot: one crop at a time is sown on it from the silo by dragging a seed across it, grows, and is
 // cut by dragging the cutting tool across it once ripe. A tap opens the action panel beside it.
-class Dat final : public engine::Component {
+class Dat final : public engine::Component, public PoolRecord {
 public:
     static constexpr std::string_view kSiloFull = "Warehouses full of food";
 
@@ -43,6 +44,10 @@ public:
     // Empties the plot with a star flash and the crop's icon flying to the silo.
     void CutTree();
 
+    // The plot's crop in the save: "Patch" + index + "state", "stateplant", "namechild", "timestart".
+    void SaveRecord(engine::KeyValueStore& store, size_t index) const override;
+    void LoadRecord(const StoreReader& reader, size_t index) override;
+
     void start() override;
     void onMouseUpAsButton() override;
     void onTriggerEnter(engine::ContactArea& other) override;
@@ -52,6 +57,8 @@ private:
     [[nodiscard]] engine::Vec2 Beside() const;
     void Sow(const std::string& seed);
     void Harvest();
+    // Shows the crop child of that name, which starts its growth; nullptr when there is none.
+    FoodPlant* ShowCrop(std::string_view crop);
 };
 
 }  // namespace game
