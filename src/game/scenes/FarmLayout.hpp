@@ -47,7 +47,10 @@ public:
     };
     static const std::vector<Segment>& Roads();
 
-    static constexpr float kCameraHalfHeight = 6.0F;
+    static constexpr float kCameraHalfHeight = 7.2F;
+    // Where the farm stands in the view when the farm screen opens: the buildings and the first plots
+    // in sight.
+    static constexpr engine::Vec2 kFarmStart{-1.2F, 0.9F};
 
     // Things lower on the map are drawn in front.
     [[nodiscard]] static int OrderFor(float y, int lift = 0);

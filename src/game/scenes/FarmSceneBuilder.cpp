@@ -14,6 +14,7 @@
 #include "game/scenes/FarmUiBuilder.hpp"
 #include "game/scenes/FarmWorldBuilder.hpp"
 #include "game/scenes/PlanBuilder.hpp"
+#include "game/environment/GizmosController.hpp"
 #include "game/orders/Car.hpp"
 #include "game/orders/MenuFood.hpp"
 #include "game/orders/PopupReward.hpp"
@@ -51,6 +52,7 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     world.silo->getComponent<CropManager>()->numberStoreFood = kStartingSiloRoom;
     PlanBuilder::Build(scene, *world.farm);
 
+    world.farm->addComponent<GizmosController>();
     world.orderBoard->addComponent<MenuFood>();
     auto& car = world.truck->addComponent<Car>();
     car.game = &scene.createObject("CarCompanion", world.farm);

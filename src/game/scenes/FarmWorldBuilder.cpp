@@ -31,11 +31,18 @@ engine::GameObject& buildPool(WorldBuilder& world, engine::GameObject& farm, con
 }  // namespace
 
 void FarmWorldBuilder::BuildGround(WorldBuilder& world, engine::GameObject& farm) {
-    engine::GameObject& ground = world.object(&farm, "Ground", {5.0F, -2.0F});
-    auto& grass = ground.addComponent<engine::SpriteRenderer>();
-    grass.sprite = "Ground";
-    grass.size = {120.0F, 84.0F};
-    grass.sortingLayer = "Ground";
+    // The meadow is laid in square tiles, so its pattern keeps its size however far the land reaches.
+    engine::GameObject& ground = world.object(&farm, "Ground", {});
+    constexpr float kTile = 12.0F;
+    for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 11; ++col) {
+            engine::GameObject& tile = world.object(&ground, "Grass", {-56.0F + kTile * col, -44.0F + kTile * row});
+            auto& grass = tile.addComponent<engine::SpriteRenderer>();
+            grass.sprite = "Ground";
+            grass.size = {kTile + 0.05F, kTile + 0.05F};
+            grass.sortingLayer = "Ground";
+        }
+    }
     int index = 0;
     for (const FarmLayout::Segment& s : FarmLayout::Roads()) {
         const engine::Vec2 d = s.to - s.from;
@@ -72,7 +79,7 @@ engine::GameObject& FarmWorldBuilder::BuildPens(WorldBuilder& world, engine::Gam
 FarmWorldBuilder::Built FarmWorldBuilder::Build(engine::Scene& scene) {
     WorldBuilder world(scene);
     Built b{};
-    engine::GameObject& farm = world.object(nullptr, "Farm", {});
+    engine::GameObject& farm = world.object(nullptr, "Farm", FarmLayout::kFarmStart);
     b.farm = &farm;
     BuildGround(world, farm);
 
@@ -83,7 +90,7 @@ FarmWorldBuilder::Built FarmWorldBuilder::Build(engine::Scene& scene) {
     b.orderBoard = &world.thing(&farm, "OrderBoard", FarmLayout::kOrderBoard, "OrderBoard", {1.7F, 1.6F});
     b.shop = &world.thing(&farm, "Shop", FarmLayout::kShop, "Shop", {3.2F, 3.0F});
     world.thing(&farm, "MainHouse", FarmLayout::kMainHouse, "MainHouse", {3.6F, 3.4F});
-    b.truck = &world.thing(&farm, "Car", FarmLayout::kStation, "Car_1", {2.1F, 1.3F});
+    b.truck = &world.thing(&farm, "Car", FarmLayout::kStation, "Car_1", {2.6F, 1.6F});
     b.truck->getComponent<engine::SpriteRenderer>()->sortingOrder = FarmLayout::OrderFor(-3.0F);
 
     b.plots = &buildPool(world, farm, FarmLayout::Plots());

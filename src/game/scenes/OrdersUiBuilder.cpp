@@ -22,7 +22,7 @@ constexpr float kGap = 6.0F;
 
 PopupOrDer& OrdersUiBuilder::OrderBoard(UiBuilder& ui, engine::GameObject& canvas) {
     engine::GameObject& container = ui.popupContainer(canvas, "Order");
-    engine::GameObject& board = ui.popupBoard(container, "PopupOrDer", {790, 450}, {0, -10});
+    engine::GameObject& board = ui.popupBoard(container, "PopupOrDer", {790, 470}, {0, -6});
     ui.title(board, "Orders");
     auto& popup = board.addComponent<PopupOrDer>();
     popup.btnQuit = ui.closeButton(board);
@@ -33,7 +33,7 @@ PopupOrDer& OrdersUiBuilder::OrderBoard(UiBuilder& ui, engine::GameObject& canva
 
 void OrdersUiBuilder::BuildTiles(UiBuilder& ui, engine::GameObject& board, PopupOrDer& popup) {
     engine::GameObject& shelf =
-        ui.plain(board, "Shelf", UiBox::at({0.0F, 0.5F}, {24, -16}, {kColumns * (kTile + kGap) + kGap, 5 * (kTile + kGap) + kGap}),
+        ui.plain(board, "Shelf", UiBox::at({0.0F, 0.5F}, {24, -24}, {kColumns * (kTile + kGap) + kGap, 5 * (kTile + kGap) + kGap}),
                  engine::Color::rgb(255, 240, 210, 200), 14)
             .gameObject();
     for (size_t i = 0; i < OrderGoods::kCount; ++i) {
@@ -58,7 +58,7 @@ void OrdersUiBuilder::BuildTiles(UiBuilder& ui, engine::GameObject& board, Popup
 
 void OrdersUiBuilder::BuildOrder(UiBuilder& ui, engine::GameObject& board, PopupOrDer& popup) {
     engine::GameObject& order =
-        ui.plain(board, "Order", UiBox::at({1.0F, 0.5F}, {-22, -16}, {188, 380}), engine::Color::rgb(255, 240, 210, 200), 14)
+        ui.plain(board, "Order", UiBox::at({1.0F, 0.5F}, {-22, -24}, {188, 386}), engine::Color::rgb(255, 240, 210, 200), 14)
             .gameObject();
     ui.text(order, "Caption", UiBox::at({0.5F, 1.0F}, {0, -8}, {170, 28}), "Your order", 20, engine::TextAlign::Centre,
             UiBuilder::kInk, true);

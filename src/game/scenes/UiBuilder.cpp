@@ -124,7 +124,7 @@ engine::GameObject& UiBuilder::popupBoard(engine::GameObject& container, const s
 }
 
 engine::Text& UiBuilder::title(engine::GameObject& board, const std::string& content) {
-    engine::Text& t = text(board, "Title", UiBox::at({0.5F, 1.0F}, {0, -22}, {360, 44}), content, 28,
+    engine::Text& t = text(board, "Title", UiBox::at({0.5F, 1.0F}, {0, -12}, {360, 44}), content, 28,
                            engine::TextAlign::Centre, engine::Color::white(), true);
     t.outline = true;
     return t;
