@@ -117,11 +117,8 @@ void Engine::setPaused(bool paused) {
 }
 
 Camera* Engine::mainCamera() const {
-    for (Scene* scene : {scenes_->active(), persistent_.get()}) {
-        if (scene == nullptr) continue;
-        for (Camera* camera : scene->findObjectsOfType<Camera>()) {
-            if (camera->isActiveAndEnabled()) return camera;
-        }
+    for (Camera* camera : cameras_) {
+        if (camera->isActiveAndEnabled()) return camera;
     }
     return nullptr;
 }

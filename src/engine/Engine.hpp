@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -109,6 +110,8 @@ public:
 
     // The camera that turns screen points into world points: the first live camera.
     [[nodiscard]] Camera* mainCamera() const;
+    void addCamera(Camera& camera) { cameras_.push_back(&camera); }
+    void removeCamera(Camera& camera) { std::erase(cameras_, &camera); }
 
     // Objects built inside a construction scope (a scene, a template copy) are awakened together when
     // the outermost scope ends, after their whole hierarchy exists.
@@ -186,6 +189,7 @@ private:
     // Components whose awake or enable waits for the end of a construction scope.
     std::vector<Ref<Component>> constructionQueue_;
     std::vector<GameObject*> destroyQueue_;
+    std::vector<Camera*> cameras_;
 };
 
 }  // namespace engine

@@ -1,9 +1,14 @@
 #include "engine/render/Camera.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/scene/Screen.hpp"
 
 namespace engine {
+
+void Camera::awake() { engine().addCamera(*this); }
+
+void Camera::onDestroy() { engine().removeCamera(*this); }
 
 float Camera::unitsPerPixel(const Screen& screen) const {
     return 2.0F * orthographicSize / static_cast<float>(screen.height());

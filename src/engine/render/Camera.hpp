@@ -20,6 +20,9 @@ public:
     [[nodiscard]] Vec2 worldToScreen(Vec2 worldPoint, const Screen& screen) const;
     // World units per screen pixel.
     [[nodiscard]] float unitsPerPixel(const Screen& screen) const;
+
+    void awake() override;
+    void onDestroy() override;
 };
 
 }  // namespace engine
