@@ -79,6 +79,7 @@ public:
         return true;
     }
     [[nodiscard]] nlohmann::json state() { return app_->inspection().state(); }
+    engine::Inspection& inspection() { return app_->inspection(); }
 
     engine::Engine& engine() { return app_->engine(); }
     engine::Scene& scene() { return *engine().scenes().active(); }

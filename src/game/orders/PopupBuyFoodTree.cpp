@@ -73,7 +73,9 @@ void PopupBuyFoodTree::ShowFood(engine::Image* image, engine::Text* text, const 
     if (text != nullptr) text->text = shown ? std::to_string(number) : std::string();
     if (image == nullptr) return;
     image->gameObject().setActive(shown);
-    if (shown && loadSprite != nullptr) image->sprite = loadSprite->getSpriteLoaded(name, kSheet);
+    if (!shown) return;
+    // The sprite cache comes with the lobby; a farm opened without it still shows the item's icon.
+    image->sprite = loadSprite != nullptr ? loadSprite->getSpriteLoaded(name, kSheet) : FarmItems::Icon(name);
 }
 
 void PopupBuyFoodTree::Open() {

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/BreedManager.hpp"
+#include "game/core/CropManager.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/GameScene.hpp"
+#include "game/core/UiControl.hpp"
+#include "game/farm/Wait.hpp"
+#include "game/orders/PopupBoardMuaOWait.hpp"
+#include "game/orders/PopupBuyFoodTree.hpp"
+#include "game/services/PopupBuyRuby.hpp"
+#include "game/shop/BuyItemManager.hpp"
+#include "support/GameHarness.hpp"
+
+namespace {
+
+using game::PopupBuyFoodTree;
+using testing_support::GameHarness;
+
+struct Shop {
+    explicit Shop(const std::string& name) : h(name) {
+        h.newFarm();
+        scene = game::GameScene::Instance();
+        popup = scene->popupBuyFoodTree.get();
+        progress = game::GameManager::Instance();
+        silo = game::CropManager::Instance();
+        barn = game::BreedManager::Instance();
+    }
+    void open(const std::string& n1, int32_t a1, const std::string& n2, int32_t a2) {
+        scene->ShowBuyFoodTree(n1, a1, n2, a2);
+        h.frames(1);
+    }
+    [[nodiscard]] bool showing(const engine::Ref<engine::Image>& image) const {
+        return image->gameObject().activeSelf();
+    }
+
+    GameHarness h;
+    game::GameScene* scene;
+    PopupBuyFoodTree* popup;
+    game::GameManager* progress;
+    game::CropManager* silo;
+    game::BreedManager* barn;
+};
+
+TEST(BuyMissingItems, OnlyPositiveAmountsOfWhatTheStoresTakeAreOfferedAndPriced) {
+    struct Case {
+        const char* name1;
+        int32_t number1;
+        const char* name2;
+        int32_t number2;
+        const char* first;
+        int32_t firstNumber;
+        const char* second;
+        int32_t price;
+    };
+    const std::vector<Case> cases{
+        {"Corn", 2, "Soybean", 1, "Corn", 2, "Soybean", 3},
+        {"Wheat", 1, "Null", 0, "Wheat", 1, "Null", 1},
+        {"Wheat", 2, "Egg", 0, "Wheat", 2, "Null", 2},
+        {"Wheat", 2, "Corn", -4, "Wheat", 2, "Null", 2},
+        // A first ingredient that is not short leaves its place to the second.
+        {"Wheat", -1, "Egg", 1, "Egg", 1, "Null", 1},
+        {"Wheat", 0, "Null", 0, "Null", 0, "Null", 0},
+        {"Pebble", 3, "Saw", 1, "Saw", 1, "Null", 1},
+    };
+    Shop s("select");
+    for (const Case& c : cases) {
+        s.open(c.name1, c.number1, c.name2, c.number2);
+        const std::string label =
+            std::string(c.name1) + " " + std::to_string(c.number1) + ", " + c.name2 + " " + std::to_string(c.number2);
+        EXPECT_EQ(s.popup->nameFood1, c.first) << label;
+        EXPECT_EQ(s.popup->numberFood1, c.firstNumber) << label;
+        EXPECT_EQ(s.popup->nameFood2, c.second) << label;
+        EXPECT_EQ(s.popup->price, c.price) << label;
+        EXPECT_EQ(s.popup->txtPrice->text, std::to_string(c.price)) << label;
+        EXPECT_EQ(s.showing(s.popup->imgFood1), std::string(c.first) != "Null") << label;
+        EXPECT_EQ(s.showing(s.popup->imgFood2), std::string(c.second) != "Null") << label;
+        EXPECT_EQ(s.popup->btnBuy->interactable, c.price > 0) << label;
+    }
+    s.open("Corn", 2, "Soybean", 1);
+    EXPECT_EQ(s.popup->imgFood1->sprite, "icon:Corn");
+    EXPECT_EQ(s.popup->imgFood2->sprite, "icon:Soybean");
+    EXPECT_EQ(s.popup->txtFood2->text, "1");
+}
+
+TEST(BuyMissingItems, BuyingPutsTheItemsInTheStoresForARubyEach) {
+    Shop s("buy");
+    s.progress->ruby = 5;
+    s.silo->numberLuaMi = 0;
+    s.open("Wheat", 1, "Null", 0);
+    ASSERT_TRUE(s.h.tap("ui:PopupBuyFoodTree/btnBuy"));
+    EXPECT_EQ(s.progress->ruby, 4);
+    EXPECT_EQ(s.silo->numberLuaMi, 1);
+    EXPECT_FALSE(s.popup->gameObject().activeInHierarchy());
+    EXPECT_FALSE(game::UiControl::Instance()->isLockUI);
+
+    s.progress->ruby = 3;
+    s.barn->taca = 0;
+    s.open("Fish Feed", 2, "Dairy Cow", 1);
+    s.popup->BuyFood();
+    EXPECT_EQ(s.barn->taca, 2);
+    EXPECT_EQ(s.barn->suabo, 1);
+    EXPECT_EQ(s.progress->ruby, 0);
+}
+
+TEST(BuyMissingItems, TooFewRubiesOpenTheRubyPopupAndGiveNothing) {
+    Shop s("poor");
+    s.progress->ruby = 2;
+    const int32_t corn = s.silo->numberNgo;
+    s.open("Corn", 2, "Soybean", 1);
+    s.popup->BuyFood();
+    EXPECT_EQ(s.progress->ruby, 2);
+    EXPECT_EQ(s.silo->numberNgo, corn);
+    EXPECT_TRUE(s.popup->gameObject().activeInHierarchy());
+    EXPECT_TRUE(s.scene->popupBuyRuby->gameObject().activeInHierarchy());
+}
+
+TEST(BuyMissingItems, NothingToBuyCannotBeBought) {
+    Shop s("nothing");
+    s.progress->ruby = 10;
+    const int32_t wheat = s.silo->numberLuaMi;
+    s.open("Wheat", -3, "Corn", 0);
+    s.popup->BuyFood();
+    EXPECT_EQ(s.progress->ruby, 10);
+    EXPECT_EQ(s.silo->numberLuaMi, wheat);
+    EXPECT_TRUE(s.popup->gameObject().activeInHierarchy());
+}
+
+TEST(BuyMissingItems, TheShopFillsThePopupOnlyOnceItHasStarted) {
+    Shop s("shop");
+    game::BuyItemManager& buy = *game::BuyItemManager::Instance();
+    buy.SelectFood("Corn", 2, "Null", 0);
+    EXPECT_EQ(s.popup->nameFood1, "Null");
+    s.open("Wheat", 1, "Null", 0);
+    s.popup->Close();
+    buy.SelectFood("Corn", 2, "Null", 0);
+    EXPECT_EQ(s.popup->nameFood1, "Corn");
+    EXPECT_FALSE(s.popup->gameObject().activeInHierarchy());
+}
+
+TEST(BuyMissingItems, TheQueueSlotBoardSlidesAndOnlyItsBuyButtonRunsItsAction) {
+    GameHarness h("slot");
+    h.newFarm();
+    game::GameScene& scene = *game::GameScene::Instance();
+    game::PopupBoardMuaOWait& board = *scene.popupBoardMuaOWait;
+    scene.ShowBoardMuaOWait();
+    EXPECT_TRUE(game::UiControl::Instance()->isLockUI);
+    h.seconds(0.4);
+    EXPECT_EQ(board.rectTransform->anchoredPosition.y, 0.0F);
+    int bought = 0;
+    board._okCallback = [&bought] { ++bought; };
+    ASSERT_TRUE(h.tap("ui:PopupBoardMuaOWait/btnQuit"));
+    h.seconds(0.4);
+    EXPECT_EQ(bought, 0);
+    EXPECT_FALSE(board.gameObject().activeInHierarchy());
+
+    scene.ShowBoardMuaOWait();
+    h.seconds(0.4);
+    board._okCallback = [&bought] { ++bought; };
+    ASSERT_TRUE(h.tap("ui:PopupBoardMuaOWait/btnBuy"));
+    EXPECT_FALSE(game::UiControl::Instance()->isLockUI);
+    EXPECT_EQ(bought, 0);
+    h.seconds(0.4);
+    EXPECT_EQ(bought, 1);
+    EXPECT_FALSE(board.gameObject().activeInHierarchy());
+    EXPECT_EQ(board.rectTransform->anchoredPosition.y, 2000.0F);
+}
+
+}  // namespace
