@@ -16,7 +16,7 @@ class UiPlant;
 class PlanBuilder {
 public:
     // Canvas units per world unit is the inverse of this.
-    static constexpr float kScale = 0.01F;
+    static constexpr float kScale = 0.014F;
 
     // The panel moves with the farm when the view is dragged.
     static Plan& Build(engine::Scene& scene, engine::GameObject& farm);
