@@ -8,6 +8,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/Screen.hpp"
 #include "game/core/ConstGame.hpp"
 #include "game/core/UiControl.hpp"
 #include "game/farm/FarmItems.hpp"
@@ -20,10 +21,6 @@ const std::string* pick(std::span<const std::string_view> names, const Item::Pic
     const int i = FarmItems::IndexOf(names, name);
     if (i < 0 || static_cast<size_t>(i) >= pictures.size()) return nullptr;
     return &pictures[static_cast<size_t>(i)];
-}
-
-void setLowered() {
-    if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = false;
 }
 
 }  // namespace
@@ -70,7 +67,7 @@ void Item::start() {
 void Item::update() {
     if (state) FollowFinger();
     if (!engine().input().pointerUp()) return;
-    setLowered();
+    if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = false;
     gameObject().destroy();
 }
 

@@ -1,12 +1,15 @@
 #include "game/farm/Plan.hpp"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/ContactArea.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/scene/Screen.hpp"
 #include "engine/services/Saturating.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
