@@ -39,7 +39,7 @@ ShopStandIn& installShop(GameHarness& h) {
     return shop;
 }
 
-std::string pauseFace(GameHarness& h) {
+std::string pauseFace() {
     return game::GameScene::Instance()->btnPause->gameObject().getComponent<engine::Image>()->sprite;
 }
 
@@ -76,12 +76,12 @@ TEST(FarmScreen, PauseTwiceShowsAndHidesTheLeaveConfirmation) {
     game::GameScene& scene = *game::GameScene::Instance();
     ASSERT_TRUE(h.tap("ui:btnPause"));
     EXPECT_TRUE(scene.isPause);
-    EXPECT_EQ(pauseFace(h), scene.sprPause);
+    EXPECT_EQ(pauseFace(), scene.sprPause);
     EXPECT_TRUE(game::UiControl::Instance()->isLockUI);
     h.seconds(0.4);
     ASSERT_TRUE(h.tap("ui:btnPause"));
     EXPECT_FALSE(scene.isPause);
-    EXPECT_EQ(pauseFace(h), scene.sprPlay);
+    EXPECT_EQ(pauseFace(), scene.sprPlay);
     h.seconds(0.4);
     EXPECT_EQ(h.state()["scene"], "Tillhaven");
     EXPECT_FALSE(scene.popupExitGame->gameObject().activeInHierarchy());

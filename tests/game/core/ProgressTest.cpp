@@ -17,7 +17,9 @@ TEST(Progress, ThresholdsAppliedStepByStepGiveTheTable) {
     for (int level = 1; level <= 50; ++level) {
         threshold = GameManager::NextThreshold(level, threshold);
         const auto it = expected.find(level);
-        if (it != expected.end()) EXPECT_EQ(threshold, it->second) << "level " << level;
+        if (it != expected.end()) {
+            EXPECT_EQ(threshold, it->second) << "level " << level;
+        }
     }
 }
 

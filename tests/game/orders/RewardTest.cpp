@@ -65,7 +65,9 @@ TEST(Rewards, LimitsRiseWithTheLevels) {
     h.newFarm();
     for (int32_t level = 2; level <= 26; ++level) {
         reach(level);
-        if (game::PopupReward::isShowReward) ASSERT_TRUE(h.tap("ui:PopupReward/btnQuit"));
+        if (game::PopupReward::isShowReward) {
+            ASSERT_TRUE(h.tap("ui:PopupReward/btnQuit"));
+        }
     }
     const game::BuyItemManager& buy = *game::BuyItemManager::Instance();
     EXPECT_EQ(buy.arrayMaxShopChuong, (game::BuyItemManager::Counts{21, 1, 1, 1, 1, 1, 1}));

@@ -54,7 +54,9 @@ void expectOneSave(const std::filesystem::path& file, int round) {
     ASSERT_GT(generation, 0) << "round " << round;
     EXPECT_EQ(store.getInt("Ruby"), generation) << "round " << round;
     for (const auto& c : game::BreedManager::Counters()) {
-        if (!c.saveKey.empty()) ASSERT_EQ(store.getInt(c.saveKey), generation) << c.saveKey << ", round " << round;
+        if (!c.saveKey.empty()) {
+            ASSERT_EQ(store.getInt(c.saveKey), generation) << c.saveKey << ", round " << round;
+        }
     }
     for (const char* prefix : {"Patch", "TrangTri", "Fruittree"}) {
         for (int n = 0; n < 20; ++n) {
