@@ -56,19 +56,10 @@ const std::array<BreedManager::Counter, 39>& BreedManager::Counters() {
     return counters;
 }
 
-int32_t* BreedManager::Count(std::string_view item) {
-    for (const Counter& c : Counters()) {
-        if (c.item == item) return &(this->*c.member);
-    }
-    return nullptr;
-}
+int32_t* BreedManager::Count(std::string_view item) { return Counter::Find(*this, Counters(), item); }
 
 void BreedManager::TotalFood() {
-    int32_t fill = 0;
-    for (const Counter& c : Counters()) {
-        if (c.inFill) fill = engine::sat::add(fill, this->*c.member);
-    }
-    totalBreed = fill;
+    totalBreed = Counter::Fill(*this, Counters());
     stateStorage = totalBreed < totalStorage;
 }
 

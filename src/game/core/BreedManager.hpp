@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/core/StoreCounter.hpp"
 #include "game/ui/Singleton.hpp"
 
 namespace game {
@@ -62,15 +63,7 @@ public:
     GameManager* game = nullptr;
     UiControl* ui = nullptr;
 
-    // One counter of the barn: its field, the item it holds ("" for none), its save key ("" when it is
-    // not saved) and whether it counts towards the fill. In the order the fields are declared.
-    struct Counter {
-        std::string_view field;
-        std::string_view item;
-        std::string_view saveKey;
-        int32_t BreedManager::*member;
-        bool inFill;
-    };
+    using Counter = StoreCounter<BreedManager>;
     static const std::array<Counter, 39>& Counters();
     // The counter of an item name, or nullptr when the barn does not hold that item.
     [[nodiscard]] int32_t* Count(std::string_view item);

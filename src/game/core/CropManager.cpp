@@ -32,20 +32,10 @@ const std::array<CropManager::Counter, 15>& CropManager::Counters() {
     return counters;
 }
 
-int32_t* CropManager::Count(std::string_view item) {
-    if (item.empty()) return nullptr;
-    for (const Counter& c : Counters()) {
-        if (c.item == item) return &(this->*c.member);
-    }
-    return nullptr;
-}
+int32_t* CropManager::Count(std::string_view item) { return Counter::Find(*this, Counters(), item); }
 
 void CropManager::TotalFood() {
-    int32_t fill = 0;
-    for (const Counter& c : Counters()) {
-        if (c.inFill) fill = engine::sat::add(fill, this->*c.member);
-    }
-    totalFood = fill;
+    totalFood = Counter::Fill(*this, Counters());
     // Room for a harvest of two means at least three free places.
     stateStoreFood = totalFood < engine::sat::sub(numberStoreFood, 2);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/core/StoreCounter.hpp"
 #include "game/ui/Singleton.hpp"
 
 namespace game {
@@ -39,14 +40,7 @@ public:
     UiControl* ui = nullptr;
     GameScene* gameScene = nullptr;
 
-    // One counter of the silo, as the barn's (see BreedManager::Counter).
-    struct Counter {
-        std::string_view field;
-        std::string_view item;
-        std::string_view saveKey;
-        int32_t CropManager::*member;
-        bool inFill;
-    };
+    using Counter = StoreCounter<CropManager>;
     static const std::array<Counter, 15>& Counters();
     [[nodiscard]] int32_t* Count(std::string_view item);
 

@@ -37,22 +37,12 @@ void readOwnPart(const StoreReader& r, engine::GameObject& o, size_t n) {
     if (auto* record = o.getComponent<PoolRecord>()) record->LoadRecord(r, n);
 }
 
-template <class Each>
-void eachChild(const engine::Ref<engine::GameObject>& container, Each&& each) {
-    engine::GameObject* c = container.get();
-    if (c == nullptr) return;
-    for (size_t n = 0; n < c->childCount(); ++n) each(*c->child(n), n);
-}
-
 }  // namespace
 
 engine::KeyValueStore& Load::store() { return engine().store(); }
 
 void Load::start() {
-    game = GameManager::Instance();
-    breed = BreedManager::Instance();
-    crop = CropManager::Instance();
-    buy = BuyItemManager::Instance();
+    TakeManagers();
     Restore();
 }
 
@@ -147,7 +137,7 @@ void Load::LoadDataGame(const StoreReader& r) {
 }
 
 void Load::LoadPath(const StoreReader& r) {
-    eachChild(path, [&r](engine::GameObject& plot, size_t n) {
+    EachChild(path, [&r](engine::GameObject& plot, size_t n) {
         readPosition(r, plot, "Patch", n);
         if (!readShown(r, plot, SaveKeys::Key("Patch", n, "enable")) || !plot.activeSelf()) return;
         readOwnPart(r, plot, n);
@@ -155,7 +145,7 @@ void Load::LoadPath(const StoreReader& r) {
 }
 
 void Load::LoadBarn(const StoreReader& r) {
-    eachChild(barn, [&r](engine::GameObject& pen, size_t n) {
+    EachChild(barn, [&r](engine::GameObject& pen, size_t n) {
         if (!readShown(r, pen, SaveKeys::Key("Barn", n, "enable")) || !pen.activeSelf()) return;
         readPosition(r, pen, "Barn", n);
         for (size_t k = 0; k + 1 < pen.childCount(); ++k) {
@@ -166,7 +156,7 @@ void Load::LoadBarn(const StoreReader& r) {
 }
 
 void Load::LoadMachines(const StoreReader& r) {
-    eachChild(machines, [&r](engine::GameObject& machine, size_t n) {
+    EachChild(machines, [&r](engine::GameObject& machine, size_t n) {
         const bool read = readShown(r, machine, SaveKeys::Key("Machines", n, "enable"));
         readPosition(r, machine, "Machines", n);
         if (read && machine.activeSelf()) readOwnPart(r, machine, n);
@@ -174,11 +164,11 @@ void Load::LoadMachines(const StoreReader& r) {
 }
 
 void Load::LoadObjectHavoc(const StoreReader& r) {
-    eachChild(objecthavoc, [&r](engine::GameObject& obstacle, size_t n) { readShown(r, obstacle, SaveKeys::Key("Objecthavoc", n)); });
+    EachChild(objecthavoc, [&r](engine::GameObject& obstacle, size_t n) { readShown(r, obstacle, SaveKeys::Key("Objecthavoc", n)); });
 }
 
 void Load::LoadFruittree(const StoreReader& r) {
-    eachChild(fruittree, [&r](engine::GameObject& tree, size_t n) {
+    EachChild(fruittree, [&r](engine::GameObject& tree, size_t n) {
         const bool read = readShown(r, tree, SaveKeys::Key("Fruittree", n, "enable"));
         readPosition(r, tree, "Fruittree", n);
         if (read && tree.activeSelf()) readOwnPart(r, tree, n);
@@ -186,7 +176,7 @@ void Load::LoadFruittree(const StoreReader& r) {
 }
 
 void Load::LoadTrangTri(const StoreReader& r) {
-    eachChild(trangtri, [&r](engine::GameObject& decoration, size_t n) {
+    EachChild(trangtri, [&r](engine::GameObject& decoration, size_t n) {
         readShown(r, decoration, SaveKeys::Key("TrangTri", n));
         readPosition(r, decoration, "TrangTri", n);
     });

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
+#include "game/persistence/FarmPools.hpp"
 
 namespace engine {
 class GameObject;
@@ -12,29 +13,14 @@ class KeyValueStore;
 
 namespace game {
 
-class BreedManager;
-class BuyItemManager;
-class CropManager;
-class GameManager;
 class StoreReader;
 
 // Restores the saved farm once, when the farm screen starts: the truck, the progress, the shop counters
 // and the inventories, then plots, pens, machines, obstacles, fruit trees and decorations. A record that
 // cannot be read is skipped and the rest restores; a saved farm that cannot be read at all is left in
 // the store untouched, and the game says so.
-class Load final : public engine::Component {
+class Load final : public engine::Component, public FarmPools {
 public:
-    engine::Ref<engine::GameObject> path;
-    engine::Ref<engine::GameObject> barn;
-    engine::Ref<engine::GameObject> machines;
-    engine::Ref<engine::GameObject> fruittree;
-    engine::Ref<engine::GameObject> trangtri;
-    engine::Ref<engine::GameObject> objecthavoc;
-    engine::Ref<engine::GameObject> car;
-    GameManager* game = nullptr;
-    BreedManager* breed = nullptr;
-    CropManager* crop = nullptr;
-    BuyItemManager* buy = nullptr;
 
     static constexpr int64_t kOneDay = 86400;
     static constexpr const char* kUnreadable =

@@ -25,23 +25,9 @@ void writeOwnPart(engine::KeyValueStore& store, const engine::GameObject& o, siz
     if (const auto* record = o.getComponent<PoolRecord>()) record->SaveRecord(store, n);
 }
 
-template <class Each>
-void eachChild(const engine::Ref<engine::GameObject>& container, Each&& each) {
-    const engine::GameObject* c = container.get();
-    if (c == nullptr) return;
-    for (size_t n = 0; n < c->childCount(); ++n) each(*c->child(n), n);
-}
-
 }  // namespace
 
 void Save::start() { TakeManagers(); }
-
-void Save::TakeManagers() {
-    game = GameManager::Instance();
-    breed = BreedManager::Instance();
-    crop = CropManager::Instance();
-    buy = BuyItemManager::Instance();
-}
 
 engine::KeyValueStore& Save::store() { return engine().store(); }
 
@@ -98,7 +84,7 @@ void Save::SaveDataGame() {
 
 void Save::SavePath() {
     engine::KeyValueStore& s = store();
-    eachChild(path, [&s](const engine::GameObject& plot, size_t n) {
+    EachChild(path, [&s](const engine::GameObject& plot, size_t n) {
         writePosition(s, plot, "Patch", n);
         s.setString(SaveKeys::Key("Patch", n, "enable"), Utils::FlagText(plot.activeSelf()));
         writeOwnPart(s, plot, n);
@@ -107,7 +93,7 @@ void Save::SavePath() {
 
 void Save::SaveBarn() {
     engine::KeyValueStore& s = store();
-    eachChild(barn, [&s](const engine::GameObject& pen, size_t n) {
+    EachChild(barn, [&s](const engine::GameObject& pen, size_t n) {
         s.setString(SaveKeys::Key("Barn", n, "enable"), Utils::FlagText(pen.activeSelf()));
         if (!pen.activeSelf()) return;
         writePosition(s, pen, "Barn", n);
@@ -121,7 +107,7 @@ void Save::SaveBarn() {
 
 void Save::SaveMachines() {
     engine::KeyValueStore& s = store();
-    eachChild(machines, [&s](const engine::GameObject& machine, size_t n) {
+    EachChild(machines, [&s](const engine::GameObject& machine, size_t n) {
         s.setString(SaveKeys::Key("Machines", n, "enable"), Utils::FlagText(machine.activeSelf()));
         writePosition(s, machine, "Machines", n);
         if (machine.activeSelf()) writeOwnPart(s, machine, n);
@@ -130,14 +116,14 @@ void Save::SaveMachines() {
 
 void Save::SaveObjectHavoc() {
     engine::KeyValueStore& s = store();
-    eachChild(objecthavoc, [&s](const engine::GameObject& obstacle, size_t n) {
+    EachChild(objecthavoc, [&s](const engine::GameObject& obstacle, size_t n) {
         s.setString(SaveKeys::Key("Objecthavoc", n), Utils::FlagText(obstacle.activeSelf()));
     });
 }
 
 void Save::SaveFuitTree() {
     engine::KeyValueStore& s = store();
-    eachChild(fruittree, [&s](const engine::GameObject& tree, size_t n) {
+    EachChild(fruittree, [&s](const engine::GameObject& tree, size_t n) {
         s.setString(SaveKeys::Key("Fruittree", n, "enable"), Utils::FlagText(tree.activeSelf()));
         writePosition(s, tree, "Fruittree", n);
         if (tree.activeSelf()) writeOwnPart(s, tree, n);
@@ -155,7 +141,7 @@ void Save::SaveCar() {
 
 void Save::SaveTrangTri() {
     engine::KeyValueStore& s = store();
-    eachChild(trangtri, [&s](const engine::GameObject& decoration, size_t n) {
+    EachChild(trangtri, [&s](const engine::GameObject& decoration, size_t n) {
         s.setString(SaveKeys::Key("TrangTri", n), Utils::FlagText(decoration.activeSelf()));
         writePosition(s, decoration, "TrangTri", n);
     });

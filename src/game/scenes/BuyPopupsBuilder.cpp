@@ -18,8 +18,8 @@ constexpr float kSlideRest = 2000.0F;
 engine::Image& food(UiBuilder& ui, engine::GameObject& board, const char* name, float x,
                     engine::Ref<engine::Text>& amount) {
     engine::Image& picture = ui.image(board, name, UiBox::centre({x, 20}, {110, 110}), "icon:Wheat");
-    engine::Text& text = ui.text(picture.gameObject(), "Amount", UiBox::at({1.0F, 0.0F}, {0, 0}, {60, 34}), "0", 26,
-                                 engine::TextAlign::BottomRight, engine::Color::white(), true);
+    engine::Text& text = ui.text(picture.gameObject(), "Amount", UiBox::at({1.0F, 0.0F}, {0, 0}, {60, 34}),
+                                 "0", 26, engine::TextAlign::BottomRight, engine::Color::white(), true);
     text.outline = true;
     amount = text;
     return picture;
@@ -28,10 +28,9 @@ engine::Image& food(UiBuilder& ui, engine::GameObject& board, const char* name, 
 }  // namespace
 
 PopupBuyFoodTree& BuyPopupsBuilder::BuyFoodTree(UiBuilder& ui, engine::GameObject& canvas) {
-    engine::GameObject& container = ui.popupContainer(canvas, "BuyFoodTree");
-    engine::GameObject& board = ui.popupBoard(container, "PopupBuyFoodTree", {440, 320}, {0, 0});
-    ui.title(board, "Missing items");
-    auto& popup = board.addComponent<PopupBuyFoodTree>();
+    auto& popup = ui.popup<PopupBuyFoodTree>(
+        canvas, {"BuyFoodTree", "PopupBuyFoodTree", {440, 320}, {0, 0}, "Missing items"});
+    engine::GameObject& board = popup.gameObject();
     popup.imgFood1 = food(ui, board, "imgFood1", -80, popup.txtFood1);
     popup.imgFood2 = food(ui, board, "imgFood2", 80, popup.txtFood2);
     engine::Button& buy = ui.button(board, "btnBuy", UiBox::centre({0, -100}, {180, 60}), "ui:ButtonGreen");
@@ -46,12 +45,11 @@ PopupBuyFoodTree& BuyPopupsBuilder::BuyFoodTree(UiBuilder& ui, engine::GameObjec
 }
 
 PopupBoardMuaOWait& BuyPopupsBuilder::BoardMuaOWait(UiBuilder& ui, engine::GameObject& canvas) {
-    engine::GameObject& container = ui.popupContainer(canvas, "BoardMuaOWait");
-    engine::GameObject& board = ui.popupBoard(container, "PopupBoardMuaOWait", {440, 280}, {0, kSlideRest});
-    ui.title(board, "Queue slot");
-    auto& popup = board.addComponent<PopupBoardMuaOWait>();
-    popup.txtCount =
-        ui.text(board, "txtCount", UiBox::centre({0, 20}, {380, 100}), "Open one more slot in the queue?", 24);
+    auto& popup = ui.popup<PopupBoardMuaOWait>(
+        canvas, {"BoardMuaOWait", "PopupBoardMuaOWait", {440, 280}, {0, kSlideRest}, "Queue slot"});
+    engine::GameObject& board = popup.gameObject();
+    popup.txtCount = ui.text(board, "txtCount", UiBox::centre({0, 20}, {380, 100}),
+                             "Open one more slot in the queue?", 24);
     popup.btnBuy = ui.button(board, "btnBuy", UiBox::centre({0, -90}, {180, 60}), "ui:ButtonGreen", "Open");
     popup.btnQuit = ui.closeButton(board);
     return popup;

@@ -21,10 +21,8 @@ constexpr float kGap = 6.0F;
 }  // namespace
 
 PopupOrDer& OrdersUiBuilder::OrderBoard(UiBuilder& ui, engine::GameObject& canvas) {
-    engine::GameObject& container = ui.popupContainer(canvas, "Order");
-    engine::GameObject& board = ui.popupBoard(container, "PopupOrDer", {790, 470}, {0, -6});
-    ui.title(board, "Orders");
-    auto& popup = board.addComponent<PopupOrDer>();
+    auto& popup = ui.popup<PopupOrDer>(canvas, {"Order", "PopupOrDer", {790, 470}, {0, -6}, "Orders"});
+    engine::GameObject& board = popup.gameObject();
     popup.btnQuit = ui.closeButton(board);
     BuildTiles(ui, board, popup);
     BuildOrder(ui, board, popup);
@@ -33,18 +31,22 @@ PopupOrDer& OrdersUiBuilder::OrderBoard(UiBuilder& ui, engine::GameObject& canva
 
 void OrdersUiBuilder::BuildTiles(UiBuilder& ui, engine::GameObject& board, PopupOrDer& popup) {
     engine::GameObject& shelf =
-        ui.plain(board, "Shelf", UiBox::at({0.0F, 0.5F}, {24, -24}, {kColumns * (kTile + kGap) + kGap, 5 * (kTile + kGap) + kGap}),
+        ui.plain(board, "Shelf",
+                 UiBox::at({0.0F, 0.5F}, {24, -24},
+                           {kColumns * (kTile + kGap) + kGap, 5 * (kTile + kGap) + kGap}),
                  engine::Color::rgb(255, 240, 210, 200), 14)
             .gameObject();
     for (size_t i = 0; i < OrderGoods::kCount; ++i) {
         const OrderGoods::Good& good = OrderGoods::All()[i];
         const auto col = static_cast<float>(i % kColumns);
         const auto row = static_cast<float>(i / kColumns);
-        const UiBox place = UiBox::at({0.0F, 1.0F}, {kGap + col * (kTile + kGap), -kGap - row * (kTile + kGap)}, {kTile, kTile});
+        const UiBox place = UiBox::at(
+            {0.0F, 1.0F}, {kGap + col * (kTile + kGap), -kGap - row * (kTile + kGap)}, {kTile, kTile});
         engine::GameObject& tile = ui.image(shelf, std::string(good.item), place, "ui:Tile").gameObject();
         ui.image(tile, "Icon", UiBox::centre({0, 6}, {50, 50}), "icon:" + std::string(good.item));
-        engine::Text& label = ui.text(tile, std::string(good.label), UiBox::at({1.0F, 0.0F}, {-4, 2}, {60, 22}), "0", 17,
-                                      engine::TextAlign::BottomRight, engine::Color::white(), true);
+        engine::Text& label =
+            ui.text(tile, std::string(good.label), UiBox::at({1.0F, 0.0F}, {-4, 2}, {60, 22}), "0", 17,
+                    engine::TextAlign::BottomRight, engine::Color::white(), true);
         label.outline = true;
         popup.labels[i] = label;
         engine::GameObject& pick = ui.stretched(tile, "Pick");
@@ -57,40 +59,42 @@ void OrdersUiBuilder::BuildTiles(UiBuilder& ui, engine::GameObject& board, Popup
 }
 
 void OrdersUiBuilder::BuildOrder(UiBuilder& ui, engine::GameObject& board, PopupOrDer& popup) {
-    engine::GameObject& order =
-        ui.plain(board, "Order", UiBox::at({1.0F, 0.5F}, {-22, -24}, {188, 386}), engine::Color::rgb(255, 240, 210, 200), 14)
-            .gameObject();
-    ui.text(order, "Caption", UiBox::at({0.5F, 1.0F}, {0, -8}, {170, 28}), "Your order", 20, engine::TextAlign::Centre,
-            UiBuilder::kInk, true);
+    engine::GameObject& order = ui.plain(board, "Order", UiBox::at({1.0F, 0.5F}, {-22, -24}, {188, 386}),
+                                         engine::Color::rgb(255, 240, 210, 200), 14)
+                                    .gameObject();
+    ui.text(order, "Caption", UiBox::at({0.5F, 1.0F}, {0, -8}, {170, 28}), "Your order", 20,
+            engine::TextAlign::Centre, UiBuilder::kInk, true);
     const std::array<engine::Ref<engine::GameObject>*, 3> slots{&popup.Item1, &popup.Item2, &popup.Item3};
     for (size_t i = 0; i < slots.size(); ++i) {
         const auto y = -44.0F - static_cast<float>(i) * 78.0F;
-        engine::Image& slot = ui.image(order, "Item" + std::to_string(i + 1), UiBox::at({0.5F, 1.0F}, {0, y}, {70, 70}), "icon:Empty");
-        engine::Text& count = ui.text(slot.gameObject(), "Count", UiBox::at({1.0F, 0.0F}, {8, -4}, {50, 26}), "", 20,
-                                      engine::TextAlign::BottomRight, engine::Color::white(), true);
+        engine::Image& slot = ui.image(order, "Item" + std::to_string(i + 1),
+                                       UiBox::at({0.5F, 1.0F}, {0, y}, {70, 70}), "icon:Empty");
+        engine::Text& count = ui.text(slot.gameObject(), "Count", UiBox::at({1.0F, 0.0F}, {8, -4}, {50, 26}),
+                                      "", 20, engine::TextAlign::BottomRight, engine::Color::white(), true);
         count.outline = true;
         *slots[i] = &slot.gameObject();
     }
     popup.txtState = ui.text(order, "txtState", UiBox::at({0.5F, 0.0F}, {0, 86}, {180, 44}), "", 16,
                              engine::TextAlign::Centre, engine::Color::rgb(180, 40, 30), true);
-    popup.btnDelete = ui.button(order, "btnDelete", UiBox::at({0.0F, 0.0F}, {8, 12}, {82, 52}), "ui:ButtonRed", "Cancel", 17);
-    popup.btnCheck = ui.button(order, "btnCheck", UiBox::at({1.0F, 0.0F}, {-8, 12}, {82, 52}), "ui:ButtonGreen", "Send", 17);
+    popup.btnDelete = ui.button(order, "btnDelete", UiBox::at({0.0F, 0.0F}, {8, 12}, {82, 52}),
+                                "ui:ButtonRed", "Cancel", 17);
+    popup.btnCheck = ui.button(order, "btnCheck", UiBox::at({1.0F, 0.0F}, {-8, 12}, {82, 52}),
+                               "ui:ButtonGreen", "Send", 17);
 }
 
 PopupReward& OrdersUiBuilder::RewardBoard(UiBuilder& ui, engine::GameObject& canvas) {
-    engine::GameObject& container = ui.popupContainer(canvas, "Reward");
-    engine::GameObject& board = ui.popupBoard(container, "PopupReward", {440, 400}, {0, 0});
-    ui.title(board, "Level up!");
+    auto& popup = ui.popup<PopupReward>(canvas, {"Reward", "PopupReward", {440, 400}, {0, 0}, "Level up!"});
+    engine::GameObject& board = popup.gameObject();
     ui.image(board, "Star", UiBox::at({0.5F, 1.0F}, {0, -58}, {70, 70}), "icon:Level");
-    auto& popup = board.addComponent<PopupReward>();
-    const std::array<engine::Ref<engine::Text>*, 5> lines{&popup.txtItem1, &popup.txtItem2, &popup.txtItem3, &popup.txtItem4,
-                                                          &popup.txtItem5};
+    const std::array<engine::Ref<engine::Text>*, 5> lines{&popup.txtItem1, &popup.txtItem2, &popup.txtItem3,
+                                                          &popup.txtItem4, &popup.txtItem5};
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto y = 56.0F - static_cast<float>(i) * 36.0F;
-        *lines[i] = ui.text(board, "txtItem" + std::to_string(i + 1), UiBox::centre({0, y}, {340, 34}), "", 24,
-                            engine::TextAlign::Centre, UiBuilder::kInk, true);
+        *lines[i] = ui.text(board, "txtItem" + std::to_string(i + 1), UiBox::centre({0, y}, {340, 34}), "",
+                            24, engine::TextAlign::Centre, UiBuilder::kInk, true);
     }
-    popup.btnQuit = ui.button(board, "btnQuit", UiBox::at({0.5F, 0.0F}, {0, 22}, {170, 60}), "ui:ButtonGreen", "OK", 26);
+    popup.btnQuit =
+        ui.button(board, "btnQuit", UiBox::at({0.5F, 0.0F}, {0, 22}, {170, 60}), "ui:ButtonGreen", "OK", 26);
     return popup;
 }
 

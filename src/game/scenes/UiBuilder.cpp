@@ -123,6 +123,13 @@ engine::GameObject& UiBuilder::popupBoard(engine::GameObject& container, const s
     return board;
 }
 
+engine::GameObject& UiBuilder::popupFrame(engine::GameObject& canvas, const PopupFrame& frame) {
+    engine::GameObject& container = popupContainer(canvas, frame.container, frame.catchesPointer);
+    engine::GameObject& board = popupBoard(container, frame.board, frame.size, frame.rest);
+    title(board, frame.title);
+    return board;
+}
+
 engine::Text& UiBuilder::title(engine::GameObject& board, const std::string& content) {
     engine::Text& t = text(board, "Title", UiBox::at({0.5F, 1.0F}, {0, -12}, {360, 44}), content, 28,
                            engine::TextAlign::Centre, engine::Color::white(), true);

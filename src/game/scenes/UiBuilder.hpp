@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/scenes/UiBox.hpp"
@@ -50,6 +51,20 @@ public:
     // A popup's board inside its container, resting at `rest` (slide popups wait below at y 2000).
     engine::GameObject& popupBoard(engine::GameObject& container, const std::string& name, engine::Vec2 size,
                                    engine::Vec2 rest);
+    // A whole popup: its container, its board with the title line, and the popup's component on the board.
+    struct PopupFrame {
+        std::string container;
+        std::string board;
+        engine::Vec2 size;
+        engine::Vec2 rest;
+        std::string title;
+        bool catchesPointer = true;
+    };
+    template <class Popup>
+    Popup& popup(engine::GameObject& canvas, const PopupFrame& frame) {
+        return popupFrame(canvas, frame).addComponent<Popup>();
+    }
+    engine::GameObject& popupFrame(engine::GameObject& canvas, const PopupFrame& frame);
     // The board's title line and its round close button.
     engine::Text& title(engine::GameObject& board, const std::string& text);
     engine::Button& closeButton(engine::GameObject& board, const std::string& name = "btnQuit");

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/services/Saturating.hpp"
+
+namespace game {
+
+// One counter of a store (the barn or the silo): its field, the item it holds ("" for none), its save
+// key ("" when it is not saved), and whether it counts towards the store's fill.
+template <class Store>
+struct StoreCounter {
+    std::string_view field;
+    std::string_view item;
+    std::string_view saveKey;
+    int32_t Store::*member;
+    bool inFill;
+
+    // The counter of an item name, or nullptr when the store does not hold that item.
+    template <size_t N>
+    [[nodiscard]] static int32_t* Find(Store& store, const std::array<StoreCounter, N>& all, std::string_view item) {
+        if (item.empty()) return nullptr;
+        for (const StoreCounter& c : all) {
+            if (c.item == item) return &(store.*c.member);
+        }
+        return nullptr;
+    }
+
+    // The sum of the counters that take room.
+    template <size_t N>
+    [[nodiscard]] static int32_t Fill(const Store& store, const std::array<StoreCounter, N>& all) {
+        int32_t fill = 0;
+        for (const StoreCounter& c : all) {
+            if (c.inFill) fill = engine::sat::add(fill, store.*c.member);
+        }
+        return fill;
+    }
+};
+
+}  // namespace game
