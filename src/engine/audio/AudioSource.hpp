@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// A sound source of the scene (the farm's music player, a click): one clip on a voice of its own.
+// A sound source of the scene (a music player, a click): one clip on a voice of its own.
 class AudioSource final : public Component {
 public:
     std::string clip;

@@ -10,7 +10,7 @@ Inspection::Place Inspection::resolve(std::string_view target) const {
     size_t bestLength = 0;
     for (const auto& [kind, resolver] : targets_) {
         if (kind.size() < bestLength || target.substr(0, kind.size()) != kind) continue;
-        // A word kind ("plot") is followed by ':'; a sign kind ("@") by its argument directly.
+        // A word kind ("stone") is followed by ':'; a sign kind ("@") by its argument directly.
         const bool word = std::isalnum(static_cast<unsigned char>(kind.back())) != 0;
         if (word && target.size() != kind.size() && target[kind.size()] != ':') continue;
         best = &resolver;

@@ -11,8 +11,8 @@ namespace engine {
 
 // The root of a user-interface tree. An overlay canvas covers the screen: the 800 by 480 reference
 // canvas is scaled to fit the window and grows along the longer side, so nothing of the reference
-// area is ever cut off. A world canvas sits in the farm, its object's transform placing and scaling
-// its rectangle (sized by the object's RectTransform) among the world's objects.
+// area is ever cut off. A world canvas sits among the world's objects, its object's transform placing
+// and scaling its rectangle (sized by the object's RectTransform).
 class Canvas final : public Component {
 public:
     enum class Mode { Overlay, World };
