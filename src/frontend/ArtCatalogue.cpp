@@ -13,6 +13,7 @@
 #include "frontend/EffectArt.hpp"
 #include "frontend/FruitArt.hpp"
 #include "frontend/GoodsArt.hpp"
+#include "frontend/GroundArt.hpp"
 #include "frontend/MachineArt.hpp"
 #include "frontend/NatureArt.hpp"
 #include "frontend/Sketch.hpp"
@@ -59,6 +60,7 @@ ArtCatalogue::ArtCatalogue(SDL_Renderer* renderer, engine::Log& log, FontLibrary
     GoodsArt::addTo(book_);
     BuildingArt::addTo(book_);
     MachineArt::addTo(book_);
+    GroundArt::addTo(book_);
     NatureArt::addTo(book_);
     DecorationArt::addTo(book_);
     EffectArt::addTo(book_);
@@ -86,13 +88,15 @@ const ArtEntry& ArtCatalogue::entryFor(std::string_view name) {
     return placeholder_;
 }
 
-ArtTexture ArtCatalogue::texture(std::string_view name, float width, float height) {
+ArtTexture ArtCatalogue::texture(std::string_view name, float width, float height, float unitPixels) {
     const bool known = knows(name);
     const ArtEntry* entry = known ? book_.find(name) : nullptr;
     const bool contain = entry == nullptr || entry->fit == ArtEntry::Fit::Contain;
     const double aspect = entry != nullptr && contain ? entry->aspect : 1.0;
     int w = 0;
     int h = 0;
+    double unit = 1.0;
+    std::string key(name);
     if (contain) {
         // The picture's height when it is fitted into the box.
         const double shown = std::min(static_cast<double>(height), width / aspect);
@@ -102,12 +106,15 @@ ArtTexture ArtCatalogue::texture(std::string_view name, float width, float heigh
     } else {
         w = sizeStep(width);
         h = sizeStep(height);
+        unit = paintedUnit(width, height, unitPixels, w, h);
+        // Sixteenths of a pixel: a zoom within one size step keeps the same picture.
+        key += '~' + std::to_string(std::lround(unit * 16.0));
     }
-    const std::string key = std::string(name) + '#' + std::to_string(w) + 'x' + std::to_string(h);
+    key += '#' + std::to_string(w) + 'x' + std::to_string(h);
     if (Cached* hit = cache_.find(key)) {
         if (!exactSizes_) return hit->view;
     } else {
-        const ArtTexture painted = paint(key, entryFor(name), w, h);
+        const ArtTexture painted = paint(key, entryFor(name), w, h, unit);
         if (!exactSizes_) return painted;
     }
     if (contain) {
@@ -116,6 +123,14 @@ ArtTexture ArtCatalogue::texture(std::string_view name, float width, float heigh
         return resized(key, static_cast<float>(shownH * aspect), static_cast<float>(shownH));
     }
     return resized(key, width, height);
+}
+
+double ArtCatalogue::paintedUnit(float width, float height, float unitPixels, int paintedW, int paintedH) {
+    const double w = std::max(1.0F, width);
+    const double h = std::max(1.0F, height);
+    const double shown = unitPixels > 0.0F ? unitPixels : std::min(w, h) / 100.0;
+    // The texture is painted a little larger than the box and shrunk to it, and so is its unit.
+    return shown * std::sqrt((paintedW / w) * (paintedH / h));
 }
 
 ArtTexture ArtCatalogue::resized(const std::string& key, float width, float height) {
@@ -163,7 +178,7 @@ ArtTexture ArtCatalogue::roundedBox(float width, float height, float radius) {
     return paint(key, box, w, h);
 }
 
-ArtTexture ArtCatalogue::paint(const std::string& key, const ArtEntry& entry, int width, int height) {
+ArtTexture ArtCatalogue::paint(const std::string& key, const ArtEntry& entry, int width, int height, double unit) {
     CairoCanvas canvas(width, height);
     cairo_t* cr = canvas.context();
     const bool contain = entry.fit == ArtEntry::Fit::Contain;
@@ -176,7 +191,7 @@ ArtTexture ArtCatalogue::paint(const std::string& key, const ArtEntry& entry, in
         h = kDesignHeight;
         line = kDesignLine;
     }
-    const Sketch sketch(cr, w, h, line, emoji_, fonts_);
+    const Sketch sketch(cr, w, h, line, emoji_, fonts_, unit);
     entry.paint(sketch);
     ++painted_;
     SurfacePtr pixels = canvas.toSurface();

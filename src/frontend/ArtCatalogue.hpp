@@ -37,8 +37,10 @@ public:
     // also kept at the exact pixel size it is shown at, so a steady frame copies without scaling.
     ArtCatalogue(SDL_Renderer* renderer, engine::Log& log, FontLibrary& fonts, bool exactSizes = false);
 
-    // The picture of `name` for a box of about width x height screen pixels.
-    [[nodiscard]] ArtTexture texture(std::string_view name, float width, float height);
+    // The picture of `name` for a box of about width x height screen pixels. `unitPixels` is how many
+    // screen pixels one unit of the box's own space spans (a canvas or a world unit); stretchable art
+    // sizes its details by it. Left at 0 it is taken as a hundredth of the box's shorter side.
+    [[nodiscard]] ArtTexture texture(std::string_view name, float width, float height, float unitPixels = 0.0F);
     // A white box with rounded corners (radius in pixels), to be tinted.
     [[nodiscard]] ArtTexture roundedBox(float width, float height, float radius);
 
@@ -50,10 +52,13 @@ public:
 
     // Texture sides are whole steps of 2^(1/4) from 8 to 2048 pixels.
     [[nodiscard]] static int sizeStep(float pixels);
+    // The unit of stretchable art, in the pixels of its texture, for a box shown at width x height.
+    [[nodiscard]] static double paintedUnit(float width, float height, float unitPixels, int paintedW, int paintedH);
 
 private:
     [[nodiscard]] const ArtEntry& entryFor(std::string_view name);
-    [[nodiscard]] ArtTexture paint(const std::string& key, const ArtEntry& entry, int width, int height);
+    [[nodiscard]] ArtTexture paint(const std::string& key, const ArtEntry& entry, int width, int height,
+                                   double unit = 1.0);
     [[nodiscard]] ArtTexture resized(const std::string& key, float width, float height);
     [[nodiscard]] ArtTexture keep(const std::string& key, SurfacePtr pixels);
 

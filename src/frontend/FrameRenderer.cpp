@@ -103,7 +103,7 @@ void FrameRenderer::drawPicture(const engine::DrawItem& item) {
     const double aspect = art_.aspect(item.sprite);
     if (aspect > 0.0) local = fitted(local, aspect);
     const engine::Vec2 scale = item.toScreen.axisScale();
-    const ArtTexture art = art_.texture(item.sprite, local.width * scale.x, local.height * scale.y);
+    const ArtTexture art = art_.texture(item.sprite, local.width * scale.x, local.height * scale.y, scale.y);
     if (art.texture == nullptr) return;
     SDL_Rect source{0, 0, art.width, art.height};
     if (item.filled) {

@@ -1,70 +1,18 @@
 #include "frontend/NatureArt.hpp"
 
 #include <cmath>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "frontend/ArtBook.hpp"
 #include "frontend/FruitArt.hpp"
+#include "frontend/Scatter.hpp"
 #include "frontend/Sketch.hpp"
 
 namespace frontend {
 namespace {
 
 using P = Palette;
-
-// A fixed sequence of numbers in [0, 1), so the land looks the same every time it is painted.
-class Scatter {
-public:
-    explicit Scatter(uint32_t seed) : state_(seed) {}
-    double next() {
-        state_ = state_ * 1664525U + 1013904223U;
-        return static_cast<double>(state_ >> 8) / 16777216.0;
-    }
-
-private:
-    uint32_t state_;
-};
-
-void ground(const Sketch& s) {
-    const double w = s.width();
-    const double h = s.height();
-    const double u = std::max(w, h) / 100.0;
-    s.roundedRect(0, 0, w, h, 0);
-    s.fill(P::kGrass);
-    Scatter r(7);
-    // Soft patches of lighter and darker grass.
-    for (int i = 0; i < 40; ++i) {
-        s.ellipse(r.next() * w, r.next() * h, (4 + r.next() * 8) * u, (2 + r.next() * 4) * u);
-        s.fill(i % 2 == 0 ? P::kGrassLight : P::kGrassDark, 0.35);
-    }
-    // Two winding paths of packed earth.
-    cairo_t* cr = s.cr();
-    for (const double y : {0.36, 0.74}) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, -10, h * y);
-        cairo_curve_to(cr, w * 0.3, h * (y - 0.08), w * 0.6, h * (y + 0.08), w + 10, h * y);
-        s.stroke(5.5 * u, P::kPath.darker(0.08));
-        cairo_new_path(cr);
-        cairo_move_to(cr, -10, h * y);
-        cairo_curve_to(cr, w * 0.3, h * (y - 0.08), w * 0.6, h * (y + 0.08), w + 10, h * y);
-        s.stroke(4.2 * u, P::kPath);
-    }
-    // Tufts and flowers.
-    for (int i = 0; i < 160; ++i) {
-        const double x = r.next() * w;
-        const double y = r.next() * h;
-        const double k = (0.6 + r.next() * 0.6) * u;
-        if (i % 9 == 0) {
-            const Rgb petals[] = {P::kWhite, P::kGold, P::kPink, Rgb::hex(0xb8a4e8)};
-            s.dot(x, y, 0.9 * k, petals[i % 4]);
-            s.dot(x, y, 0.35 * k, P::kGold.darker(0.2));
-            continue;
-        }
-        for (int b = -1; b <= 1; ++b) s.line({x, y}, {x + b * 0.8 * k, y - 1.6 * k}, 0.35 * k, P::kGrassDark, 0.8);
-    }
-}
 
 // A round, leafy crown of overlapping puffs.
 void crown(const Sketch& s, double cx, double cy, double r, Rgb leaf) {
@@ -171,7 +119,6 @@ void cloud(const Sketch& s) {
 }  // namespace
 
 void NatureArt::addTo(ArtBook& book) {
-    book.stretch("Ground", ground);
     const FruitTree trees[] = {
         {"AppleTree", P::kLeaf, P::kWhite, false},
         {"RaspbenyTree", Rgb::hex(0x6fb848), P::kPink, true},

@@ -4,7 +4,7 @@ namespace frontend {
 
 class ArtBook;
 
-// The art of the land, fruit trees, obstacles and clouds.
+// The art of fruit trees, obstacles and clouds.
 class NatureArt {
 public:
     static void addTo(ArtBook& book);

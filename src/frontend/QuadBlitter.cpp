@@ -35,7 +35,13 @@ void QuadBlitter::blit(SDL_Texture* texture, const SDL_Rect& source, const Scree
     int f = SDL_FLIP_NONE;
     if (fx) f |= SDL_FLIP_HORIZONTAL;
     if (fy) f |= SDL_FLIP_VERTICAL;
+    // A turned picture has soft, partly transparent edges even when the picture itself is opaque;
+    // copied unblended they would show as dark seams (on the software renderer, black ones).
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, texture, &source, &quad.rect, quad.angle, nullptr, static_cast<SDL_RendererFlip>(f));
+    if (mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
 void QuadBlitter::blitUpright(SDL_Texture* texture, SDL_Rect source, SDL_FRect dest, bool flipX) const {

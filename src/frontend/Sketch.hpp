@@ -21,16 +21,21 @@ struct Point {
 // their centre and size. Coordinates are the art's own (y down); `line()` is the outline width.
 class Sketch {
 public:
-    Sketch(cairo_t* cr, double width, double height, double line, EmojiGlyphs& emoji, FontLibrary& fonts)
-        : cr_(cr), width_(width), height_(height), line_(line), emoji_(emoji), fonts_(fonts) {}
+    Sketch(cairo_t* cr, double width, double height, double line, EmojiGlyphs& emoji, FontLibrary& fonts,
+           double unit = 1.0)
+        : cr_(cr), width_(width), height_(height), line_(line), unit_(unit), emoji_(emoji), fonts_(fonts) {}
     // A sketch on the same surface and with the same fonts, over another box.
     Sketch(cairo_t* cr, double width, double height, double line, const Sketch& like)
-        : Sketch(cr, width, height, line, like.emoji_, like.fonts_) {}
+        : Sketch(cr, width, height, line, like.emoji_, like.fonts_, like.unit_) {}
 
     [[nodiscard]] cairo_t* cr() const { return cr_; }
     [[nodiscard]] double width() const { return width_; }
     [[nodiscard]] double height() const { return height_; }
     [[nodiscard]] double line() const { return line_; }
+    // For stretchable art: how many of its pixels one unit of the place it is shown in spans (a canvas
+    // unit for the interface, a world unit on the farm), so borders, tufts and pebbles keep one size
+    // whatever the size of the box.
+    [[nodiscard]] double unit() const { return unit_; }
 
     // Paths: each replaces the current path.
     void roundedRect(double x, double y, double w, double h, double r) const;
@@ -77,6 +82,7 @@ private:
     double width_;
     double height_;
     double line_;
+    double unit_;
     EmojiGlyphs& emoji_;
     FontLibrary& fonts_;
 };

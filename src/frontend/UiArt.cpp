@@ -13,44 +13,75 @@ namespace {
 
 using P = Palette;
 
-// Stretchable art is painted at its box's pixel size; its corners and borders follow the shorter side.
-double unit(const Sketch& s) { return std::min(s.width(), s.height()) / 100.0; }
+// The boards' measures, in canvas units (Sketch::unit), so every board has the same frame whatever
+// its size. A board's title sits in the band across its top (the game puts it 12 to 56 units down).
+constexpr double kFrame = 12.0;
+constexpr double kTitleBand = 54.0;
+constexpr double kBoardRadius = 18.0;
 
-void woodBoard(const Sketch& s) {
-    const double w = s.width();
-    const double h = s.height();
-    const double u = std::min(std::max(w, h) / 100.0, unit(s) * 1.6);
-    const double inset = 3 * u;
-    s.roundedRect(inset, inset + 2 * u, w - 2 * inset, h - 2 * inset - 2 * u, 10 * u);
-    s.fill(P::kInk, 0.35);
-    s.roundedRect(inset, inset, w - 2 * inset, h - 2 * inset - 2 * u, 10 * u);
-    s.fillKeep(P::kWood);
-    s.outline(2.2 * u, P::kOutline);
-    // Planks running across, and the lighter frame's inner edge.
-    const int planks = std::max(2, static_cast<int>(h / (18 * u)));
+// The board's wood: a rounded slab on its own shadow, grain running across, a sheen over the title.
+void boardWood(const Sketch& s, double band) {
+    const double u = s.unit();
+    const double edge = 2 * u;
+    const auto slab = [&] { s.roundedRect(edge, edge, s.width() - 2 * edge, s.height() - 2 * edge - 4 * u, kBoardRadius * u); };
+    s.roundedRect(edge, edge + 4 * u, s.width() - 2 * edge, s.height() - 2 * edge - 4 * u, kBoardRadius * u);
+    s.fill(P::kInk, 0.3);
+    slab();
+    s.shade(P::kWood);
     s.isolated([&] {
-        s.roundedRect(inset, inset, w - 2 * inset, h - 2 * inset - 2 * u, 10 * u);
+        slab();
         cairo_clip(s.cr());
-        for (int i = 1; i < planks; ++i) {
-            const double y = inset + (h - 2 * inset) * i / planks;
-            s.line({0, y}, {w, y}, 1.2 * u, P::kWoodDark, 0.45);
+        for (double y = edge + 9 * u; y < s.height(); y += 16 * u) {
+            s.line({0, y}, {s.width(), y}, 1.1 * u, P::kWoodDark, 0.22);
         }
     });
-    s.roundedRect(inset + 6 * u, inset + 6 * u, w - 2 * inset - 12 * u, h - 2 * inset - 14 * u, 7 * u);
-    s.outline(2 * u, P::kWoodLight, 0.8);
-    for (const double x : {inset + 5 * u, w - inset - 5 * u}) {
-        for (const double y : {inset + 5 * u, h - inset - 7 * u}) s.dot(x, y, 1.8 * u, P::kWoodDark);
-    }
+    s.gloss(edge + 10 * u, edge + 3 * u, s.width() - 2 * edge - 20 * u, band * 0.45, 10 * u, 0.28);
+}
+
+// The light field that a board's content sits on, sunk a little into the wood.
+void boardField(const Sketch& s, double x, double y, double w, double h) {
+    const double u = s.unit();
+    s.roundedRect(x - 1.5 * u, y - 1.5 * u, w + 3 * u, h + 3 * u, 11.5 * u);
+    s.fill(P::kWoodDark.darker(0.15), 0.7);
+    s.roundedRect(x, y, w, h, 10 * u);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+    const Rgb top = Rgb::hex(0xf6e2b8);
+    const Rgb bottom = Rgb::hex(0xecd09c);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(s.cr(), g);
+    cairo_fill(s.cr());
+    cairo_pattern_destroy(g);
+    // The frame's shadow along the field's top edge.
+    s.isolated([&] {
+        s.roundedRect(x, y, w, h, 10 * u);
+        cairo_clip(s.cr());
+        s.line({x, y + 1.5 * u}, {x + w, y + 1.5 * u}, 3 * u, P::kWoodDark, 0.25);
+    });
+}
+
+// A popup's board: a wooden frame with the title band across its top, around a parchment field.
+void woodBoard(const Sketch& s) {
+    const double u = s.unit();
+    const double edge = 2 * u;
+    const double frame = std::min(kFrame * u, std::min(s.width(), s.height()) / 6);
+    const double band = std::clamp(kTitleBand * u, frame, s.height() * 0.3);
+    boardWood(s, band);
+    const double x = edge + frame;
+    const double y = edge + band;
+    const double w = s.width() - 2 * x;
+    const double h = s.height() - y - edge - 4 * u - frame;
+    if (w > 0 && h > 0) boardField(s, x, y, w, h);
 }
 
 void innerPanel(const Sketch& s, Rgb fillColour) {
     const double w = s.width();
     const double h = s.height();
-    const double u = std::min(std::max(w, h) / 100.0, unit(s) * 1.6);
-    s.roundedRect(2 * u, 2 * u, w - 4 * u, h - 4 * u, 7 * u);
+    const double u = s.unit();
+    s.roundedRect(u, u, w - 2 * u, h - 2 * u, 10 * u);
     s.fillKeep(fillColour);
-    s.outline(1.8 * u, P::kWoodDark, 0.9);
-    s.roundedRect(4 * u, 4 * u, w - 8 * u, (h - 8 * u) * 0.3, 5 * u);
+    s.outline(1.6 * u, P::kWoodDark, 0.8);
+    s.roundedRect(3 * u, 3 * u, w - 6 * u, (h - 6 * u) * 0.3, 8 * u);
     s.fill(P::kWhite, 0.18);
 }
 
@@ -107,12 +138,14 @@ void playFace(const Sketch& s) {
 void tile(const Sketch& s) {
     const double w = s.width();
     const double h = s.height();
-    const double u = unit(s);
-    s.roundedRect(2 * u, 4 * u, w - 4 * u, h - 6 * u, 14 * u);
-    s.fill(P::kWoodDark, 0.6);
-    s.roundedRect(2 * u, 2 * u, w - 4 * u, h - 7 * u, 14 * u);
+    const double u = std::min(s.unit(), std::min(w, h) / 30);
+    const double r = 11 * u;
+    s.roundedRect(u, 3 * u, w - 2 * u, h - 4 * u, r);
+    s.fill(P::kWoodDark, 0.55);
+    s.roundedRect(u, u, w - 2 * u, h - 4 * u, r);
     s.fillKeep(P::kParchment);
-    s.outline(2.4 * u, P::kWoodDark);
+    s.outline(2 * u, P::kWoodDark);
+    s.gloss(4 * u, 3 * u, w - 8 * u, (h - 8 * u) * 0.35, r * 0.7, 0.35);
 }
 
 void topBar(const Sketch& s) {
@@ -132,6 +165,14 @@ void pill(const Sketch& s, Rgb colour, double alpha) {
     s.roundedRect(1, 1, w - 2, h - 2, h / 2);
     s.fillKeep(colour, alpha);
     s.outline(std::max(1.0, h * 0.05), P::kOutline, 0.6 * alpha);
+}
+
+// A counter of the top bar: dark enough that the farm scrolling under it never shows through its
+// number, with a faint sheen so it reads as a pill and not a hole.
+void counter(const Sketch& s) {
+    pill(s, P::kInk, 0.78);
+    const double h = s.height();
+    s.gloss(h * 0.35, h * 0.1, s.width() - h * 0.7, h * 0.36, h * 0.18, 0.18);
 }
 
 void barFill(const Sketch& s) {
@@ -215,34 +256,26 @@ void logo(const Sketch& s) {
     s.emoji("🌻", w - 22, 22, 28, 15);
 }
 
-// Plain: the lobby writes its own word on it.
+// A big green pill in a soft glow, plain: the lobby writes its own word on it.
 void playButton(const Sketch& s) {
-    s.glow(50, 50, 50, Rgb::hex(0xfff0a0), 0.5);
-    roundButton(s, P::kGreenButton);
-}
-
-void road(const Sketch& s) {
     const double w = s.width();
     const double h = s.height();
-    const bool across = w >= h;
-    s.roundedRect(0, 0, w, h, 0);
-    s.fill(P::kPath.darker(0.06));
-    const double len = across ? w : h;
-    const double thick = across ? h : w;
-    for (double t = thick * 0.3; t < len; t += thick * 0.9) {
-        const double a = across ? t : thick * 0.5;
-        const double b = across ? thick * 0.5 : t;
-        s.dot(a, b + (across ? thick * 0.22 : 0), thick * 0.05, P::kSoilLight, 0.7);
-        s.dot(a + (across ? 0 : thick * 0.25), b - (across ? thick * 0.2 : 0), thick * 0.04, P::kSoilLight, 0.6);
-    }
-    // Grassy edges along the road's length.
-    if (across) {
-        s.line({0, 1}, {w, 1}, std::max(1.0, h * 0.06), P::kGrassDark, 0.8);
-        s.line({0, h - 1}, {w, h - 1}, std::max(1.0, h * 0.06), P::kGrassDark, 0.8);
-    } else {
-        s.line({1, 0}, {1, h}, std::max(1.0, w * 0.06), P::kGrassDark, 0.8);
-        s.line({w - 1, 0}, {w - 1, h}, std::max(1.0, w * 0.06), P::kGrassDark, 0.8);
-    }
+    s.isolated([&] {
+        cairo_translate(s.cr(), w / 2, h / 2);
+        cairo_scale(s.cr(), w / h, 1.0);
+        s.glow(0, 0, h / 2, Rgb::hex(0xfff0a0), 0.55);
+    });
+    const double x = w * 0.08;
+    const double y = h * 0.14;
+    const double bw = w - 2 * x;
+    const double bh = h - 2 * y;
+    const double lip = bh * 0.1;
+    s.roundedRect(x, y + lip, bw, bh - lip, (bh - lip) / 2);
+    s.fill(P::kGreenButton.darker(0.35));
+    s.roundedRect(x, y, bw, bh - lip, (bh - lip) / 2);
+    s.fillKeep(P::kGreenButton);
+    s.outline(std::max(1.0, bh * 0.045), P::kGreenButton.darker(0.5), 0.9);
+    s.gloss(x + bh * 0.25, y + bh * 0.06, bw - bh * 0.5, (bh - lip) * 0.42, bh * 0.2, 0.45);
 }
 
 void trough(const Sketch& s) {
@@ -273,7 +306,7 @@ void UiArt::addTo(ArtBook& book) {
     }
     book.contain("ui:Close", 1.0, closeButton);
     book.stretch("ui:TopBar", topBar);
-    book.stretch("ui:Counter", [](const Sketch& s) { pill(s, P::kInk, 0.55); });
+    book.stretch("ui:Counter", counter);
     book.contain("ui:Pause", 1.0, pauseFace);
     book.contain("ui:Play", 1.0, playFace);
     book.contain("ui:SoundOn", 1.0, [](const Sketch& s) { faceButton(s, P::kBlueButton, "🔊", false); });
@@ -290,9 +323,8 @@ void UiArt::addTo(ArtBook& book) {
     const ArtBook* self = &book;
     book.stretch("ui:LobbyBack", [self](const Sketch& s) { lobbyBack(s, *self); });
     book.contain("ui:Logo", 3.2, logo);
-    book.contain("ui:PlayButton", 1.0, playButton);
+    book.stretch("ui:PlayButton", playButton);
     book.stretch("ui:Notice", [](const Sketch& s) { pill(s, P::kInk, 0.7); });
-    book.stretch("Road", road);
     book.contain("Trough", 1.6, trough);
 }
 

@@ -1,0 +1,142 @@
+// How the art looks where the game shows it: the meadow tiles without seams, road pieces meet
+// without a line across them, turned pictures keep clean edges, and boards keep one frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/render/DrawList.hpp"
+#include "engine/services/Log.hpp"
+#include "frontend/PixelProbe.hpp"
+#include "frontend/Snapshot.hpp"
+
+namespace {
+
+using testing_support::pixel;
+using testing_support::Rgb8;
+
+// The farm's camera shows about 50 pixels a world unit.
+constexpr float kPixelsPerUnit = 50.0F;
+
+int luminance(const Rgb8& c) { return (c.r * 30 + c.g * 59 + c.b * 11) / 100; }
+int darkest(const Rgb8& c) { return std::max({c.r, c.g, c.b}); }
+
+// A world sprite `size` units large, centred at `at` pixels and turned by `degrees`.
+engine::DrawItem worldSprite(const std::string& name, engine::Vec2 at, engine::Vec2 size, float degrees = 0) {
+    engine::DrawItem item;
+    item.sprite = name;
+    item.toScreen = engine::Affine2::trs(at, -degrees, {kPixelsPerUnit, -kPixelsPerUnit});
+    item.local = {-size.x / 2, -size.y / 2, size.x, size.y};
+    return item;
+}
+
+frontend::SurfacePtr draw(const engine::DrawItem& item, int width, int height, engine::Color background) {
+    engine::Log log;
+    engine::DrawList list;
+    list.background = background;
+    list.world.push_back(item);
+    return frontend::Snapshot::render(list, width, height, log);
+}
+
+// The summed channel difference between two lines of `count` pixels, from `a` and from `b`, both
+// running in the direction `step`.
+long lineDifference(SDL_Surface* s, engine::Vec2 a, engine::Vec2 b, engine::Vec2 step, int count) {
+    long sum = 0;
+    for (int i = 0; i < count; ++i) {
+        const Rgb8 p = pixel(s, static_cast<int>(a.x + step.x * i), static_cast<int>(a.y + step.y * i));
+        const Rgb8 q = pixel(s, static_cast<int>(b.x + step.x * i), static_cast<int>(b.y + step.y * i));
+        sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+    }
+    return sum;
+}
+
+// Laid side by side, a tile's last column meets the next tile's first: across that seam the grass
+// changes no more than between two neighbouring columns inside the tile.
+TEST(Art, MeadowTilesMeetWithoutASeam) {
+    constexpr int kSide = 600;
+    const frontend::SurfacePtr tile =
+        draw(worldSprite("Ground", {kSide / 2.0F, kSide / 2.0F}, {12, 12}), kSide, kSide, engine::Color::black());
+    constexpr float kLast = kSide - 1;
+    constexpr float kMiddle = kSide / 2.0F;
+    const auto columns = [&](float x0, float x1) { return lineDifference(tile.get(), {x0, 0}, {x1, 0}, {0, 1}, kSide); };
+    const auto rows = [&](float y0, float y1) { return lineDifference(tile.get(), {0, y0}, {0, y1}, {1, 0}, kSide); };
+    const long inside = std::max(columns(kMiddle - 1, kMiddle), rows(kMiddle - 1, kMiddle));
+    EXPECT_LE(columns(kLast, 0), inside * 2) << "left and right edges";
+    EXPECT_LE(rows(kLast, 0), inside * 2) << "top and bottom edges";
+}
+
+// A road piece as the game lays it, turned along its way: its end fades into the grass over the
+// reach that overlaps the next piece, with nothing darker than road or grass across it, and its
+// turned sides leave no dark fringe.
+TEST(Art, RoadEndsFadeWithoutALineAcrossThem) {
+    const engine::Color grass = engine::Color::rgb(200, 230, 170);
+    const float degrees = 30;
+    const float length = 5.2F;
+    const engine::Vec2 centre{300, 200};
+    const frontend::SurfacePtr shot = draw(worldSprite("Road", centre, {length, 1.5F}, degrees), 600, 400, grass);
+    const float r = degrees * std::numbers::pi_v<float> / 180.0F;
+    const engine::Vec2 along{std::cos(r), -std::sin(r)};
+    const engine::Vec2 across{std::sin(r), std::cos(r)};
+    const auto at = [&](float alongUnits, float acrossUnits) {
+        const engine::Vec2 p = centre + along * (alongUnits * kPixelsPerUnit) + across * (acrossUnits * kPixelsPerUnit);
+        return pixel(shot.get(), static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+    };
+    const int ground = luminance(Rgb8::of(grass));
+    const int road = luminance(at(0, 0));
+    const float end = length / 2;
+    EXPECT_LE(std::abs(luminance(at(end - 0.03F, 0)) - ground), 25) << "the very end is almost all grass";
+    for (float t = end - 0.6F; t < end; t += 0.02F) {
+        EXPECT_GE(luminance(at(t, 0)), std::min(ground, road) - 12) << t << " units from the middle";
+    }
+    for (float s = 0; s < 1.2F; s += 0.02F) {
+        EXPECT_GT(darkest(at(0, s)), 90) << s << " units across";
+    }
+}
+
+// A turned picture that is opaque inside still gets soft edges, not the unblended black of its
+// corners (the software renderer's turned copies).
+TEST(Art, ATurnedOpaquePictureHasNoDarkFringe) {
+    const frontend::SurfacePtr shot =
+        draw(worldSprite("Ground", {300, 300}, {6, 6}, 30), 600, 600, engine::Color::white());
+    int dark = 0;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 600; ++x) dark += darkest(pixel(shot.get(), x, y)) < 60 ? 1 : 0;
+    }
+    EXPECT_EQ(dark, 0);
+}
+
+// Where a board's light field begins, in pixels from its left edge along its middle.
+int fieldStart(float uiScale, engine::Vec2 size) {
+    engine::DrawItem board;
+    board.kind = engine::DrawItem::Kind::Image;
+    board.world = false;
+    board.sprite = "ui:Panel";
+    board.toScreen = engine::Affine2::trs({20, 20}, 0, {uiScale, -uiScale});
+    board.local = {0, -size.y, size.x, size.y};
+    engine::Log log;
+    engine::DrawList list;
+    list.overlay.push_back(board);
+    const int width = static_cast<int>(size.x * uiScale) + 40;
+    const int height = static_cast<int>(size.y * uiScale) + 40;
+    const frontend::SurfacePtr shot = frontend::Snapshot::render(list, width, height, log);
+    const int y = 20 + static_cast<int>(size.y * uiScale * 0.6F);
+    for (int x = 20; x < width / 2; ++x) {
+        if (luminance(pixel(shot.get(), x, y)) > 205) return x - 20;
+    }
+    return -1;
+}
+
+// The frame follows the interface's scale, not the board's size: a small notice and the big order
+// board have the same frame on the same screen.
+TEST(Art, BoardsKeepOneFrameWhateverTheirSize) {
+    const int small = fieldStart(1.5F, {300, 220});
+    const int big = fieldStart(1.5F, {790, 470});
+    ASSERT_GT(small, 0);
+    EXPECT_NEAR(big, small, 2);
+    const int twice = fieldStart(3.0F, {300, 220});
+    EXPECT_NEAR(twice, small * 2, 4);
+}
+
+}  // namespace
