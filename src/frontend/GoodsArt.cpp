@@ -254,6 +254,12 @@ void GoodsArt::addTo(ArtBook& book) {
         book.contain(std::string("icon:") + name, 1.0,
                      [band = band, a = std::string(animal)](const Sketch& s) { feedSack(s, band, a); });
     }
+    // A pen's feed menu names its feed by the pen's tag; it is the same sack.
+    const std::pair<const char*, const char*> feedTags[] = {
+        {"TAga", "Chicken Feed"}, {"TAbo", "Cow Feed"},     {"TAlon", "Pig Feed"}, {"TAde", "Goat Feed"},
+        {"TAtho", "Rabbit Feed"}, {"TAcuu", "Sheep Feed"}, {"TAca", "Fish Feed"},
+    };
+    for (const auto& [tag, feed] : feedTags) book.alias(std::string("icon:") + tag, std::string("icon:") + feed);
     book.contain("icon:Molasses", 1.0, [](const Sketch& s) { jar(s, Rgb::hex(0x6b3410), P::kWoodDark); });
     book.contain("icon:Cream", 1.0, [](const Sketch& s) { jar(s, P::kCream, Rgb::hex(0x8fc4e8)); });
     book.contain("icon:White Sugar", 1.0, [](const Sketch& s) { cubes(s, P::kWhite); });
