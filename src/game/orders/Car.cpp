@@ -3,11 +3,11 @@
 #include "engine/Engine.hpp"
 #include "engine/physics/ContactArea.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/scene/TemplateRegistry.hpp"
 #include "engine/services/Saturating.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/UiControl.hpp"
+#include "game/farm/FlashItem.hpp"
 #include "game/orders/MenuFood.hpp"
 
 namespace game {
@@ -129,9 +129,11 @@ void Car::Collect() {
         progress->CheckLevel();
     }
     const engine::Vec3 at = gameObject().transform().position();
-    for (int i = 0; i < 5; ++i) {
+    // A diagonal run of stars through the truck, lower left to upper right.
+    FlashItem* flash = FlashItem::Instance();
+    for (int i = 0; flash != nullptr && i < 5; ++i) {
         const auto offset = static_cast<float>(i - 2);
-        engine().templates().instantiate("Star", engine::Vec3{at.x + offset, at.y + offset, 0});
+        flash->FlashStar({at.x + offset, at.y + offset, 0});
     }
     // A truck that a reward has just sent home keeps the look of a truck bringing payment.
     if (!state) Show(1);
