@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The game in a real window on a virtual display, played with the mouse: the splash and the lobby,
+# play, the new farm's reward, the pause button's leave question, yes, and the lobby again; then the
+# farm must be in the store. Skips (exit 77) when the display tools are not installed.
+#
+#   EndToEnd.sh PROGRAM WORK_DIR
+set -euo pipefail
+
+readonly kSkip=77
+readonly kWidth=1280
+readonly kHeight=720
+
+program=$1
+work=$2
+
+if [[ -z "${TILLHAVEN_ON_DISPLAY:-}" ]]; then
+  for tool in xvfb-run xauth xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "skipped: $tool is not installed (scripts/deps.sh --tests installs it)"
+      exit "$kSkip"
+    fi
+  done
+  rm -rf "$work"
+  mkdir -p "$work/data"
+  exec env TILLHAVEN_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
+fi
+
+data=$work/data
+log=$data/tillhaven.log
+game_pid=
+
+fail() {
+  echo "FAILED: $*" >&2
+  echo "--- the game's log" >&2
+  cat "$log" >&2 2>/dev/null || true
+  echo "--- the game's output" >&2
+  tail -n 20 "$work/game.out" >&2 2>/dev/null || true
+  exit 1
+}
+
+stop_game() {
+  [[ -n "$game_pid" ]] || return 0
+  kill -TERM "$game_pid" 2>/dev/null || true
+  for _ in $(seq 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill -KILL "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=
+}
+trap stop_game EXIT
+
+# A point of the interface in window pixels: the anchor (0..1 across and up the screen) and an
+# offset from it in canvas units (y up). The 800x480 canvas is scaled by min(w/800, h/480) and
+# spans the whole window.
+point() {
+  awk -v w="$kWidth" -v h="$kHeight" -v ax="$1" -v ay="$2" -v ox="$3" -v oy="$4" \
+    'BEGIN { s = w / 800; if (h / 480 < s) s = h / 480; printf "%d %d", ax * w + ox * s, (1 - ay) * h - oy * s }'
+}
+readonly play_button=$(point 0.5 0.5 0 -80)       # the lobby's play button, centred at (0, -80)
+readonly reward_ok=$(point 0.5 0.5 0 -148)        # the 440x400 reward board's OK: 60 tall, 22 above its bottom
+readonly pause_button=$(point 1 1 -37 -35)        # 54x54, 10 in from the right and 8 down from the top
+readonly leave_yes=$(point 0.5 0.5 -95 -80)       # the leave question's yes, at (-95, -80) on its centred board
+
+# A press and a release a moment apart, as a finger would.
+tap() {
+  xdotool mousemove --window "$window" $1
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.12
+  xdotool mouseup 1
+}
+
+loads() { grep -c "scene $1 loads" "$log" 2>/dev/null || true; }
+
+# Waits until the log says `scene NAME loads` at least COUNT times.
+wait_for_scene() {
+  local name=$1 count=$2 seconds=$3
+  for _ in $(seq $((seconds * 5))); do
+    (( $(loads "$name") >= count )) && return 0
+    sleep 0.2
+  done
+  fail "the scene $name did not load (time out after $seconds s)"
+}
+
+SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$program" --data-dir "$data" --size "${kWidth}x${kHeight}" \
+  >"$work/game.out" 2>&1 &
+game_pid=$!
+window=$(timeout 20 xdotool search --sync --name '^Tillhaven$' | head -n 1) || fail "no window called Tillhaven"
+
+wait_for_scene Menu 1 15
+# The lobby's button works once the lobby has finished loading: tap until the farm loads.
+for _ in $(seq 15); do
+  (( $(loads Tillhaven) >= 1 )) && break
+  tap "$play_button"
+  sleep 1
+done
+wait_for_scene Tillhaven 1 5
+
+# The new farm's reward board opens after a moment; each round closes it if it is open, asks to
+# leave and says yes, until the lobby loads again.
+sleep 2
+for _ in $(seq 6); do
+  (( $(loads Menu) >= 2 )) && break
+  tap "$reward_ok"
+  sleep 1
+  tap "$pause_button"
+  sleep 1
+  tap "$leave_yes"
+  sleep 1.5
+done
+wait_for_scene Menu 2 5
+last_farm=$(grep -n "scene Tillhaven loads" "$log" | tail -n 1 | cut -d: -f1)
+last_lobby=$(grep -n "scene Menu loads" "$log" | tail -n 1 | cut -d: -f1)
+(( last_lobby > last_farm )) || fail "the lobby did not show after the farm"
+
+# SDL takes the end signal for the window's close button: the game quits as the player does, and the
+# data folder is free again once it has gone.
+stop_game
+tail -n 1 "$log" | grep -q "the application quits" || fail "the game did not quit as a player does"
+[[ -s "$data/farm.db" ]] || fail "no farm.db in the data folder"
+# A new farm is at level 0 until its first reward: level 1 right after play is the saved farm.
+printf 'play\nexpect level == 1\nexpect ruby >= 100\n' |
+  "$program" --headless --script - --data-dir "$data" >"$work/restore.out" 2>&1 ||
+  fail "the saved farm did not come back: $(cat "$work/restore.out")"
+echo "the window game went from the lobby to the farm and back, and saved the farm"
