@@ -1,6 +1,7 @@
 // The front end's cost of drawing with SDL's software renderer at 1280x720: one frame of a farm the
-// size of a full one (about 400 sprites, world texts and the interface) once its pictures are made,
-// and the time from creating a renderer to its first lobby frame, when every picture is new.
+// size of a full one (its meadow tiles and road pieces, about 400 sprites, world texts and the
+// interface, seen by the farm's camera) once its pictures are made, and the time from creating a
+// renderer to its first lobby and first farm frame, when every picture is new.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -29,13 +30,15 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-void sprite(engine::Scene& s, const std::string& name, engine::Vec2 at, engine::Vec2 size, int order = 0) {
+engine::SpriteRenderer& sprite(engine::Scene& s, const std::string& name, engine::Vec2 at, engine::Vec2 size,
+                               int order = 0) {
     auto& o = s.createObject(name);
     o.transform().setPosition({at.x, at.y, 0});
     auto& r = o.addComponent<engine::SpriteRenderer>();
     r.sprite = name;
     r.size = size;
     r.sortingOrder = order;
+    return r;
 }
 
 engine::GameObject& uiElement(engine::Scene& s, engine::GameObject& parent, engine::Vec2 at, engine::Vec2 size) {
@@ -84,9 +87,20 @@ void farmInterface(engine::Scene& s) {
     text(s, canvas, "Plant wheat on the empty plots", {0, 170}, {400, 30});
 }
 
+// The land as the game lays it: meadow tiles 12 units square, and road pieces turned along the way.
+void land(engine::Scene& s) {
+    for (int row = -1; row <= 1; ++row) {
+        for (int col = -2; col <= 2; ++col) sprite(s, "Ground", {12.0F * col, 12.0F * row}, {12.05F, 12.05F}, -10);
+    }
+    const float turns[] = {-27.5F, -27.5F, 24.0F, -73.0F};
+    for (int i = 0; i < 4; ++i) {
+        sprite(s, "Road", {-6.0F + 4.0F * i, -1.0F}, {6.2F, 1.5F}, -9).transform().setLocalRotation(turns[i]);
+    }
+}
+
 void buildFarm(engine::Scene& s) {
-    s.createObject("Main Camera").addComponent<engine::Camera>();
-    sprite(s, "Ground", {0, 0}, {40, 24}, -10);
+    s.createObject("Main Camera").addComponent<engine::Camera>().orthographicSize = 7.2F;
+    land(s);
     const char* crops[] = {"Wheat_4", "Corn_3", "Carrot_2", "Soybean_4", "Lavender_1", "Sugarcane_4"};
     for (int i = 0; i < 120; ++i) {
         const engine::Vec2 at{-7.5F + static_cast<float>(i % 12) * 1.1F, -4.0F + static_cast<float>(i / 12) * 0.9F};
@@ -171,16 +185,22 @@ void BM_DrawFarmFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFarmFrame)->Unit(benchmark::kMillisecond);
 
-void BM_FirstLobbyFrame(benchmark::State& state) {
-    Shown lobby(buildLobby);
-    const engine::DrawList list = engine::DrawList::build(*lobby.engine);
+// A frame drawn by a new renderer, so every picture is painted first.
+void drawFirstFrame(benchmark::State& state, void (*build)(engine::Scene&)) {
+    Shown shown(build);
+    const engine::DrawList list = engine::DrawList::build(*shown.engine);
     for (auto _ : state) {
         Canvas canvas;
-        frontend::FrameRenderer frame(canvas.renderer.get(), lobby.log);
+        frontend::FrameRenderer frame(canvas.renderer.get(), shown.log);
         frame.draw(list);
         SDL_RenderFlush(canvas.renderer.get());
     }
 }
+
+void BM_FirstLobbyFrame(benchmark::State& state) { drawFirstFrame(state, buildLobby); }
 BENCHMARK(BM_FirstLobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_FirstFarmFrame(benchmark::State& state) { drawFirstFrame(state, buildFarm); }
+BENCHMARK(BM_FirstFarmFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
