@@ -44,15 +44,17 @@ bool bindValue(sqlite3_stmt* stmt, const KeyValueStore::Value& value) {
 SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) { open(); }
 
 SqliteStore::~SqliteStore() {
-    if (db_ != nullptr) sqlite3_close(db_);
+    if (db_ != nullptr) sqlite3_close_v2(db_);
 }
 
 std::string SqliteStore::sqliteError() const { return db_ != nullptr ? sqlite3_errmsg(db_) : "no database"; }
 
+// A statement may still be open when a problem is found; closing with _v2 lets it finish first
+// instead of leaving the connection open.
 void SqliteStore::fail(const std::string& what) {
     setProblem("The save file " + file_.string() + " " + what +
                ". It has been left as it is, and nothing will be saved until it is repaired or moved away.");
-    if (db_ != nullptr) sqlite3_close(db_);
+    if (db_ != nullptr) sqlite3_close_v2(db_);
     db_ = nullptr;
     writable_ = false;
 }
@@ -63,7 +65,7 @@ void SqliteStore::open() {
     const int flags = SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
     if (sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         const std::string why = sqliteError();
-        sqlite3_close(db_);
+        sqlite3_close_v2(db_);
         db_ = nullptr;
         if (!exists) {
             fail("cannot be created (" + why + ")");
