@@ -72,7 +72,12 @@ tap() {
   xdotool mouseup 1
 }
 
-loads() { grep -c "scene $1 loads" "$log" 2>/dev/null || true; }
+# How many times the log says `scene NAME loads` (0 before the log exists).
+loads() {
+  local n
+  n=$(grep -c "scene $1 loads" "$log" 2>/dev/null) || true
+  echo "${n:-0}"
+}
 
 # Waits until the log says `scene NAME loads` at least COUNT times.
 wait_for_scene() {
