@@ -187,16 +187,16 @@ void Engine::mergePending() {
 }
 
 void Engine::runStarts() {
+    // A start may make components that join the queue (and move it): work by index, copy what is needed.
     const size_t count = startQueue_.size();
     for (size_t i = 0; i < count; ++i) {
-        auto& [ref, frame] = startQueue_[i];
-        Component* c = ref.get();
-        if (c == nullptr || frame >= time_.frame()) continue;
+        Component* c = startQueue_[i].first.get();
+        if (c == nullptr || startQueue_[i].second >= time_.frame()) continue;
+        startQueue_[i].first.reset();
         if (c->live_ && !c->started_ && !c->object_->destroyRequested_) {
             c->started_ = true;
             safely(*c, "start", [c] { c->start(); });
         }
-        ref.reset();
     }
     std::erase_if(startQueue_, [](const auto& e) { return !e.first.alive(); });
 }
@@ -242,8 +242,9 @@ void Engine::destroyNow(std::vector<GameObject*> roots) {
         }
     }
     for (GameObject* o : all) {
-        for (const auto& owned : o->components_) {
-            Component* c = owned.get();
+        // By index: a hook may still add a component to the object it is leaving.
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
             if (c->destroyed_) continue;
             if (c->live_) {
                 c->live_ = false;
