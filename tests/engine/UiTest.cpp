@@ -6,6 +6,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventTrigger.hpp"
+#include "engine/ui/GridLayout.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollList.hpp"
@@ -164,6 +165,35 @@ TEST(Ui, ObjectsUnderThePointerAreToldOfPressAndRelease) {
     pressAt(h, onBarn);
     releaseAt(h, {10, 10});
     EXPECT_EQ(barn->events, (std::vector<std::string>{"down", "up", "click", "down", "up"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Ui, GridLayoutKeepsTightAroundTheShownCells) {
+    EngineHarness h([](engine::Scene& s) {
+        auto& canvas = s.createObject("Canvas");
+        canvas.addComponent<engine::RectTransform>();
+        canvas.addComponent<engine::Canvas>();
+        auto& menu = element(s, "menu", canvas, {0, 0}, {500, 500});
+        for (int i = 0; i < 5; ++i) element(s, "cell" + std::to_string(i), menu, {0, 0}, {40, 40});
+        auto& grid = menu.addComponent<engine::GridLayout>();
+        grid.cellSize = {40, 40};
+        grid.spacing = 10;
+        grid.padding = 5;
+        grid.columns = 3;
+    });
+    engine::GameObject& menu = *h.scene().find("menu");
+    const auto rect = [&](const char* name) { return h.scene().find(name, true)->getComponent<engine::RectTransform>(); };
+    h.frames(1);
+    EXPECT_EQ(rect("menu")->sizeDelta, (engine::Vec2{3 * 50 - 10 + 10, 2 * 50 - 10 + 10}));
+    EXPECT_EQ(rect("cell0")->anchoredPosition, (engine::Vec2{-50, 25}));
+    EXPECT_EQ(rect("cell4")->anchoredPosition, (engine::Vec2{25, -25}));  // the second row of two, centred
+    for (int i = 1; i < 5; ++i) menu.child(static_cast<size_t>(i))->setActive(false);
+    h.frames(1);
+    EXPECT_EQ(rect("menu")->sizeDelta, (engine::Vec2{50, 50}));
+    EXPECT_EQ(rect("cell0")->anchoredPosition, (engine::Vec2{0, 0}));
 }
 
 }  // namespace

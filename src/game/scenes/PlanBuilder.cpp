@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventTrigger.hpp"
+#include "engine/ui/GridLayout.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
@@ -32,6 +33,14 @@ engine::GameObject& subPanel(UiBuilder& ui, engine::GameObject& canvas, const st
     engine::Image& panel = ui.plain(canvas, name, board, kBoard, 16);
     panel.raycastTarget = true;
     return panel.gameObject();
+}
+
+// A menu whose board keeps tight around the entries it shows (the level unlocks them one by one).
+void fitEntries(engine::GameObject& menu, int columns) {
+    auto& grid = menu.addComponent<engine::GridLayout>();
+    grid.cellSize = {kEntry, kEntry};
+    grid.spacing = kStep - kEntry;
+    grid.columns = columns;
 }
 
 // A menu entry: pressed, it makes the dragged item named after it; clicked, it takes it back. Its
@@ -132,6 +141,7 @@ void PlanBuilder::BuildSeeds(UiBuilder& ui, engine::GameObject& canvas, Plan& pl
     engine::GameObject& menu = subPanel(ui, canvas, "dat", UiBox::centre({0, 115}, {296, 204}));
     plan.dat = menu;
     entries(ui, menu, FarmItems::Crops(), {0, 0}, 3, true);
+    fitEntries(menu, 3);
     const auto crops = FarmItems::Crops();
     for (size_t i = 0; i < crops.size(); ++i) {
         engine::GameObject* seed = menu.findChild(crops[i]);
@@ -146,6 +156,7 @@ void PlanBuilder::BuildFeeds(UiBuilder& ui, engine::GameObject& canvas, Plan& pl
     for (std::string_view tag : FarmItems::FeedTags())
         entry(ui, menu, tag, {-46, 0}, true);
     entry(ui, menu, "ThuHoach", {46, 0}, false);
+    fitEntries(menu, 2);
 }
 
 void PlanBuilder::BuildCut(UiBuilder& ui, engine::GameObject& canvas, Plan& plan) {
@@ -160,6 +171,7 @@ void PlanBuilder::BuildRecipes(UiBuilder& ui, engine::GameObject& canvas, Plan& 
     for (std::string_view machine : FarmItems::Machines()) {
         engine::GameObject& menu = subPanel(ui, menus, std::string(machine), UiBox::centre({0, 262}, {388, 204}));
         entries(ui, menu, FarmItems::ProductsOf(machine), {0, 0}, 4, false);
+        fitEntries(menu, 4);
     }
 }
 
@@ -184,6 +196,7 @@ void PlanBuilder::BuildTools(UiBuilder& ui, engine::GameObject& canvas, Plan& pl
     for (std::string_view tool : FarmItems::Tools())
         entry(ui, menu, tool, {-46, 0}, false);
     ui.text(menu, "Label", UiBox::centre({46, 0}, {84, 60}), "0", 30, engine::TextAlign::Centre, UiBuilder::kInk, true);
+    fitEntries(menu, 2);
 }
 
 void PlanBuilder::Lock(UiPlant& unlocker, engine::GameObject& menu) {
