@@ -47,10 +47,10 @@ public:
     };
     static const std::vector<Segment>& Roads();
 
-    static constexpr float kCameraHalfHeight = 7.2F;
+    static constexpr float kCameraHalfHeight = 8.0F;
     // Where the farm stands in the view when the farm screen opens: the buildings and the first plots
     // in sight.
-    static constexpr engine::Vec2 kFarmStart{-1.2F, 0.9F};
+    static constexpr engine::Vec2 kFarmStart{-1.2F, -0.6F};
 
     // Things lower on the map are drawn in front.
     [[nodiscard]] static int OrderFor(float y, int lift = 0);

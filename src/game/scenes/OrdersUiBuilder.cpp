@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/orders/PopupOrDer.hpp"
 #include "game/orders/PopupReward.hpp"
@@ -21,9 +22,12 @@ constexpr float kGap = 6.0F;
 }  // namespace
 
 PopupOrDer& OrdersUiBuilder::OrderBoard(UiBuilder& ui, engine::GameObject& canvas) {
-    auto& popup = ui.popup<PopupOrDer>(canvas, {"Order", "PopupOrDer", {790, 470}, {0, -6}, "Orders"});
+    auto& popup = ui.popup<PopupOrDer>(canvas, {"Order", "PopupOrDer", {790, 470}, {0, -4}, "Orders"});
     engine::GameObject& board = popup.gameObject();
-    popup.btnQuit = ui.closeButton(board);
+    // A board this wide keeps its close button inside its title band, within the screen.
+    engine::Button& close = ui.closeButton(board);
+    close.gameObject().getComponent<engine::RectTransform>()->anchoredPosition = {-10, -8};
+    popup.btnQuit = close;
     BuildTiles(ui, board, popup);
     BuildOrder(ui, board, popup);
     return popup;

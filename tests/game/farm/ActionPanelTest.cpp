@@ -77,7 +77,7 @@ TEST(ActionPanel, EachFarmObjectOpensItsOwnSubPanel) {
     EXPECT_TRUE(shown(p.thucan));
     EXPECT_FALSE(shown(p.dat));
     EXPECT_TRUE(f.ui->isCheckUI);
-    EXPECT_EQ(p.gameObject().parent()->transform().position().xy(), (engine::Vec2{1, 2}));
+    EXPECT_LT(engine::Vec2::distance(p.gameObject().parent()->transform().position().xy(), {1, 2}), 1e-4F);
     std::set<std::string> feeds;
     for (engine::GameObject* entry : p.thucan->children()) {
         if (entry->activeSelf()) feeds.insert(entry->name());
