@@ -44,19 +44,25 @@ Affine2 worldToScreen(const Camera& camera, const Screen& screen) {
             static_cast<float>(screen.height()) * 0.5F + c.y * ppu};
 }
 
+// What every item drawn for a node of a canvas shares: where it is and what clips it.
+DrawItem nodeItem(const UiNode& node, DrawItem::Kind kind, bool world, Color color) {
+    DrawItem item;
+    item.kind = kind;
+    item.toScreen = node.toScreen;
+    item.local = node.local;
+    item.clip = node.clip;
+    item.world = world;
+    item.color = color;
+    return item;
+}
+
 void addUiNode(const UiNode& node, Engine& engine, bool world, std::vector<DrawItem>& out) {
     for (const auto& owned : node.object->components()) {
         const Component* c = owned.get();
         if (!c->isActiveAndEnabled()) continue;
         if (const auto* image = dynamic_cast<const Image*>(c)) {
-            DrawItem item;
-            item.kind = DrawItem::Kind::Image;
-            item.toScreen = node.toScreen;
-            item.local = node.local;
-            item.clip = node.clip;
-            item.world = world;
+            DrawItem item = nodeItem(node, DrawItem::Kind::Image, world, image->color);
             item.sprite = image->sprite;
-            item.color = image->color;
             item.filled = image->filled;
             item.fillAmount = image->fillAmount;
             item.cornerRadius = image->cornerRadius;
@@ -66,14 +72,8 @@ void addUiNode(const UiNode& node, Engine& engine, bool world, std::vector<DrawI
             out.push_back(std::move(item));
         } else if (const auto* text = dynamic_cast<const Text*>(c)) {
             if (text->text.empty()) continue;
-            DrawItem item;
-            item.kind = DrawItem::Kind::Text;
-            item.toScreen = node.toScreen;
-            item.local = node.local;
-            item.clip = node.clip;
-            item.world = world;
+            DrawItem item = nodeItem(node, DrawItem::Kind::Text, world, text->color);
             item.text = text->text;
-            item.color = text->color;
             item.fontSize = text->fontSize;
             item.align = text->align;
             item.bold = text->bold;
