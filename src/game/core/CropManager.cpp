@@ -6,6 +6,7 @@
 #include "game/core/GameScene.hpp"
 #include "game/core/TouchGuard.hpp"
 #include "game/core/UiControl.hpp"
+#include "game/farm/FarmItems.hpp"
 
 namespace game {
 
@@ -45,10 +46,7 @@ void CropManager::ShowBroadFoodStorage() {
 }
 
 void CropManager::CreateNumberFoodPlant(std::string_view nameFood) {
-    static constexpr std::array<std::string_view, 6> kCrops{"Wheat", "Carrot", "Corn", "Sugarcane", "Soybean", "Lavender"};
-    for (std::string_view crop : kCrops) {
-        if (crop == nameFood) engine::sat::addTo(*Count(crop), 2);
-    }
+    if (FarmItems::IsCrop(nameFood)) engine::sat::addTo(*Count(nameFood), 2);
     TotalFood();
 }
 

@@ -9,16 +9,6 @@ void PopupBoardMuaOWait::start() {
     EventListener::AddEvent(btnQuit.get(), [this] { OnQuitClick(); });
 }
 
-void PopupBoardMuaOWait::Open() {
-    PlayEntry(Style::Slide);
-    DialogHandler::Open();
-}
-
-void PopupBoardMuaOWait::Close() {
-    PlayExit(Style::Slide, [this] { OnFinish(); });
-    DialogHandler::Close();
-}
-
 void PopupBoardMuaOWait::OnFinish() {
     HideWithContainer();
     RunCallbacks(true);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.hpp"
-#include "game/ui/DialogHandler.hpp"
+#include "game/ui/MovingDialog.hpp"
 
 namespace engine {
 class Button;
@@ -12,19 +12,22 @@ namespace game {
 
 // Confirms one more production queue slot for the machine the queue panel shows: buying closes it
 // with its ok action (the queue panel's BuyO) in place; quitting only hides it.
-class PopupBoardMuaOWait final : public DialogHandler {
+class PopupBoardMuaOWait final : public MovingDialog {
 public:
+    PopupBoardMuaOWait() : MovingDialog(Style::Slide) {}
+
     engine::Ref<engine::Button> btnQuit;
     engine::Ref<engine::Button> btnBuy;
     engine::Ref<engine::Text> txtCount;
 
-    void Open() override;
-    void Close() override;
     void OnFinish();
     void OnBuyClick() { Close(); }
     void OnQuitClick();
 
     void start() override;
+
+protected:
+    void AfterExit() override { OnFinish(); }
 };
 
 }  // namespace game

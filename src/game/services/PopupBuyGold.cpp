@@ -20,13 +20,7 @@ void PopupBuyGold::Buy(int32_t amount) {
 
 void PopupBuyGold::Open() {
     game = GameManager::Instance();
-    PlayEntry(Style::ShortSlide);
-    DialogHandler::Open();
-}
-
-void PopupBuyGold::Close() {
-    PlayExit(Style::ShortSlide, [this] { Finish(); });
-    DialogHandler::Close();
+    MovingDialog::Open();
 }
 
 }  // namespace game

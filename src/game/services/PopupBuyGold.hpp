@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.hpp"
-#include "game/ui/DialogHandler.hpp"
+#include "game/ui/MovingDialog.hpp"
 
 namespace engine {
 class Button;
@@ -12,8 +12,10 @@ namespace game {
 class GameManager;
 
 // The gold popup: each button adds its amount of gold at once, then the popup slides out.
-class PopupBuyGold final : public DialogHandler {
+class PopupBuyGold final : public MovingDialog {
 public:
+    PopupBuyGold() : MovingDialog(Style::ShortSlide) {}
+
     engine::Ref<engine::Button> btnBuy1;
     engine::Ref<engine::Button> btnBuy2;
     engine::Ref<engine::Button> btnBuy3;
@@ -25,10 +27,12 @@ public:
     void OnBuy3Click() { Buy(3000); }
     void OnQuitClick() { Close(); }
     void Open() override;
-    void Close() override;
     void Finish() { HideWithContainer(); }
 
     void start() override;
+
+protected:
+    void AfterExit() override { Finish(); }
 
 private:
     void Buy(int32_t amount);

@@ -14,16 +14,6 @@ void PopupBuyRuby::OnQuickClick() {
     Close();
 }
 
-void PopupBuyRuby::Open() {
-    PlayEntry(Style::Slide);
-    DialogHandler::Open();
-}
-
-void PopupBuyRuby::Close() {
-    PlayExit(Style::Slide, [this] { Finish(); });
-    DialogHandler::Close();
-}
-
 void PopupBuyRuby::Finish() {
     HideWithContainer();
     RunCallbacks(true);

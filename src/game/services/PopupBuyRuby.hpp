@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.hpp"
-#include "game/ui/DialogHandler.hpp"
+#include "game/ui/MovingDialog.hpp"
 
 namespace engine {
 class Button;
@@ -10,18 +10,21 @@ class Button;
 namespace game {
 
 // The ruby popup: buy runs the opener's action (5 more rubies) once it has slid out; quit grants nothing.
-class PopupBuyRuby final : public DialogHandler {
+class PopupBuyRuby final : public MovingDialog {
 public:
+    PopupBuyRuby() : MovingDialog(Style::Slide) {}
+
     engine::Ref<engine::Button> btnBuy;
     engine::Ref<engine::Button> btnQuit;
 
     void OnBuyClick() { Close(); }
     void OnQuickClick();
-    void Open() override;
-    void Close() override;
     void Finish();
 
     void start() override;
+
+protected:
+    void AfterExit() override { Finish(); }
 };
 
 }  // namespace game

@@ -15,16 +15,6 @@ void PopupExitGame::OnNoClick() {
     Close();
 }
 
-void PopupExitGame::Open() {
-    PlayEntry(Style::Slide);
-    DialogHandler::Open();
-}
-
-void PopupExitGame::Close() {
-    PlayExit(Style::Slide, [this] { Finish(); });
-    DialogHandler::Close();
-}
-
 void PopupExitGame::Finish() {
     HideWithContainer();
     RunCallbacks(true);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.hpp"
-#include "game/ui/DialogHandler.hpp"
+#include "game/ui/MovingDialog.hpp"
 
 namespace engine {
 class Button;
@@ -11,8 +11,10 @@ namespace game {
 
 // The exit confirmation: yes runs the accepting action, then the second action; no and close run
 // only the second action. It slides in and out.
-class PopupExitGame final : public DialogHandler {
+class PopupExitGame final : public MovingDialog {
 public:
+    PopupExitGame() : MovingDialog(Style::Slide) {}
+
     engine::Ref<engine::Button> btnYes;
     engine::Ref<engine::Button> btnNo;
     engine::Ref<engine::Button> btnQuit;
@@ -20,11 +22,12 @@ public:
     void OnYesClick() { Close(); }
     void OnNoClick();
     void OnQuitClick() { OnNoClick(); }
-    void Open() override;
-    void Close() override;
     void Finish();
 
     void start() override;
+
+protected:
+    void AfterExit() override { Finish(); }
 };
 
 }  // namespace game

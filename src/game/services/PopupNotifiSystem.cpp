@@ -20,16 +20,6 @@ void PopupNotifiSystem::OnNoClick() {
     Close();
 }
 
-void PopupNotifiSystem::Open() {
-    PlayEntry(Style::Pop);
-    DialogHandler::Open();
-}
-
-void PopupNotifiSystem::Close() {
-    PlayExit(Style::Pop, [this] { Finish(); });
-    DialogHandler::Close();
-}
-
 void PopupNotifiSystem::Finish() {
     HideWithContainer();
     if (_okCallback) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.hpp"
-#include "game/ui/DialogHandler.hpp"
+#include "game/ui/MovingDialog.hpp"
 
 namespace engine {
 class Button;
@@ -14,8 +14,10 @@ namespace game {
 
 // The system notice: a message with yes and no. Yes runs the accepting action once, after the popup
 // has shrunk away; the action is then forgotten.
-class PopupNotifiSystem final : public DialogHandler {
+class PopupNotifiSystem final : public MovingDialog {
 public:
+    PopupNotifiSystem() : MovingDialog(Style::Pop) {}
+
     engine::Ref<engine::Button> btnYes;
     engine::Ref<engine::Button> btnNo;
     engine::Ref<engine::Text> txtNotify;
@@ -23,11 +25,12 @@ public:
     void Show(const std::string& notifi);
     void OnYesClick() { Close(); }
     void OnNoClick();
-    void Open() override;
-    void Close() override;
     void Finish();
 
     void start() override;
+
+protected:
+    void AfterExit() override { Finish(); }
 };
 
 }  // namespace game
