@@ -2,75 +2,51 @@
 // same records committed one by one, and the restore when the farm screen starts.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <memory>
 
-#include "app/Application.hpp"
 #include "app/DataFolder.hpp"
-#include "engine/Engine.hpp"
-#include "engine/scene/Scene.hpp"
-#include "engine/scene/SceneManager.hpp"
-#include "engine/services/Log.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/store/SqliteStore.hpp"
-#include "engine/time/ManualClock.hpp"
-#include "game/TillhavenGame.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/persistence/Load.hpp"
 #include "game/persistence/Save.hpp"
+#include "support/GameHarness.hpp"
 
 namespace {
 
+constexpr const char* kPools[] = {"Farm/Dat", "Farm/Chuong", "Farm/MayMoc", "Farm/FruitTree", "Farm/TrangTri", "Farm/ObjectHome"};
+
+// A new farm with every pool child, and everything inside it, shown.
 class FullFarm {
 public:
-    FullFarm() : dir_(std::filesystem::temp_directory_path() / ("tillhaven-bench-" + std::to_string(getpid()))), clock_(*engine::DateTime::parse("2026-12-24 10:00:00")) {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        app::Host host;
-        host.dataDir = dir_;
-        host.clock = &clock_;
-        host.log = &log_;
-        app_ = std::make_unique<app::Application>(game_, host);
-        app_->engine().scenes().loadNow("Tillhaven");
-        for (int i = 0; i < 130; ++i) app_->frame(1.0 / 60.0);
-        for (const char* pool : {"Farm/Dat", "Farm/Chuong", "Farm/MayMoc", "Farm/FruitTree", "Farm/TrangTri", "Farm/ObjectHome"}) {
-            for (engine::GameObject* child : app_->engine().scenes().active()->findPath(pool)->children()) {
+    FullFarm() : game_("save-bench") {
+        game_.newFarm();
+        for (const char* pool : kPools) {
+            for (engine::GameObject* child : game_.scene().findPath(pool)->children()) {
                 child->setActive(true);
                 for (engine::GameObject* inner : child->children()) inner->setActive(true);
             }
         }
-        app_->frame(1.0 / 60.0);
+        game_.frames(1);
     }
-    ~FullFarm() {
-        app_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-    FullFarm(const FullFarm&) = delete;
-    FullFarm& operator=(const FullFarm&) = delete;
 
     // Moves every object a little, so each save writes every record anew.
     void change(int generation) {
         game::GameManager::Instance()->gold = generation;
-        for (const char* pool : {"Farm/Dat", "Farm/Chuong", "Farm/MayMoc", "Farm/FruitTree", "Farm/TrangTri"}) {
-            for (engine::GameObject* child : app_->engine().scenes().active()->findPath(pool)->children()) {
+        for (const char* pool : kPools) {
+            for (engine::GameObject* child : game_.scene().findPath(pool)->children()) {
                 engine::Vec3 p = child->transform().localPosition();
                 p.x += 0.001F;
                 child->transform().setLocalPosition(p);
             }
         }
     }
-    engine::KeyValueStore& store() { return app_->engine().store(); }
-    engine::Engine& engine() { return app_->engine(); }
-    [[nodiscard]] std::filesystem::path file() const { return app::DataFolder::storeFile(dir_); }
+    engine::KeyValueStore& store() { return game_.engine().store(); }
+    engine::Engine& engine() { return game_.engine(); }
+    [[nodiscard]] std::filesystem::path file() const { return app::DataFolder::storeFile(game_.dir()); }
 
 private:
-    std::filesystem::path dir_;
-    engine::ManualClock clock_;
-    engine::Log log_;
-    game::TillhavenGame game_;
-    std::unique_ptr<app::Application> app_;
+    testing_support::GameHarness game_;
 };
 
 void BM_SaveGame(benchmark::State& state) {
