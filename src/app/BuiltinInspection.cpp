@@ -49,22 +49,6 @@ void eachObject(engine::Engine& engine, const std::function<void(engine::GameObj
     }
 }
 
-Place placeOfControl(engine::Engine& engine, const std::vector<engine::GameObject*>& matches, std::string_view whole) {
-    if (matches.empty()) return Place::missing(whole);
-    for (engine::GameObject* o : matches) {
-        if (!o->activeInHierarchy()) continue;
-        const auto* rect = o->getComponent<engine::RectTransform>();
-        if (rect == nullptr) continue;
-        const engine::Vec2 p = rect->screenCentre();
-        const engine::Screen& s = engine.screen();
-        if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(s.width()) || p.y >= static_cast<float>(s.height())) {
-            return {std::nullopt, "target " + std::string(whole) + " is off the screen"};
-        }
-        return Place::at(p);
-    }
-    return Place::hidden(whole);
-}
-
 Place resolveControl(engine::Engine& engine, std::string_view argument, std::string_view whole) {
     const size_t slash = argument.find('/');
     std::vector<engine::GameObject*> matches;
@@ -72,7 +56,7 @@ Place resolveControl(engine::Engine& engine, std::string_view argument, std::str
         eachObject(engine, [&](engine::GameObject& o) {
             if (o.name() == argument && o.getComponent<engine::RectTransform>() != nullptr) matches.push_back(&o);
         });
-        return placeOfControl(engine, matches, whole);
+        return Inspection::placeOfControl(matches, engine.screen().size(), whole);
     }
     const std::string_view owner = argument.substr(0, slash);
     const std::string_view rest = argument.substr(slash + 1);
@@ -91,7 +75,7 @@ Place resolveControl(engine::Engine& engine, std::string_view argument, std::str
         };
         search(o);
     });
-    return placeOfControl(engine, matches, whole);
+    return Inspection::placeOfControl(matches, engine.screen().size(), whole);
 }
 
 void writeUi(engine::Engine& engine, Inspection::Json& section) {

@@ -2,6 +2,9 @@
 
 #include <cctype>
 
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+
 namespace engine {
 
 Inspection::Place Inspection::resolve(std::string_view target) const {
@@ -22,6 +25,16 @@ Inspection::Place Inspection::resolve(std::string_view target) const {
         argument.remove_prefix(1);
     }
     return (*best)(argument, target);
+}
+
+Inspection::Place Inspection::placeOfControl(const std::vector<GameObject*>& matches, Vec2 screenSize,
+                                             std::string_view target) {
+    if (matches.empty()) return Place::missing(target);
+    for (const GameObject* o : matches) {
+        const auto* rect = o->getComponent<RectTransform>();
+        if (o->activeInHierarchy() && rect != nullptr) return Place::onScreen(rect->screenCentre(), screenSize, target);
+    }
+    return Place::hidden(target);
 }
 
 Inspection::Json Inspection::state() const {

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class GameObject;
 class ScriptContext;
 
 // How a running game is looked at and driven from outside (play scripts, the state dump): named
@@ -29,8 +30,20 @@ public:
         static Place at(Vec2 p) { return {p, {}}; }
         static Place missing(std::string_view target) { return {std::nullopt, "target " + std::string(target) + " does not exist"}; }
         static Place hidden(std::string_view target) { return {std::nullopt, "target " + std::string(target) + " is hidden"}; }
+        // The point, if a pointer on a screen of that size can reach it.
+        static Place onScreen(Vec2 p, Vec2 screenSize, std::string_view target) {
+            if (p.x < 0 || p.y < 0 || p.x >= screenSize.x || p.y >= screenSize.y) {
+                return {std::nullopt, "target " + std::string(target) + " is off the screen"};
+            }
+            return at(p);
+        }
     };
     // Resolves the part after "kind:" of a target; the whole target text comes along for messages.
+    // The first shown user-interface control among the objects that bear a target's name: the middle of
+    // its rectangle; missing when there are none, hidden when none of them shows.
+    [[nodiscard]] static Place placeOfControl(const std::vector<GameObject*>& matches, Vec2 screenSize,
+                                              std::string_view target);
+
     using TargetResolver = std::function<Place(std::string_view argument, std::string_view whole)>;
     using SectionWriter = std::function<void(Json& section)>;
     // Runs a script command with its arguments; an error text stops the script.

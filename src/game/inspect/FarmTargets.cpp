@@ -42,11 +42,7 @@ Place placeOf(engine::Engine& e, engine::GameObject* object, std::string_view wh
     const auto* area = object->getComponent<engine::ContactArea>();
     const engine::Vec2 world = area != nullptr ? area->worldBounds().center() : object->transform().position().xy();
     const engine::Vec2 p = camera->worldToScreen(world, e.screen());
-    const engine::Screen& s = e.screen();
-    if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(s.width()) || p.y >= static_cast<float>(s.height())) {
-        return {std::nullopt, "target " + std::string(whole) + " is off the screen"};
-    }
-    return Place::at(p);
+    return Place::onScreen(p, e.screen().size(), whole);
 }
 
 void addPool(engine::Engine& e, engine::Inspection& inspection, const char* kind, FarmObjects::PoolKind pool) {

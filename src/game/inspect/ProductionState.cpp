@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Engine.hpp"
 #include "engine/inspect/Inspection.hpp"
@@ -35,22 +36,11 @@ void eachDescendant(engine::GameObject& root, const std::function<void(engine::G
 Place placeOf(engine::Engine& e, std::string_view name, std::string_view whole) {
     Plan* plan = Plan::Instance();
     if (plan == nullptr) return Place::missing(whole);
-    bool exists = false;
-    const engine::RectTransform* shown = nullptr;
+    std::vector<engine::GameObject*> matches;
     eachDescendant(plan->gameObject(), [&](engine::GameObject& o) {
-        const auto* rect = o.getComponent<engine::RectTransform>();
-        if (o.name() != name || rect == nullptr) return;
-        exists = true;
-        if (shown == nullptr && o.activeInHierarchy()) shown = rect;
+        if (o.name() == name && o.getComponent<engine::RectTransform>() != nullptr) matches.push_back(&o);
     });
-    if (!exists) return Place::missing(whole);
-    if (shown == nullptr) return Place::hidden(whole);
-    const engine::Vec2 p = shown->screenCentre();
-    const engine::Screen& s = e.screen();
-    if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(s.width()) || p.y >= static_cast<float>(s.height())) {
-        return {std::nullopt, "target " + std::string(whole) + " is off the screen"};
-    }
-    return Place::at(p);
+    return engine::Inspection::placeOfControl(matches, e.screen().size(), whole);
 }
 
 std::string textOf(const engine::Ref<engine::Text>& text) {
