@@ -18,6 +18,11 @@ namespace engine {
 namespace {
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
+Vec2 lerp(Vec2 a, Vec2 b, float t) { return Vec2::lerp(a, b, t); }
+Vec3 lerp(Vec3 a, Vec3 b, float t) { return Vec3::lerp(a, b, t); }
+Color lerp(Color a, Color b, float t) {
+    return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
+}
 
 // Start values live with the tween's closures.
 template <class T>
@@ -39,6 +44,15 @@ Tween& TweenManager::create(double duration, Action begin, Tween::Apply apply, c
     return add(std::make_unique<Tween>(duration, std::move(begin), std::move(apply), target, time_.frame()));
 }
 
+// A value read through `get` when the tween starts and written through `set`, ending exactly at `to`.
+template <class T, class Get, class Set>
+Tween& TweenManager::property(const Living& target, T to, double duration, Get get, Set set) {
+    auto from = slot<T>();
+    return create(
+        duration, [from, get] { *from = get(); },
+        [from, set, to](float e) { set(e >= 1.0F ? to : lerp(*from, to, e)); }, &target);
+}
+
 Sequence& TweenManager::sequence(const Living* target) {
     auto s = std::make_unique<Sequence>(*this, target, time_.frame());
     Sequence& ref = *s;
@@ -55,45 +69,31 @@ std::unique_ptr<Tween> TweenManager::adopt(Tween& tween) {
 }
 
 Tween& TweenManager::move(GameObject& object, Vec3 to, double duration) {
-    auto from = slot<Vec3>();
     Transform* t = &object.transform();
-    return create(
-        duration, [from, t] { *from = t->position(); },
-        [from, t, to](float e) { t->setPosition(e >= 1.0F ? to : Vec3::lerp(*from, to, e)); }, &object);
+    return property(object, to, duration, [t] { return t->position(); }, [t](Vec3 p) { t->setPosition(p); });
 }
 
 Tween& TweenManager::moveLocal(GameObject& object, Vec3 to, double duration) {
-    auto from = slot<Vec3>();
     Transform* t = &object.transform();
-    return create(
-        duration, [from, t] { *from = t->localPosition(); },
-        [from, t, to](float e) { t->setLocalPosition(e >= 1.0F ? to : Vec3::lerp(*from, to, e)); }, &object);
+    return property(object, to, duration, [t] { return t->localPosition(); }, [t](Vec3 p) { t->setLocalPosition(p); });
 }
 
 Tween& TweenManager::moveX(GameObject& object, float x, double duration) {
-    auto from = slot<float>();
     Transform* t = &object.transform();
-    return create(
-        duration, [from, t] { *from = t->position().x; },
-        [from, t, x](float e) {
-            Vec3 p = t->position();
-            p.x = e >= 1.0F ? x : lerp(*from, x, e);
-            t->setPosition(p);
-        },
-        &object);
+    return property(object, x, duration, [t] { return t->position().x; }, [t](float v) {
+        Vec3 p = t->position();
+        p.x = v;
+        t->setPosition(p);
+    });
 }
 
 Tween& TweenManager::moveY(GameObject& object, float y, double duration) {
-    auto from = slot<float>();
     Transform* t = &object.transform();
-    return create(
-        duration, [from, t] { *from = t->position().y; },
-        [from, t, y](float e) {
-            Vec3 p = t->position();
-            p.y = e >= 1.0F ? y : lerp(*from, y, e);
-            t->setPosition(p);
-        },
-        &object);
+    return property(object, y, duration, [t] { return t->position().y; }, [t](float v) {
+        Vec3 p = t->position();
+        p.y = v;
+        t->setPosition(p);
+    });
 }
 
 Tween& TweenManager::movePath(GameObject& object, std::vector<Vec3> points, double duration) {
@@ -158,108 +158,66 @@ Tween& TweenManager::rotate(GameObject& object, float degrees, double duration) 
 }
 
 Tween& TweenManager::scale(GameObject& object, Vec3 to, double duration) {
-    auto from = slot<Vec3>();
     Transform* t = &object.transform();
-    return create(
-        duration, [from, t] { *from = t->localScale(); },
-        [from, t, to](float e) { t->setLocalScale(e >= 1.0F ? to : Vec3::lerp(*from, to, e)); }, &object);
+    return property(object, to, duration, [t] { return t->localScale(); }, [t](Vec3 v) { t->setLocalScale(v); });
 }
 
 Tween& TweenManager::scaleX(GameObject& object, float x, double duration) {
-    auto from = slot<float>();
     Transform* t = &object.transform();
-    return create(
-        duration, [from, t] { *from = t->localScale().x; },
-        [from, t, x](float e) {
-            Vec3 s = t->localScale();
-            s.x = e >= 1.0F ? x : lerp(*from, x, e);
-            t->setLocalScale(s);
-        },
-        &object);
+    return property(object, x, duration, [t] { return t->localScale().x; }, [t](float v) {
+        Vec3 s = t->localScale();
+        s.x = v;
+        t->setLocalScale(s);
+    });
 }
 
 Tween& TweenManager::scaleY(GameObject& object, float y, double duration) {
-    auto from = slot<float>();
     Transform* t = &object.transform();
-    return create(
-        duration, [from, t] { *from = t->localScale().y; },
-        [from, t, y](float e) {
-            Vec3 s = t->localScale();
-            s.y = e >= 1.0F ? y : lerp(*from, y, e);
-            t->setLocalScale(s);
-        },
-        &object);
+    return property(object, y, duration, [t] { return t->localScale().y; }, [t](float v) {
+        Vec3 s = t->localScale();
+        s.y = v;
+        t->setLocalScale(s);
+    });
 }
 
 Tween& TweenManager::fade(SpriteRenderer& renderer, float alpha, double duration) {
-    auto from = slot<float>();
     SpriteRenderer* r = &renderer;
-    return create(
-        duration, [from, r] { *from = r->color.a; },
-        [from, r, alpha](float e) { r->color.a = e >= 1.0F ? alpha : lerp(*from, alpha, e); }, &renderer);
+    return property(renderer, alpha, duration, [r] { return r->color.a; }, [r](float a) { r->color.a = a; });
 }
 
 Tween& TweenManager::fade(UiGraphic& graphic, float alpha, double duration) {
-    auto from = slot<float>();
     UiGraphic* g = &graphic;
-    return create(
-        duration, [from, g] { *from = g->color.a; },
-        [from, g, alpha](float e) { g->color.a = e >= 1.0F ? alpha : lerp(*from, alpha, e); }, &graphic);
+    return property(graphic, alpha, duration, [g] { return g->color.a; }, [g](float a) { g->color.a = a; });
 }
 
 Tween& TweenManager::color(SpriteRenderer& renderer, Color to, double duration) {
-    auto from = slot<Color>();
     SpriteRenderer* r = &renderer;
-    return create(
-        duration, [from, r] { *from = r->color; },
-        [from, r, to](float e) {
-            if (e >= 1.0F) {
-                r->color = to;
-                return;
-            }
-            r->color = {lerp(from->r, to.r, e), lerp(from->g, to.g, e), lerp(from->b, to.b, e), lerp(from->a, to.a, e)};
-        },
-        &renderer);
+    return property(renderer, to, duration, [r] { return r->color; }, [r](Color c) { r->color = c; });
 }
 
 Tween& TweenManager::anchorPosition(RectTransform& rect, Vec2 to, double duration) {
-    auto from = slot<Vec2>();
     RectTransform* r = &rect;
-    return create(
-        duration, [from, r] { *from = r->anchoredPosition; },
-        [from, r, to](float e) { r->anchoredPosition = e >= 1.0F ? to : Vec2::lerp(*from, to, e); }, &rect);
+    return property(rect, to, duration, [r] { return r->anchoredPosition; }, [r](Vec2 p) { r->anchoredPosition = p; });
 }
 
 Tween& TweenManager::anchorPositionX(RectTransform& rect, float x, double duration) {
-    auto from = slot<float>();
     RectTransform* r = &rect;
-    return create(
-        duration, [from, r] { *from = r->anchoredPosition.x; },
-        [from, r, x](float e) { r->anchoredPosition.x = e >= 1.0F ? x : lerp(*from, x, e); }, &rect);
+    return property(rect, x, duration, [r] { return r->anchoredPosition.x; }, [r](float v) { r->anchoredPosition.x = v; });
 }
 
 Tween& TweenManager::anchorPositionY(RectTransform& rect, float y, double duration) {
-    auto from = slot<float>();
     RectTransform* r = &rect;
-    return create(
-        duration, [from, r] { *from = r->anchoredPosition.y; },
-        [from, r, y](float e) { r->anchoredPosition.y = e >= 1.0F ? y : lerp(*from, y, e); }, &rect);
+    return property(rect, y, duration, [r] { return r->anchoredPosition.y; }, [r](float v) { r->anchoredPosition.y = v; });
 }
 
 Tween& TweenManager::lightIntensity(SceneLight& light, float to, double duration) {
-    auto from = slot<float>();
     SceneLight* l = &light;
-    return create(
-        duration, [from, l] { *from = l->intensity; },
-        [from, l, to](float e) { l->intensity = e >= 1.0F ? to : lerp(*from, to, e); }, &light);
+    return property(light, to, duration, [l] { return l->intensity; }, [l](float v) { l->intensity = v; });
 }
 
 Tween& TweenManager::particleAlpha(ParticleEmitter& emitter, float alpha, double duration) {
-    auto from = slot<float>();
     ParticleEmitter* p = &emitter;
-    return create(
-        duration, [from, p] { *from = p->startColor.a; },
-        [from, p, alpha](float e) { p->startColor.a = e >= 1.0F ? alpha : lerp(*from, alpha, e); }, &emitter);
+    return property(emitter, alpha, duration, [p] { return p->startColor.a; }, [p](float a) { p->startColor.a = a; });
 }
 
 Tween& TweenManager::value(const Living& owner, float from, float to, double duration,

@@ -77,6 +77,8 @@ public:
 private:
     Tween& add(std::unique_ptr<Tween> tween);
     Tween& pathMove(GameObject& object, std::vector<Vec3> points, double duration, bool local);
+    template <class T, class Get, class Set>
+    Tween& property(const Living& target, T to, double duration, Get get, Set set);
 
     const FrameTime& time_;
     Log& log_;
