@@ -32,16 +32,15 @@ void addLogSinks(engine::Log& log, const std::filesystem::path& dataDir, bool ve
 }
 
 bool readScript(const std::string& name, std::istream& in, std::string& text) {
-    if (name == "-") {
-        std::ostringstream all;
-        all << in.rdbuf();
-        text = all.str();
-        return true;
+    std::ifstream file;
+    std::istream* source = &in;
+    if (name != "-") {
+        file.open(name, std::ios::binary);
+        if (!file) return false;
+        source = &file;
     }
-    std::ifstream file(name, std::ios::binary);
-    if (!file) return false;
     std::ostringstream all;
-    all << file.rdbuf();
+    all << source->rdbuf();
     text = all.str();
     return true;
 }

@@ -17,9 +17,8 @@ namespace game {
 
 void PopupReward::awake() {
     DialogHandler::awake();
-    // Wired once: the board is shown again and again.
-    if (!wired_) EventListener::AddEvent(btnQuit.get(), [this] { OnQuitClick(); });
-    wired_ = true;
+    // Wired when the board is made, not each time it shows, so its listeners do not pile up.
+    EventListener::AddEvent(btnQuit.get(), [this] { OnQuitClick(); });
 }
 
 void PopupReward::onEnable() { TakeManagers(); }

@@ -53,7 +53,6 @@ public:
 
 private:
     void TakeManagers();
-    bool wired_ = false;
 };
 
 }  // namespace game
