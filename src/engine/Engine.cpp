@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <unordered_set>
 
 #include "engine/audio/AudioManager.hpp"
 #include "engine/input/Input.hpp"
@@ -266,12 +267,14 @@ void Engine::destroyNow(std::vector<GameObject*> roots) {
     }
     std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
     std::erase_if(pendingComponents_, [](const Component* c) { return c->destroyed_; });
-    // Release children before parents; each object's memory goes with its owner pointer.
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        GameObject* o = *it;
+    // Freed in one pass over each scene's objects: a whole scene unloading stays linear in its size.
+    std::unordered_set<const GameObject*> gone(all.begin(), all.end());
+    std::vector<Scene*> scenes;
+    for (GameObject* o : all) {
         o->children_.clear();
-        std::unique_ptr<GameObject> owned = o->scene_->release(*o);
+        if (std::find(scenes.begin(), scenes.end(), o->scene_) == scenes.end()) scenes.push_back(o->scene_);
     }
+    for (Scene* scene : scenes) scene->releaseAll(gone);
 }
 
 }  // namespace engine

@@ -60,6 +60,11 @@ std::unique_ptr<GameObject> Scene::release(GameObject& object) {
     return owned;
 }
 
+void Scene::releaseAll(const std::unordered_set<const GameObject*>& objects) {
+    std::erase_if(roots_, [&](const GameObject* o) { return objects.contains(o); });
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return objects.contains(o.get()); });
+}
+
 void Scene::adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
     objects_.push_back(std::move(object));

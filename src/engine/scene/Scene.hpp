@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
@@ -62,6 +63,8 @@ private:
     void addRoot(GameObject& object);
     void removeRoot(GameObject& object);
     std::unique_ptr<GameObject> release(GameObject& object);
+    // Frees the objects of the set that this scene owns.
+    void releaseAll(const std::unordered_set<const GameObject*>& objects);
     void adopt(std::unique_ptr<GameObject> object);
 
     Engine& engine_;
