@@ -1,15 +1,19 @@
 #include "game/TillhavenGame.hpp"
 
-#include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Engine.hpp"
 #include "engine/audio/AudioManager.hpp"
 #include "engine/render/SortingLayers.hpp"
-#include "engine/scene/SpriteSheets.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/scene/SpriteSheets.hpp"
+#include "game/core/AnimalKinds.hpp"
+#include "game/core/BreedManager.hpp"
+#include "game/core/CropManager.hpp"
 #include "game/core/GameConfig.hpp"
+#include "game/farm/FarmItems.hpp"
 #include "game/inspect/EconomyState.hpp"
 #include "game/inspect/FarmState.hpp"
 #include "game/inspect/FarmTargets.hpp"
@@ -24,39 +28,36 @@ namespace game {
 namespace {
 
 void defineSounds(engine::AudioManager& audio) {
-    const std::array<std::pair<const char*, const char*>, 10> animalSounds{{{"ChickenHunger", "Chicken"},
-                                                                            {"ChickenFinish", "Chicken"},
-                                                                            {"CowHungger", "Cow"},
-                                                                            {"CowFinish", "Cow"},
-                                                                            {"PigHungger", "Pig"},
-                                                                            {"PigFinish", "Pig"},
-                                                                            {"GoatHunger", "Goat"},
-                                                                            {"GoatFinish", "Goat"},
-                                                                            {"SheepHungger", "Sheep"},
-                                                                            {"SheepFinish", "Sheep"}}};
-    for (const auto& [id, category] : animalSounds) audio.defineItem(id, category);
+    // Each animal's sounds play in the category of its name, which the animal-sound switch mutes.
+    for (const AnimalKind& kind : AnimalKinds::All()) {
+        if (!kind.hasSounds()) continue;
+        audio.defineItem(std::string(kind.hungerSound), std::string(kind.animal));
+        audio.defineItem(std::string(kind.finishSound), std::string(kind.animal));
+    }
     audio.defineItem("Background", "Music");
 }
 
-// The sheet "Plant": the pictures of everything the boards show, by item name.
+// The sheet "Plant": the pictures of everything the boards show, by item name: every item the barn
+// and the silo hold, and the few pictures of the boards' own.
 void defineSheets(engine::SpriteSheets& sheets) {
-    static constexpr std::array<std::string_view, 58> kItems{
-        "Wheat", "Corn", "Sugarcane", "Carrot", "Soybean", "Lavender", "AppleTree", "RaspbenyTree", "BlacbenyTree",
-        "CocoaTree", "CoffeeTree", "Egg", "Dairy Cow", "Pork", "Goat Milk", "Rabbit Meat", "Fleece", "Fish",
-        "Chicken Feed", "Cow Feed", "Pig Feed", "Goat Feed", "Rabbit Feed", "Sheep Feed", "Fish Feed", "Molasses",
-        "White Sugar", "Brown Sugar", "Cream", "Cheese", "Butter", "Bread", "Wafers", "Biscuit", "Smack", "Beanie",
-        "Sweater", "Cake 1", "Cake 2", "Cake 3", "Popcorn 1", "Popcorn 2", "Saw", "Poleax", "Shovel", "Gunpowder",
-        "Firework", "Big Wooden", "Bandage", "Screw", "Bulong", "Nail", "Small Wooden", "Cut", "ThuHoach", "Gold",
-        "Ruby", "Empty"};
     std::vector<engine::SpriteSheets::Entry> plant;
-    plant.reserve(kItems.size());
-    for (std::string_view item : kItems) plant.push_back({std::string(item), "icon:" + std::string(item)});
+    const auto add = [&plant](std::string_view item) {
+        if (!item.empty()) plant.push_back({std::string(item), FarmItems::Icon(item)});
+    };
+    for (const auto& c : CropManager::Counters())
+        add(c.item);
+    for (const auto& c : BreedManager::Counters())
+        add(c.item);
+    for (std::string_view extra : {"Cut", "ThuHoach", "Gold", "Ruby", "Empty"})
+        add(extra);
     sheets.registerSheet("Plant", std::move(plant));
 }
 
 }  // namespace
 
-std::string TillhavenGame::firstScene() const { return std::string(GameConfig::SplashScene); }
+std::string TillhavenGame::firstScene() const {
+    return std::string(GameConfig::SplashScene);
+}
 
 void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspection) {
     engine.scenes().registerScene(std::string(GameConfig::SplashScene), SplashSceneBuilder::Build);

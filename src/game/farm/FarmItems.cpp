@@ -1,40 +1,33 @@
 #include "game/farm/FarmItems.hpp"
 
 #include <array>
-#include <tuple>
 
-#include "game/core/ConstGame.hpp"
+#include "game/core/AnimalKinds.hpp"
+#include "game/core/CropKinds.hpp"
+#include "game/core/FruitTreeKinds.hpp"
+#include "game/core/MachineKinds.hpp"
+#include "game/core/ObstacleKinds.hpp"
 
 namespace game {
 namespace {
 
-using C = ConstGame;
+// One column of a kind table as a list of names.
+template <size_t N, class Row, class Column>
+constexpr std::array<std::string_view, N> column(const std::array<Row, N>& rows, Column Row::*name) {
+    std::array<std::string_view, N> names{};
+    for (size_t i = 0; i < N; ++i)
+        names[i] = rows[i].*name;
+    return names;
+}
 
-constexpr std::array<std::string_view, 6> kCrops{C::LUA_MI, C::NGO, C::MIA, C::CA_ROT, C::DAU_TUONG, C::OAI_HUONG};
-constexpr std::array<std::string_view, 7> kFeedTags{C::TA_GA,  C::TA_BO,  C::TA_LON, C::TA_DE,
-                                                    C::TA_THO, C::TA_CUU, C::TA_CA};
-constexpr std::array<std::string_view, 7> kFeeds{C::L_TA_GA,  C::L_TA_BO,  C::L_TA_LON, C::L_TA_DE,
-                                                 C::L_TA_THO, C::L_TA_CUU, C::L_TA_CA};
-constexpr std::array<std::string_view, 7> kAnimals{C::GA, C::BO, C::LON, C::DE, C::THO, C::CUU, C::CA};
-// The fish's product is the fish itself.
-constexpr std::array<std::string_view, 7> kAnimalProducts{C::TRUNG_GA, C::SUA_BO,   C::THIT_LON, C::SUA_DE,
-                                                          C::THIT_THO, C::LONG_CUU, C::CA};
-constexpr std::array<std::string_view, 7> kMachines{C::MILL,        C::SUGARMILL, C::BACKERY,      C::LOOM,
-                                                    C::DAILYMACKER, C::PIEMACKER, C::POPCORNMACKER};
-constexpr std::array<std::string_view, 24> kProducts{
-    C::L_TA_GA,    C::L_TA_BO,    C::L_TA_LON, C::L_TA_DE, C::L_TA_THO, C::L_TA_CUU, C::L_TA_CA,  C::MOLASSES,
-    C::WHITESUGAR, C::BROWNSUGAR, C::BREAD,    C::WAFERS,  C::BISCUIT,  C::SMACK,    C::BEANIE,   C::SWEATER,
-    C::CREAM,      C::CHEESE,     C::BUTTER,   C::CAKE1,   C::CAKE2,    C::CAKE3,    C::POPCORN1, C::POPCORN2};
-// Where each machine's products sit in kProducts: machine, first index, count.
-constexpr std::array<std::tuple<std::string_view, size_t, size_t>, 7> kMenus{{{C::MILL, 0, 7},
-                                                                              {C::SUGARMILL, 7, 3},
-                                                                              {C::BACKERY, 10, 3},
-                                                                              {C::LOOM, 13, 3},
-                                                                              {C::DAILYMACKER, 16, 3},
-                                                                              {C::PIEMACKER, 19, 3},
-                                                                              {C::POPCORNMACKER, 22, 2}}};
-constexpr std::array<std::string_view, 5> kTools{C::SAW, C::POLEAX, C::GUNPOWDER, C::FIREWORK, C::SHOVEL};
-constexpr std::array<std::string_view, 5> kFruitTrees{C::TAO, C::PHUC_BON, C::MAM_XOI, C::CA_CAO, C::CA_FE};
+constexpr auto kCrops = column(CropKinds::kAll, &CropKind::name);
+constexpr auto kFeedTags = column(AnimalKinds::kAll, &AnimalKind::feedTag);
+constexpr auto kFeeds = column(AnimalKinds::kAll, &AnimalKind::feed);
+constexpr auto kAnimals = column(AnimalKinds::kAll, &AnimalKind::animal);
+constexpr auto kAnimalProducts = column(AnimalKinds::kAll, &AnimalKind::product);
+constexpr auto kMachines = column(MachineKinds::kAll, &MachineKind::machine);
+constexpr auto kProducts = column(MachineKinds::kRecipes, &Recipe::product);
+constexpr auto kFruitTrees = column(FruitTreeKinds::kAll, &FruitTreeKind::tree);
 
 }  // namespace
 
@@ -42,7 +35,7 @@ std::span<const std::string_view> FarmItems::Crops() {
     return kCrops;
 }
 bool FarmItems::IsCrop(std::string_view name) {
-    return IndexOf(kCrops, name) >= 0;
+    return CropKinds::Find(name) != nullptr;
 }
 std::span<const std::string_view> FarmItems::FeedTags() {
     return kFeedTags;
@@ -63,17 +56,17 @@ std::span<const std::string_view> FarmItems::Products() {
     return kProducts;
 }
 std::span<const std::string_view> FarmItems::Tools() {
-    return kTools;
+    return ObstacleKinds::Tools();
 }
 std::span<const std::string_view> FarmItems::FruitTrees() {
     return kFruitTrees;
 }
 
 std::span<const std::string_view> FarmItems::ProductsOf(std::string_view machine) {
-    for (const auto& [name, first, count] : kMenus) {
-        if (name == machine) return std::span<const std::string_view>(kProducts).subspan(first, count);
-    }
-    return {};
+    const auto recipes = MachineKinds::RecipesOf(machine);
+    if (recipes.empty()) return {};
+    return std::span<const std::string_view>(kProducts).subspan(
+        static_cast<size_t>(recipes.data() - MachineKinds::kRecipes.data()), recipes.size());
 }
 
 int FarmItems::IndexOf(std::span<const std::string_view> names, std::string_view name) {

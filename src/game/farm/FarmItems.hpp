@@ -7,23 +7,24 @@
 namespace game {
 
 // The groups of item names that the action panel, the dragged items, the flying harvest icons and the
-// product tokens work with, in the order of their picture lists.
+// product tokens work with, in the order of their picture lists: columns of the kind tables of
+// game/core, in the tables' order.
 class FarmItems {
-public:
+  public:
     // "Wheat", "Corn", "Sugarcane", "Carrot", "Soybean", "Lavender".
     [[nodiscard]] static std::span<const std::string_view> Crops();
     [[nodiscard]] static bool IsCrop(std::string_view name);
     // The feed tags of the pens' feed menu ("TAga" ... "TAca") and the feed each stands for.
     [[nodiscard]] static std::span<const std::string_view> FeedTags();
     [[nodiscard]] static std::span<const std::string_view> Feeds();
-    // The seven animals, and the product each gives, in the same order.
+    // The animals, and the product each gives, in the animal table's order.
     [[nodiscard]] static std::span<const std::string_view> Animals();
     [[nodiscard]] static std::span<const std::string_view> AnimalProducts();
-    // The seven machines, in the order of the recipe menus.
+    // The machines, in the order of the machine table (the shop's and the pool's).
     [[nodiscard]] static std::span<const std::string_view> Machines();
     // The products of one machine, in its menu's order; empty for any other name.
     [[nodiscard]] static std::span<const std::string_view> ProductsOf(std::string_view machine);
-    // All 24 products: the seven feeds first, then the other machines' goods.
+    // Every machine's products, machine by machine in the machine table's order.
     [[nodiscard]] static std::span<const std::string_view> Products();
     // The clearing tools of the obstacle menu.
     [[nodiscard]] static std::span<const std::string_view> Tools();

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/AnimalKinds.hpp"
 #include "game/core/CropManager.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/UiControl.hpp"
@@ -87,17 +88,7 @@ void Plan::Cut(engine::Vec2 position) {
 }
 
 std::string_view Plan::FeedTagOf(std::string_view pen) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kFeedTags{{{"ChickenCoop", "TAga"},
-                                                                                             {"CowPen", "TAbo"},
-                                                                                             {"GoatPen", "TAde"},
-                                                                                             {"PigPen", "TAlon"},
-                                                                                             {"RabbitHutch", "TAtho"},
-                                                                                             {"SheepPen", "TAcuu"},
-                                                                                             {"FishPond", "TAca"}}};
-    for (const auto& [house, tag] : kFeedTags) {
-        if (house == pen) return tag;
-    }
-    return {};
+    return AnimalKinds::FeedTagOf(pen);
 }
 
 void Plan::BarnChanged(std::string_view name, bool isCheck, int32_t number, engine::Vec2 position) {
@@ -137,8 +128,8 @@ void Plan::Animal(int32_t timeEnd, engine::GameObject* goAnimal, int32_t totalTi
     }
 }
 
-void Plan::MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, int32_t timeEnd, int32_t totalTime,
-                  bool state, int32_t price, engine::Vec2 position) {
+void Plan::MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, int32_t timeEnd,
+                  int32_t totalTime, bool state, int32_t price, engine::Vec2 position) {
     announce();
     Place(position);
     priceRuby = price;
@@ -156,7 +147,8 @@ void Plan::MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, i
         menu->setActive(menu->name() == machine);
 }
 
-void Plan::FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalTime, int /*i*/, int32_t price) {
+void Plan::FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalTime, int /*i*/,
+                     int32_t price) {
     announce();
     priceRuby = price;
     gameObjectFinish = goTree;
@@ -164,7 +156,8 @@ void Plan::FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalT
     TimeEnd(timeEnd, nameOf(goTree), totalTime);
 }
 
-void Plan::ObjectHome(std::string_view name, int32_t number, engine::GameObject* /*itemO*/, engine::Vec2 position) {
+void Plan::ObjectHome(std::string_view name, int32_t number, engine::GameObject* /*itemO*/,
+                      engine::Vec2 position) {
     announce();
     Place(position);
     Active(false, false, false, false, false, false, true);
@@ -276,15 +269,17 @@ void Plan::ShowLabels() {
 bool Plan::TouchesFarmObject(engine::Vec2 world) const {
     const auto areas = engine().physics().overlapPointAll(world);
     // The dragged item under the finger is on its way out; it is no farm object.
-    return std::any_of(areas.begin(), areas.end(),
-                       [](const engine::ContactArea* a) { return a->gameObject().getComponent<Item>() == nullptr; });
+    return std::any_of(areas.begin(), areas.end(), [](const engine::ContactArea* a) {
+        return a->gameObject().getComponent<Item>() == nullptr;
+    });
 }
 
 void Plan::CloseOnEmptyTouch() {
     if (!engine().input().pointerUp()) return;
     const engine::Camera* camera = engine().mainCamera();
     if (camera == nullptr) return;
-    if (!TouchesFarmObject(camera->screenToWorld(engine().input().pointerPosition(), engine().screen()))) UnLock();
+    if (!TouchesFarmObject(camera->screenToWorld(engine().input().pointerPosition(), engine().screen())))
+        UnLock();
 }
 
 }  // namespace game

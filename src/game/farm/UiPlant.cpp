@@ -1,44 +1,72 @@
 #include "game/farm/UiPlant.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/GameObject.hpp"
+#include "game/core/CropKinds.hpp"
+#include "game/core/MachineKinds.hpp"
 
 namespace game {
 
-std::span<const UiPlant::Unlock> UiPlant::Unlocks() {
+std::span<const UiPlant::Field> UiPlant::Fields() {
     using U = UiPlant;
-    static const std::array<Unlock, 22> unlocks{{
-        {&U::corn, "Corn", 2},
-        {&U::soybean, "Soybean", 5},
-        {&U::suggar, "Sugarcane", 6},
-        {&U::feedCow, "Cow Feed", 7},
-        {&U::wafers, "Wafers", 8},
-        {&U::carrot, "Carrot", 9},
-        {&U::feedPig, "Pig Feed", 10},
-        {&U::feedFish, "Fish Feed", 10},
-        {&U::cheese, "Cheese", 11},
-        {&U::whiteSugar, "White Sugar", 13},
-        {&U::biscuit, "Biscuit", 14},
-        {&U::feedRabbit, "Rabbit Feed", 15},
-        {&U::beanie, "Beanie", 17},
-        {&U::brownSugar, "Brown Sugar", 17},
-        {&U::cake2, "Cake 2", 18},
-        {&U::butter, "Butter", 19},
-        {&U::feedSheep, "Sheep Feed", 21},
-        {&U::oaihuong, "Lavender", 21},
-        {&U::feedGoat, "Goat Feed", 26},
-        {&U::popcorn2, "Popcorn 2", 27},
-        {&U::cake3, "Cake 3", 28},
-        {&U::sweather, "Sweater", 31},
+    static const std::array<Field, 22> fields{{
+        {&U::corn, "Corn"},
+        {&U::suggar, "Sugarcane"},
+        {&U::carrot, "Carrot"},
+        {&U::soybean, "Soybean"},
+        {&U::oaihuong, "Lavender"},
+        {&U::feedCow, "Cow Feed"},
+        {&U::feedPig, "Pig Feed"},
+        {&U::feedFish, "Fish Feed"},
+        {&U::feedRabbit, "Rabbit Feed"},
+        {&U::feedSheep, "Sheep Feed"},
+        {&U::feedGoat, "Goat Feed"},
+        {&U::whiteSugar, "White Sugar"},
+        {&U::brownSugar, "Brown Sugar"},
+        {&U::cheese, "Cheese"},
+        {&U::butter, "Butter"},
+        {&U::beanie, "Beanie"},
+        {&U::sweather, "Sweater"},
+        {&U::wafers, "Wafers"},
+        {&U::biscuit, "Biscuit"},
+        {&U::cake2, "Cake 2"},
+        {&U::cake3, "Cake 3"},
+        {&U::popcorn2, "Popcorn 2"},
     }};
+    return fields;
+}
+
+const std::vector<UiPlant::Unlock>& UiPlant::Unlocks() {
+    static const std::vector<Unlock> unlocks = [] {
+        std::vector<Unlock> all;
+        for (const CropKind& c : CropKinds::All()) {
+            if (c.menuUnlockLevel > 0) all.push_back({c.name, c.menuUnlockLevel});
+        }
+        for (const Recipe& r : MachineKinds::Recipes()) {
+            if (r.unlockLevel > 0) all.push_back({r.product, r.unlockLevel});
+        }
+        return all;
+    }();
     return unlocks;
 }
 
+void UiPlant::Hold(std::string_view item, engine::GameObject& entry) {
+    const auto& unlocks = Unlocks();
+    const auto it =
+        std::find_if(unlocks.begin(), unlocks.end(), [item](const Unlock& u) { return u.item == item; });
+    if (it == unlocks.end()) return;
+    locked.push_back({entry, it->level});
+    for (const Field& f : Fields()) {
+        if (f.item == item) this->*f.entry = entry;
+    }
+}
+
 void UiPlant::ShowItem(int32_t level) {
-    for (const Unlock& u : Unlocks()) {
-        engine::GameObject* entry = (this->*u.entry).get();
-        if (entry != nullptr && level >= u.level) entry->setActive(true);
+    for (const Locked& l : locked) {
+        engine::GameObject* entry = l.entry.get();
+        if (entry != nullptr && level >= l.level) entry->setActive(true);
     }
 }
 

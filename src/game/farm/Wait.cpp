@@ -6,28 +6,27 @@
 
 namespace game {
 
-const std::array<std::string_view, 51>& Wait::IconNames() {
-    static constexpr std::array<std::string_view, 51> kNames{
-        "them",       "Empty",     "Chicken Feed", "Cow Feed",    "Pig Feed",    "Goat Feed",    "Rabbit Feed",
-        "Sheep Feed", "Fish Feed", "Molasses",     "White Sugar", "Brown Sugar", "Cream",        "Cheese",
-        "Butter",     "Smack",     "Sweater",      "Beanie",      "Bread",       "Wafers",       "Biscuit",
-        "Cake 1",     "Cake 2",    "Cake 3",       "Popcorn 1",   "Popcorn 2",   "Wheat",        "Corn",
-        "Sugarcane",  "Soybean",   "Carrot",       "Lavender",    "FeedMill",    "Bakery",       "DailyMaker",
-        "SugarMill",  "PieMaker",  "PopcornCart",  "Loom",        "Chicken",     "Cow",          "Pig",
-        "Fish",       "Goat",      "Rabbit",       "Sheep",       "AppleTree",   "RaspbenyTree", "BlacbenyTree",
-        "CocoaTree",  "CoffeeTree"};
-    return kNames;
+const std::vector<std::string_view>& Wait::IconNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all{"them", "Empty"};
+        for (const auto group : {FarmItems::Products(), FarmItems::Crops(), FarmItems::Machines(),
+                                 FarmItems::Animals(), FarmItems::FruitTrees()}) {
+            all.insert(all.end(), group.begin(), group.end());
+        }
+        return all;
+    }();
+    return names;
 }
 
 std::map<std::string, std::string, std::less<>> Wait::Icons() {
     std::map<std::string, std::string, std::less<>> icons;
-    for (std::string_view name : IconNames()) {
-        if (!name.empty()) icons.emplace(std::string(name), FarmItems::Icon(name));
-    }
+    for (std::string_view name : IconNames())
+        icons.emplace(std::string(name), FarmItems::Icon(name));
     return icons;
 }
 
-void Wait::ChangedReceive(engine::GameObject* go, const std::array<std::string, kSlots>& process, int32_t container) {
+void Wait::ChangedReceive(engine::GameObject* go, const std::array<std::string, kSlots>& process,
+                          int32_t container) {
     gMayMoc = go;
     nContainer = "Wait" + std::to_string(container);
     for (size_t i = 0; i < kSlots; ++i) {

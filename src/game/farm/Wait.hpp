@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ref.hpp"
 #include "game/ui/Singleton.hpp"
@@ -19,7 +20,7 @@ namespace game {
 // The production queue panel of the action panel: the five queue slots of the machine last shown,
 // and the icon of every item, machine, animal and tree by name, which the whole panel uses.
 class Wait final : public Singleton<Wait> {
-public:
+  public:
     static constexpr size_t kSlots = 5;
 
     std::array<engine::Ref<engine::GameObject>, kSlots> buttonWait;
@@ -30,14 +31,16 @@ public:
     std::string nContainer;
 
     // Shows machine `go` with its queue and its slot count.
-    void ChangedReceive(engine::GameObject* go, const std::array<std::string, kSlots>& process, int32_t container);
+    void ChangedReceive(engine::GameObject* go, const std::array<std::string, kSlots>& process,
+                        int32_t container);
     // Sets the image to the icon of `nameSprite`; a name not in the table leaves it as it was.
     void ChangedSpriteItem(engine::Image* image, std::string_view nameSprite) const;
     // One more queue slot for the machine shown: the confirm action of the buy-a-slot board.
     void BuyO();
 
-    // The names of the icon table.
-    static const std::array<std::string_view, 51>& IconNames();
+    // The names of the icon table: the queue's own two ("them", "Empty"), every product, crop,
+    // machine, animal and fruit tree of the kind tables.
+    static const std::vector<std::string_view>& IconNames();
     // The icon table with the game's icons.
     static std::map<std::string, std::string, std::less<>> Icons();
 };

@@ -1,12 +1,15 @@
 #include "game/inspect/EconomyState.hpp"
 
+#include <string>
+#include <vector>
+
 #include "engine/Engine.hpp"
 #include "engine/inspect/Inspection.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "game/core/GameScene.hpp"
 #include "game/orders/Car.hpp"
 #include "game/orders/PopupOrDer.hpp"
 #include "game/orders/PopupReward.hpp"
-#include "game/core/GameScene.hpp"
 #include "game/persistence/DataManager.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
@@ -19,8 +22,13 @@ void writeCar(Json& s) {
     const Car* car = Car::Instance();
     if (car == nullptr) return;
     const engine::Vec3 p = car->transform().localPosition();
-    s = {{"state", car->state}, {"goldVend", car->goldVend}, {"experience", car->experience}, {"isMove", car->isMove},
-         {"x", p.x},         {"y", p.y},                 {"sprite", car->SpriteIndex()}};
+    s = {{"state", car->state},
+         {"goldVend", car->goldVend},
+         {"experience", car->experience},
+         {"isMove", car->isMove},
+         {"x", p.x},
+         {"y", p.y},
+         {"sprite", car->SpriteIndex()}};
 }
 
 void writeOrder(Json& s) {
@@ -46,9 +54,11 @@ void writeReward(Json& s) {
 void writeShop(Json& s) {
     const BuyItemManager* buy = BuyItemManager::Instance();
     if (buy == nullptr) return;
-    s = {{"arrayMaxShopChuong", buy->arrayMaxShopChuong},     {"arrayMaxShopAnimal", buy->arrayMaxShopAnimal},
-         {"arrayMaxShopMayMoc", buy->arrayMaxShopMayMoc},     {"arrayNumberShopChuong", buy->arrayNumberShopChuong},
-         {"arrayNumberShopAnimal", buy->arrayNumberShopAnimal}, {"arrayNumberShopMayMoc", buy->arrayNumberShopMayMoc}};
+    s = Json::object();
+    for (const BuyItemManager::Array& a : BuyItemManager::kArrays) {
+        const auto values = buy->Values(a);
+        s[std::string(a.field)] = std::vector<int32_t>(values.begin(), values.end());
+    }
 }
 
 }  // namespace
@@ -60,7 +70,8 @@ void EconomyState::Install(engine::Engine& engine, engine::Inspection& inspectio
     inspection.addSection("shop", writeShop);
     inspection.addSection("events", [&engine](Json& s) {
         s = Json::object();
-        for (std::string_view key : DataManager::kKeys) s[std::string(key)] = engine.store().getInt(key);
+        for (std::string_view key : DataManager::kKeys)
+            s[std::string(key)] = engine.store().getInt(key);
     });
 }
 

@@ -11,18 +11,8 @@ engine::GameObject* FarmObjects::Find(engine::Engine& engine, const char* path) 
     return scene != nullptr ? scene->findPath(path) : nullptr;
 }
 
-const char* FarmObjects::ContainerPath(PoolKind kind) {
-    switch (kind) {
-        case PoolKind::Plots: return "Farm/Dat";
-        case PoolKind::Pens: return "Farm/Chuong";
-        case PoolKind::Machines: return "Farm/MayMoc";
-        case PoolKind::Trees: return "Farm/FruitTree";
-        case PoolKind::Decorations: return "Farm/TrangTri";
-        case PoolKind::Obstacles: return "Farm/ObjectHome";
-    }
-    return "";
+engine::GameObject* FarmObjects::Pool(engine::Engine& engine, PoolKind kind) {
+    return Find(engine, PoolTable::Path(PoolTable::Of(kind)).c_str());
 }
-
-engine::GameObject* FarmObjects::Pool(engine::Engine& engine, PoolKind kind) { return Find(engine, ContainerPath(kind)); }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/persistence/PoolTable.hpp"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -9,8 +11,8 @@ namespace game {
 
 // Finds the farm screen's well-known objects in the running scene.
 class FarmObjects {
-public:
-    enum class PoolKind { Plots, Pens, Machines, Trees, Decorations, Obstacles };
+  public:
+    using PoolKind = PoolTable::Id;
 
     static constexpr const char* kTruck = "Farm/Car";
     static constexpr const char* kBarn = "Farm/Nhathucpham";
@@ -20,7 +22,6 @@ public:
 
     [[nodiscard]] static engine::GameObject* Find(engine::Engine& engine, const char* path);
     [[nodiscard]] static engine::GameObject* Pool(engine::Engine& engine, PoolKind kind);
-    [[nodiscard]] static const char* ContainerPath(PoolKind kind);
 };
 
 }  // namespace game

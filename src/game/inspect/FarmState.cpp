@@ -14,6 +14,7 @@
 #include "game/core/GameScene.hpp"
 #include "game/core/UiControl.hpp"
 #include "game/inspect/FarmObjects.hpp"
+#include "game/persistence/PoolTable.hpp"
 #include "game/services/PopupNotifiSystem.hpp"
 #include "game/ui/DialogHandler.hpp"
 
@@ -23,25 +24,19 @@ namespace {
 using Json = FarmState::Json;
 using Kind = FarmObjects::PoolKind;
 
-constexpr std::array<std::pair<const char*, Kind>, 6> kPools{{{"plots", Kind::Plots},
-                                                              {"pens", Kind::Pens},
-                                                              {"machines", Kind::Machines},
-                                                              {"trees", Kind::Trees},
-                                                              {"decorations", Kind::Decorations},
-                                                              {"obstacles", Kind::Obstacles}}};
-
 Json childEntry(const engine::GameObject& child) {
     const engine::Vec3 p = child.transform().localPosition();
     return {{"name", child.name()}, {"active", child.activeSelf()}, {"x", p.x}, {"y", p.y}};
 }
 
 void addProgress(engine::Inspection& inspection) {
-    const std::array<std::pair<const char*, int32_t GameManager::*>, 6> fields{{{"level", &GameManager::level},
-                                                                                {"gold", &GameManager::gold},
-                                                                                {"ruby", &GameManager::ruby},
-                                                                                {"experience", &GameManager::experience},
-                                                                                {"hasExperienced", &GameManager::hasExperienced},
-                                                                                {"countPhaoHoa", &GameManager::countPhaoHoa}}};
+    const std::array<std::pair<const char*, int32_t GameManager::*>, 6> fields{
+        {{"level", &GameManager::level},
+         {"gold", &GameManager::gold},
+         {"ruby", &GameManager::ruby},
+         {"experience", &GameManager::experience},
+         {"hasExperienced", &GameManager::hasExperienced},
+         {"countPhaoHoa", &GameManager::countPhaoHoa}}};
     for (const auto& [name, member] : fields) {
         inspection.addSection(name, [member = member](Json& s) {
             if (const GameManager* g = GameManager::Instance()) s = g->*member;
@@ -53,7 +48,8 @@ void addStores(engine::Inspection& inspection) {
     inspection.addSection("barn", [](Json& s) {
         BreedManager* b = BreedManager::Instance();
         if (b == nullptr) return;
-        for (const auto& c : BreedManager::Counters()) s[std::string(c.field)] = b->*c.member;
+        for (const auto& c : BreedManager::Counters())
+            s[std::string(c.field)] = b->*c.member;
         s["totalStorage"] = b->totalStorage;
         s["totalBreed"] = b->totalBreed;
         s["stateStorage"] = b->stateStorage;
@@ -61,7 +57,8 @@ void addStores(engine::Inspection& inspection) {
     inspection.addSection("silo", [](Json& s) {
         CropManager* c = CropManager::Instance();
         if (c == nullptr) return;
-        for (const auto& counter : CropManager::Counters()) s[std::string(counter.field)] = c->*counter.member;
+        for (const auto& counter : CropManager::Counters())
+            s[std::string(counter.field)] = c->*counter.member;
         s["numberStoreFood"] = c->numberStoreFood;
         s["totalFood"] = c->totalFood;
         s["stateStoreFood"] = c->stateStoreFood;
@@ -76,7 +73,8 @@ void addUi(engine::Engine& e, engine::Inspection& inspection) {
         s["isCheckUI"] = ui->isCheckUI;
         Json open = Json::array();
         if (engine::Scene* scene = e.scenes().active()) {
-            for (DialogHandler* popup : scene->findObjectsOfType<DialogHandler>()) open.push_back(popup->objectName());
+            for (DialogHandler* popup : scene->findObjectsOfType<DialogHandler>())
+                open.push_back(popup->objectName());
         }
         s["openPopups"] = open;
         const GameScene* game = GameScene::Instance();
@@ -84,9 +82,10 @@ void addUi(engine::Engine& e, engine::Inspection& inspection) {
         s["notice"] = notice != nullptr && notice->gameObject().activeInHierarchy() ? notice->text : "";
         const PopupNotifiSystem* system = game != nullptr ? game->popupNotifiSystem.get() : nullptr;
         const engine::Text* systemText = system != nullptr ? system->txtNotify.get() : nullptr;
-        s["systemNotice"] = system != nullptr && system->gameObject().activeInHierarchy() && systemText != nullptr
-                                ? systemText->text
-                                : "";
+        s["systemNotice"] =
+            system != nullptr && system->gameObject().activeInHierarchy() && systemText != nullptr
+                ? systemText->text
+                : "";
     });
 }
 
@@ -94,14 +93,14 @@ void addUi(engine::Engine& e, engine::Inspection& inspection) {
 
 void FarmState::AddPoolFields(engine::Engine& engine, engine::Inspection& inspection, const char* section,
                               FieldWriter writer) {
-    Kind kind = Kind::Plots;
-    for (const auto& [name, k] : kPools) {
-        if (std::string_view(name) == section) kind = k;
-    }
+    const PoolTable::Row* row = PoolTable::OfSection(section);
+    if (row == nullptr) return;
+    const Kind kind = row->id;
     inspection.addSection(section, [&engine, kind, writer = std::move(writer)](Json& s) {
         engine::GameObject* pool = FarmObjects::Pool(engine, kind);
         if (pool == nullptr || !s.is_array()) return;
-        for (size_t i = 0; i < pool->childCount() && i < s.size(); ++i) writer(*pool->child(i), s[i]);
+        for (size_t i = 0; i < pool->childCount() && i < s.size(); ++i)
+            writer(*pool->child(i), s[i]);
     });
 }
 
@@ -109,12 +108,13 @@ void FarmState::Install(engine::Engine& engine, engine::Inspection& inspection) 
     addProgress(inspection);
     addStores(inspection);
     addUi(engine, inspection);
-    for (const auto& [name, kind] : kPools) {
-        inspection.addSection(name, [&engine, kind = kind](Json& s) {
+    for (const PoolTable::Row& row : PoolTable::All()) {
+        inspection.addSection(std::string(row.section), [&engine, kind = row.id](Json& s) {
             engine::GameObject* pool = FarmObjects::Pool(engine, kind);
             if (pool == nullptr) return;
             s = Json::array();
-            for (engine::GameObject* child : pool->children()) s.push_back(childEntry(*child));
+            for (engine::GameObject* child : pool->children())
+                s.push_back(childEntry(*child));
         });
     }
     AddPoolFields(engine, inspection, "pens", [](engine::GameObject& pen, Json& entry) {

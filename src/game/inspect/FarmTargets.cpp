@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Screen.hpp"
 #include "game/inspect/FarmObjects.hpp"
+#include "game/persistence/PoolTable.hpp"
 
 namespace game {
 namespace {
@@ -40,15 +41,17 @@ Place placeOf(engine::Engine& e, engine::GameObject* object, std::string_view wh
     const engine::Camera* camera = e.mainCamera();
     if (camera == nullptr) return Place::missing(whole);
     const auto* area = object->getComponent<engine::ContactArea>();
-    const engine::Vec2 world = area != nullptr ? area->worldBounds().center() : object->transform().position().xy();
+    const engine::Vec2 world =
+        area != nullptr ? area->worldBounds().center() : object->transform().position().xy();
     const engine::Vec2 p = camera->worldToScreen(world, e.screen());
     return Place::onScreen(p, e.screen().size(), whole);
 }
 
-void addPool(engine::Engine& e, engine::Inspection& inspection, const char* kind, FarmObjects::PoolKind pool) {
-    inspection.addTarget(kind, [&e, pool](std::string_view arg, std::string_view whole) {
-        return placeOf(e, childOf(FarmObjects::Pool(e, pool), arg), whole);
-    });
+void addPool(engine::Engine& e, engine::Inspection& inspection, const PoolTable::Row& row) {
+    inspection.addTarget(std::string(row.target),
+                         [&e, pool = row.id](std::string_view arg, std::string_view whole) {
+                             return placeOf(e, childOf(FarmObjects::Pool(e, pool), arg), whole);
+                         });
 }
 
 void addObject(engine::Engine& e, engine::Inspection& inspection, const char* kind, const char* path) {
@@ -66,30 +69,31 @@ Place farmPoint(engine::Engine& e, std::string_view arg, std::string_view whole)
         const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
         return !s.empty() && r.ec == std::errc{} && r.ptr == s.data() + s.size();
     };
-    if (comma == std::string_view::npos || !number(arg.substr(0, comma), x) || !number(arg.substr(comma + 1), y)) {
+    if (comma == std::string_view::npos || !number(arg.substr(0, comma), x) ||
+        !number(arg.substr(comma + 1), y)) {
         return {std::nullopt, "target " + std::string(whole) + " is not @X,Y"};
     }
     const engine::Camera* camera = e.mainCamera();
     if (camera == nullptr) return Place::missing(whole);
     const engine::GameObject* farm = FarmObjects::Find(e, "Farm");
-    const engine::Vec2 world = farm != nullptr ? farm->transform().transformPoint({x, y}) : engine::Vec2{x, y};
+    const engine::Vec2 world =
+        farm != nullptr ? farm->transform().transformPoint({x, y}) : engine::Vec2{x, y};
     return Place::at(camera->worldToScreen(world, e.screen()));
 }
 
 }  // namespace
 
 void FarmTargets::Install(engine::Engine& engine, engine::Inspection& inspection) {
-    inspection.addTarget("@", [&engine](std::string_view arg, std::string_view whole) { return farmPoint(engine, arg, whole); });
-    addPool(engine, inspection, "plot", FarmObjects::PoolKind::Plots);
-    addPool(engine, inspection, "pen", FarmObjects::PoolKind::Pens);
-    addPool(engine, inspection, "machine", FarmObjects::PoolKind::Machines);
-    addPool(engine, inspection, "tree", FarmObjects::PoolKind::Trees);
-    addPool(engine, inspection, "decoration", FarmObjects::PoolKind::Decorations);
-    addPool(engine, inspection, "obstacle", FarmObjects::PoolKind::Obstacles);
+    inspection.addTarget("@", [&engine](std::string_view arg, std::string_view whole) {
+        return farmPoint(engine, arg, whole);
+    });
+    for (const PoolTable::Row& row : PoolTable::All())
+        addPool(engine, inspection, row);
     inspection.addTarget("animal", [&engine](std::string_view arg, std::string_view whole) {
         const size_t colon = arg.find(':');
         if (colon == std::string_view::npos) return Place::missing(whole);
-        engine::GameObject* pen = childOf(FarmObjects::Pool(engine, FarmObjects::PoolKind::Pens), arg.substr(0, colon));
+        engine::GameObject* pen =
+            childOf(FarmObjects::Pool(engine, FarmObjects::PoolKind::Pens), arg.substr(0, colon));
         return placeOf(engine, childOf(pen, arg.substr(colon + 1)), whole);
     });
     addObject(engine, inspection, "truck", FarmObjects::kTruck);

@@ -2,8 +2,10 @@
 
 #include "engine/services/Saturating.hpp"
 #include "game/core/BreedManager.hpp"
+#include "game/core/ConstGame.hpp"
 #include "game/core/CropManager.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/ShopCatalogue.hpp"
 #include "game/orders/Car.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
@@ -11,22 +13,46 @@ namespace game {
 namespace {
 
 using engine::sat::addTo;
+using C = ConstGame;
+
+// The kinds whose allowed counts the rewards raise.
+constexpr ShopLimit kPlots = ShopCatalogue::LimitOf(C::DAT);
+constexpr ShopLimit kChickenCoop = ShopCatalogue::LimitOf(C::CHUONG_GA);
+constexpr ShopLimit kCowPen = ShopCatalogue::LimitOf(C::CHUONG_BO);
+constexpr ShopLimit kPigPen = ShopCatalogue::LimitOf(C::CHUONG_LON);
+constexpr ShopLimit kGoatPen = ShopCatalogue::LimitOf(C::CHUONG_DE);
+constexpr ShopLimit kRabbitHutch = ShopCatalogue::LimitOf(C::CHUONG_THO);
+constexpr ShopLimit kSheepPen = ShopCatalogue::LimitOf(C::CHUONG_CUU);
+constexpr ShopLimit kChicken = ShopCatalogue::LimitOf(C::GA);
+constexpr ShopLimit kCow = ShopCatalogue::LimitOf(C::BO);
+constexpr ShopLimit kPig = ShopCatalogue::LimitOf(C::LON);
+constexpr ShopLimit kGoat = ShopCatalogue::LimitOf(C::DE);
+constexpr ShopLimit kRabbit = ShopCatalogue::LimitOf(C::THO);
+constexpr ShopLimit kSheep = ShopCatalogue::LimitOf(C::CUU);
+constexpr ShopLimit kFish = ShopCatalogue::LimitOf(C::CA);
+constexpr ShopLimit kFeedMill = ShopCatalogue::LimitOf(C::MILL);
+constexpr ShopLimit kBakery = ShopCatalogue::LimitOf(C::BACKERY);
+constexpr ShopLimit kDailyMaker = ShopCatalogue::LimitOf(C::DAILYMACKER);
+constexpr ShopLimit kSugarMill = ShopCatalogue::LimitOf(C::SUGARMILL);
+constexpr ShopLimit kPieMaker = ShopCatalogue::LimitOf(C::PIEMACKER);
+constexpr ShopLimit kPopcornCart = ShopCatalogue::LimitOf(C::POPCORNMACKER);
+constexpr ShopLimit kLoom = ShopCatalogue::LimitOf(C::LOOM);
 
 LevelRewards::Lines rowOne(const LevelRewards::Stores& s) {
     s.game->gold = 2000;
     s.game->ruby = 100;
-    s.buy->arrayMaxShopChuong[1] = 1;
-    s.buy->arrayMaxShopAnimal[0] = 5;
-    s.buy->arrayNumberShopChuong[0] = 6;
-    s.buy->arrayMaxShopChuong[0] = 6;
+    s.buy->Max(kChickenCoop) = 1;
+    s.buy->Max(kChicken) = 5;
+    s.buy->Number(kPlots) = 6;
+    s.buy->Max(kPlots) = 6;
     addTo(s.crop->numberLuaMi, 6);
     return {"Gold: 2000", "Ruby: 100", "Patch: 6", "Wheat: 6", ""};
 }
 
 LevelRewards::Lines rowTwo(const LevelRewards::Stores& s) {
-    s.buy->arrayMaxShopChuong[1] = 1;
-    s.buy->arrayMaxShopAnimal[0] = 5;
-    s.buy->arrayMaxShopMayMoc[0] = 1;
+    s.buy->Max(kChickenCoop) = 1;
+    s.buy->Max(kChicken) = 5;
+    s.buy->Max(kFeedMill) = 1;
     addTo(s.breed->taga, 5);
     addTo(s.crop->numberNgo, 3);
     if (s.car != nullptr) {
@@ -54,7 +80,7 @@ LevelRewards::Lines rowsThreeToTen(int32_t level, const LevelRewards::Stores& s)
             return {"Saw: 3", "Ruby: 2", "Poleax:3", "", ""};
         case 5:
             addTo(c.numberDauTuong, 3);
-            buy.arrayMaxShopMayMoc[1] = 1;
+            buy.Max(kBakery) = 1;
             addTo(g.ruby, 2);
             return {"2: Ruby", "3: Soybean", "1: Backery", "", ""};
         case 6:
@@ -65,14 +91,14 @@ LevelRewards::Lines rowsThreeToTen(int32_t level, const LevelRewards::Stores& s)
             addTo(b.riu, 3);
             addTo(g.ruby, 2);
             addTo(b.tabo, 5);
-            addTo(buy.arrayMaxShopChuong[2], 1);
-            addTo(buy.arrayMaxShopAnimal[1], 5);
+            addTo(buy.Max(kCowPen), 1);
+            addTo(buy.Max(kCow), 5);
             return {"Ruby: 2", "Poleax: 3", "Cow Feed: 5", "Cow Shep: 1", "Cow: 5"};
         case 8:
             addTo(b.phaonho, 3);
             addTo(g.ruby, 2);
-            buy.arrayMaxShopMayMoc[5] = 1;
-            addTo(buy.arrayMaxShopChuong[0], 6);
+            buy.Max(kPopcornCart) = 1;
+            addTo(buy.Max(kPlots), 6);
             return {"Ruby: 2", "Firework: 3", "PopcornMacker: 1", "Patch: 6", ""};
         case 9:
             addTo(c.numberCaRot, 3);
@@ -81,10 +107,10 @@ LevelRewards::Lines rowsThreeToTen(int32_t level, const LevelRewards::Stores& s)
             return {"Ruby: 2", "Firework: 3", "Carrot: 3", "", ""};
         default:  // 10
             addTo(b.bangkeo, 1);
-            buy.arrayMaxShopMayMoc[2] = 1;
-            addTo(buy.arrayMaxShopChuong[3], 1);
-            addTo(buy.arrayMaxShopAnimal[2], 5);
-            addTo(buy.arrayMaxShopAnimal[6], 5);
+            buy.Max(kDailyMaker) = 1;
+            addTo(buy.Max(kPigPen), 1);
+            addTo(buy.Max(kPig), 5);
+            addTo(buy.Max(kFish), 5);
             return {"Bandage: 1", "DailyMacker: 1", "Pigsty: 1", "Pig: 5", "Fish: 5"};
     }
 }
@@ -100,23 +126,23 @@ LevelRewards::Lines rowsElevenToTwentySix(int32_t level, const LevelRewards::Sto
             addTo(g.ruby, 4);
             return {"Ruby: 4", "Saw: 2", "", "", ""};
         case 12:
-            buy.arrayMaxShopMayMoc[3] = 1;
+            buy.Max(kSugarMill) = 1;
             addTo(b.phaoto, 3);
             return {"Gunpowder: 3", "SugarMill: 1", "", "", ""};
         case 13:
-            buy.arrayMaxShopMayMoc[4] = 1;
+            buy.Max(kPieMaker) = 1;
             addTo(b.bangkeo, 2);
             return {"Bandage: 2", "PieMacker: 1", "", "", ""};
         case 14:
             addTo(b.dinhoc, 1);
             addTo(g.gold, 100);
-            addTo(buy.arrayMaxShopChuong[0], 9);
+            addTo(buy.Max(kPlots), 9);
             return {"Screw: 1", "Gold: 100", "Patch: 9", "", ""};
         case 15:
             addTo(g.ruby, 10);
             addTo(b.vandai, 2);
-            addTo(buy.arrayMaxShopChuong[5], 1);
-            addTo(buy.arrayMaxShopAnimal[4], 5);
+            addTo(buy.Max(kRabbitHutch), 1);
+            addTo(buy.Max(kRabbit), 5);
             return {"Ruby: 10", "Big Wooden: 2", "RabbitHutch: 1", "Rabbit: 5", ""};
         case 16:
             addTo(b.phaoto, 2);
@@ -135,20 +161,22 @@ LevelRewards::Lines rowsElevenToTwentySix(int32_t level, const LevelRewards::Sto
             return {"Showvel: 2", "", "", "", ""};
         case 20:
             addTo(c.numberOaiHuong, 3);
-            buy.arrayMaxShopMayMoc[6] = 1;
-            addTo(buy.arrayMaxShopChuong[6], 1);
-            addTo(buy.arrayMaxShopAnimal[5], 5);
+            buy.Max(kLoom) = 1;
+            addTo(buy.Max(kSheepPen), 1);
+            addTo(buy.Max(kSheep), 5);
             return {"Lavender: 3", "Loom: 1", "Sheep Shep: 1", "Sheep: 5", ""};
         default:  // 26
-            addTo(buy.arrayMaxShopChuong[4], 1);
-            addTo(buy.arrayMaxShopAnimal[3], 5);
+            addTo(buy.Max(kGoatPen), 1);
+            addTo(buy.Max(kGoat), 5);
             return {"GoatShep: 1", "Goat: 5", "", "", ""};
     }
 }
 
 }  // namespace
 
-bool LevelRewards::HasRow(int32_t level) { return (level >= 1 && level <= 20) || level == 26; }
+bool LevelRewards::HasRow(int32_t level) {
+    return (level >= 1 && level <= 20) || level == 26;
+}
 
 LevelRewards::Lines LevelRewards::Apply(int32_t level, const Stores& stores) {
     if (!HasRow(level) || stores.game == nullptr || stores.crop == nullptr || stores.breed == nullptr ||

@@ -10,6 +10,7 @@
 #include "game/core/GameScene.hpp"
 #include "game/orders/Car.hpp"
 #include "game/persistence/PoolRecord.hpp"
+#include "game/persistence/PoolTable.hpp"
 #include "game/persistence/SaveKeys.hpp"
 #include "game/persistence/StoreReader.hpp"
 #include "game/shop/BuyItemManager.hpp"
@@ -18,7 +19,7 @@ namespace game {
 namespace {
 
 // Moves the child to its saved place when both coordinates read.
-void readPosition(const StoreReader& r, engine::GameObject& o, const std::string& prefix, size_t n) {
+void readPosition(const StoreReader& r, engine::GameObject& o, std::string_view prefix, size_t n) {
     const auto x = r.Float(SaveKeys::Key(prefix, n, "posx"));
     const auto y = r.Float(SaveKeys::Key(prefix, n, "posy"));
     if (x && y) o.transform().setLocalPosition({*x, *y, 0});
@@ -39,7 +40,9 @@ void readOwnPart(const StoreReader& r, engine::GameObject& o, size_t n) {
 
 }  // namespace
 
-engine::KeyValueStore& Load::store() { return engine().store(); }
+engine::KeyValueStore& Load::store() {
+    return engine().store();
+}
 
 void Load::start() {
     TakeManagers();
@@ -112,13 +115,11 @@ void Load::LoadDataGame(const StoreReader& r) {
         r.Read("Experiecce", game->experience);
         r.Read("Hasexperiece", game->hasExperienced);
     }
-    for (size_t i = 0; buy != nullptr && i < 7; ++i) {
-        r.Read(SaveKeys::Key("Mchuong", i), buy->arrayMaxShopChuong[i]);
-        r.Read(SaveKeys::Key("Manimal", i), buy->arrayMaxShopAnimal[i]);
-        r.Read(SaveKeys::Key("Mmaymoc", i), buy->arrayMaxShopMayMoc[i]);
-        r.Read(SaveKeys::Key("Nchuong", i), buy->arrayNumberShopChuong[i]);
-        r.Read(SaveKeys::Key("Nanimal", i), buy->arrayNumberShopAnimal[i]);
-        r.Read(SaveKeys::Key("Nmaymoc", i), buy->arrayNumberShopMayMoc[i]);
+    for (const BuyItemManager::Array& a : BuyItemManager::kArrays) {
+        if (buy == nullptr) break;
+        const auto values = buy->Values(a);
+        for (size_t i = 0; i < values.size(); ++i)
+            r.Read(SaveKeys::Key(a.saveKey, i), values[i]);
     }
     if (breed != nullptr) {
         for (const auto& c : BreedManager::Counters()) {
@@ -129,57 +130,49 @@ void Load::LoadDataGame(const StoreReader& r) {
         r.Read("statebreed", breed->stateStorage);
     }
     if (crop != nullptr) {
-        for (const auto& c : CropManager::Counters()) r.Read(c.saveKey, crop->*c.member);
+        for (const auto& c : CropManager::Counters())
+            r.Read(c.saveKey, crop->*c.member);
         r.Read("storage", crop->numberStoreFood);
         r.Read("statestorage", crop->stateStoreFood);
         r.Read("totalfood", crop->totalFood);
     }
 }
 
-void Load::LoadPath(const StoreReader& r) {
-    EachChild(path, [&r](engine::GameObject& plot, size_t n) {
-        readPosition(r, plot, "Patch", n);
-        if (!readShown(r, plot, SaveKeys::Key("Patch", n, "enable")) || !plot.activeSelf()) return;
-        readOwnPart(r, plot, n);
-    });
-}
-
-void Load::LoadBarn(const StoreReader& r) {
-    EachChild(barn, [&r](engine::GameObject& pen, size_t n) {
-        if (!readShown(r, pen, SaveKeys::Key("Barn", n, "enable")) || !pen.activeSelf()) return;
-        readPosition(r, pen, "Barn", n);
-        for (size_t k = 0; k + 1 < pen.childCount(); ++k) {
-            readShown(r, *pen.child(k), SaveKeys::SlotKey("Animal", n, k, "enable"));
+void Load::LoadPool(PoolTable::Id id, const StoreReader& r) {
+    const PoolTable::Row& row = PoolTable::Of(id);
+    EachChild(this->*row.field, [&r, &row](engine::GameObject& child, size_t n) {
+        const bool shown =
+            readShown(r, child, SaveKeys::Key(row.savePrefix, n, row.shownSuffix)) && child.activeSelf();
+        const bool placed = row.position == PoolTable::Place::Always ||
+                            (row.position == PoolTable::Place::WhenShown && shown);
+        if (placed) readPosition(r, child, row.savePrefix, n);
+        if (!shown) return;
+        if (!row.slotPrefix.empty()) {
+            for (size_t k = 0; k + 1 < child.childCount(); ++k) {
+                readShown(r, *child.child(k), SaveKeys::SlotKey(row.slotPrefix, n, k, "enable"));
+            }
         }
-        readOwnPart(r, pen, n);
+        readOwnPart(r, child, n);
     });
 }
 
+void Load::LoadPath(const StoreReader& r) {
+    LoadPool(PoolTable::Id::Plots, r);
+}
+void Load::LoadBarn(const StoreReader& r) {
+    LoadPool(PoolTable::Id::Pens, r);
+}
 void Load::LoadMachines(const StoreReader& r) {
-    EachChild(machines, [&r](engine::GameObject& machine, size_t n) {
-        const bool read = readShown(r, machine, SaveKeys::Key("Machines", n, "enable"));
-        readPosition(r, machine, "Machines", n);
-        if (read && machine.activeSelf()) readOwnPart(r, machine, n);
-    });
+    LoadPool(PoolTable::Id::Machines, r);
 }
-
 void Load::LoadObjectHavoc(const StoreReader& r) {
-    EachChild(objecthavoc, [&r](engine::GameObject& obstacle, size_t n) { readShown(r, obstacle, SaveKeys::Key("Objecthavoc", n)); });
+    LoadPool(PoolTable::Id::Obstacles, r);
 }
-
 void Load::LoadFruittree(const StoreReader& r) {
-    EachChild(fruittree, [&r](engine::GameObject& tree, size_t n) {
-        const bool read = readShown(r, tree, SaveKeys::Key("Fruittree", n, "enable"));
-        readPosition(r, tree, "Fruittree", n);
-        if (read && tree.activeSelf()) readOwnPart(r, tree, n);
-    });
+    LoadPool(PoolTable::Id::Trees, r);
 }
-
 void Load::LoadTrangTri(const StoreReader& r) {
-    EachChild(trangtri, [&r](engine::GameObject& decoration, size_t n) {
-        readShown(r, decoration, SaveKeys::Key("TrangTri", n));
-        readPosition(r, decoration, "TrangTri", n);
-    });
+    LoadPool(PoolTable::Id::Decorations, r);
 }
 
 void Load::RefreshTimeBegin(const StoreReader& r) {

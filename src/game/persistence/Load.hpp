@@ -5,6 +5,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "game/persistence/FarmPools.hpp"
+#include "game/persistence/PoolTable.hpp"
 
 namespace engine {
 class GameObject;
@@ -20,11 +21,11 @@ class StoreReader;
 // cannot be read is skipped and the rest restores; a saved farm that cannot be read at all is left in
 // the store untouched, and the game says so.
 class Load final : public engine::Component, public FarmPools {
-public:
-
+  public:
     static constexpr int64_t kOneDay = 86400;
     static constexpr const char* kUnreadable =
-        "Your saved farm could not be read. It has been kept as it was, and this visit to the farm will not be saved.";
+        "Your saved farm could not be read. It has been kept as it was, and this visit to the farm will not "
+        "be saved.";
 
     void LoadCar(const StoreReader& r);
     void LoadDataGame(const StoreReader& r);
@@ -34,13 +35,15 @@ public:
     void LoadObjectHavoc(const StoreReader& r);
     void LoadFruittree(const StoreReader& r);
     void LoadTrangTri(const StoreReader& r);
+    // One pool, child by child, as its row of the pool table says.
+    void LoadPool(PoolTable::Id id, const StoreReader& r);
 
     // The whole restore, as the farm screen's start runs it.
     void Restore();
 
     void start() override;
 
-private:
+  private:
     engine::KeyValueStore& store();
     void RefreshTimeBegin(const StoreReader& r);
     // The store holds something of a saved farm, but not one that can be read.

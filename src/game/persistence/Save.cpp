@@ -8,6 +8,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/orders/Car.hpp"
 #include "game/persistence/PoolRecord.hpp"
+#include "game/persistence/PoolTable.hpp"
 #include "game/persistence/SaveKeys.hpp"
 #include "game/shop/BuyItemManager.hpp"
 #include "game/ui/Utils.hpp"
@@ -15,7 +16,8 @@
 namespace game {
 namespace {
 
-void writePosition(engine::KeyValueStore& store, const engine::GameObject& o, const std::string& prefix, size_t n) {
+void writePosition(engine::KeyValueStore& store, const engine::GameObject& o, std::string_view prefix,
+                   size_t n) {
     const engine::Vec3 p = o.transform().localPosition();
     store.setFloat(SaveKeys::Key(prefix, n, "posx"), p.x);
     store.setFloat(SaveKeys::Key(prefix, n, "posy"), p.y);
@@ -27,9 +29,13 @@ void writeOwnPart(engine::KeyValueStore& store, const engine::GameObject& o, siz
 
 }  // namespace
 
-void Save::start() { TakeManagers(); }
+void Save::start() {
+    TakeManagers();
+}
 
-engine::KeyValueStore& Save::store() { return engine().store(); }
+engine::KeyValueStore& Save::store() {
+    return engine().store();
+}
 
 bool Save::SaveGame() {
     if (game == nullptr) TakeManagers();
@@ -58,13 +64,11 @@ void Save::SaveDataGame() {
         s.setInt("Experiecce", game->experience);
         s.setInt("Hasexperiece", game->hasExperienced);
     }
-    for (size_t i = 0; buy != nullptr && i < 7; ++i) {
-        s.setInt(SaveKeys::Key("Mchuong", i), buy->arrayMaxShopChuong[i]);
-        s.setInt(SaveKeys::Key("Manimal", i), buy->arrayMaxShopAnimal[i]);
-        s.setInt(SaveKeys::Key("Mmaymoc", i), buy->arrayMaxShopMayMoc[i]);
-        s.setInt(SaveKeys::Key("Nchuong", i), buy->arrayNumberShopChuong[i]);
-        s.setInt(SaveKeys::Key("Nanimal", i), buy->arrayNumberShopAnimal[i]);
-        s.setInt(SaveKeys::Key("Nmaymoc", i), buy->arrayNumberShopMayMoc[i]);
+    for (const BuyItemManager::Array& a : BuyItemManager::kArrays) {
+        if (buy == nullptr) break;
+        const auto values = buy->Values(a);
+        for (size_t i = 0; i < values.size(); ++i)
+            s.setInt(SaveKeys::Key(a.saveKey, i), values[i]);
     }
     if (breed != nullptr) {
         for (const auto& c : BreedManager::Counters()) {
@@ -75,59 +79,52 @@ void Save::SaveDataGame() {
         s.setString("statebreed", Utils::FlagText(breed->stateStorage));
     }
     if (crop != nullptr) {
-        for (const auto& c : CropManager::Counters()) s.setInt(c.saveKey, crop->*c.member);
+        for (const auto& c : CropManager::Counters())
+            s.setInt(c.saveKey, crop->*c.member);
         s.setInt("storage", crop->numberStoreFood);
         s.setString("statestorage", Utils::FlagText(crop->stateStoreFood));
         s.setInt("totalfood", crop->totalFood);
     }
 }
 
-void Save::SavePath() {
+void Save::SavePool(PoolTable::Id id) {
+    const PoolTable::Row& row = PoolTable::Of(id);
     engine::KeyValueStore& s = store();
-    EachChild(path, [&s](const engine::GameObject& plot, size_t n) {
-        writePosition(s, plot, "Patch", n);
-        s.setString(SaveKeys::Key("Patch", n, "enable"), Utils::FlagText(plot.activeSelf()));
-        writeOwnPart(s, plot, n);
-    });
-}
-
-void Save::SaveBarn() {
-    engine::KeyValueStore& s = store();
-    EachChild(barn, [&s](const engine::GameObject& pen, size_t n) {
-        s.setString(SaveKeys::Key("Barn", n, "enable"), Utils::FlagText(pen.activeSelf()));
-        if (!pen.activeSelf()) return;
-        writePosition(s, pen, "Barn", n);
-        // Every child but the last is an animal's slot.
-        for (size_t k = 0; k + 1 < pen.childCount(); ++k) {
-            s.setString(SaveKeys::SlotKey("Animal", n, k, "enable"), Utils::FlagText(pen.child(k)->activeSelf()));
+    EachChild(this->*row.field, [&s, &row](const engine::GameObject& child, size_t n) {
+        const bool shown = child.activeSelf();
+        s.setString(SaveKeys::Key(row.savePrefix, n, row.shownSuffix), Utils::FlagText(shown));
+        const bool placed = row.position == PoolTable::Place::Always ||
+                            (row.position == PoolTable::Place::WhenShown && shown);
+        if (placed) writePosition(s, child, row.savePrefix, n);
+        if (!shown && row.recordOnlyWhenShown) return;
+        if (shown && !row.slotPrefix.empty()) {
+            // Every child but the last is a slot.
+            for (size_t k = 0; k + 1 < child.childCount(); ++k) {
+                s.setString(SaveKeys::SlotKey(row.slotPrefix, n, k, "enable"),
+                            Utils::FlagText(child.child(k)->activeSelf()));
+            }
         }
-        writeOwnPart(s, pen, n);
+        writeOwnPart(s, child, n);
     });
 }
 
+void Save::SavePath() {
+    SavePool(PoolTable::Id::Plots);
+}
+void Save::SaveBarn() {
+    SavePool(PoolTable::Id::Pens);
+}
 void Save::SaveMachines() {
-    engine::KeyValueStore& s = store();
-    EachChild(machines, [&s](const engine::GameObject& machine, size_t n) {
-        s.setString(SaveKeys::Key("Machines", n, "enable"), Utils::FlagText(machine.activeSelf()));
-        writePosition(s, machine, "Machines", n);
-        if (machine.activeSelf()) writeOwnPart(s, machine, n);
-    });
+    SavePool(PoolTable::Id::Machines);
 }
-
 void Save::SaveObjectHavoc() {
-    engine::KeyValueStore& s = store();
-    EachChild(objecthavoc, [&s](const engine::GameObject& obstacle, size_t n) {
-        s.setString(SaveKeys::Key("Objecthavoc", n), Utils::FlagText(obstacle.activeSelf()));
-    });
+    SavePool(PoolTable::Id::Obstacles);
 }
-
 void Save::SaveFuitTree() {
-    engine::KeyValueStore& s = store();
-    EachChild(fruittree, [&s](const engine::GameObject& tree, size_t n) {
-        s.setString(SaveKeys::Key("Fruittree", n, "enable"), Utils::FlagText(tree.activeSelf()));
-        writePosition(s, tree, "Fruittree", n);
-        if (tree.activeSelf()) writeOwnPart(s, tree, n);
-    });
+    SavePool(PoolTable::Id::Trees);
+}
+void Save::SaveTrangTri() {
+    SavePool(PoolTable::Id::Decorations);
 }
 
 void Save::SaveCar() {
@@ -137,14 +134,6 @@ void Save::SaveCar() {
     store().setString("Carstate", Utils::FlagText(c->state));
     store().setInt("Cargold", c->goldVend);
     store().setInt("Carexperiece", c->experience);
-}
-
-void Save::SaveTrangTri() {
-    engine::KeyValueStore& s = store();
-    EachChild(trangtri, [&s](const engine::GameObject& decoration, size_t n) {
-        s.setString(SaveKeys::Key("TrangTri", n), Utils::FlagText(decoration.activeSelf()));
-        writePosition(s, decoration, "TrangTri", n);
-    });
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "game/persistence/FarmPools.hpp"
+#include "game/persistence/PoolTable.hpp"
 #include "game/ui/Singleton.hpp"
 
 namespace engine {
@@ -13,13 +14,11 @@ class KeyValueStore;
 
 namespace game {
 
-
 // Writes the whole farm to the key-value store: progress, shop counters and inventories, then every
 // child of the six pools by its index, and the truck. One SaveGame is one commit, so a crash or a
 // power cut leaves either the whole previous farm or the whole new one.
 class Save final : public Singleton<Save>, public FarmPools {
-public:
-
+  public:
     // False, with a logged reason, when nothing was written (the store refused, for example because
     // the saved farm could not be read and is kept as it is).
     bool SaveGame();
@@ -31,10 +30,12 @@ public:
     void SaveFuitTree();
     void SaveCar();
     void SaveTrangTri();
+    // One pool, child by child, as its row of the pool table says.
+    void SavePool(PoolTable::Id id);
 
     void start() override;
 
-private:
+  private:
     engine::KeyValueStore& store();
 };
 

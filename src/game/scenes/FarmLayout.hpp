@@ -4,29 +4,15 @@
 #include <vector>
 
 #include "engine/math/Vec2.hpp"
+#include "game/persistence/PoolTable.hpp"
 
 namespace game {
 
-// Where the farm's things stand and what its pools hold. The pools' sizes and child orders are part
-// of the save format (docs/save-format.md): a pool only ever grows at its end.
+// Where the farm's things stand. What the pools hold is the pool table's (PoolTable).
 class FarmLayout {
-public:
-    struct Child {
-        std::string_view name;
-        engine::Vec2 position;
-        bool shown;
-    };
-    struct Pool {
-        std::string_view container;
-        std::vector<Child> children;
-    };
-
-    static const Pool& Plots();
-    static const Pool& Pens();
-    static const Pool& Machines();
-    static const Pool& Trees();
-    static const Pool& Decorations();
-    static const Pool& Obstacles();
+  public:
+    // Where child `index` of a pool stands when the farm is new.
+    [[nodiscard]] static engine::Vec2 Place(PoolTable::Id pool, size_t index);
 
     // Places of the animals inside a pen (five slots), relative to the pen.
     static const std::vector<engine::Vec2>& AnimalSlots();

@@ -10,16 +10,16 @@
 #include "game/core/GameScene.hpp"
 #include "game/core/MasterManager.hpp"
 #include "game/core/UiControl.hpp"
-#include "game/scenes/FarmLayout.hpp"
-#include "game/scenes/FarmUiBuilder.hpp"
-#include "game/scenes/FarmWorldBuilder.hpp"
-#include "game/scenes/PlanBuilder.hpp"
 #include "game/environment/GizmosController.hpp"
 #include "game/orders/Car.hpp"
 #include "game/orders/MenuFood.hpp"
 #include "game/orders/PopupReward.hpp"
 #include "game/persistence/Load.hpp"
 #include "game/persistence/Save.hpp"
+#include "game/scenes/FarmLayout.hpp"
+#include "game/scenes/FarmUiBuilder.hpp"
+#include "game/scenes/FarmWorldBuilder.hpp"
+#include "game/scenes/PlanBuilder.hpp"
 #include "game/services/SoundManager.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
@@ -62,12 +62,8 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
 
     // The restore runs after every other object of the farm has started.
     auto& load = scene.createObject("Load").addComponent<Load>();
-    save.path = load.path = world.plots;
-    save.barn = load.barn = world.pens;
-    save.machines = load.machines = world.machines;
-    save.fruittree = load.fruittree = world.trees;
-    save.trangtri = load.trangtri = world.decorations;
-    save.objecthavoc = load.objecthavoc = world.obstacles;
+    for (const PoolTable::Row& row : PoolTable::All())
+        save.*row.field = load.*row.field = world.pool(row.id);
     save.car = load.car = world.truck;
     PopupReward::isShowReward = false;
 }

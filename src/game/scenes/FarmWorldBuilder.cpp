@@ -9,6 +9,7 @@
 #include "game/core/BreedManager.hpp"
 #include "game/core/ConstGame.hpp"
 #include "game/core/CropManager.hpp"
+#include "game/persistence/PoolTable.hpp"
 #include "game/scenes/FarmLayout.hpp"
 #include "game/scenes/PlotsBuilder.hpp"
 #include "game/scenes/PoolLooks.hpp"
@@ -17,11 +18,14 @@
 namespace game {
 namespace {
 
-engine::GameObject& buildPool(WorldBuilder& world, engine::GameObject& farm, const FarmLayout::Pool& pool) {
-    engine::GameObject& container = world.object(&farm, std::string(pool.container), {});
-    for (const FarmLayout::Child& child : pool.children) {
-        const PoolLooks::Look look = PoolLooks::Of(child.name);
-        engine::GameObject& o = world.thing(&container, std::string(child.name), child.position, look.sprite, look.size);
+engine::GameObject& buildPool(WorldBuilder& world, engine::GameObject& farm, PoolTable::Id id) {
+    engine::GameObject& container = world.object(&farm, std::string(PoolTable::Of(id).container), {});
+    const auto& children = PoolTable::Children(id);
+    for (size_t i = 0; i < children.size(); ++i) {
+        const PoolTable::Child& child = children[i];
+        const PoolLooks::Look look = PoolLooks::Of(child.kind);
+        engine::GameObject& o = world.thing(&container, std::string(child.kind), FarmLayout::Place(id, i),
+                                            look.sprite, look.size);
         o.setTag(std::string(look.tag));
         o.setActive(child.shown);
     }
@@ -36,7 +40,8 @@ void FarmWorldBuilder::BuildGround(WorldBuilder& world, engine::GameObject& farm
     constexpr float kTile = 12.0F;
     for (int row = 0; row < 8; ++row) {
         for (int col = 0; col < 11; ++col) {
-            engine::GameObject& tile = world.object(&ground, "Grass", {-56.0F + kTile * col, -44.0F + kTile * row});
+            engine::GameObject& tile =
+                world.object(&ground, "Grass", {-56.0F + kTile * col, -44.0F + kTile * row});
             auto& grass = tile.addComponent<engine::SpriteRenderer>();
             grass.sprite = "Ground";
             grass.size = {kTile + 0.05F, kTile + 0.05F};
@@ -57,8 +62,7 @@ void FarmWorldBuilder::BuildGround(WorldBuilder& world, engine::GameObject& farm
     }
 }
 
-engine::GameObject& FarmWorldBuilder::BuildPens(WorldBuilder& world, engine::GameObject& farm) {
-    engine::GameObject& pens = buildPool(world, farm, FarmLayout::Pens());
+void FarmWorldBuilder::BuildAnimals(WorldBuilder& world, engine::GameObject& pens) {
     for (engine::GameObject* pen : pens.children()) {
         const std::string_view animal = PoolLooks::AnimalOf(pen->name());
         for (int k = 0; k < FarmLayout::kAnimalsPerPen; ++k) {
@@ -73,7 +77,6 @@ engine::GameObject& FarmWorldBuilder::BuildPens(WorldBuilder& world, engine::Gam
         engine::GameObject& trough = world.object(pen, "Trough", {0.0F, -1.0F});
         world.sprite(trough, "Trough", {1.2F, 0.45F}, 1);
     }
-    return pens;
 }
 
 FarmWorldBuilder::Built FarmWorldBuilder::Build(engine::Scene& scene) {
@@ -93,13 +96,13 @@ FarmWorldBuilder::Built FarmWorldBuilder::Build(engine::Scene& scene) {
     b.truck = &world.thing(&farm, "Car", FarmLayout::kStation, "Car_1", {2.6F, 1.6F});
     b.truck->getComponent<engine::SpriteRenderer>()->sortingOrder = FarmLayout::OrderFor(-3.0F);
 
-    b.plots = &buildPool(world, farm, FarmLayout::Plots());
-    PlotsBuilder::Build(world, *b.plots);
-    b.pens = &BuildPens(world, farm);
-    b.machines = &buildPool(world, farm, FarmLayout::Machines());
-    b.trees = &buildPool(world, farm, FarmLayout::Trees());
-    b.decorations = &buildPool(world, farm, FarmLayout::Decorations());
-    b.obstacles = &buildPool(world, farm, FarmLayout::Obstacles());
+    for (const PoolTable::Row& row : PoolTable::All()) {
+        engine::GameObject& pool = buildPool(world, farm, row.id);
+        b.pools[static_cast<size_t>(row.id)] = &pool;
+        // What the children hold comes with them: a plot's crops, a pen's animals.
+        if (row.id == PoolTable::Id::Plots) PlotsBuilder::Build(world, pool);
+        if (row.id == PoolTable::Id::Pens) BuildAnimals(world, pool);
+    }
     return b;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "game/persistence/PoolTable.hpp"
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -11,7 +15,7 @@ class WorldBuilder;
 
 // The farm's map: the ground and its roads, the fixed buildings, the truck and the six pools.
 class FarmWorldBuilder {
-public:
+  public:
     struct Built {
         engine::GameObject* farm;
         engine::GameObject* barn;
@@ -19,19 +23,20 @@ public:
         engine::GameObject* orderBoard;
         engine::GameObject* shop;
         engine::GameObject* truck;
-        engine::GameObject* plots;
-        engine::GameObject* pens;
-        engine::GameObject* machines;
-        engine::GameObject* trees;
-        engine::GameObject* decorations;
-        engine::GameObject* obstacles;
+        // The pools' containers, in the order of the pool table.
+        std::array<engine::GameObject*, 6> pools;
+
+        [[nodiscard]] engine::GameObject* pool(PoolTable::Id id) const {
+            return pools[static_cast<size_t>(id)];
+        }
     };
 
     static Built Build(engine::Scene& scene);
 
-private:
+  private:
     static void BuildGround(WorldBuilder& world, engine::GameObject& farm);
-    static engine::GameObject& BuildPens(WorldBuilder& world, engine::GameObject& farm);
+    // The animals of each pen (five slots of its own kind) and the trough after them.
+    static void BuildAnimals(WorldBuilder& world, engine::GameObject& pens);
 };
 
 }  // namespace game

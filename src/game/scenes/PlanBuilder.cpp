@@ -29,7 +29,8 @@ constexpr engine::Color kBoard = engine::Color::rgb(255, 244, 220, 235);
 
 // A sub-panel is its board, which catches the pointer so that the farm under it is not tapped; its
 // children are placed from the board's centre.
-engine::GameObject& subPanel(UiBuilder& ui, engine::GameObject& canvas, const std::string& name, const UiBox& board) {
+engine::GameObject& subPanel(UiBuilder& ui, engine::GameObject& canvas, const std::string& name,
+                             const UiBox& board) {
     engine::Image& panel = ui.plain(canvas, name, board, kBoard, 16);
     panel.raycastTarget = true;
     return panel.gameObject();
@@ -57,9 +58,10 @@ engine::GameObject& entry(UiBuilder& ui, engine::GameObject& menu, std::string_v
         count.outline = true;
     }
     const engine::Ref<MoveItemPlan> mover = o.addComponent<MoveItemPlan>();
-    o.addComponent<engine::EventTrigger>().pointerDown.emplace_back([mover, name](const engine::PointerEvent&) {
-        if (MoveItemPlan* m = mover.get()) m->OnPressUI(name);
-    });
+    o.addComponent<engine::EventTrigger>().pointerDown.emplace_back(
+        [mover, name](const engine::PointerEvent&) {
+            if (MoveItemPlan* m = mover.get()) m->OnPressUI(name);
+        });
     button.addListener([mover] {
         if (MoveItemPlan* m = mover.get()) m->OnClickUI();
     });
@@ -67,8 +69,8 @@ engine::GameObject& entry(UiBuilder& ui, engine::GameObject& menu, std::string_v
 }
 
 // Entries in rows of `columns`, from the top left, centred on `centre`.
-void entries(UiBuilder& ui, engine::GameObject& menu, std::span<const std::string_view> items, engine::Vec2 centre,
-             int columns, bool counted) {
+void entries(UiBuilder& ui, engine::GameObject& menu, std::span<const std::string_view> items,
+             engine::Vec2 centre, int columns, bool counted) {
     const int count = static_cast<int>(items.size());
     const int rows = (count + columns - 1) / columns;
     for (int i = 0; i < count; ++i) {
@@ -126,10 +128,11 @@ void PlanBuilder::BuildProgress(UiBuilder& ui, engine::GameObject& canvas, Plan&
                                  engine::TextAlign::Centre, engine::Color::white(), true);
     time.outline = true;
     plan.timeEnd = time;
-    engine::Button& finish = ui.button(panel, "finish", UiBox::centre({36, -43}, {170, 50}), "ui:ButtonGreen");
+    engine::Button& finish =
+        ui.button(panel, "finish", UiBox::centre({36, -43}, {170, 50}), "ui:ButtonGreen");
     ui.image(finish.gameObject(), "Ruby", UiBox::at({0.0F, 0.5F}, {10, 0}, {36, 36}), "icon:Ruby");
-    engine::Text& price = ui.text(finish.gameObject(), "labelPriceRuby", UiBox::centre({18, 0}, {100, 40}), "0", 24,
-                                  engine::TextAlign::Centre, engine::Color::white(), true);
+    engine::Text& price = ui.text(finish.gameObject(), "labelPriceRuby", UiBox::centre({18, 0}, {100, 40}),
+                                  "0", 24, engine::TextAlign::Centre, engine::Color::white(), true);
     price.outline = true;
     plan.labelPriceRuby = price;
     finish.addListener([p = engine::Ref<Plan>(plan)] {
@@ -169,7 +172,8 @@ void PlanBuilder::BuildRecipes(UiBuilder& ui, engine::GameObject& canvas, Plan& 
     engine::GameObject& menus = ui.node(canvas, "maymoc", UiBox::centre({0, 0}, {0, 0}));
     plan.maymoc = menus;
     for (std::string_view machine : FarmItems::Machines()) {
-        engine::GameObject& menu = subPanel(ui, menus, std::string(machine), UiBox::centre({0, 262}, {388, 204}));
+        engine::GameObject& menu =
+            subPanel(ui, menus, std::string(machine), UiBox::centre({0, 262}, {388, 204}));
         entries(ui, menu, FarmItems::ProductsOf(machine), {0, 0}, 4, false);
         fitEntries(menu, 4);
     }
@@ -185,7 +189,8 @@ void PlanBuilder::BuildQueue(UiBuilder& ui, engine::GameObject& canvas, Plan& pl
         engine::Button& slot =
             ui.button(panel, "Wait" + std::to_string(i + 1), UiBox::centre({x, 0}, {72, 72}), "ui:Tile");
         queue.buttonWait[i] = slot.gameObject();
-        queue.spriteWait[i] = ui.image(slot.gameObject(), "Icon", UiBox::centre({0, 0}, {56, 56}), "icon:Empty");
+        queue.spriteWait[i] =
+            ui.image(slot.gameObject(), "Icon", UiBox::centre({0, 0}, {56, 56}), "icon:Empty");
     }
 }
 
@@ -195,7 +200,8 @@ void PlanBuilder::BuildTools(UiBuilder& ui, engine::GameObject& canvas, Plan& pl
     // An obstacle shows the one tool that clears it and how many the barn holds.
     for (std::string_view tool : FarmItems::Tools())
         entry(ui, menu, tool, {-46, 0}, false);
-    ui.text(menu, "Label", UiBox::centre({46, 0}, {84, 60}), "0", 30, engine::TextAlign::Centre, UiBuilder::kInk, true);
+    ui.text(menu, "Label", UiBox::centre({46, 0}, {84, 60}), "0", 30, engine::TextAlign::Centre,
+            UiBuilder::kInk, true);
     fitEntries(menu, 2);
 }
 
@@ -204,7 +210,7 @@ void PlanBuilder::Lock(UiPlant& unlocker, engine::GameObject& menu) {
         engine::GameObject* locked = menu.findInDescendants(u.item);
         if (locked == nullptr) continue;
         locked->setActive(false);
-        unlocker.*u.entry = locked;
+        unlocker.Hold(u.item, *locked);
     }
 }
 

@@ -7,9 +7,10 @@
 
 namespace game {
 
-// How each kind of pool child looks on the map: its picture, its size and its object tag.
+// How each kind of pool child looks on the map: its picture, its size and its object tag, from its
+// pool's row and its kind's row.
 class PoolLooks {
-public:
+  public:
     struct Look {
         std::string sprite;
         engine::Vec2 size;

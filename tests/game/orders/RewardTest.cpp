@@ -70,9 +70,9 @@ TEST(Rewards, LimitsRiseWithTheLevels) {
         }
     }
     const game::BuyItemManager& buy = *game::BuyItemManager::Instance();
-    EXPECT_EQ(buy.arrayMaxShopChuong, (game::BuyItemManager::Counts{21, 1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(buy.arrayMaxShopAnimal, (game::BuyItemManager::Counts{5, 5, 5, 5, 5, 5, 5}));
-    EXPECT_EQ(buy.arrayMaxShopMayMoc, (game::BuyItemManager::Counts{1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(buy.arrayMaxShopChuong, (game::BuyItemManager::PenCounts{21, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(buy.arrayMaxShopAnimal, (game::BuyItemManager::AnimalCounts{5, 5, 5, 5, 5, 5, 5}));
+    EXPECT_EQ(buy.arrayMaxShopMayMoc, (game::BuyItemManager::MachineCounts{1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(buy.arrayNumberShopChuong[0], 6);
 }
 

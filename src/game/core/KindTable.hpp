@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace game {
+
+// Lookups shared by the kind tables: the row whose name column equals a name.
+class KindTable {
+  public:
+    template <class Row, class Column>
+    [[nodiscard]] static constexpr const Row* Find(std::span<const Row> rows, Column Row::*column,
+                                                   std::string_view name) {
+        if (name.empty()) return nullptr;
+        for (const Row& row : rows) {
+            if (row.*column == name) return &row;
+        }
+        return nullptr;
+    }
+
+    // The index of the row, or -1.
+    template <class Row, class Column>
+    [[nodiscard]] static constexpr int IndexOf(std::span<const Row> rows, Column Row::*column,
+                                               std::string_view name) {
+        const Row* row = Find(rows, column, name);
+        return row != nullptr ? static_cast<int>(row - rows.data()) : -1;
+    }
+
+    // True when no two rows share a value of the column.
+    template <class Row, class Column>
+    [[nodiscard]] static constexpr bool Unique(std::span<const Row> rows, Column Row::*column) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            for (size_t j = i + 1; j < rows.size(); ++j) {
+                if (rows[i].*column == rows[j].*column) return false;
+            }
+        }
+        return true;
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "engine/math/Vec2.hpp"
+#include "game/core/ConstGame.hpp"
+#include "game/core/KindTable.hpp"
+
+namespace game {
+
+// An obstacle: the tool that clears it, the clearing effect (the template "Havoc/" + effect), the
+// leftover piece it leaves for five minutes ("" for none), its size on the map, and how many of it the
+// obstacles' pool holds (the pool lists the kinds in the rows' order).
+struct ObstacleKind {
+    std::string_view obstacle;
+    std::string_view tool;
+    std::string_view effect;
+    std::string_view leftover;
+    engine::Vec2 size;
+    size_t inPool;
+};
+
+class ObstacleKinds {
+  public:
+    using C = ConstGame;
+    static constexpr std::string_view kEffectFolder = "Havoc/";
+
+    static constexpr std::array<ObstacleKind, 6> kAll{{
+        {C::BIG_TREE, C::SAW, "Saw", "Stump", {2.2F, 2.8F}, 4},
+        {C::SMALL_TREE, C::POLEAX, "Poleax", "Stump", {1.5F, 1.9F}, 4},
+        {C::STUMP_TREE, C::SHOVEL, "ShovelS", "Hole", {1.3F, 1.0F}, 3},
+        {C::POND, C::SHOVEL, "ShovelP", "", {2.6F, 1.8F}, 2},
+        {C::BIG_STONE, C::GUNPOWDER, "Gunpowder", "Hole", {1.8F, 1.4F}, 3},
+        {C::SMALL_STONE, C::FIREWORK, "Gunpowder", "", {1.1F, 0.9F}, 4},
+    }};
+
+    // The clearing tools, in the order of the obstacle menu.
+    static constexpr std::array<std::string_view, 5> kTools{C::SAW, C::POLEAX, C::GUNPOWDER, C::FIREWORK,
+                                                            C::SHOVEL};
+
+    [[nodiscard]] static constexpr std::span<const ObstacleKind> All() { return kAll; }
+    [[nodiscard]] static constexpr std::span<const std::string_view> Tools() { return kTools; }
+    [[nodiscard]] static constexpr const ObstacleKind* Find(std::string_view obstacle) {
+        return KindTable::Find(All(), &ObstacleKind::obstacle, obstacle);
+    }
+    // Every obstacle's tool is on the menu.
+    [[nodiscard]] static constexpr bool ToolsOnMenu() {
+        for (const ObstacleKind& o : kAll) {
+            bool found = false;
+            for (std::string_view tool : kTools)
+                found = found || tool == o.tool;
+            if (!found) return false;
+        }
+        return true;
+    }
+};
+
+static_assert(KindTable::Unique(ObstacleKinds::All(), &ObstacleKind::obstacle));
+static_assert(ObstacleKinds::ToolsOnMenu());
+
+}  // namespace game
