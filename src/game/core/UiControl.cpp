@@ -17,6 +17,16 @@ void UiControl::start() {
     invoke("TheFirstInGame", kNewGameDelay);
 }
 
+void UiControl::AddLock() {
+    ++locks_;
+    isLockUI = true;
+}
+
+void UiControl::RemoveLock() {
+    if (locks_ > 0) --locks_;
+    isLockUI = locks_ > 0;
+}
+
 void UiControl::ShowIsStack(std::string_view stack) {
     if (stack != "Plan") UnLockPlan();
 }

@@ -5,6 +5,7 @@
 #include "engine/services/Saturating.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "game/core/ConstGame.hpp"
+#include "game/core/CropKinds.hpp"
 #include "game/core/CropManager.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/GameScene.hpp"
@@ -42,7 +43,7 @@ void Dat::onMouseUpAsButton() {
     }
     const FoodPlant* crop = foodplant.get();
     if (!statePlant && crop != nullptr) {
-        plan->Dat(crop->timeEnd, go.get(), crop->totalTime, true, 1, Beside());
+        plan->Dat(crop->timeEnd, go.get(), crop->totalTime, true, crop->FinishPrice(), Beside());
         return;
     }
     plan->Cut(Beside());
@@ -65,7 +66,9 @@ void Dat::Sow(const std::string& seed) {
     TrongCay(seed);
     engine::sat::subFrom(*stock, 1);
     // The seed menu follows the drag, except after corn.
-    if (seed != ConstGame::NGO && plan != nullptr) plan->Dat(0, &gameObject(), 0, false, 1, Beside());
+    const CropKind* sown = CropKinds::Find(seed);
+    if (seed != ConstGame::NGO && plan != nullptr)
+        plan->Dat(0, &gameObject(), 0, false, sown->finishPrice, Beside());
 }
 
 void Dat::Harvest() {

@@ -7,6 +7,8 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/Saturating.hpp"
 #include "engine/time/Clock.hpp"
+#include "game/core/ConstGame.hpp"
+#include "game/core/CropKinds.hpp"
 #include "game/core/UiControl.hpp"
 #include "game/farm/Dat.hpp"
 #include "game/farm/Plan.hpp"
@@ -14,20 +16,20 @@
 namespace game {
 namespace {
 
+// The pictures and the growth step of each crop of the crop table.
 struct Crop {
     std::string_view name;
-    int32_t minutes;
     FoodPlant::Pictures FoodPlant::*pictures;
     void (FoodPlant::*grow)(int32_t);
 };
 
 constexpr std::array<Crop, 6> kCrops{{
-    {"Wheat", 2, &FoodPlant::spriteLuaMi, &FoodPlant::TrongLuaMi},
-    {"Corn", 20, &FoodPlant::spriteNgo, &FoodPlant::TrongNgo},
-    {"Sugarcane", 30, &FoodPlant::spriteMia, &FoodPlant::TrongMia},
-    {"Carrot", 15, &FoodPlant::spriteCaRot, &FoodPlant::TrongCaRot},
-    {"Soybean", 60, &FoodPlant::spriteDauTuong, &FoodPlant::TrongDauTuong},
-    {"Lavender", 180, &FoodPlant::spriteOaiHuong, &FoodPlant::TrongOaiHuong},
+    {ConstGame::LUA_MI, &FoodPlant::spriteLuaMi, &FoodPlant::TrongLuaMi},
+    {ConstGame::NGO, &FoodPlant::spriteNgo, &FoodPlant::TrongNgo},
+    {ConstGame::MIA, &FoodPlant::spriteMia, &FoodPlant::TrongMia},
+    {ConstGame::CA_ROT, &FoodPlant::spriteCaRot, &FoodPlant::TrongCaRot},
+    {ConstGame::DAU_TUONG, &FoodPlant::spriteDauTuong, &FoodPlant::TrongDauTuong},
+    {ConstGame::OAI_HUONG, &FoodPlant::spriteOaiHuong, &FoodPlant::TrongOaiHuong},
 }};
 
 const Crop* cropNamed(std::string_view name) {
@@ -37,15 +39,11 @@ const Crop* cropNamed(std::string_view name) {
     return nullptr;
 }
 
-int32_t wholeSeconds(engine::DateTime from, engine::DateTime to) {
-    return engine::sat::clamp(engine::DateTime::secondsBetween(from, to));
-}
-
 }  // namespace
 
 int32_t FoodPlant::GrowthMinutes(std::string_view crop) {
-    const Crop* c = cropNamed(crop);
-    return c != nullptr ? c->minutes : 0;
+    const CropKind* kind = CropKinds::Find(crop);
+    return kind != nullptr ? kind->growthMinutes : 0;
 }
 
 FoodPlant::Pictures FoodPlant::*FoodPlant::PictureField(std::string_view crop) {
@@ -74,18 +72,22 @@ void FoodPlant::onEnable() {
 void FoodPlant::update() {
     const Crop* c = cropNamed(objectName());
     if (c == nullptr) return;
-    TimeEnd(c->minutes);
+    TimeEnd(GrowthMinutes(c->name));
     (this->*c->grow)(CaculatedTime());
+}
+
+WallClockTimer FoodPlant::Timer() const {
+    return {timeStart, totalTime};
 }
 
 void FoodPlant::TimeEnd(int32_t minute) {
     totalTime = engine::sat::mul(minute, 60);
-    timeEnd = wholeSeconds(Now(), timeStart.addSeconds(totalTime));
+    timeEnd = Timer().Remaining(Now());
 }
 
 int32_t FoodPlant::CaculatedTime() {
     currentDate = Now();
-    return wholeSeconds(timeStart, currentDate);
+    return Timer().Elapsed(currentDate);
 }
 
 void FoodPlant::Grow(const Pictures& pictures, int32_t e) {
@@ -96,7 +98,7 @@ void FoodPlant::Grow(const Pictures& pictures, int32_t e) {
     if (e > t / 4) stage = 1;
     if (e > t / 2) stage = 2;
     if (e > t * 3 / 4) stage = 3;
-    if (e > t) {
+    if (WallClockTimer::IsOver(e, t)) {
         stage = 4;
         if (Dat* plot = dat.get()) plot->statePlant = true;
     }
@@ -113,8 +115,19 @@ int FoodPlant::Stage() const {
     return -1;
 }
 
+int32_t FoodPlant::FinishPrice() const {
+    const CropKind* kind = CropKinds::Find(objectName());
+    return kind != nullptr ? kind->finishPrice : 0;
+}
+
+bool FoodPlant::IsRunning() const {
+    // A crop that is not shown, or that has no growth time, has no timer to finish.
+    if (!gameObject().activeInHierarchy() || GrowthMinutes(objectName()) == 0) return false;
+    return !Timer().Finished(Now());
+}
+
 void FoodPlant::Finished() {
-    timeStart = timeStart.addDays(-10);
+    timeStart = Timer().FinishedNow().start;
     if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = false;
     if (Plan* plan = Plan::Instance()) plan->UnLock();
 }

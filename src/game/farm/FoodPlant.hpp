@@ -8,6 +8,8 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/time/DateTime.hpp"
+#include "game/core/TimedObject.hpp"
+#include "game/core/WallClockTimer.hpp"
 
 namespace engine {
 class SpriteRenderer;
@@ -20,8 +22,8 @@ class Dat;
 // A crop on a plot: one child of the plot per crop, named after it, at most one of them shown. It
 // grows through five pictures on wall-clock time from the moment it is shown, and is ripe once more
 // than its growth time has passed.
-class FoodPlant final : public engine::Component {
-public:
+class FoodPlant final : public engine::Component, public TimedObject {
+  public:
     // Growth pictures from stage 0 (just sown) to 4 (ripe).
     using Pictures = std::array<std::string, 5>;
 
@@ -51,7 +53,12 @@ public:
     void TrongOaiHuong(int32_t e) { Grow(spriteOaiHuong, e); }
     // Finishing now: the start moves ten days back, so the next frame shows the crop ripe; the action
     // panel closes.
-    void Finished();
+    void Finished() override;
+    [[nodiscard]] int32_t FinishPrice() const override;
+    // The crop is shown and not yet ripe by the clock.
+    [[nodiscard]] bool IsRunning() const override;
+    // The growth timer: the sowing time and the growth time.
+    [[nodiscard]] WallClockTimer Timer() const;
 
     // The growth minutes of a crop, 0 for any other name.
     [[nodiscard]] static int32_t GrowthMinutes(std::string_view crop);
@@ -65,7 +72,7 @@ public:
     void onEnable() override;
     void update() override;
 
-private:
+  private:
     void Grow(const Pictures& pictures, int32_t e);
     [[nodiscard]] engine::DateTime Now() const;
 };

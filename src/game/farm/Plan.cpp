@@ -17,9 +17,9 @@
 #include "game/core/AnimalKinds.hpp"
 #include "game/core/CropManager.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/TimedObject.hpp"
 #include "game/core/UiControl.hpp"
 #include "game/farm/FarmItems.hpp"
-#include "game/farm/FoodPlant.hpp"
 #include "game/farm/Item.hpp"
 #include "game/farm/UiPlant.hpp"
 #include "game/farm/Wait.hpp"
@@ -243,16 +243,22 @@ void Plan::UnLock() {
 
 void Plan::Finish() {
     if (game == nullptr) return;
-    if (game->ruby < priceRuby) {
+    engine::GameObject* target = gameObjectFinish.get();
+    TimedObject* timed = target != nullptr ? target->getComponent<TimedObject>() : nullptr;
+    // A timer that ran out while its count-down was shown (or an object with none) has nothing left to
+    // buy: no rubies are taken and the panel closes.
+    if (timed == nullptr || !timed->IsRunning()) {
+        priceRuby = 0;
+        UnLock();
+        return;
+    }
+    const int32_t price = timed->FinishPrice();
+    if (game->ruby < price) {
         if (BuyItemManager* buy = BuyItemManager::Instance()) buy->ShowPanelBuyRuby();
         return;
     }
-    engine::GameObject* target = gameObjectFinish.get();
-    auto* plant = target != nullptr ? target->getComponent<FoodPlant>() : nullptr;
-    // Rubies are only spent on something that finishes.
-    if (plant == nullptr) return;
-    engine::sat::subFrom(game->ruby, priceRuby);
-    plant->Finished();
+    engine::sat::subFrom(game->ruby, price);
+    timed->Finished();
     priceRuby = 0;
 }
 

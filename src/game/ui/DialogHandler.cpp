@@ -14,11 +14,26 @@ void DialogHandler::awake() {
 }
 
 void DialogHandler::Open() {
-    if (UiControl* ui = UiControl::Instance()) ui->isLockUI = true;
+    // A popup opened again while open still holds one lock.
+    if (holdsLock_) return;
+    UiControl* ui = UiControl::Instance();
+    if (ui == nullptr) return;
+    holdsLock_ = true;
+    ui->AddLock();
 }
 
 void DialogHandler::Close() {
-    if (UiControl* ui = UiControl::Instance()) ui->isLockUI = false;
+    ReleaseLock();
+}
+
+void DialogHandler::ReleaseLock() {
+    if (!holdsLock_) return;
+    holdsLock_ = false;
+    if (UiControl* ui = UiControl::Instance()) ui->RemoveLock();
+}
+
+void DialogHandler::onDestroy() {
+    ReleaseLock();
 }
 
 void DialogHandler::RunScale(float end, float duration, engine::Action action) {
@@ -111,9 +126,14 @@ void DialogHandler::PlayEntry(Style style) {
     closing_ = false;
     switch (style) {
         case Style::Slide:
-        case Style::ShortSlide: RunAnimationY(0.0F, kMoveSeconds); break;
-        case Style::Pop: RunScale(1.0F, kMoveSeconds); break;
-        case Style::Instant: break;
+        case Style::ShortSlide:
+            RunAnimationY(0.0F, kMoveSeconds);
+            break;
+        case Style::Pop:
+            RunScale(1.0F, kMoveSeconds);
+            break;
+        case Style::Instant:
+            break;
     }
 }
 
@@ -125,9 +145,15 @@ void DialogHandler::PlayExit(Style style, engine::Action finish) {
         if (finish) finish();
     };
     switch (style) {
-        case Style::Slide: RunAnimationY(2000.0F, kMoveSeconds, std::move(finish)); break;
-        case Style::ShortSlide: RunAnimationY(1500.0F, kMoveSeconds, std::move(finish)); break;
-        case Style::Pop: RunScale(0.0F, kMoveSeconds, std::move(finish)); break;
+        case Style::Slide:
+            RunAnimationY(2000.0F, kMoveSeconds, std::move(finish));
+            break;
+        case Style::ShortSlide:
+            RunAnimationY(1500.0F, kMoveSeconds, std::move(finish));
+            break;
+        case Style::Pop:
+            RunScale(0.0F, kMoveSeconds, std::move(finish));
+            break;
         case Style::Instant:
             if (finish) finish();
             break;

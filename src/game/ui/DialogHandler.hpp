@@ -19,7 +19,7 @@ namespace game {
 // The base of every popup: its rectangle, the actions its opener sets, a registry of named handlers,
 // the entry and exit moves, and the rule that an open popup locks the farm against touches.
 class DialogHandler : public engine::Component {
-public:
+  public:
     struct HandlerEvent {
         std::string name;
         engine::Action call;
@@ -39,9 +39,11 @@ public:
     engine::Action _cancelCallback;
     std::unique_ptr<std::map<std::string, HandlerEvent, std::less<>>> listHandler;
 
-    // Base: the UI lock on. Popups fill their content and play their entry move first.
+    // Base: the popup takes its lock of the farm (UiControl counts them). Popups fill their content and
+    // play their entry move first.
     virtual void Open();
-    // Base: the UI lock off. Popups play their exit move (with their Finish at its end) first.
+    // Base: the popup lets its lock go; the farm stays locked while another popup holds one. Popups
+    // play their exit move (with their Finish at its end) first.
     virtual void Close();
 
     void RunScale(float end, float duration, engine::Action action = {});
@@ -64,8 +66,9 @@ public:
     void HideWithContainer();
 
     void awake() override;
+    void onDestroy() override;
 
-protected:
+  protected:
     void PlayEntry(Style style);
     // The exit move of the style, ending in `finish`; the instant style hides at once and then finishes.
     void PlayExit(Style style, engine::Action finish);
@@ -76,10 +79,13 @@ protected:
     // double tap cannot run the popup's actions twice.
     [[nodiscard]] bool closing() const { return closing_; }
 
-private:
+  private:
     [[nodiscard]] engine::Action completionRunning(const std::string& key);
 
+    void ReleaseLock();
+
     bool closing_ = false;
+    bool holdsLock_ = false;
 };
 
 }  // namespace game
