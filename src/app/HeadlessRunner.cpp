@@ -1,13 +1,18 @@
 #include "app/HeadlessRunner.hpp"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 #include <ostream>
 
 #include "app/Application.hpp"
+#include "app/DataFolder.hpp"
 #include "app/ScriptValues.hpp"
 #include "engine/Engine.hpp"
 #include "engine/inspect/GameModule.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/store/SqliteStore.hpp"
 #include "engine/time/ManualClock.hpp"
 #include "engine/time/RealClock.hpp"
 
@@ -29,6 +34,7 @@ void HeadlessRunner::startApplication() {
     host.seed = setup_.seed;
     host.assetsDir = setup_.assetsDir;
     app_ = std::make_unique<Application>(*setup_.game, host);
+    played_ = false;
     if (app_->storeProblem()) *setup_.err << "tillhaven: " << *app_->storeProblem() << '\n';
 }
 
@@ -96,6 +102,7 @@ std::optional<std::string> HeadlessRunner::execute(const ScriptCommand& c) {
         return std::nullopt;
     }
     if (c.name == "clock") return clock(c);
+    if (c.name == "store") return store(c);
     if (c.name == "dump") return dump(c);
     if (c.name == "expect") return expect(c);
     if (!running()) return c.name + ": the game is not running (quit ended it; start runs it again)";
@@ -126,7 +133,10 @@ std::optional<std::string> HeadlessRunner::execute(const ScriptCommand& c) {
         if (auto problem = setup_.screenshot(app_->engine(), c.args[0])) return "screenshot: " + *problem;
         return std::nullopt;
     }
-    if (const auto* command = app_->inspection().command(c.name)) return (*command)(c.args, *this);
+    if (const auto* command = app_->inspection().command(c.name)) {
+        played_ = played_ || c.name == "play";
+        return (*command)(c.args, *this);
+    }
     return pointerCommand(c);
 }
 
@@ -186,6 +196,48 @@ std::optional<std::string> HeadlessRunner::clock(const ScriptCommand& c) {
         clock_->shift(shift);
     } else if (const auto at = engine::DateTime::parse(c.args[0])) {
         clock_->set(*at);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+void writeStore(engine::KeyValueStore& store, const std::vector<std::string>& a) {
+    if (a[0] == "delete") {
+        store.deleteKey(a[1]);
+    } else if (a[2] == "int") {
+        int32_t value = 0;
+        (void)ScriptValues::int32(a[3], value);
+        store.setInt(a[1], value);
+    } else if (a[2] == "float") {
+        float value = 0;
+        (void)ScriptValues::finiteFloat(a[3], value);
+        store.setFloat(a[1], value);
+    } else {
+        store.setString(a[1], a[3]);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> HeadlessRunner::store(const ScriptCommand& c) {
+    if (running() && played_) {
+        return std::string("store: allowed only before play and between quit and start (the farm that runs would save over it)");
+    }
+    // While the game shows its first screens its own store is open; between quit and start the file is
+    // opened as the next start will open it.
+    std::unique_ptr<engine::SqliteStore> opened;
+    if (!running()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(setup_.dataDir, ignored);
+        opened = std::make_unique<engine::SqliteStore>(DataFolder::storeFile(setup_.dataDir));
+    }
+    engine::KeyValueStore& target = running() ? app_->store() : *opened;
+    if (target.problem()) return "store: " + *target.problem();
+    writeStore(target, c.args);
+    if (!target.save()) {
+        const auto& why = target.refusal() ? target.refusal() : target.problem();
+        return "store: the store could not be written" + (why ? ": " + *why : std::string());
     }
     return std::nullopt;
 }

@@ -67,6 +67,8 @@ private:
     std::optional<std::string> expect(const ScriptCommand& c);
     std::optional<std::string> dump(const ScriptCommand& c);
     std::optional<std::string> clock(const ScriptCommand& c);
+    // store set / store delete: writes the key-value store of the data folder while no farm runs.
+    std::optional<std::string> store(const ScriptCommand& c);
     std::optional<std::string> place(std::string_view target, engine::Vec2& out);
     [[nodiscard]] bool running() const { return app_ != nullptr; }
     void step();
@@ -77,6 +79,9 @@ private:
     std::unique_ptr<engine::ManualClock> clock_;
     std::unique_ptr<Application> app_;
     engine::Vec2 pointer_{};
+    // The farm has been played since the application started: its restore has read the store, and
+    // leaving it will write over it.
+    bool played_ = false;
 };
 
 }  // namespace app

@@ -21,8 +21,22 @@ const std::map<std::string, Arity>& builtinCommands() {
         {"frames", {1, 1}},  {"wait", {1, 1}},    {"clock", {1, 1}},  {"tap", {1, 1}},    {"press", {1, 1}},
         {"move", {1, 1}},    {"release", {0, 0}}, {"drag", {2, -1}},  {"hold", {2, 2}},   {"key", {1, 1}},
         {"quit", {0, 0}},    {"start", {0, 0}},   {"expect", {3, 3}}, {"dump", {0, 1}},   {"screenshot", {1, 1}},
+        {"store", {2, 4}},
     };
     return commands;
+}
+
+constexpr const char* kStoreUsage = "store needs set KEY int|float|text VALUE or delete KEY";
+
+std::string checkStore(const std::vector<std::string>& a) {
+    if (a[0] == "delete") return a.size() == 2 ? std::string() : kStoreUsage;
+    if (a[0] != "set" || a.size() != 4) return kStoreUsage;
+    int32_t i = 0;
+    float f = 0;
+    if (a[2] == "int" && !ScriptValues::int32(a[3], i)) return "store set: " + a[3] + " is not a 32-bit whole number";
+    if (a[2] == "float" && !ScriptValues::finiteFloat(a[3], f)) return "store set: " + a[3] + " is not a finite number";
+    if (a[2] != "int" && a[2] != "float" && a[2] != "text") return "store set: the kind is int, float or text, not " + a[2];
+    return {};
 }
 
 // The argument checks of the built-in commands; an error text, or empty.
@@ -44,14 +58,18 @@ std::string checkArguments(const ScriptCommand& c) {
         if (!ScriptValues::wholeNumber(a[1], n) || n < 0) return "hold needs a target and a whole number of frames";
     } else if (c.name == "key") {
         if (a[0] != "back") return "key knows only back";
+    } else if (c.name == "store") {
+        if (const std::string problem = checkStore(a); !problem.empty()) return problem;
     } else if (c.name == "expect") {
         if (!ScriptValues::isOperator(a[1])) return "expect: " + a[1] + " is not one of == != < <= > >= contains";
         if (!ScriptValues::parseValue(a[2])) {
             return "expect: " + a[2] + " is not a value (a number, true, false, null, or a text in double quotes)";
         }
     }
-    for (const std::string& arg : a) {
-        if (arg.empty() && c.name != "expect") return c.name + " has an empty argument";
+    for (size_t i = 0; i < a.size(); ++i) {
+        // expect may compare with an empty text, and store set may write one.
+        const bool mayBeEmpty = c.name == "expect" || (c.name == "store" && i == 3);
+        if (a[i].empty() && !mayBeEmpty) return c.name + " has an empty argument";
     }
     return {};
 }

@@ -53,6 +53,16 @@ bool ScriptValues::clockShift(std::string_view text, int64_t& out) {
     return true;
 }
 
+bool ScriptValues::int32(std::string_view text, int32_t& out) {
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && r.ec == std::errc{} && r.ptr == text.data() + text.size();
+}
+
+bool ScriptValues::finiteFloat(std::string_view text, float& out) {
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && r.ec == std::errc{} && r.ptr == text.data() + text.size() && std::isfinite(out);
+}
+
 std::string ScriptValues::unquote(const std::string& word) {
     if (word.size() >= 2 && word.front() == '"' && word.back() == '"') return word.substr(1, word.size() - 2);
     return word;

@@ -18,6 +18,9 @@ public:
     [[nodiscard]] static bool seconds(std::string_view text, double& out);
     // "+90s", "-3h", "+2d", "+5m": a signed shift of the clock in seconds.
     [[nodiscard]] static bool clockShift(std::string_view text, int64_t& out);
+    // The values of store set: a 32-bit integer, and a finite float, each the whole word.
+    [[nodiscard]] static bool int32(std::string_view text, int32_t& out);
+    [[nodiscard]] static bool finiteFloat(std::string_view text, float& out);
     // A word wholly in double quotes loses them.
     [[nodiscard]] static std::string unquote(const std::string& word);
 

@@ -114,6 +114,11 @@ void MeadowGame::install(engine::Engine& engine, engine::Inspection& inspection)
         ctx.runFrames(1);
         return std::nullopt;
     });
+    // The meadow is its own farm: play only runs a frame.
+    inspection.addCommand("play", [](const std::vector<std::string>&, engine::ScriptContext& ctx) -> std::optional<std::string> {
+        ctx.runFrames(1);
+        return std::nullopt;
+    });
 }
 
 }  // namespace testing_support

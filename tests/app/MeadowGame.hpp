@@ -11,7 +11,7 @@ class MeadowGame final : public engine::GameModule {
 public:
     void install(engine::Engine& engine, engine::Inspection& inspection) override;
     [[nodiscard]] std::string firstScene() const override { return "Meadow"; }
-    [[nodiscard]] std::vector<CommandSpec> commands() const override { return {{"greet", 0, 1}}; }
+    [[nodiscard]] std::vector<CommandSpec> commands() const override { return {{"greet", 0, 1}, {"play", 0, 0}}; }
 };
 
 }  // namespace testing_support

@@ -145,6 +145,28 @@ TEST_F(Runner, QuitSavesAsAPlayerWouldAndStartRunsTheGameAgain) {
     EXPECT_NE(err.str().find("meadow.play:2: tap: the game is not running"), std::string::npos);
 }
 
+TEST_F(Runner, StoreCommandsWriteTheRealStoreBeforePlayAndBetweenQuitAndStart) {
+    EXPECT_EQ(play("store set hellos int 5\n"
+                   "store set name text \"two words\"\n"
+                   "store set weight float -2.5\n"
+                   "frames 1\n"
+                   "expect meadow.hellos == 5\n"
+                   "play\n"
+                   "quit\n"
+                   "store set hellos int 41\n"
+                   "store delete name\n"
+                   "start\n"
+                   "frames 1\n"
+                   "expect meadow.hellos == 41\n"
+                   "expect store.keys == 2\n"),
+              0)
+        << err.str();
+    // Once the farm runs, its own save would write over what the script wrote.
+    EXPECT_EQ(play("play\nstore set hellos int 1\n"), 1);
+    EXPECT_NE(err.str().find("meadow.play:2: store: allowed only before play and between quit and start"), std::string::npos)
+        << err.str();
+}
+
 TEST_F(Runner, ScriptsThatCannotBeParsedStopBeforeAnythingRuns) {
     struct Case {
         const char* script;
@@ -162,6 +184,11 @@ TEST_F(Runner, ScriptsThatCannotBeParsedStopBeforeAnythingRuns) {
         {"tap\n", "meadow.play:1: tap takes 1 argument, not 0"},
         {"key home\n", "meadow.play:1: key knows only back"},
         {"greet a b\n", "meadow.play:1: greet takes 0 to 1 arguments, not 2"},
+        {"store set gold int\n", "meadow.play:1: store needs set KEY int|float|text VALUE or delete KEY"},
+        {"store delete gold now\n", "meadow.play:1: store needs set KEY int|float|text VALUE or delete KEY"},
+        {"store set gold int 2147483648\n", "meadow.play:1: store set: 2147483648 is not a 32-bit whole number"},
+        {"store set gold float nan\n", "meadow.play:1: store set: nan is not a finite number"},
+        {"store set gold flag True\n", "meadow.play:1: store set: the kind is int, float or text, not flag"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(play(c.script), 2) << c.script;
