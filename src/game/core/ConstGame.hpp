@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace game {
@@ -131,6 +132,31 @@ struct ConstGame {
     static constexpr std::string_view FOUNT = "Fount";
     static constexpr std::string_view GANDENFRAME = "GandenFrame";
     static constexpr std::string_view PAMILION = "Pamilion";
+
+    // The whole catalogue, to look a name up in.
+    static constexpr std::array<std::string_view, 106> kAll{
+        TRANG_TRI,    ANIMALS,     FRUIT_TREE,    MAY_MOC,    CHUONG,     OBJECT,      DAT,
+        BIG_TREE,     SMALL_TREE,  STUMP_TREE,    POND,       BIG_STONE,  SMALL_STONE, SAW,
+        POLEAX,       SHOVEL,      GUNPOWDER,     FIREWORK,   CUT,        LUA_MI,      NGO,
+        MIA,          CA_ROT,      DAU_TUONG,     OAI_HUONG,  GA,         BO,          LON,
+        DE,           THO,         CUU,           CA,         CHUONG_GA,  CHUONG_BO,   CHUONG_LON,
+        CHUONG_DE,    CHUONG_THO,  CHUONG_CUU,    AO_CA,      TA_GA,      TA_BO,       TA_LON,
+        TA_DE,        TA_THO,      TA_CUU,        TA_CA,      L_TA_GA,    L_TA_BO,     L_TA_LON,
+        L_TA_DE,      L_TA_THO,    L_TA_CUU,      L_TA_CA,    TRUNG_GA,   SUA_BO,      THIT_LON,
+        SUA_DE,       THIT_THO,    LONG_CUU,      MOLASSES,   WHITESUGAR, BROWNSUGAR,  CREAM,
+        CHEESE,       BUTTER,      BREAD,         WAFERS,     BISCUIT,    SMACK,       BEANIE,
+        SWEATER,      CAKE1,       CAKE2,         CAKE3,      POPCORN1,   POPCORN2,    TAO,
+        PHUC_BON,     MAM_XOI,     CA_CAO,        CA_FE,      MILL,       BACKERY,     DAILYMACKER,
+        SUGARMILL,    PIEMACKER,   POPCORNMACKER, LOOM,       SUNFLOWER,  BAMBOO,      WHITEBRICK,
+        SCANE,        GRAVED,      BINDAWAY,      WHEEL,      GARDEN,     FLOWER,      GARDENFRAME,
+        ROUNDPANTENE, STREETLIGHT, WOODPATH,      WHITEFENCE, BENCH,      FOUNT,       GANDENFRAME,
+        PAMILION};
+    [[nodiscard]] static constexpr bool Has(std::string_view name) {
+        for (std::string_view n : kAll) {
+            if (n == name) return true;
+        }
+        return false;
+    }
 };
 
 }  // namespace game

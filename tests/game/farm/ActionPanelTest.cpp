@@ -111,7 +111,8 @@ TEST(ActionPanel, EachFarmObjectOpensItsOwnSubPanel) {
     EXPECT_EQ(p.priceRuby, 2);
 
     p.UnLock();
-    for (const auto* part : {&p.panelProgress, &p.dat, &p.thucan, &p.cut, &p.maymoc, &p.wait, &p.objectHome}) {
+    for (const auto* part :
+         {&p.panelProgress, &p.dat, &p.thucan, &p.cut, &p.maymoc, &p.wait, &p.objectHome}) {
         EXPECT_FALSE(shown(*part));
     }
     EXPECT_FALSE(f.ui->isCheckUI);
@@ -203,6 +204,38 @@ TEST(ActionPanel, FinishingNowCostsThePriceAndNeedsEnoughRubies) {
     f.h.frames(1);
     EXPECT_TRUE(plot.statePlant);
     EXPECT_EQ(wheat.Stage(), 4);
+}
+
+TEST(ActionPanel, ACropThatRipensUnderItsCountDownFinishesForNothing) {
+    FarmFixture f("finish-ripened");
+    game::Dat& plot = f.plot(0);
+    plot.TrongCay("Wheat");
+    f.h.frames(1);
+    ASSERT_TRUE(f.h.tap("plot:0"));
+    ASSERT_TRUE(shown(f.plan->panelProgress));
+    EXPECT_EQ(f.plan->priceRuby, 1);
+
+    // At exactly its growth time the wheat still grows: finishing it costs its ruby.
+    f.h.clock().shift(120);
+    f.progress->ruby = 0;
+    f.plan->Finish();
+    EXPECT_TRUE(game::GameScene::Instance()->popupBuyRuby->gameObject().activeInHierarchy());
+    game::GameScene::Instance()->popupBuyRuby->Close();
+    f.h.seconds(0.5);
+
+    // A second later it is ripe, with its count-down still shown: nothing is bought, none is asked.
+    f.h.clock().shift(1);
+    f.plan->Finish();
+    EXPECT_FALSE(game::GameScene::Instance()->popupBuyRuby->gameObject().activeInHierarchy());
+    f.progress->ruby = 5;
+    ASSERT_TRUE(f.h.tap("plot:0"));  // the ripe crop shows its cutting tool now
+    f.plan->Dat(0, &f.crop(0, "Wheat").gameObject(), 120, true, 1, {0, 0});
+    f.plan->Finish();
+    EXPECT_EQ(f.progress->ruby, 5);
+    EXPECT_EQ(f.plan->priceRuby, 0);
+    EXPECT_FALSE(shown(f.plan->panelProgress));
+    f.h.frames(1);
+    EXPECT_TRUE(plot.statePlant);
 }
 
 TEST(ActionPanel, FinishingNothingSpendsNothing) {

@@ -14,7 +14,9 @@ namespace {
 
 using testing_support::GameHarness;
 
-bool locked() { return game::UiControl::Instance()->isLockUI; }
+bool locked() {
+    return game::UiControl::Instance()->isLockUI;
+}
 
 TEST(Dialogs, ASlidePopupUnlocksAtOnceAndFinishesAfterItsMove) {
     GameHarness h("slide");
@@ -96,7 +98,8 @@ TEST(Dialogs, TheGoldPopupAddsItsAmountAtOnce) {
     h.newFarm();
     game::GameScene& scene = *game::GameScene::Instance();
     game::GameManager& g = *game::GameManager::Instance();
-    const std::pair<const char*, int32_t> buttons[] = {{"btnBuy1", 1000}, {"btnBuy2", 2000}, {"btnBuy3", 3000}};
+    const std::pair<const char*, int32_t> buttons[] = {
+        {"btnBuy1", 1000}, {"btnBuy2", 2000}, {"btnBuy3", 3000}};
     int32_t expected = g.gold;
     for (const auto& [button, amount] : buttons) {
         scene.ShowBuyGold();
@@ -107,6 +110,30 @@ TEST(Dialogs, TheGoldPopupAddsItsAmountAtOnce) {
         h.seconds(0.4);
         EXPECT_EQ(h.state()["ui"]["openPopups"], nlohmann::json::array());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Dialogs, EachOpenPopupHoldsTheLockUntilItCloses) {
+    GameHarness h("lock-count");
+    h.newFarm();
+    game::GameScene& scene = *game::GameScene::Instance();
+    game::PopupExitGame& exit = *scene.popupExitGame;
+    game::PopupBuyGold& gold = *scene.popupBuyGold;
+    exit.ShowWithContainer();
+    exit.Open();
+    gold.ShowWithContainer();
+    gold.Open();
+    exit.Open();  // opened again while open: still one lock
+    exit.Close();
+    EXPECT_TRUE(locked());
+    exit.Close();  // a second close of the same popup gives up nothing more
+    EXPECT_TRUE(locked());
+    gold.Close();
+    EXPECT_FALSE(locked());
+    EXPECT_EQ(game::UiControl::Instance()->Locks(), 0);
 }
 
 }  // namespace

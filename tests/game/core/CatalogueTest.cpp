@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "game/core/AnimalKinds.hpp"
+#include "game/core/BreedManager.hpp"
+#include "game/core/ConstGame.hpp"
+#include "game/core/CropKinds.hpp"
+#include "game/core/CropManager.hpp"
+#include "game/core/FruitTreeKinds.hpp"
+#include "game/core/MachineKinds.hpp"
+#include "game/core/ObstacleKinds.hpp"
+#include "game/core/ShopCatalogue.hpp"
+#include "game/farm/MoveItemPlan.hpp"
+#include "game/farm/Plan.hpp"
+#include "game/farm/Wait.hpp"
+#include "game/orders/OrderGoods.hpp"
+#include "game/persistence/PoolTable.hpp"
+#include "support/GameHarness.hpp"
+
+namespace {
+
+using game::ConstGame;
+
+// Names the stores and boards use that are no kind of the catalogue: the stores' upgrade items, the
+// collecting basket of the feed menu and the queue panel's own two icons.
+const std::set<std::string_view> kOutsideCatalogue{"Big Wooden",   "Bandage",  "Screw", "Bulong", "Nail",
+                                                   "Small Wooden", "ThuHoach", "them",  "Empty"};
+
+void expectKnown(std::string_view name, const std::string& where) {
+    EXPECT_TRUE(ConstGame::Has(name) || kOutsideCatalogue.contains(name))
+        << where << " uses \"" << name << "\"";
+}
+
+void eachDescendant(engine::GameObject& root, const std::function<void(engine::GameObject&)>& fn) {
+    for (engine::GameObject* child : root.children()) {
+        fn(*child);
+        eachDescendant(*child, fn);
+    }
+}
+
+TEST(Catalogue, EveryNameThePoolsMenusRecipesRewardsOrdersAndSaveUseIsInIt) {
+    for (const game::PoolTable::Row& row : game::PoolTable::All()) {
+        expectKnown(row.tag, "the tag of pool " + std::string(row.container));
+        for (const auto& child : game::PoolTable::Children(row.id))
+            expectKnown(child.kind, "pool " + std::string(row.container));
+    }
+    for (const game::AnimalKind& a : game::AnimalKinds::All()) {
+        for (std::string_view name : {a.animal, a.pen, a.feedTag, a.feed, a.product})
+            expectKnown(name, "the animal table");
+    }
+    for (const game::MachineKind& m : game::MachineKinds::All())
+        expectKnown(m.machine, "the machine table");
+    for (const game::Recipe& r : game::MachineKinds::Recipes()) {
+        expectKnown(r.machine, "the recipe of " + std::string(r.product));
+        expectKnown(r.product, "the recipes");
+        for (const game::Ingredient& i : r.ingredients) {
+            if (!i.none()) expectKnown(i.item, "the recipe of " + std::string(r.product));
+        }
+    }
+    for (const game::CropKind& c : game::CropKinds::All())
+        expectKnown(c.name, "the crop table");
+    for (const game::FruitTreeKind& t : game::FruitTreeKinds::All()) {
+        expectKnown(t.tree, "the fruit tree table");
+        expectKnown(t.fruit, "the fruit tree table");
+    }
+    for (const game::ObstacleKind& o : game::ObstacleKinds::All()) {
+        expectKnown(o.obstacle, "the obstacle table");
+        expectKnown(o.tool, "the obstacle table");
+    }
+    // The shop, whose limits the level rewards raise.
+    for (const game::ShopEntry& e : game::ShopCatalogue::All())
+        expectKnown(e.kind, "the shop");
+    for (const auto& good : game::OrderGoods::All())
+        expectKnown(good.item, "the order board");
+    for (const auto& c : game::BreedManager::Counters())
+        expectKnown(c.item, "the barn's save");
+    for (const auto& c : game::CropManager::Counters()) {
+        if (!c.item.empty()) expectKnown(c.item, "the silo's save");
+    }
+    for (std::string_view name : game::Wait::IconNames())
+        expectKnown(name, "the queue's icons");
+
+    // The menus as the farm screen builds them.
+    testing_support::GameHarness h("catalogue");
+    h.farm();
+    size_t entries = 0;
+    eachDescendant(game::Plan::Instance()->gameObject(), [&entries](engine::GameObject& o) {
+        if (o.getComponent<game::MoveItemPlan>() == nullptr) return;
+        ++entries;
+        expectKnown(o.name(), "the action panel");
+    });
+    EXPECT_GT(entries, 40U);
+}
+
+// The stores hold every item that the tables move in or out.
+TEST(Catalogue, TheStoresHaveACounterForEveryItemTheKindsTakeOrGive) {
+    testing_support::GameHarness h("counters");
+    h.farm();
+    game::CropManager& silo = *game::CropManager::Instance();
+    game::BreedManager& barn = *game::BreedManager::Instance();
+    const auto held = [&](std::string_view item) {
+        return silo.Count(item) != nullptr || barn.Count(item) != nullptr;
+    };
+    for (const game::Recipe& r : game::MachineKinds::Recipes()) {
+        EXPECT_NE(barn.Count(r.product), nullptr) << r.product;
+        for (const game::Ingredient& i : r.ingredients)
+            EXPECT_TRUE(i.none() || held(i.item)) << i.item;
+    }
+    for (const game::AnimalKind& a : game::AnimalKinds::All()) {
+        EXPECT_NE(barn.Count(a.feed), nullptr) << a.feed;
+        EXPECT_NE(barn.Count(a.product), nullptr) << a.product;
+    }
+    for (const game::CropKind& c : game::CropKinds::All())
+        EXPECT_NE(silo.Count(c.name), nullptr) << c.name;
+    for (const game::FruitTreeKind& t : game::FruitTreeKinds::All())
+        EXPECT_NE(silo.Count(t.fruit), nullptr) << t.fruit;
+    for (std::string_view tool : game::ObstacleKinds::Tools())
+        EXPECT_NE(barn.Count(tool), nullptr) << tool;
+    for (const auto& good : game::OrderGoods::All())
+        EXPECT_NE(game::OrderGoods::Counter(good.item, silo, barn), nullptr) << good.item;
+}
+
+}  // namespace
