@@ -26,6 +26,19 @@ class KindTable {
         return row != nullptr ? static_cast<int>(row - rows.data()) : -1;
     }
 
+    // The rows, written together, whose column holds `value`; empty when there are none.
+    template <class Row, class Column, class Value>
+    [[nodiscard]] static constexpr std::span<const Row> Run(std::span<const Row> rows, Column Row::*column,
+                                                            Value value) {
+        size_t first = 0;
+        while (first < rows.size() && !(rows[first].*column == value))
+            ++first;
+        size_t end = first;
+        while (end < rows.size() && rows[end].*column == value)
+            ++end;
+        return rows.subspan(first, end - first);
+    }
+
     // True when no two rows share a value of the column.
     template <class Row, class Column>
     [[nodiscard]] static constexpr bool Unique(std::span<const Row> rows, Column Row::*column) {

@@ -32,7 +32,7 @@ Havert::Flight Havert::FlightOf(const std::string& name) const {
     };
     engine::GameObject* silo = storageFood.get();
     engine::GameObject* barn = storageItem.get();
-    const std::array<Group, 9> groups{{
+    const std::array<Group, 10> groups{{
         {FarmItems::Crops(), &foodPlant, silo},
         {FarmItems::Animals(), &animals, barn},
         {FarmItems::ProductsOf(ConstGame::MILL), &foodMill, barn},
@@ -42,6 +42,7 @@ Havert::Flight Havert::FlightOf(const std::string& name) const {
         {FarmItems::ProductsOf(ConstGame::LOOM), &foodLoom, barn},
         {FarmItems::ProductsOf(ConstGame::PIEMACKER), &foodPie, barn},
         {FarmItems::ProductsOf(ConstGame::POPCORNMACKER), &foodPopcorn, barn},
+        {FarmItems::Products(), &goods, barn},
     }};
     for (const Group& g : groups) {
         const int i = FarmItems::IndexOf(g.names, name);

@@ -16,7 +16,7 @@ namespace game {
 // The flying harvest icon: the picture of a harvested or collected item, named after it, that flies
 // from where it was made to the silo or the barn in two seconds and is gone as it arrives.
 class Havert final : public engine::Component {
-public:
+  public:
     using Pictures = std::vector<std::string>;
     static constexpr double kFlightSeconds = 2.0;
     static constexpr const char* kSilo = "Nhaluongthuc";
@@ -34,6 +34,8 @@ public:
     Pictures foodLoom;
     Pictures foodPie;
     Pictures foodPopcorn;
+    // Every machine product in the machine table's order, for the machines without a list of their own.
+    Pictures goods;
     engine::Ref<engine::SpriteRenderer> spriteRender;
 
     // Picks the picture for the icon's name and starts its flight to its store; a name outside the
@@ -43,7 +45,7 @@ public:
     void awake() override;
     void start() override;
 
-private:
+  private:
     struct Flight {
         const std::string* picture;
         engine::GameObject* store;

@@ -26,13 +26,13 @@ const std::string* pick(std::span<const std::string_view> names, const Item::Pic
 }  // namespace
 
 const std::string* Item::PictureOf(const std::string& name) const {
-    static constexpr std::array<std::string_view, 4> kTools{ConstGame::SAW, ConstGame::POLEAX, ConstGame::SHOVEL,
-                                                            ConstGame::GUNPOWDER};
+    static constexpr std::array<std::string_view, 4> kTools{ConstGame::SAW, ConstGame::POLEAX,
+                                                            ConstGame::SHOVEL, ConstGame::GUNPOWDER};
     if (name == ConstGame::CUT) return &cut;
     if (name == "ThuHoach") return &thuhoach;
     // Gunpowder and fireworks share one picture.
     if (name == ConstGame::FIREWORK) return pick(kTools, foodObject, ConstGame::GUNPOWDER);
-    const std::array<std::pair<std::span<const std::string_view>, const Pictures*>, 10> groups{{
+    const std::array<std::pair<std::span<const std::string_view>, const Pictures*>, 11> groups{{
         {FarmItems::Crops(), &foodPlant},
         {FarmItems::Feeds(), &animals},
         {FarmItems::FeedTags(), &animals},
@@ -43,6 +43,7 @@ const std::string* Item::PictureOf(const std::string& name) const {
         {FarmItems::ProductsOf(ConstGame::PIEMACKER), &foodPie},
         {FarmItems::ProductsOf(ConstGame::POPCORNMACKER), &foodPopcorn},
         {kTools, &foodObject},
+        {FarmItems::Products(), &goods},
     }};
     for (const auto& [names, pictures] : groups) {
         if (const std::string* found = pick(names, *pictures, name)) return found;

@@ -15,7 +15,7 @@ namespace game {
 // The dragged item: an entry pulled out of the action panel that follows the finger. Its trigger
 // area acts on every farm object it enters, which knows it by its name; releasing the finger ends it.
 class Item final : public engine::Component {
-public:
+  public:
     using Pictures = std::vector<std::string>;
 
     // In the order of FarmItems: the crops, the feeds, each machine's products, the tools.
@@ -29,6 +29,8 @@ public:
     Pictures foodLoom;
     Pictures foodPie;
     Pictures foodPopcorn;
+    // Every machine product in the machine table's order, for the machines without a list of their own.
+    Pictures goods;
     // Saw, Poleax, Shovel, and one picture for both Gunpowder and Firework.
     Pictures foodObject;
     engine::Ref<engine::SpriteRenderer> spriteRender;
@@ -42,7 +44,7 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     void FollowFinger();
 };
 

@@ -30,7 +30,8 @@ std::vector<std::string> icons(std::span<const std::string_view> names) {
     return pictures;
 }
 
-// The goods of the six machines after the feed mill, which the dragged item and the harvest icon share.
+// The goods of the six machines after the feed mill, and of every machine for those without a list of
+// their own, which the dragged item and the harvest icon share.
 template <class Pictures>
 void machineGoods(Pictures& p) {
     p.foodSugar = icons(FarmItems::ProductsOf(C::SUGARMILL));
@@ -39,6 +40,7 @@ void machineGoods(Pictures& p) {
     p.foodLoom = icons(FarmItems::ProductsOf(C::LOOM));
     p.foodPie = icons(FarmItems::ProductsOf(C::PIEMACKER));
     p.foodPopcorn = icons(FarmItems::ProductsOf(C::POPCORNMACKER));
+    p.goods = icons(FarmItems::Products());
 }
 
 engine::SpriteRenderer& effect(engine::GameObject& object, const std::string& sprite, float size) {
