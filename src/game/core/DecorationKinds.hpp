@@ -23,26 +23,15 @@ class DecorationKinds {
     // The decorations' pool holds this many of each kind.
     static constexpr size_t kInPool = 4;
 
+    // clang-format off
     static constexpr std::array<DecorationKind, 18> kAll{{
-        {C::SUNFLOWER, {50}},
-        {C::BAMBOO, {100}},
-        {C::WHITEBRICK, {20}},
-        {C::SCANE, {50}},
-        {C::GRAVED, {100}},
-        {C::BINDAWAY, {150}},
-        {C::WHEEL, {150}},
-        {C::GARDEN, {200}},
-        {C::FLOWER, {250}},
-        {C::GARDENFRAME, {250}},
-        {C::ROUNDPANTENE, {300}},
-        {C::STREETLIGHT, {300}},
-        {C::WOODPATH, {350}},
-        {C::WHITEFENCE, {350}},
-        {C::BENCH, {600}},
-        {C::FOUNT, {600}},
-        {C::GANDENFRAME, {850}},
-        {C::PAMILION, {1000}},
+        {C::SUNFLOWER, {50}},    {C::BAMBOO, {100}},       {C::WHITEBRICK, {20}},    {C::SCANE, {50}},
+        {C::GRAVED, {100}},      {C::BINDAWAY, {150}},     {C::WHEEL, {150}},        {C::GARDEN, {200}},
+        {C::FLOWER, {250}},      {C::GARDENFRAME, {250}},  {C::ROUNDPANTENE, {300}}, {C::STREETLIGHT, {300}},
+        {C::WOODPATH, {350}},    {C::WHITEFENCE, {350}},   {C::BENCH, {600}},        {C::FOUNT, {600}},
+        {C::GANDENFRAME, {850}}, {C::PAMILION, {1000}},
     }};
+    // clang-format on
 
     [[nodiscard]] static constexpr std::span<const DecorationKind> All() { return kAll; }
     [[nodiscard]] static constexpr const DecorationKind* Find(std::string_view decoration) {

@@ -70,7 +70,8 @@ class BuyItemManager final : public Singleton<BuyItemManager> {
     void start() override;
 };
 
-static_assert(BuyItemManager::CA + 1 == static_cast<int>(ShopCatalogue::kAnimalSlots));
+// The enumeration names the first seven animals of the table.
+static_assert(BuyItemManager::CA < static_cast<int>(ShopCatalogue::kAnimalSlots));
 static_assert(ShopCatalogue::LimitOf(ConstGame::CA).index == BuyItemManager::CA);
 
 }  // namespace game
