@@ -1,6 +1,5 @@
 #include "game/orders/PopupBuyFoodTree.hpp"
 
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -9,10 +8,12 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/AnimalKinds.hpp"
 #include "game/core/BreedManager.hpp"
 #include "game/core/CropManager.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/GameScene.hpp"
+#include "game/core/ObstacleKinds.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/ui/EventListener.hpp"
 #include "game/ui/LoadSpriteManager.hpp"
@@ -20,11 +21,14 @@
 namespace game {
 namespace {
 
-// What the barn takes from this popup (the silo takes the six crops).
-constexpr std::array<std::string_view, 18> kBarnItems{
-    "Chicken Feed", "Cow Feed",  "Goat Feed", "Pig Feed",    "Rabbit Feed", "Sheep Feed",
-    "Fish Feed",    "Saw",       "Poleax",    "Shovel",      "Gunpowder",   "Firework",
-    "Egg",          "Dairy Cow", "Pork",      "Rabbit Meat", "Fleece",      "Goat Milk"};
+// What the barn takes from this popup (the silo takes the crops): the animals' feeds, the clearing
+// tools and the animals' products, but for the fish, which is its own product.
+bool barnDelivers(std::string_view name) {
+    for (const AnimalKind& a : AnimalKinds::All()) {
+        if (name == a.feed || (name == a.product && a.product != a.animal)) return true;
+    }
+    return FarmItems::IndexOf(ObstacleKinds::Tools(), name) >= 0;
+}
 
 bool offered(std::string_view name, int32_t number) {
     return number > 0 && name != PopupBuyFoodTree::kNone && PopupBuyFoodTree::Delivers(name);
@@ -33,7 +37,7 @@ bool offered(std::string_view name, int32_t number) {
 }  // namespace
 
 bool PopupBuyFoodTree::Delivers(std::string_view name) {
-    return FarmItems::IsCrop(name) || FarmItems::IndexOf(kBarnItems, name) >= 0;
+    return FarmItems::IsCrop(name) || barnDelivers(name);
 }
 
 void PopupBuyFoodTree::start() {
@@ -68,7 +72,8 @@ void PopupBuyFoodTree::SelectFood(const std::string& foodN1, int32_t number1, co
     if (engine::Button* buy = btnBuy.get()) buy->interactable = price > 0;
 }
 
-void PopupBuyFoodTree::ShowFood(engine::Image* image, engine::Text* text, const std::string& name, int32_t number) {
+void PopupBuyFoodTree::ShowFood(engine::Image* image, engine::Text* text, const std::string& name,
+                                int32_t number) {
     const bool shown = name != kNone;
     if (text != nullptr) text->text = shown ? std::to_string(number) : std::string();
     if (image == nullptr) return;
@@ -102,7 +107,7 @@ void PopupBuyFoodTree::BuyFood() {
 
 int32_t* PopupBuyFoodTree::CounterOf(std::string_view name) const {
     if (FarmItems::IsCrop(name)) return crop != nullptr ? crop->Count(name) : nullptr;
-    if (FarmItems::IndexOf(kBarnItems, name) >= 0) return breed != nullptr ? breed->Count(name) : nullptr;
+    if (barnDelivers(name)) return breed != nullptr ? breed->Count(name) : nullptr;
     return nullptr;
 }
 

@@ -73,8 +73,8 @@ TEST(BuyMissingItems, OnlyPositiveAmountsOfWhatTheStoresTakeAreOfferedAndPriced)
     Shop s("select");
     for (const Case& c : cases) {
         s.open(c.name1, c.number1, c.name2, c.number2);
-        const std::string label =
-            std::string(c.name1) + " " + std::to_string(c.number1) + ", " + c.name2 + " " + std::to_string(c.number2);
+        const std::string label = std::string(c.name1) + " " + std::to_string(c.number1) + ", " + c.name2 +
+                                  " " + std::to_string(c.number2);
         EXPECT_EQ(s.popup->nameFood1, c.first) << label;
         EXPECT_EQ(s.popup->numberFood1, c.firstNumber) << label;
         EXPECT_EQ(s.popup->nameFood2, c.second) << label;
@@ -88,6 +88,18 @@ TEST(BuyMissingItems, OnlyPositiveAmountsOfWhatTheStoresTakeAreOfferedAndPriced)
     EXPECT_EQ(s.popup->imgFood1->sprite, "icon:Corn");
     EXPECT_EQ(s.popup->imgFood2->sprite, "icon:Soybean");
     EXPECT_EQ(s.popup->txtFood2->text, "1");
+}
+
+TEST(BuyMissingItems, TheCropsFeedsToolsAndAnimalGoodsAreWhatItDelivers) {
+    const std::vector<std::string> delivered{
+        "Wheat",        "Corn",      "Sugarcane", "Carrot",      "Soybean",     "Lavender",
+        "Chicken Feed", "Cow Feed",  "Goat Feed", "Pig Feed",    "Rabbit Feed", "Sheep Feed",
+        "Fish Feed",    "Saw",       "Poleax",    "Shovel",      "Gunpowder",   "Firework",
+        "Egg",          "Dairy Cow", "Pork",      "Rabbit Meat", "Fleece",      "Goat Milk"};
+    for (const std::string& name : delivered)
+        EXPECT_TRUE(game::PopupBuyFoodTree::Delivers(name)) << name;
+    for (const char* name : {"Fish", "Molasses", "AppleTree", "Screw", "Cut", "Null", ""})
+        EXPECT_FALSE(game::PopupBuyFoodTree::Delivers(name)) << name;
 }
 
 TEST(BuyMissingItems, BuyingPutsTheItemsInTheStoresForARubyEach) {
