@@ -91,13 +91,7 @@ class MachineKinds {
     }
     // The recipes of one machine, in its menu's order; empty for any other name.
     [[nodiscard]] static constexpr std::span<const Recipe> RecipesOf(std::string_view machine) {
-        size_t first = 0;
-        while (first < kRecipes.size() && kRecipes[first].machine != machine)
-            ++first;
-        size_t end = first;
-        while (end < kRecipes.size() && kRecipes[end].machine == machine)
-            ++end;
-        return Recipes().subspan(first, end - first);
+        return KindTable::Run(Recipes(), &Recipe::machine, machine);
     }
 
     // Every machine has recipes, they are written together, and every recipe's machine is a row.

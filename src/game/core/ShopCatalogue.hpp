@@ -119,21 +119,16 @@ class ShopCatalogue {
     }
     // The entries of one tab, in the order of its buttons.
     [[nodiscard]] static constexpr std::span<const Entry> OfTab(Tab tab) {
-        const auto all = All();
-        size_t first = 0;
-        while (first < all.size() && all[first].tab != tab)
-            ++first;
-        size_t end = first;
-        while (end < all.size() && all[end].tab == tab)
-            ++end;
-        return all.subspan(first, end - first);
+        return KindTable::Run(All(), &Entry::tab, tab);
     }
     // Where a kind counts in the shop's limit arrays. It is worked out while compiling, and a kind
     // without a limit does not compile, so the shop and the rewards name kinds, never raw indices.
     [[nodiscard]] static consteval ShopLimit LimitOf(std::string_view kind) {
-        const Entry* e = Find(kind);
-        if (e == nullptr || e->group() == Group::None) throw "not a kind with a shop limit";
-        return {e->group(), e->offer.limit};
+        // By value, not through a pointer: the sanitizers' null checks are not constant expressions.
+        for (const Entry& e : All()) {
+            if (e.kind == kind && e.group() != Group::None) return {e.group(), e.offer.limit};
+        }
+        throw "not a kind with a shop limit";
     }
     [[nodiscard]] static constexpr size_t SlotsOf(Group g) {
         return g == Group::Pens       ? kPenSlots
