@@ -1,5 +1,6 @@
 // The engine's own cost per frame for a scene the size of a full farm: 400 objects with a component
-// that updates every frame, 300 contact areas, 20 of them on moving bodies.
+// that updates every frame, 300 contact areas, 20 of them on moving bodies; then twice the objects,
+// and twice and four times the bodies, since a frame should grow in step with either.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -51,20 +52,20 @@ public:
     int count = 0;
 };
 
-void buildFarm(engine::Scene& s) {
+void buildFarm(engine::Scene& s, int objects, int bodies) {
     s.createObject("Main Camera").addComponent<engine::Camera>();
     auto& pools = s.createObject("Farm");
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < objects; ++i) {
         auto& o = s.createObject("Thing", &pools);
         o.transform().setLocalPosition({static_cast<float>(i % 20) * 2.0F - 20, static_cast<float>(i / 20) * 2.0F - 20, 0});
         o.addComponent<Ticking>();
         o.addComponent<engine::SpriteRenderer>().sprite = "Patch";
-        if (i < 280) {
+        if (i % 10 < 7) {
             o.addComponent<engine::ContactArea>().size = {1.5F, 1.5F};
             o.addComponent<Contacts>();
         }
     }
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < bodies; ++i) {
         auto& item = s.createObject("Item", &pools);
         item.addComponent<engine::ContactArea>().size = {0.6F, 0.6F};
         item.addComponent<engine::Body>();
@@ -81,13 +82,21 @@ void BM_FarmFrame(benchmark::State& state) {
     config.store = &store;
     config.log = &log;
     engine::Engine e(config);
-    e.scenes().registerScene("Farm", buildFarm);
+    const auto objects = static_cast<int>(state.range(0));
+    const auto bodies = static_cast<int>(state.range(1));
+    e.scenes().registerScene("Farm", [objects, bodies](engine::Scene& s) { buildFarm(s, objects, bodies); });
     e.scenes().loadNow("Farm");
     e.runFrame(1.0 / 60.0);
     for (auto _ : state) e.runFrame(1.0 / 60.0);
     state.counters["areas"] = static_cast<double>(e.physics().areaCount());
     state.counters["components"] = static_cast<double>(e.componentCount());
 }
-BENCHMARK(BM_FarmFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FarmFrame)
+    ->ArgNames({"objects", "bodies"})
+    ->Args({400, 20})
+    ->Args({800, 20})
+    ->Args({400, 40})
+    ->Args({400, 80})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "app/Application.hpp"
 
+#include <exception>
+
 #include "app/BuiltinInspection.hpp"
 #include "app/DataFolder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/inspect/GameModule.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/services/Guard.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/store/SqliteStore.hpp"
 
@@ -38,7 +41,17 @@ engine::KeyValueStore& Application::store() { return *store_; }
 
 const std::optional<std::string>& Application::storeProblem() const { return store_->problem(); }
 
-void Application::frame(double seconds) { engine_->runFrame(seconds); }
+void Application::frame(double seconds) {
+    try {
+        engine_->runFrame(seconds);
+    } catch (...) {
+        // What escaped the engine's guards (a scene that cannot be built, memory run out) ends the
+        // game as a quit does, so what the game saves on quitting is still saved.
+        engine::reportFailure(engine_->log(), "a frame", nullptr, std::current_exception());
+        engine_->log().error("the game stops after a failure it cannot go on from");
+        engine_->quit();
+    }
+}
 
 void Application::quit() { engine_->quit(); }
 

@@ -48,6 +48,8 @@ public:
     // The store's problem (damaged or unwritable file), for the player.
     [[nodiscard]] const std::optional<std::string>& storeProblem() const;
 
+    // One frame. A failure that escapes the engine is logged and quits the game, saving as a quit
+    // does; the host's loop then ends as it does after a quit.
     void frame(double seconds);
     // Quits as a player does: every component is told, and what the game saves on quitting is saved.
     void quit();

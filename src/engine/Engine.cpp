@@ -1,7 +1,8 @@
 #include "engine/Engine.hpp"
 
 #include <algorithm>
-#include <exception>
+#include <atomic>
+#include <iterator>
 #include <string>
 #include <unordered_set>
 
@@ -18,6 +19,7 @@
 #include "engine/scene/SpriteSheets.hpp"
 #include "engine/scene/TemplateRegistry.hpp"
 #include "engine/services/Analytics.hpp"
+#include "engine/services/Guard.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/services/MainThreadQueue.hpp"
 #include "engine/services/Random.hpp"
@@ -29,12 +31,13 @@
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;  // the engine of the running application (one at a time)
+// The engine of the running application (one at a time); other threads read it to post work.
+std::atomic<Engine*> g_current{nullptr};
 }  // namespace
 
 Engine::Engine(const EngineConfig& config)
     : clock_(config.clock), store_(config.store), log_(config.log) {
-    scheduler_ = std::make_unique<Scheduler>(time_);
+    scheduler_ = std::make_unique<Scheduler>(time_, *log_);
     routines_ = std::make_unique<RoutineRunner>(time_, *log_);
     tweens_ = std::make_unique<TweenManager>(time_, *log_);
     physics_ = std::make_unique<Physics2D>(*this);
@@ -44,7 +47,7 @@ Engine::Engine(const EngineConfig& config)
     pointer_ = std::make_unique<PointerDispatch>(*this);
     audio_ = std::make_unique<AudioManager>(config.audioOutput, *log_);
     analytics_ = std::make_unique<Analytics>(*log_);
-    mainThread_ = std::make_unique<MainThreadQueue>();
+    mainThread_ = std::make_unique<MainThreadQueue>(*log_);
     random_ = std::make_unique<Random>(config.seed);
     templates_ = std::make_unique<TemplateRegistry>(*this);
     sprites_ = std::make_unique<SpriteSheets>();
@@ -59,25 +62,21 @@ Engine::~Engine() {
     scenes_->unloadAll();
     scenes_->unload(*persistent_);
     persistent_.reset();
-    if (g_current == this) g_current = nullptr;
+    Engine* self = this;
+    g_current.compare_exchange_strong(self, nullptr);
 }
 
 Engine* Engine::current() { return g_current; }
 
-template <class Hook>
-void Engine::safely(Component& component, const char* what, Hook&& hook) {
-    // A failing component is reported and the frame goes on.
-    try {
-        hook();
-    } catch (const std::exception& e) {
-        log_->exception(std::string(what) + " of a component on " + component.objectName() + ": " + e.what());
-    } catch (...) {
-        log_->exception(std::string(what) + " of a component on " + component.objectName() + " failed");
-    }
-}
-
 void Engine::runFrame(double deltaSeconds) {
-    inFrame_ = true;
+    // A failure that escapes the guards (the host catches it) still ends the frame.
+    struct FrameScope {
+        bool& flag;
+        explicit FrameScope(bool& f) : flag(f) { flag = true; }
+        FrameScope(const FrameScope&) = delete;
+        FrameScope& operator=(const FrameScope&) = delete;
+        ~FrameScope() { flag = false; }
+    } scope(inFrame_);
     time_.advance(deltaSeconds);
     clock_->advance(deltaSeconds);
     mergePending();
@@ -94,7 +93,6 @@ void Engine::runFrame(double deltaSeconds) {
     mainThread_->drain();
     runDestroys();
     scenes_->endOfFrame();
-    inFrame_ = false;
 
     if (quitRequested_ && !hasQuit_) quit();
 }
@@ -105,7 +103,7 @@ void Engine::quit() {
     mergePending();
     const std::vector<Component*> all = components_;
     for (Component* c : all) {
-        if (!c->destroyed_ && c->awakened_) safely(*c, "onApplicationQuit", [c] { c->onApplicationQuit(); });
+        if (!c->destroyed_ && c->awakened_) guarded(*log_, "onApplicationQuit", c, [c] { c->onApplicationQuit(); });
     }
 }
 
@@ -113,7 +111,7 @@ void Engine::setPaused(bool paused) {
     mergePending();
     const std::vector<Component*> all = components_;
     for (Component* c : all) {
-        if (c->live_) safely(*c, "onApplicationPause", [c, paused] { c->onApplicationPause(paused); });
+        if (c->live_) guarded(*log_, "onApplicationPause", c, [c, paused] { c->onApplicationPause(paused); });
     }
 }
 
@@ -156,17 +154,19 @@ void Engine::refreshLive(Component& c) {
     GameObject& object = *c.object_;
     if (object.activeInHierarchy_ && !c.awakened_) {
         c.awakened_ = true;
-        safely(c, "awake", [&c] { c.awake(); });
+        guarded(*log_, "awake", &c, [&c] { c.awake(); });
         if (c.destroyed_) return;
     }
     const bool shouldLive = object.activeInHierarchy_ && c.enabled_ && c.awakened_;
     if (shouldLive && !c.live_) {
         c.live_ = true;
-        safely(c, "onEnable", [&c] { c.onEnable(); });
+        becameLive(c);
+        guarded(*log_, "onEnable", &c, [&c] { c.onEnable(); });
         if (!c.started_) startQueue_.emplace_back(Ref<Component>(c), time_.frame());
     } else if (!shouldLive && c.live_) {
         c.live_ = false;
-        safely(c, "onDisable", [&c] { c.onDisable(); });
+        if (c.listed_) ++leftUpdaters_;
+        guarded(*log_, "onDisable", &c, [&c] { c.onDisable(); });
         if (!object.activeInHierarchy_) routines_->stopAll(c);
     }
 }
@@ -196,18 +196,46 @@ void Engine::runStarts() {
         startQueue_[i].first.reset();
         if (c->live_ && !c->started_ && !c->object_->destroyRequested_) {
             c->started_ = true;
-            safely(*c, "start", [c] { c->start(); });
+            guarded(*log_, "start", c, [c] { c->start(); });
         }
     }
     std::erase_if(startQueue_, [](const auto& e) { return !e.first.alive(); });
 }
 
+void Engine::becameLive(Component& c) {
+    if (!c.updates_ || c.listed_) return;
+    c.listed_ = true;
+    joining_.push_back(&c);
+}
+
+void Engine::joinUpdates() {
+    if (leftUpdaters_ > 0) {
+        const auto leaves = [](Component* c) {
+            if (c->live_) return false;
+            c->listed_ = false;
+            return true;
+        };
+        std::erase_if(updaters_, leaves);
+        std::erase_if(joining_, leaves);
+        leftUpdaters_ = 0;
+    }
+    if (joining_.empty()) return;
+    const auto byCreation = [](const Component* a, const Component* b) { return a->serial_ < b->serial_; };
+    std::sort(joining_.begin(), joining_.end(), byCreation);
+    updatersScratch_.clear();
+    std::merge(updaters_.begin(), updaters_.end(), joining_.begin(), joining_.end(),
+               std::back_inserter(updatersScratch_), byCreation);
+    updaters_.swap(updatersScratch_);
+    joining_.clear();
+}
+
 void Engine::runUpdates() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c->live_ || !c->started_ || c->destroyed_ || c->object_->destroyRequested_) continue;
-        safely(*c, "update", [c] { c->update(); });
+    // Only the live components with per-frame work are walked; components that go live meanwhile wait
+    // in joining_, so this list stays as it is during the walk.
+    joinUpdates();
+    for (Component* c : updaters_) {
+        if (!c->live_ || !c->started_ || c->doomed_) continue;
+        guarded(*log_, "update", c, [c] { c->update(); });
     }
 }
 
@@ -218,6 +246,7 @@ void Engine::requestDestroy(GameObject& object) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->destroyRequested_ = true;
+        for (const auto& c : o->components_) c->doomed_ = true;
         for (GameObject* c : o->children_) stack.push_back(c);
     }
     destroyQueue_.push_back(&object);
@@ -249,9 +278,9 @@ void Engine::destroyNow(std::vector<GameObject*> roots) {
             if (c->destroyed_) continue;
             if (c->live_) {
                 c->live_ = false;
-                safely(*c, "onDisable", [c] { c->onDisable(); });
+                guarded(*log_, "onDisable", c, [c] { c->onDisable(); });
             }
-            if (c->awakened_) safely(*c, "onDestroy", [c] { c->onDestroy(); });
+            if (c->awakened_) guarded(*log_, "onDestroy", c, [c] { c->onDestroy(); });
             c->destroyed_ = true;
             scheduler_->cancelAll(*c);
             routines_->stopAll(*c);
@@ -267,6 +296,8 @@ void Engine::destroyNow(std::vector<GameObject*> roots) {
     }
     std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
     std::erase_if(pendingComponents_, [](const Component* c) { return c->destroyed_; });
+    std::erase_if(updaters_, [](const Component* c) { return c->destroyed_; });
+    std::erase_if(joining_, [](const Component* c) { return c->destroyed_; });
     // Freed in one pass over each scene's objects: a whole scene unloading stays linear in its size.
     std::unordered_set<const GameObject*> gone(all.begin(), all.end());
     std::vector<Scene*> scenes;

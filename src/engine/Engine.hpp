@@ -58,15 +58,21 @@ struct EngineConfig {
 //   2. input: the pointer, touches and keys of this frame; user-interface pointer events
 //      (press, drag, release, click), then pointer events on the objects' contact areas;
 //   3. starts: components that became active before this frame and have not started yet;
-//   4. updates: every active, started component, in creation order;
+//   4. updates: every active, started component that has per-frame work, in creation order;
 //   5. delayed and repeating calls that are due, then routines whose wait is over;
 //   6. tweens, then their completion actions;
 //   7. trigger contacts (enter, stay, leave) of the moving bodies;
 //   8. the main-thread queue;
 //   9. destroys requested during the frame;
-//  10. a scene load that has finished replaces the active scene; a requested quit takes effect.
+//  10. a scene load that was asked for or has finished replaces the active scene; a requested quit
+//      takes effect.
 // Work added during a frame (a new object, a delayed call, a tween) takes effect in the next frame,
-// and an object destroyed during an update stays readable until step 9.
+// and a component that becomes active during the updates updates from the next frame on. Nothing the
+// frame walks is freed or moved while it walks it: an object destroyed during an update stays
+// readable until step 9, a scene asked for during the frame replaces the active one at step 10, and a
+// tween taken into a sequence leaves the running list at the end of step 6.
+// Every call into game code goes through one guard (services/Guard.hpp): a failure is logged and the
+// frame goes on.
 class Engine {
 public:
     explicit Engine(const EngineConfig& config);
@@ -78,6 +84,8 @@ public:
     [[nodiscard]] static Engine* current();
 
     void runFrame(double deltaSeconds);
+    // True while runFrame runs: what would free or move what the frame walks waits for its end.
+    [[nodiscard]] bool inFrame() const { return inFrame_; }
 
     // Application life.
     void requestQuit() { quitRequested_ = true; }
@@ -134,6 +142,8 @@ public:
 
     [[nodiscard]] uint64_t nextSerial() { return ++serial_; }
     [[nodiscard]] size_t componentCount() const { return components_.size() + pendingComponents_.size(); }
+    // The live components with per-frame work: what the updates of a frame walk.
+    [[nodiscard]] size_t updatingCount() const { return updaters_.size() + joining_.size(); }
 
 private:
     friend class GameObject;
@@ -141,6 +151,7 @@ private:
     friend class SceneManager;
 
     void componentAttached(Component& component);
+    void becameLive(Component& component);
     void refreshLive(Component& component);
     void requestDestroy(GameObject& object);
     void destroyNow(std::vector<GameObject*> roots);
@@ -148,10 +159,9 @@ private:
 
     void mergePending();
     void runStarts();
+    void joinUpdates();
     void runUpdates();
     void runDestroys();
-    template <class Hook>
-    void safely(Component& component, const char* what, Hook&& hook);
 
     FrameTime time_;
     Clock* clock_;
@@ -184,6 +194,13 @@ private:
 
     std::vector<Component*> components_;
     std::vector<Component*> pendingComponents_;
+    // Live components with per-frame work, in creation order, and those that went live since the last
+    // updates and join before the next; scratch is the merge's buffer, kept to spare an allocation.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> joining_;
+    std::vector<Component*> updatersScratch_;
+    // Listed components that stopped being live since the list was last tidied.
+    size_t leftUpdaters_ = 0;
     // Components that went live and wait for their start, with the frame in which they went live.
     std::vector<std::pair<Ref<Component>, uint64_t>> startQueue_;
     // Components whose awake or enable waits for the end of a construction scope.

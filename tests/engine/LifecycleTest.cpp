@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/Ref.hpp"
 #include "support/EngineHarness.hpp"
 
@@ -88,6 +91,21 @@ TEST(Lifecycle, DestroyDuringUpdateIsSafeAndReferencesReadNone) {
     h.frames(2);  // the engine goes on without the destroyed objects
 }
 
+TEST(LifecycleDeathTest, FollowingADeadReferenceAssertsInDebugBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are off in this build";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EngineHarness h([](engine::Scene& s) { s.createObject("gone"); });
+    const engine::Ref<engine::GameObject> ref(h.scene().find("gone"));
+    ref->destroy();
+    h.frames(1);
+    EXPECT_EQ(ref.get(), nullptr);  // asking is fine
+    EXPECT_DEATH((void)ref->name(), "destroyed or missing");
+    EXPECT_DEATH((void)(*ref).name(), "destroyed or missing");
+#endif
+}
+
 TEST(Lifecycle, ActivityFollowsTheHierarchy) {
     std::vector<std::string> journal;
     EngineHarness h([&](engine::Scene& s) {
@@ -136,6 +154,60 @@ TEST(Lifecycle, FindsObjectsByNamePathAndChildIndex) {
     EXPECT_EQ(h.scene().findPath("Dat/Patch/btnOk"), nullptr);  // the first Patch has no such child
     EXPECT_NE(pool->findInDescendants("btnOk"), nullptr);
     EXPECT_EQ(pool->child(1)->siblingIndex(), 1U);
+}
+
+TEST(Lifecycle, WorldValuesFollowEveryChangeOfTheChain) {
+    EngineHarness h([](engine::Scene& s) {
+        auto& root = s.createObject("root");
+        auto& middle = s.createObject("middle", &root);
+        s.createObject("leaf", &middle).transform().setLocalPosition({1, 0, 2});
+        s.createObject("other");
+    });
+    engine::GameObject& root = *h.scene().find("root");
+    engine::GameObject& middle = *root.findChild("middle");
+    engine::GameObject& leaf = *middle.findChild("leaf");
+    engine::GameObject& other = *h.scene().find("other");
+    // The world values from scratch, through every parent's local matrix.
+    const auto fresh = [](const engine::GameObject& o) {
+        engine::Affine2 m = o.transform().localMatrix();
+        float z = o.transform().localPosition().z;
+        for (const engine::GameObject* p = o.parent(); p != nullptr; p = p->parent()) {
+            m = p->transform().localMatrix() * m;
+            z += p->transform().localPosition().z;
+        }
+        return engine::Vec3{m.tx, m.ty, z};
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"the root moves",
+         [&] {
+             root.transform().setLocalPosition({5, -2, 1});
+         }},
+        {"the middle turns", [&] { middle.transform().setLocalRotation(90); }},
+        {"the root grows",
+         [&] {
+             root.transform().setLocalScale({2, 3, 1});
+         }},
+        {"the leaf moves in the world",
+         [&] {
+             leaf.transform().setPosition({0, 0, 0});
+         }},
+        {"the middle changes parent", [&] { middle.setParent(&other); }},
+        {"the new parent moves",
+         [&] {
+             other.transform().setLocalPosition({-4, 4, 0});
+         }},
+        {"the middle goes to the root, staying put", [&] { middle.setParent(nullptr, true); }},
+    };
+    (void)leaf.transform().position();  // kept from here on
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        const engine::Vec3 expected = fresh(leaf);
+        const engine::Vec3 seen = leaf.transform().position();
+        EXPECT_NEAR(seen.x, expected.x, 1e-4);
+        EXPECT_NEAR(seen.y, expected.y, 1e-4);
+        EXPECT_NEAR(seen.z, expected.z, 1e-4);
+    }
 }
 
 TEST(Lifecycle, WorldPositionsGoThroughTheParents) {

@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/services/Log.hpp"
 #include "engine/services/MainThreadQueue.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/services/Saturating.hpp"
@@ -13,7 +14,8 @@
 namespace {
 
 TEST(MainThreadQueue, WorkFromManyThreadsRunsOnceEachInTheOrderOfEachThread) {
-    engine::MainThreadQueue queue;
+    engine::Log log;
+    engine::MainThreadQueue queue(log);
     constexpr int kThreads = 8;
     constexpr int kEach = 2000;
     std::vector<std::vector<int>> seen(kThreads);
@@ -45,7 +47,8 @@ TEST(MainThreadQueue, WorkFromManyThreadsRunsOnceEachInTheOrderOfEachThread) {
 }
 
 TEST(MainThreadQueue, WorkQueuedWhileDrainingWaitsForTheNextDrain) {
-    engine::MainThreadQueue queue;
+    engine::Log log;
+    engine::MainThreadQueue queue(log);
     int runs = 0;
     queue.post([&] {
         ++runs;

@@ -84,6 +84,31 @@ TEST(Triggers, ADestroyedBodyLeavesAndIsForgotten) {
     EXPECT_EQ(plotLog->events, (std::vector<std::string>{"enter item", "leave item"}));
 }
 
+TEST(Triggers, AnAreaTouchesWhereItsParentMovedItAndAsLargeAsItIsNow) {
+    EngineHarness h([](engine::Scene& s) {
+        auto& pen = s.createObject("pen");
+        place(s, "trough", {0, 0}, false).setParent(&pen);
+        place(s, "item", {3, 0}, true);
+    });
+    engine::GameObject& pen = *h.scene().find("pen");
+    auto& trough = *pen.findChild("trough")->getComponent<engine::ContactArea>();
+    auto* troughLog = trough.gameObject().getComponent<ContactLog>();
+    h.frames(1);
+    EXPECT_EQ(trough.worldBounds().center(), (engine::Vec2{0, 0}));
+    EXPECT_TRUE(troughLog->events.empty());
+    pen.transform().setPosition({3, 0.25F, 0});
+    h.frames(1);
+    EXPECT_EQ(trough.worldBounds().center(), (engine::Vec2{3, 0.25F}));
+    EXPECT_EQ(troughLog->events, (std::vector<std::string>{"enter item"}));
+    pen.transform().setPosition({5, 0, 0});
+    h.frames(1);
+    EXPECT_EQ(troughLog->events.back(), "leave item");
+    trough.size = {4.5F, 1};  // now reaching back to the item
+    h.frames(1);
+    EXPECT_EQ(trough.worldBounds().width, 4.5F);
+    EXPECT_EQ(troughLog->events.back(), "enter item");
+}
+
 TEST(Triggers, PointQueryFindsTheAreaDrawnOnTop) {
     EngineHarness h([](engine::Scene& s) {
         auto& low = place(s, "ground", {0, 0}, false);

@@ -96,6 +96,33 @@ TEST(Tweens, EndlessPulseSequenceRepeats) {
     EXPECT_EQ(tweens.count(), 1U);
 }
 
+TEST(Tweens, ASequenceBuiltFromARunningTweenLeavesTheRunIntact) {
+    EngineHarness h;
+    engine::GameObject& o = makeMover(h);
+    auto& tweens = h.engine->tweens();
+    engine::Tween* there = nullptr;
+    engine::Tween* back = nullptr;
+    bool built = false;
+    // The builder runs first; the two tweens it takes into its sequence come after it in the list.
+    tweens.value(o, 0, 1, 1.0, [](float) {}).onUpdate([&] {
+        if (built) return;
+        built = true;
+        tweens.sequence(&o).append(*there).append(*back);
+    });
+    there = &tweens.moveX(o, 2, 0.5).setEase(engine::Ease::Linear);
+    back = &tweens.moveX(o, -1, 0.5).setEase(engine::Ease::Linear);
+    h.frames(1);
+    EXPECT_TRUE(built);
+    EXPECT_EQ(tweens.count(), 2U);  // the builder and the sequence, which holds the other two
+    EXPECT_EQ(o.transform().position().x, 0.0F);
+    h.seconds(0.5);
+    EXPECT_NEAR(o.transform().position().x, 2.0F, 1e-3);
+    h.seconds(0.5);
+    EXPECT_EQ(o.transform().position().x, -1.0F);
+    h.frames(1);
+    EXPECT_EQ(tweens.count(), 0U);
+}
+
 TEST(Tweens, KillByIdStopsTheGroupWithoutCompleting) {
     EngineHarness h;
     engine::GameObject& a = makeMover(h);

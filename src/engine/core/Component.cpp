@@ -14,8 +14,6 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return object_->transform(); }
 
-Engine& Component::engine() const { return object_->engine(); }
-
 const std::string& Component::objectName() const { return object_->name(); }
 
 void Component::setEnabled(bool value) {

@@ -26,7 +26,7 @@ public:
 
     [[nodiscard]] GameObject& gameObject() const { return *object_; }
     [[nodiscard]] Transform& transform() const;
-    [[nodiscard]] Engine& engine() const;
+    [[nodiscard]] Engine& engine() const { return *engine_; }
     [[nodiscard]] const std::string& objectName() const;
     [[nodiscard]] uint64_t serial() const { return serial_; }
 
@@ -36,7 +36,8 @@ public:
     [[nodiscard]] bool isActiveAndEnabled() const { return live_; }
 
     // Lifecycle: awake once when first active, onEnable/onDisable with activity, start once before the
-    // first update, update every frame, onDestroy when the object is destroyed.
+    // first update, update every frame, onDestroy when the object is destroyed. A class that does not
+    // override update() costs the frame nothing.
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
@@ -82,12 +83,20 @@ private:
     friend class GameObject;
 
     GameObject* object_ = nullptr;
+    // Kept at hand: game code reaches the clock and the services through it every frame.
+    Engine* engine_ = nullptr;
     uint64_t serial_ = 0;
     bool enabled_ = true;
     bool awakened_ = false;
     bool live_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    // Its object's destroy was asked for: it takes no further part in the frame.
+    bool doomed_ = false;
+    // The component's class overrides update(): only such components are walked every frame.
+    bool updates_ = false;
+    // In the engine's update list, or waiting to join it.
+    bool listed_ = false;
     std::vector<std::pair<std::string, Action>> operations_;
 };
 

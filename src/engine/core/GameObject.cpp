@@ -14,8 +14,11 @@ GameObject::~GameObject() = default;
 
 Engine& GameObject::engine() const { return scene_->engine(); }
 
-void GameObject::attach(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component, bool perFrame) {
     component->object_ = this;
+    component->engine_ = &engine();
+    component->updates_ = perFrame;
+    component->doomed_ = destroyRequested_;
     component->serial_ = engine().nextSerial();
     Component& ref = *component;
     components_.push_back(std::move(component));
@@ -57,6 +60,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     } else {
         scene_->addRoot(*this);
     }
+    transform_.changed();
     if (keepWorldPosition) {
         transform_.setPosition(world);
         transform_.setRotation(worldRotation);

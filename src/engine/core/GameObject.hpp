@@ -64,9 +64,11 @@ public:
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
+        // Known from the class itself: whether update() is overridden anywhere between it and Component.
+        constexpr bool perFrame = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        attach(std::move(component));
+        attach(std::move(component), perFrame);
         return ref;
     }
 
@@ -118,7 +120,7 @@ private:
     friend class Engine;
     friend class Scene;
 
-    void attach(std::unique_ptr<Component> component);
+    void attach(std::unique_ptr<Component> component, bool perFrame);
     void refreshHierarchyActivity();
 
     Scene* scene_;

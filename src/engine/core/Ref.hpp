@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -8,7 +9,9 @@
 
 namespace engine {
 
-// A safe reference to an object or component: once the target is destroyed it reads as none.
+// A safe reference to an object or component: once the target is destroyed it reads as none. get()
+// and the tests (alive(), bool) are the way to ask; going through a reference to nothing with -> or *
+// is a fault, and asserts in debug builds.
 template <class T>
 class Ref {
 public:
@@ -25,8 +28,8 @@ public:
     [[nodiscard]] T* get() const { return token_ && token_->alive ? ptr_ : nullptr; }
     [[nodiscard]] bool alive() const { return get() != nullptr; }
     explicit operator bool() const { return alive(); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return target(); }
+    T& operator*() const { return *target(); }
     void reset() {
         ptr_ = nullptr;
         token_.reset();
@@ -42,6 +45,12 @@ public:
     [[nodiscard]] const std::shared_ptr<LifeToken>& token() const { return token_; }
 
 private:
+    [[nodiscard]] T* target() const {
+        T* p = get();
+        assert(p != nullptr && "a reference to a destroyed or missing object was followed");
+        return p;
+    }
+
     T* ptr_ = nullptr;
     std::shared_ptr<LifeToken> token_;
 };

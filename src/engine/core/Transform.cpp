@@ -9,40 +9,79 @@ const Transform* Transform::parentTransform() const {
     return parent != nullptr ? &parent->transform() : nullptr;
 }
 
+void Transform::changed() {
+    if (stale_) return;
+    stale_ = true;
+    ++version_;
+    for (GameObject* child : owner_.children()) child->transform().changed();
+}
+
+void Transform::refresh() const {
+    if (!stale_) return;
+    const Transform* parent = parentTransform();
+    if (parent == nullptr) {
+        world_ = localMatrix();
+        worldZ_ = localPosition_.z;
+        worldRotation_ = localRotation_;
+    } else {
+        parent->refresh();
+        world_ = parent->world_ * localMatrix();
+        worldZ_ = parent->worldZ_ + localPosition_.z;
+        worldRotation_ = parent->worldRotation_ + localRotation_;
+    }
+    stale_ = false;
+}
+
+void Transform::setLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    changed();
+}
+
+void Transform::setLocalRotation(float degrees) {
+    if (degrees == localRotation_) return;
+    localRotation_ = degrees;
+    changed();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    changed();
+}
+
 Affine2 Transform::localMatrix() const {
     return Affine2::trs(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
 }
 
 Affine2 Transform::localToWorld() const {
-    const Transform* parent = parentTransform();
-    return parent != nullptr ? parent->localToWorld() * localMatrix() : localMatrix();
+    refresh();
+    return world_;
 }
 
 Vec3 Transform::position() const {
-    const Transform* parent = parentTransform();
-    if (parent == nullptr) return localPosition_;
-    const Vec2 p = parent->localToWorld().apply(localPosition_.xy());
-    return {p.x, p.y, parent->position().z + localPosition_.z};
+    refresh();
+    return {world_.tx, world_.ty, worldZ_};
 }
 
 void Transform::setPosition(Vec3 world) {
     const Transform* parent = parentTransform();
     if (parent == nullptr) {
-        localPosition_ = world;
+        setLocalPosition(world);
         return;
     }
     const Vec2 local = parent->worldToLocal().apply(world.xy());
-    localPosition_ = {local.x, local.y, world.z - parent->position().z};
+    setLocalPosition({local.x, local.y, world.z - parent->position().z});
 }
 
 float Transform::rotation() const {
-    const Transform* parent = parentTransform();
-    return parent != nullptr ? parent->rotation() + localRotation_ : localRotation_;
+    refresh();
+    return worldRotation_;
 }
 
 void Transform::setRotation(float worldDegrees) {
     const Transform* parent = parentTransform();
-    localRotation_ = parent != nullptr ? worldDegrees - parent->rotation() : worldDegrees;
+    setLocalRotation(parent != nullptr ? worldDegrees - parent->rotation() : worldDegrees);
 }
 
 }  // namespace engine

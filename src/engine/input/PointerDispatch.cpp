@@ -7,18 +7,21 @@
 #include "engine/physics/ContactArea.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/services/Guard.hpp"
 
 namespace engine {
 namespace {
 
+// Tells the components that are live when the event comes, each through the guard.
 template <class Tell>
-void tell(GameObject& object, Tell&& hook) {
+void tell(GameObject& object, const char* what, Tell&& hook) {
     std::vector<Component*> live;
     for (const auto& c : object.components()) {
         if (c->isActiveAndEnabled()) live.push_back(c.get());
     }
+    Log& log = object.engine().log();
     for (Component* c : live) {
-        if (c->isActiveAndEnabled() && !object.destroyRequested()) hook(*c);
+        if (c->isActiveAndEnabled() && !object.destroyRequested()) guarded(log, what, c, [&hook, c] { hook(*c); });
     }
 }
 
@@ -35,19 +38,20 @@ void PointerDispatch::process() {
     const Input& input = engine_.input();
     if (input.pointerDown()) {
         pressed_ = objectAt(input.pointerPosition());
-        if (GameObject* o = pressed_.get()) tell(*o, [](Component& c) { c.onMouseDown(); });
+        if (GameObject* o = pressed_.get()) tell(*o, "onMouseDown", [](Component& c) { c.onMouseDown(); });
         return;
     }
     GameObject* pressed = pressed_.get();
     if (pressed == nullptr) return;
     if (input.pointerHeld()) {
-        tell(*pressed, [](Component& c) { c.onMouseDrag(); });
+        tell(*pressed, "onMouseDrag", [](Component& c) { c.onMouseDrag(); });
         return;
     }
     if (input.pointerUp()) {
         const bool overSame = objectAt(input.pointerPosition()) == pressed;
-        tell(*pressed, [](Component& c) { c.onMouseUp(); });
-        if (overSame && pressed_.alive()) tell(*pressed, [](Component& c) { c.onMouseUpAsButton(); });
+        tell(*pressed, "onMouseUp", [](Component& c) { c.onMouseUp(); });
+        if (overSame && pressed_.alive())
+            tell(*pressed, "onMouseUpAsButton", [](Component& c) { c.onMouseUpAsButton(); });
     }
     pressed_.reset();
 }

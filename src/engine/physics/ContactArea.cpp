@@ -22,6 +22,15 @@ ContactArea::WorldCircle ContactArea::worldCircle() const {
 }
 
 Rect ContactArea::worldBounds() const {
+    const uint64_t version = transform().version();
+    if (!kept_.valid || kept_.version != version || kept_.shape != shape || kept_.offset != offset ||
+        kept_.size != size || kept_.radius != radius) {
+        kept_ = Kept{true, version, shape, offset, size, radius, computeBounds()};
+    }
+    return kept_.bounds;
+}
+
+Rect ContactArea::computeBounds() const {
     if (shape == Shape::Circle) {
         const WorldCircle c = worldCircle();
         return {c.centre.x - c.radius, c.centre.y - c.radius, 2 * c.radius, 2 * c.radius};

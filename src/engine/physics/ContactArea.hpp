@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.hpp"
 #include "engine/math/Rect.hpp"
 #include "engine/math/Vec2.hpp"
@@ -17,7 +19,7 @@ public:
     Vec2 size{1.0F, 1.0F};
     float radius = 0.5F;
 
-    // The bounding box in world units.
+    // The bounding box in world units, kept until the area or its object moves or changes shape.
     [[nodiscard]] Rect worldBounds() const;
     [[nodiscard]] bool containsWorldPoint(Vec2 world) const;
     [[nodiscard]] bool overlaps(const ContactArea& other) const;
@@ -33,6 +35,19 @@ private:
         float radius;
     };
     [[nodiscard]] WorldCircle worldCircle() const;
+    [[nodiscard]] Rect computeBounds() const;
+
+    // What the kept bounds were computed from.
+    struct Kept {
+        bool valid = false;
+        uint64_t version = 0;
+        Shape shape = Shape::Box;
+        Vec2 offset{};
+        Vec2 size{};
+        float radius = 0.0F;
+        Rect bounds{};
+    };
+    mutable Kept kept_;
 };
 
 }  // namespace engine

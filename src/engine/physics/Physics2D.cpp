@@ -7,21 +7,21 @@
 #include "engine/physics/ContactArea.hpp"
 #include "engine/render/SortingLayers.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/services/Guard.hpp"
 
 namespace engine {
 namespace {
 
-// Tells every live component of the area's object, on a snapshot since handlers may add components.
-// Tells every live component of the area's object. Components added meanwhile wait: the object's
-// list only grows during a frame, so the count taken first bounds the walk.
+// Tells every live component of the area's object, each through the guard. Components added meanwhile
+// wait: the object's list only grows during a frame, so the count taken first bounds the walk.
 template <class Tell>
-void tellObject(ContactArea& area, Tell&& tell) {
+void tellObject(Log& log, const char* what, ContactArea& area, Tell&& tell) {
     GameObject& object = area.gameObject();
     if (object.destroyRequested()) return;
     const size_t count = object.components().size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = object.components()[i].get();
-        if (c->isActiveAndEnabled()) tell(*c);
+        if (c->isActiveAndEnabled()) guarded(log, what, c, [&tell, c] { tell(*c); });
     }
 }
 
@@ -40,25 +40,30 @@ void Physics2D::addBody(Body& body) { bodies_.push_back(&body); }
 void Physics2D::removeBody(Body& body) { std::erase(bodies_, &body); }
 
 void Physics2D::collect(std::vector<Contact>& found) {
+    movers_.clear();
+    for (Body* body : bodies_) {
+        if (!body->isActiveAndEnabled()) continue;
+        for (const auto& owned : body->gameObject().components()) {
+            auto* mine = dynamic_cast<ContactArea*>(owned.get());
+            if (mine != nullptr && mine->participates()) movers_.push_back(mine);
+        }
+    }
+    // Nothing moves: nothing can touch, and no area's bounds are needed.
+    if (movers_.empty()) return;
     placed_.clear();
     for (ContactArea* area : areas_) {
         if (area->participates()) placed_.push_back({area, area->worldBounds()});
     }
-    for (Body* body : bodies_) {
-        if (!body->isActiveAndEnabled()) continue;
-        const GameObject& moving = body->gameObject();
-        for (const auto& owned : moving.components()) {
-            auto* mine = dynamic_cast<ContactArea*>(owned.get());
-            if (mine == nullptr || !mine->participates()) continue;
-            const Rect bounds = mine->worldBounds();
-            for (const Placed& other : placed_) {
-                if (&other.area->gameObject() == &moving) continue;
-                if (!bounds.overlaps(other.bounds) || !mine->overlaps(*other.area)) continue;
-                const bool lowFirst = mine->serial() < other.area->serial();
-                ContactArea* a = lowFirst ? mine : other.area;
-                ContactArea* b = lowFirst ? other.area : mine;
-                found.push_back(Contact{a->serial(), b->serial(), a, b});
-            }
+    for (ContactArea* mine : movers_) {
+        const GameObject& moving = mine->gameObject();
+        const Rect bounds = mine->worldBounds();
+        for (const Placed& other : placed_) {
+            if (&other.area->gameObject() == &moving) continue;
+            if (!bounds.overlaps(other.bounds) || !mine->overlaps(*other.area)) continue;
+            const bool lowFirst = mine->serial() < other.area->serial();
+            ContactArea* a = lowFirst ? mine : other.area;
+            ContactArea* b = lowFirst ? other.area : mine;
+            found.push_back(Contact{a->serial(), b->serial(), a, b});
         }
     }
     std::sort(found.begin(), found.end());
@@ -94,22 +99,24 @@ void Physics2D::step() {
 void Physics2D::tellEnter(const Contact& c) {
     ContactArea* a = c.a;
     ContactArea* b = c.b;
-    tellObject(*a, [b](Component& comp) { comp.onTriggerEnter(*b); });
-    tellObject(*b, [a](Component& comp) { comp.onTriggerEnter(*a); });
+    tellObject(engine_.log(), "onTriggerEnter", *a, [b](Component& comp) { comp.onTriggerEnter(*b); });
+    tellObject(engine_.log(), "onTriggerEnter", *b, [a](Component& comp) { comp.onTriggerEnter(*a); });
 }
 
 void Physics2D::tellStay(const Contact& c) {
     ContactArea* a = c.a;
     ContactArea* b = c.b;
-    tellObject(*a, [b](Component& comp) { comp.onTriggerStay(*b); });
-    tellObject(*b, [a](Component& comp) { comp.onTriggerStay(*a); });
+    tellObject(engine_.log(), "onTriggerStay", *a, [b](Component& comp) { comp.onTriggerStay(*b); });
+    tellObject(engine_.log(), "onTriggerStay", *b, [a](Component& comp) { comp.onTriggerStay(*a); });
 }
 
 void Physics2D::tellExit(const Contact& c) {
     ContactArea* a = c.a;
     ContactArea* b = c.b;
-    if (a->participates()) tellObject(*a, [b](Component& comp) { comp.onTriggerExit(*b); });
-    if (b->participates()) tellObject(*b, [a](Component& comp) { comp.onTriggerExit(*a); });
+    if (a->participates())
+        tellObject(engine_.log(), "onTriggerExit", *a, [b](Component& comp) { comp.onTriggerExit(*b); });
+    if (b->participates())
+        tellObject(engine_.log(), "onTriggerExit", *b, [a](Component& comp) { comp.onTriggerExit(*a); });
 }
 
 bool Physics2D::drawnAbove(const ContactArea& a, const ContactArea& b) const {

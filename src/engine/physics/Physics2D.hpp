@@ -16,9 +16,11 @@ class Engine;
 // Trigger contacts and point queries over the contact areas of the loaded scenes.
 //
 // Each frame only the areas of moving bodies are tested against the other areas, so the cost grows
-// with bodies × areas, not with every pair. A contact begins (enter) on the first frame two areas
-// overlap, goes on (stay) while they do, and ends (leave) when they part or when one of them stops
-// taking part (deactivated, disabled or destroyed); leave is told to the side that still takes part.
+// with bodies × areas, not with every pair; a frame without a moving body tests nothing, and an
+// area's bounds are computed again only once it has moved. A contact begins (enter) on the first
+// frame two areas overlap, goes on (stay) while they do, and ends (leave) when they part or when one
+// of them stops taking part (deactivated, disabled or destroyed); leave is told to the side that still
+// takes part.
 class Physics2D {
 public:
     explicit Physics2D(Engine& engine) : engine_(engine) {}
@@ -65,6 +67,7 @@ private:
     std::vector<Contact> contacts_;
     std::vector<Contact> previous_;
     std::vector<Placed> placed_;
+    std::vector<ContactArea*> movers_;
 };
 
 }  // namespace engine

@@ -30,11 +30,21 @@ bool SceneManager::loadNow(const std::string& name) {
         engine_.log().error("there is no scene named " + name);
         return false;
     }
+    // During a frame the scene being walked is not freed under the walk: it goes at the frame's end.
+    if (engine_.inFrame()) {
+        requested_ = name;
+        return true;
+    }
     replaceActive(name);
     return true;
 }
 
 void SceneManager::endOfFrame() {
+    if (requested_) {
+        const std::string name = std::move(*requested_);
+        requested_.reset();
+        replaceActive(name);
+    }
     if (pending_ == nullptr) return;
     pending_->elapsed_ += engine_.time().deltaSeconds();
     const double share = std::min(1.0, pending_->elapsed_ / kMinimumLoadSeconds);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/SceneLoad.hpp"
@@ -27,11 +28,12 @@ public:
 
     // Starts loading in the background; when it is done the new scene replaces the active one.
     std::shared_ptr<const SceneLoad> loadAsync(const std::string& name);
-    // Replaces the active scene now (between frames: at start-up and in tests).
+    // Replaces the active scene now between frames (at start-up and in tests); asked for during a
+    // frame, at the end of that frame, after its destroys.
     bool loadNow(const std::string& name);
 
     [[nodiscard]] Scene* active() const { return active_.get(); }
-    [[nodiscard]] bool isLoading() const { return pending_ != nullptr; }
+    [[nodiscard]] bool isLoading() const { return pending_ != nullptr || requested_.has_value(); }
 
     // The loading takes at least this long, so its progress can be seen.
     static constexpr double kMinimumLoadSeconds = 0.25;
@@ -47,6 +49,8 @@ private:
     std::map<std::string, Builder> builders_;
     std::unique_ptr<Scene> active_;
     std::shared_ptr<SceneLoad> pending_;
+    // A scene asked for during a frame, loaded at its end.
+    std::optional<std::string> requested_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/services/Guard.hpp"
+
 namespace engine {
 
 void MainThreadQueue::post(Action action) {
@@ -11,12 +13,17 @@ void MainThreadQueue::post(Action action) {
 }
 
 void MainThreadQueue::drain() {
-    std::deque<Action> batch;
+    // An action that drains again runs nothing: the outer drain is still walking its list.
+    if (draining_) return;
     {
         const std::scoped_lock lock(mutex_);
-        batch.swap(queue_);
+        if (queue_.empty()) return;
+        running_.swap(queue_);
     }
-    for (Action& action : batch) action();
+    draining_ = true;
+    for (Action& action : running_) guarded(log_, "a main-thread action", nullptr, action);
+    running_.clear();
+    draining_ = false;
 }
 
 size_t MainThreadQueue::pending() const {

@@ -1,7 +1,5 @@
 #include "engine/time/RealClock.hpp"
 
-#include <ctime>
-
 namespace engine {
 namespace {
 
@@ -13,18 +11,23 @@ DateTime fromTm(const std::tm& tm) {
 
 }  // namespace
 
-DateTime RealClock::nowLocal() const {
+DateTime RealClock::convert(Kept& kept, std::tm* (*toCivil)(const std::time_t*, std::tm*)) const {
     const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    return fromTm(tm);
+    const std::scoped_lock lock(mutex_);
+    if (now != kept.at) {
+        std::tm tm{};
+        toCivil(&now, &tm);
+        kept = {now, fromTm(tm)};
+    }
+    return kept.value;
+}
+
+DateTime RealClock::nowLocal() const {
+    return convert(local_, localtime_r);
 }
 
 DateTime RealClock::nowUtc() const {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    return fromTm(tm);
+    return convert(utc_, gmtime_r);
 }
 
 }  // namespace engine

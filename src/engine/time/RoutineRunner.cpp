@@ -1,12 +1,10 @@
 #include "engine/time/RoutineRunner.hpp"
 
 #include <algorithm>
-#include <exception>
-#include <string>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/services/Log.hpp"
+#include "engine/services/Guard.hpp"
 #include "engine/time/FrameTime.hpp"
 
 namespace engine {
@@ -40,14 +38,9 @@ bool RoutineRunner::resume(Entry& entry) {
     entry.handle.resume();
     current_ = previous;
     auto& promise = entry.handle.promise();
+    // A failure inside the routine's body is kept by its promise and reported as the guard does.
     if (promise.error) {
-        try {
-            std::rethrow_exception(promise.error);
-        } catch (const std::exception& e) {
-            log_.error(std::string("routine failed: ") + e.what());
-        } catch (...) {
-            log_.error("routine failed with an unknown error");
-        }
+        reportFailure(log_, "a routine", entry.owner.get(), promise.error);
         return false;
     }
     return !entry.handle.done();
@@ -86,15 +79,21 @@ void RoutineRunner::run() {
     // Routines started while this runs are appended and wait for the next frame.
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
-        Entry& e = entries_[i];
-        if (!e.handle) continue;
-        Component* owner = e.owner.get();
+        if (!entries_[i].handle) continue;
+        Component* owner = entries_[i].owner.get();
         if (owner == nullptr || !owner->gameObject().activeInHierarchy()) {
             finish(entries_[i]);
             continue;
         }
-        if (!wakes(e)) continue;
-        Entry copy = e;
+        // A wait's condition is game code too: a failing one ends its routine.
+        bool ready = false;
+        if (!guarded(log_, "the wait of a routine", owner, [&] { ready = wakes(entries_[i]); })) {
+            finish(entries_[i]);
+            continue;
+        }
+        if (!ready) continue;
+        // The condition may have started routines and moved the list: read the entry again.
+        Entry copy = entries_[i];
         const bool goesOn = resume(copy);
         // resume() may have appended entries and moved the vector, or asked for its own stop.
         Entry& after = entries_[i];

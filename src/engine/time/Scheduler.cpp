@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.hpp"
+#include "engine/services/Guard.hpp"
 #include "engine/time/FrameTime.hpp"
 
 namespace engine {
@@ -36,7 +37,8 @@ bool Scheduler::isScheduled(const Component& owner, std::string_view name) const
 }
 
 void Scheduler::run() {
-    std::vector<size_t> due;
+    std::vector<size_t>& due = due_;
+    due.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         if (!e.cancelled && e.createdFrame < time_.frame() && time_.reached(e.due)) due.push_back(i);
@@ -60,7 +62,7 @@ void Scheduler::run() {
             } else {
                 e.due += std::max(e.interval, 1e-3);
             }
-            owner->runOperation(name);
+            guarded(log_, "a delayed call", owner, [owner, &name] { owner->runOperation(name); });
             const Entry& after = entries_[index];
             if (after.cancelled || after.interval <= 0.0 || !time_.reached(after.due)) break;
         }

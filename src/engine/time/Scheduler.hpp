@@ -11,11 +11,12 @@ namespace engine {
 
 class Component;
 class FrameTime;
+class Log;
 
 // Delayed and repeating calls of a component's named operations (invoke, invokeRepeating).
 class Scheduler {
 public:
-    explicit Scheduler(const FrameTime& time) : time_(time) {}
+    Scheduler(const FrameTime& time, Log& log) : time_(time), log_(log) {}
 
     // A negative interval schedules a single call.
     void schedule(Component& owner, std::string_view name, double delaySeconds, double intervalSeconds);
@@ -39,7 +40,10 @@ private:
     };
 
     const FrameTime& time_;
+    Log& log_;
     std::vector<Entry> entries_;
+    // The due entries of one run, kept to spare an allocation a frame.
+    std::vector<size_t> due_;
     uint64_t nextSequence_ = 0;
 };
 

@@ -48,31 +48,37 @@ void Sequence::seek(double position) {
     if (duration_ > 0.0 && (full < 0.0 || position + FrameTime::kEpsilon < full)) {
         local = position - std::floor((position + FrameTime::kEpsilon) / duration_) * duration_;
     }
-    for (Item& item : items_) {
-        if (item.tween == nullptr || local + FrameTime::kEpsilon < item.at) continue;
-        const double own = std::max(0.0, item.tween->fullDuration());
-        item.tween->seek(std::min(local - item.at, own));
+    // By index, over the items there were: a part's update may append to this sequence.
+    const size_t count = items_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Tween* part = items_[i].tween.get();
+        const double at = items_[i].at;
+        if (part == nullptr || local + FrameTime::kEpsilon < at) continue;
+        part->seek(std::min(local - at, std::max(0.0, part->fullDuration())));
     }
     if (onUpdate_ && !targetGone()) onUpdate_();
 }
 
 void Sequence::fireCallbacks(double from, double to, bool includeStart) {
+    // By index, over the items there were, each callback copied first: a callback may append to this
+    // sequence.
+    const size_t count = items_.size();
     if (duration_ <= 0.0) {
         if (!includeStart) return;
-        for (Item& item : items_) {
-            if (item.callback) item.callback();
+        for (size_t i = 0; i < count; ++i) {
+            if (const Action callback = items_[i].callback) callback();
         }
         return;
     }
     const auto firstLoop = static_cast<int64_t>(std::floor(std::max(0.0, from) / duration_));
     const auto lastLoop = static_cast<int64_t>(std::floor(to / duration_));
     for (int64_t k = firstLoop; k <= lastLoop; ++k) {
-        for (Item& item : items_) {
-            if (!item.callback) continue;
-            const double t = static_cast<double>(k) * duration_ + item.at;
+        for (size_t i = 0; i < count; ++i) {
+            if (!items_[i].callback) continue;
+            const double t = static_cast<double>(k) * duration_ + items_[i].at;
             const bool atStart = includeStart && t <= FrameTime::kEpsilon;
             if (atStart || (t > from + FrameTime::kEpsilon && t <= to + FrameTime::kEpsilon)) {
-                const Action callback = item.callback;
+                const Action callback = items_[i].callback;
                 callback();
             }
         }

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <memory>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/render/ParticleEmitter.hpp"
 #include "engine/render/SceneLight.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/services/Log.hpp"
+#include "engine/services/Guard.hpp"
 #include "engine/time/FrameTime.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiGraphic.hpp"
@@ -64,7 +63,8 @@ std::unique_ptr<Tween> TweenManager::adopt(Tween& tween) {
     const auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](const auto& t) { return t.get() == &tween; });
     if (it == tweens_.end()) return nullptr;
     std::unique_ptr<Tween> owned = std::move(*it);
-    tweens_.erase(it);
+    // While the list is walked it keeps its places: the empty slot goes when the walk ends.
+    if (walking_ == 0) tweens_.erase(it);
     return owned;
 }
 
@@ -236,10 +236,19 @@ Tween& TweenManager::delayedCall(const Living* owner, double delay, Action actio
     return t;
 }
 
+TweenManager::Walk::Walk(TweenManager& manager) : manager_(manager) { ++manager_.walking_; }
+
+TweenManager::Walk::~Walk() {
+    if (--manager_.walking_ == 0) std::erase(manager_.tweens_, nullptr);
+}
+
 int TweenManager::kill(std::string_view id, bool complete) {
     int n = 0;
-    for (const auto& t : tweens_) {
-        if (!t->isKilled() && t->id() == id) {
+    // A kill with completion runs game code, which may build tweens and sequences.
+    const Walk walk(*this);
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        Tween* t = tweens_[i].get();
+        if (t != nullptr && !t->isKilled() && t->id() == id) {
             t->kill(complete);
             ++n;
         }
@@ -249,8 +258,10 @@ int TweenManager::kill(std::string_view id, bool complete) {
 
 int TweenManager::killTarget(const Living& target, bool complete) {
     int n = 0;
-    for (const auto& t : tweens_) {
-        if (!t->isKilled() && t->targets(target)) {
+    const Walk walk(*this);
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        Tween* t = tweens_[i].get();
+        if (t != nullptr && !t->isKilled() && t->targets(target)) {
             t->kill(complete);
             ++n;
         }
@@ -260,33 +271,36 @@ int TweenManager::killTarget(const Living& target, bool complete) {
 
 bool TweenManager::isTweening(const Living& target) const {
     return std::any_of(tweens_.begin(), tweens_.end(),
-                       [&](const auto& t) { return !t->isKilled() && t->targets(target); });
+                       [&](const auto& t) { return t != nullptr && !t->isKilled() && t->targets(target); });
 }
 
 void TweenManager::run() {
-    const double dt = time_.deltaSeconds();
-    // Tweens made during this frame (by completions too) wait for the next one.
-    const size_t count = tweens_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Tween& t = *tweens_[i];
-        if (t.createdFrame() >= time_.frame() || t.isKilled()) continue;
-        try {
-            t.advance(dt);
-        } catch (const std::exception& e) {
-            log_.exception(std::string("a tween failed: ") + e.what());
-            t.kill();
-        }
-    }
-    // Completions run in creation order; each may add tweens (appended) or kill others.
-    for (size_t i = 0; i < tweens_.size(); ++i) {
-        if (!tweens_[i]->completionPending()) continue;
-        try {
-            tweens_[i]->runCompletion();
-        } catch (const std::exception& e) {
-            log_.exception(std::string("a tween's completion failed: ") + e.what());
-        }
+    {
+        const Walk walk(*this);
+        advanceAll();
+        completeAll();
     }
     std::erase_if(tweens_, [](const auto& t) { return t->isKilled() && !t->completionPending(); });
+}
+
+void TweenManager::advanceAll() {
+    // Tweens made during this frame (by completions too) wait for the next one.
+    const double dt = time_.deltaSeconds();
+    const size_t count = tweens_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Tween* t = tweens_[i].get();
+        if (t == nullptr || t->createdFrame() >= time_.frame() || t->isKilled()) continue;
+        if (!guarded(log_, "a tween", nullptr, [t, dt] { t->advance(dt); })) t->kill();
+    }
+}
+
+void TweenManager::completeAll() {
+    // Completions run in creation order; each may add tweens (appended) or kill others.
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        Tween* t = tweens_[i].get();
+        if (t == nullptr || !t->completionPending()) continue;
+        guarded(log_, "a tween's completion", nullptr, [t] { t->runCompletion(); });
+    }
 }
 
 }  // namespace engine

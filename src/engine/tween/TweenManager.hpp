@@ -75,6 +75,21 @@ public:
     std::unique_ptr<Tween> adopt(Tween& tween);
 
 private:
+    // Held while the list is walked: a tween taken into a sequence meanwhile leaves an empty slot
+    // instead of moving the others, and the slots go when the outermost walk ends.
+    class Walk {
+    public:
+        explicit Walk(TweenManager& manager);
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+        ~Walk();
+
+    private:
+        TweenManager& manager_;
+    };
+
+    void advanceAll();
+    void completeAll();
     Tween& add(std::unique_ptr<Tween> tween);
     Tween& pathMove(GameObject& object, std::vector<Vec3> points, double duration, bool local);
     template <class T, class Get, class Set>
@@ -83,7 +98,7 @@ private:
     const FrameTime& time_;
     Log& log_;
     std::vector<std::unique_ptr<Tween>> tweens_;
-    bool running_ = false;
+    int walking_ = 0;
 };
 
 }  // namespace engine

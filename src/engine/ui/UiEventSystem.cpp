@@ -4,6 +4,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/services/Guard.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/PointerTarget.hpp"
 #include "engine/ui/UiGraphic.hpp"
@@ -19,15 +20,17 @@ bool catchesPointer(const GameObject& object) {
     });
 }
 
+// Tells the object's live controls, each through the guard.
 template <class Tell>
-void tellTargets(GameObject* object, Tell&& tell) {
+void tellTargets(GameObject* object, const char* what, Tell&& tell) {
     if (object == nullptr || object->destroyRequested()) return;
     std::vector<PointerTarget*> targets;
     for (const auto& c : object->components()) {
         auto* t = dynamic_cast<PointerTarget*>(c.get());
         if (t != nullptr && t->isActiveAndEnabled()) targets.push_back(t);
     }
-    for (PointerTarget* t : targets) tell(*t);
+    Log& log = object->engine().log();
+    for (PointerTarget* t : targets) guarded(log, what, t, [&tell, t] { tell(*t); });
 }
 
 }  // namespace
@@ -89,7 +92,7 @@ void UiEventSystem::press() {
     clickable_ = pressed_.alive();
     pressPosition_ = at;
     const PointerEvent e{at, {}, at};
-    tellTargets(pressed_.get(), [&e](PointerTarget& t) { t.onPointerDown(e); });
+    tellTargets(pressed_.get(), "onPointerDown", [&e](PointerTarget& t) { t.onPointerDown(e); });
 }
 
 void UiEventSystem::hold() {
@@ -101,24 +104,24 @@ void UiEventSystem::hold() {
         dragged_ = targetAbove(pressHit_.get(), true);
         if (dragged_.get() != nullptr && dragged_.get() != pressed_.get()) {
             // The drag belongs to another control: the press ends here without a click.
-            tellTargets(pressed_.get(), [&e](PointerTarget& t) { t.onPointerUp(e); });
+            tellTargets(pressed_.get(), "onPointerUp", [&e](PointerTarget& t) { t.onPointerUp(e); });
             pressed_.reset();
             clickable_ = false;
         }
-        tellTargets(dragged_.get(), [&e](PointerTarget& t) { t.onBeginDrag(e); });
+        tellTargets(dragged_.get(), "onBeginDrag", [&e](PointerTarget& t) { t.onBeginDrag(e); });
     }
-    tellTargets(dragged_.get(), [&e](PointerTarget& t) { t.onDrag(e); });
+    tellTargets(dragged_.get(), "onDrag", [&e](PointerTarget& t) { t.onDrag(e); });
 }
 
 void UiEventSystem::release() {
     const Vec2 at = engine_.input().pointerPosition();
     const PointerEvent e{at, at - lastPosition_, pressPosition_};
     GameObject* pressed = pressed_.get();
-    tellTargets(pressed, [&e](PointerTarget& t) { t.onPointerUp(e); });
+    tellTargets(pressed, "onPointerUp", [&e](PointerTarget& t) { t.onPointerUp(e); });
     if (clickable_ && pressed != nullptr && pressed_.alive() && targetAbove(raycast(at), false) == pressed) {
-        tellTargets(pressed, [&e](PointerTarget& t) { t.onPointerClick(e); });
+        tellTargets(pressed, "onPointerClick", [&e](PointerTarget& t) { t.onPointerClick(e); });
     }
-    if (dragging_) tellTargets(dragged_.get(), [&e](PointerTarget& t) { t.onEndDrag(e); });
+    if (dragging_) tellTargets(dragged_.get(), "onEndDrag", [&e](PointerTarget& t) { t.onEndDrag(e); });
     pressed_.reset();
     dragged_.reset();
     pressHit_.reset();

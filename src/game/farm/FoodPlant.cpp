@@ -65,15 +65,19 @@ void FoodPlant::onEnable() {
     engine::GameObject* plot = gameObject().parent();
     dat = plot != nullptr ? plot->getComponent<Dat>() : nullptr;
     timeStart = Now();
+    grownFrom_.reset();
     // A tap before the first frame of growth already sees the whole growth time left.
     TimeEnd(GrowthMinutes(objectName()));
 }
 
 void FoodPlant::update() {
+    // Within one second of the wall clock, from the same start, nothing has moved on.
+    if (grownFrom_ == timeStart && Now() == currentDate) return;
     const Crop* c = cropNamed(objectName());
     if (c == nullptr) return;
     TimeEnd(GrowthMinutes(c->name));
     (this->*c->grow)(CaculatedTime());
+    grownFrom_ = timeStart;
 }
 
 WallClockTimer FoodPlant::Timer() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,8 @@ class FoodPlant final : public engine::Component, public TimedObject {
 
   private:
     void Grow(const Pictures& pictures, int32_t e);
+    // The start the pictures and the count-down were last worked out from, at currentDate.
+    std::optional<engine::DateTime> grownFrom_;
     [[nodiscard]] engine::DateTime Now() const;
 };
 

@@ -2,25 +2,23 @@
 
 #include <string_view>
 
+#include "engine/Engine.hpp"
 #include "engine/core/Action.hpp"
 #include "engine/services/MainThreadQueue.hpp"
 #include "game/ui/CoreModelSingleton.hpp"
 
 namespace game {
 
-// Runs, on the main thread and in order, the work other threads hand over (the host's callbacks).
+// Runs, on the main thread and in order, the work other threads hand over (the host's callbacks). The
+// work goes to the engine's own main-thread queue, which the frame loop runs once a frame.
 class MainThreadManager final : public Core::Model::Singleton<MainThreadManager> {
 public:
     static constexpr std::string_view kFullTypeName = "game::MainThreadManager";
 
-    // Safe to call from any thread.
-    static void ExecuteOnMainThread(engine::Action action) { queue().post(std::move(action)); }
-    void update() override { queue().drain(); }
-
-private:
-    static engine::MainThreadQueue& queue() {
-        static engine::MainThreadQueue q;
-        return q;
+    // Safe to call from any thread while the game runs; with no game running the work has nowhere
+    // to run and is dropped.
+    static void ExecuteOnMainThread(engine::Action action) {
+        if (engine::Engine* e = engine::Engine::current()) e->mainThread().post(std::move(action));
     }
 };
 

@@ -1,0 +1,22 @@
+# Builds each layer probe, which must fail on the one header its layer may not see, after its own
+# layer's header was found. PROBES holds target|header pairs.
+foreach(probe IN LISTS PROBES)
+  string(REPLACE "|" ";" parts "${probe}")
+  list(GET parts 0 target)
+  list(GET parts 1 header)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  string(REPLACE "." "\\." pattern "${header}")
+  if(status EQUAL 0)
+    message(FATAL_ERROR "${target} compiled: its layer can see ${header}")
+  endif()
+  if(NOT output MATCHES "'?${pattern}'?:? (No such file or directory|file not found)")
+    message(FATAL_ERROR "${target} failed for another reason than not finding ${header}:\n${output}")
+  endif()
+  string(REGEX MATCHALL "fatal error: [^\n]*" errors "${output}")
+  list(LENGTH errors count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${target} should fail only on ${header}:\n${output}")
+  endif()
+  message(STATUS "${target}: ${header} is out of reach, as it should be")
+endforeach()
