@@ -70,6 +70,9 @@ struct NextFrame {
 };
 
 // Resume in the first frame in which the condition holds.
+// GCC 12 destroys a temporary awaiter twice when its routine is stopped while it waits: a condition
+// that captures anything with a destructor of its own (a std::string, a shared_ptr) must then wait
+// through a named awaiter (`WaitUntil wait{...}; co_await wait;`). Capturing `this` or references is safe.
 struct WaitUntil {
     std::function<bool()> condition;
     [[nodiscard]] bool await_ready() const { return condition && condition(); }
