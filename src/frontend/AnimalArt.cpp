@@ -47,9 +47,21 @@ void hungryBubble(const Sketch& s) {
 void animal(const Sketch& s, const Animal& a, std::string_view state, const ArtBook& book) {
     const bool fish = std::string_view(a.name) == "Fish";
     s.shadow(48, 88, 30, 6, fish ? 0.0 : 0.28);
-    if (state == "Eat") {
+    const bool down = state == "Eat_1";
+    // A fish eats the pellets floating round it, in rings on the water.
+    if (fish && (state == "Eat" || down)) {
+        for (const double r : {18.0, 28.0}) {
+            s.ellipse(30, 62, r * (down ? 1.15 : 1.0), r * 0.4 * (down ? 1.15 : 1.0));
+            s.outline(2.2, P::kWhite, 0.55);
+        }
+        for (int i = 0; i < 5; ++i) s.dot(18 + i * 7.0, 60 + (i % 2) * 5.0 - (down ? 2 : 0), 2.6, Rgb::hex(0xc8963e));
+        s.emoji(a.glyph, down ? 58 : 54, 54, 64, down ? 8 : 0);
+        return;
+    }
+    // Eating, in two pictures shown in turn: the head comes down to the bowl and up again.
+    if (state == "Eat" || down) {
         bowl(s, 72, 84, true);
-        s.emoji(a.glyph, 44, 56, 68, -8);
+        s.emoji(a.glyph, down ? 46 : 44, down ? 59 : 56, 68, down ? -16 : -8);
         return;
     }
     // A hungry animal droops a little; a finished one stands tall.
@@ -68,7 +80,7 @@ void animal(const Sketch& s, const Animal& a, std::string_view state, const ArtB
 void AnimalArt::addTo(ArtBook& book) {
     const ArtBook* self = &book;
     for (const Animal& a : kAnimals) {
-        for (const char* state : {"Idle", "Hunger", "Eat", "Finish"}) {
+        for (const char* state : {"Idle", "Hunger", "Eat", "Eat_1", "Finish"}) {
             book.contain(std::string(a.name) + "_" + state, 1.0,
                          [a, st = std::string(state), self](const Sketch& s) { animal(s, a, st, *self); });
         }

@@ -15,13 +15,22 @@ using P = Palette;
 
 constexpr double kAspect = 1.2;
 
-// A working machine puffs steam and its windows glow.
+// A working machine puffs steam and its windows glow. `work` is 0 for an idle machine and 1 or 2 for
+// the two pictures of a working one, shown in turn.
 struct Machine {
     const char* name;
-    void (*body)(const Sketch&, bool running);
+    void (*body)(const Sketch&, int work);
 };
 
-void feedMill(const Sketch& s, bool running) {
+// The second picture of a working machine: its steam has risen a little.
+void puff(const Sketch& s, int work, double x, double y, double size) {
+    if (work == 0) return;
+    const double rise = work == 2 ? size * 0.25 : 0;
+    K::steam(s, x, y - rise, size * (work == 2 ? 1.1 : 1.0));
+}
+
+void feedMill(const Sketch& s, int work) {
+    const bool running = work > 0;
     s.shadow(60, 92, 54, 7);
     K::plankWall(s, 14, 44, 62, 48, P::kWoodLight);
     K::roof(s, 14, 62, 46, 20, P::kRoofBlue);
@@ -35,10 +44,11 @@ void feedMill(const Sketch& s, bool running) {
     s.roundedRect(84, 76, 26, 16, 6);
     s.shade(Rgb::hex(0xd9b77e));
     K::window(s, 22, 52, 10, 9, running);
-    if (running) K::steam(s, 96, 22, 14);
+    puff(s, work, 96, 22, 14);
 }
 
-void bakery(const Sketch& s, bool running) {
+void bakery(const Sketch& s, int work) {
+    const bool running = work > 0;
     s.shadow(60, 92, 54, 7);
     K::chimney(s, 78, 8, 34, 10);
     K::brickWall(s, 12, 40, 96, 52);
@@ -54,10 +64,11 @@ void bakery(const Sketch& s, bool running) {
     s.roundedRect(34, 84, 52, 8, 2);
     s.shade(P::kStone);
     K::sign(s, 100, 54, 10, "🍞");
-    if (running) K::steam(s, 83, 2, 12);
+    puff(s, work, 83, 2, 12);
 }
 
-void dairyMaker(const Sketch& s, bool running) {
+void dairyMaker(const Sketch& s, int work) {
+    const bool running = work > 0;
     s.shadow(60, 92, 54, 7);
     K::plankWall(s, 12, 42, 70, 50, P::kWall);
     K::roof(s, 12, 70, 44, 18, P::kRoofBlue);
@@ -70,10 +81,11 @@ void dairyMaker(const Sketch& s, bool running) {
     s.shade(P::kMetal.darker(0.1));
     s.line({99, 46}, {99, 30}, 3, P::kWoodDark);
     K::sign(s, 99, 22, 9, "🧀");
-    if (running) K::steam(s, 30, 16, 12);
+    puff(s, work, 30, 16, 12);
 }
 
-void sugarMill(const Sketch& s, bool running) {
+void sugarMill(const Sketch& s, int work) {
+    const bool running = work > 0;
     s.shadow(60, 92, 54, 7);
     K::plankWall(s, 10, 46, 64, 46, P::kWood);
     K::roof(s, 10, 64, 48, 22, P::kRoofGreen);
@@ -84,7 +96,7 @@ void sugarMill(const Sketch& s, bool running) {
     s.ellipse(94, 62, 15, 15);
     s.shade(P::kWood);
     for (int i = 0; i < 4; ++i) {
-        const double a = i * std::numbers::pi / 4 + (running ? 0.4 : 0);
+        const double a = i * std::numbers::pi / 4 + work * 0.4;
         s.line({94 - 20 * std::cos(a), 62 - 20 * std::sin(a)}, {94 + 20 * std::cos(a), 62 + 20 * std::sin(a)}, 3,
                P::kWoodDark);
     }
@@ -94,10 +106,11 @@ void sugarMill(const Sketch& s, bool running) {
     s.shade(P::kWhite);
     s.roundedRect(42, 74, 8, 8, 2);
     s.shade(P::kCream);
-    if (running) K::steam(s, 40, 18, 12);
+    puff(s, work, 40, 18, 12);
 }
 
-void pieMaker(const Sketch& s, bool running) {
+void pieMaker(const Sketch& s, int work) {
+    const bool running = work > 0;
     s.shadow(60, 92, 54, 7);
     K::chimney(s, 24, 10, 36, 10);
     K::plankWall(s, 12, 40, 96, 52, Rgb::hex(0xf2c7a0));
@@ -108,10 +121,10 @@ void pieMaker(const Sketch& s, bool running) {
     s.shade(running ? Rgb::hex(0xf7a848) : Rgb::hex(0x5b4636));
     s.emoji("🥧", 60, 73, 16);
     K::sign(s, 98, 54, 9, "🍰");
-    if (running) K::steam(s, 29, 4, 12);
+    puff(s, work, 29, 4, 12);
 }
 
-void popcornCart(const Sketch& s, bool running) {
+void popcornCart(const Sketch& s, int work) {
     s.shadow(60, 93, 50, 6);
     s.roundedRect(20, 18, 80, 10, 4);
     s.shade(P::kRoofRed);
@@ -122,7 +135,7 @@ void popcornCart(const Sketch& s, bool running) {
     // The glass case full of popcorn.
     s.roundedRect(28, 30, 64, 28, 4);
     s.shade(Rgb::hex(0xd8eef8));
-    for (int i = 0; i < 12; ++i) s.dot(34 + (i * 23) % 54, 48 + (i * 7) % 8 - (running ? 6 : 0), 3.2, P::kCream);
+    for (int i = 0; i < 12; ++i) s.dot(34 + (i * 23) % 54, 48 + (i * 7) % 8 - (work == 1 ? 6 : work * 1.5) - (work == 2 ? (i % 3) * 2.0 : 0), 3.2, P::kCream);
     s.gloss(30, 32, 20, 24, 3, 0.5);
     s.roundedRect(18, 56, 84, 24, 4);
     s.shade(P::kRoofRed);
@@ -136,10 +149,11 @@ void popcornCart(const Sketch& s, bool running) {
         s.dot(x, 84, 3, P::kGold);
     }
     s.emoji("🍿", 60, 12, 16);
-    if (running) K::steam(s, 86, 8, 10);
+    puff(s, work, 86, 8, 10);
 }
 
-void loom(const Sketch& s, bool running) {
+void loom(const Sketch& s, int work) {
+    const bool running = work > 0;
     s.shadow(60, 92, 52, 7);
     // A wooden frame with the warp threads and the cloth growing on its beam.
     for (const double x : {20.0, 94.0}) {
@@ -157,9 +171,31 @@ void loom(const Sketch& s, bool running) {
     s.roundedRect(30, 50, 62, 24, 3);
     s.shade(running ? Rgb::hex(0x6aa6e0) : Rgb::hex(0x8fb8e0));
     for (int i = 0; i < 4; ++i) s.line({30, 55.0 + i * 5}, {92, 55.0 + i * 5}, 1.4, P::kCream, 0.7);
-    s.roundedRect(running ? 60 : 40, 40, 22, 6, 3);
+    s.roundedRect(work == 0 ? 40 : 36 + work * 16, 40, 22, 6, 3);
     s.shade(P::kWoodLight);
     s.emoji("🧶", 104, 88, 18);
+}
+
+// The building a little smaller than its box, so that the steam of a working machine rises inside it.
+void withHeadroom(const Sketch& s, void (*body)(const Sketch&, int), int work) {
+    constexpr double kScale = 0.8;
+    s.isolated([&] {
+        cairo_translate(s.cr(), 100 * kAspect * (1 - kScale) / 2, 100 * (1 - kScale));
+        cairo_scale(s.cr(), kScale, kScale);
+        body(s, work);
+    });
+}
+
+// A finished product waiting on its machine: the product on a round plate that stands out against
+// the building, with a glint that says it is ready to collect.
+void token(const Sketch& s, const ArtBook& book, std::string_view icon) {
+    s.shadow(50, 88, 34, 7, 0.35);
+    s.ellipse(50, 50, 42, 42);
+    s.shadeFlat(P::kCream);
+    s.ellipse(50, 50, 42, 42);
+    s.outline(5, P::kGold.darker(0.15));
+    book.paintInside(s, icon, 50, 50, 62);
+    s.emoji("✨", 82, 18, 22);
 }
 
 }  // namespace
@@ -170,9 +206,17 @@ void MachineArt::addTo(ArtBook& book) {
         {"PieMaker", pieMaker}, {"PopcornCart", popcornCart}, {"Loom", loom},
     };
     for (const Machine& m : machines) {
-        book.contain(m.name, kAspect, [body = m.body](const Sketch& s) { body(s, false); });
-        book.contain(std::string(m.name) + "_Run", kAspect, [body = m.body](const Sketch& s) { body(s, true); });
+        book.contain(m.name, kAspect, [body = m.body](const Sketch& s) { withHeadroom(s, body, 0); });
+        book.contain(std::string(m.name) + "_Run", kAspect, [body = m.body](const Sketch& s) { withHeadroom(s, body, 1); });
+        book.contain(std::string(m.name) + "_Run_1", kAspect,
+                     [body = m.body](const Sketch& s) { withHeadroom(s, body, 2); });
         book.alias(std::string("icon:") + m.name, m.name);
+    }
+    // Every icon painted so far (the goods among them) can sit on a machine as a token.
+    const ArtBook* self = &book;
+    for (const std::string& name : book.names()) {
+        if (!name.starts_with("icon:")) continue;
+        book.contain("token:" + name.substr(5), 1.0, [self, name](const Sketch& s) { token(s, *self, name); });
     }
 }
 

@@ -17,6 +17,8 @@
 #include "game/inspect/EconomyState.hpp"
 #include "game/inspect/FarmState.hpp"
 #include "game/inspect/FarmTargets.hpp"
+#include "game/inspect/MachineState.hpp"
+#include "game/inspect/PenState.hpp"
 #include "game/inspect/PlayCommand.hpp"
 #include "game/inspect/ProductionState.hpp"
 #include "game/scenes/FarmSceneBuilder.hpp"
@@ -70,6 +72,8 @@ void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspecti
     FarmTargets::Install(engine, inspection);
     FarmState::Install(engine, inspection);
     ProductionState::Install(engine, inspection);
+    PenState::Install(engine, inspection);
+    MachineState::Install(engine, inspection);
     EconomyState::Install(engine, inspection);
     PlayCommand::Install(inspection);
 }

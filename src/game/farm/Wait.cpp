@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/core/GameScene.hpp"
 #include "game/farm/FarmItems.hpp"
+#include "game/farm/Machines.hpp"
 
 namespace game {
 
@@ -45,8 +47,26 @@ void Wait::ChangedSpriteItem(engine::Image* image, std::string_view nameSprite) 
     if (it != spriteItem.end()) image->sprite = it->second;
 }
 
+void Wait::ShowBuyO() {
+    GameScene* scene = GameScene::Instance();
+    if (scene == nullptr || !gMayMoc) return;
+    gBuyO = gMayMoc;
+    scene->ShowBoardMuaOWait();
+}
+
 void Wait::BuyO() {
-    // The machines raise their own slot count; until one is shown there is nothing to raise.
+    engine::GameObject* machine = gBuyO ? gBuyO.get() : gMayMoc.get();
+    gBuyO.reset();
+    Machines* target = machine != nullptr ? machine->getComponent<Machines>() : nullptr;
+    if (target != nullptr) target->ChangedOStart();
+}
+
+std::string_view Wait::IconName(const engine::Image* image) const {
+    if (image == nullptr) return {};
+    for (const auto& [name, sprite] : spriteItem) {
+        if (sprite == image->sprite) return name;
+    }
+    return {};
 }
 
 }  // namespace game

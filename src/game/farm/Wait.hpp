@@ -29,14 +29,21 @@ class Wait final : public Singleton<Wait> {
     std::map<std::string, std::string, std::less<>> spriteItem;
     engine::Ref<engine::GameObject> gMayMoc;
     std::string nContainer;
+    // The machine the buy-a-slot board was opened for: it takes the slot, whatever the panel shows by
+    // the time the board is confirmed.
+    engine::Ref<engine::GameObject> gBuyO;
 
     // Shows machine `go` with its queue and its slot count.
     void ChangedReceive(engine::GameObject* go, const std::array<std::string, kSlots>& process,
                         int32_t container);
     // Sets the image to the icon of `nameSprite`; a name not in the table leaves it as it was.
     void ChangedSpriteItem(engine::Image* image, std::string_view nameSprite) const;
-    // One more queue slot for the machine shown: the confirm action of the buy-a-slot board.
+    // Opens the buy-a-slot board for the machine shown.
+    void ShowBuyO();
+    // One more queue slot for the machine the board was opened for: the board's confirm action.
     void BuyO();
+    // The name of the icon table whose picture the image shows, or "".
+    [[nodiscard]] std::string_view IconName(const engine::Image* image) const;
 
     // The names of the icon table: the queue's own two ("them", "Empty"), every product, crop,
     // machine, animal and fruit tree of the kind tables.

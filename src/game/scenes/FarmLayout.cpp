@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/core/AnimalKinds.hpp"
+#include "game/core/ConstGame.hpp"
 
 namespace game {
 namespace {
@@ -57,10 +58,17 @@ engine::Vec2 FarmLayout::Place(PoolTable::Id pool, size_t index) {
     return {};
 }
 
-const std::vector<engine::Vec2>& FarmLayout::AnimalSlots() {
-    static const std::vector<engine::Vec2> slots{
-        {-0.9F, 0.35F}, {0.2F, 0.55F}, {1.0F, 0.1F}, {-0.4F, -0.45F}, {0.7F, -0.6F}};
-    return slots;
+const std::vector<engine::Vec2>& FarmLayout::AnimalSlots(std::string_view pen) {
+    // In the yard: one before the shelter at the back left, two at the back, two at the front.
+    static const std::vector<engine::Vec2> yard{
+        {-1.0F, -0.2F}, {0.3F, 0.22F}, {1.25F, 0.16F}, {-0.25F, -0.45F}, {0.9F, -0.5F}};
+    static const std::vector<engine::Vec2> pond{
+        {-0.75F, -0.05F}, {0.15F, 0.12F}, {0.8F, -0.1F}, {-0.3F, -0.45F}, {0.5F, -0.45F}};
+    return pen == ConstGame::AO_CA ? pond : yard;
+}
+
+engine::Vec2 FarmLayout::AnimalSize(std::string_view pen) {
+    return pen == ConstGame::AO_CA ? engine::Vec2{0.75F, 0.75F} : engine::Vec2{1.05F, 1.05F};
 }
 
 const std::vector<FarmLayout::Segment>& FarmLayout::Roads() {

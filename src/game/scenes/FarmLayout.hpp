@@ -14,8 +14,10 @@ class FarmLayout {
     // Where child `index` of a pool stands when the farm is new.
     [[nodiscard]] static engine::Vec2 Place(PoolTable::Id pool, size_t index);
 
-    // Places of the animals inside a pen (five slots), relative to the pen.
-    static const std::vector<engine::Vec2>& AnimalSlots();
+    // Places of the animals inside a pen (five slots), relative to the pen, and their size: the
+    // animals stand in the yard; the fish swim in the pond.
+    static const std::vector<engine::Vec2>& AnimalSlots(std::string_view pen);
+    [[nodiscard]] static engine::Vec2 AnimalSize(std::string_view pen);
     static constexpr int kAnimalsPerPen = 5;
 
     // Fixed buildings.

@@ -13,6 +13,7 @@
 #include "game/scenes/FarmLayout.hpp"
 #include "game/scenes/PlotsBuilder.hpp"
 #include "game/scenes/PoolLooks.hpp"
+#include "game/scenes/ProductionBuilder.hpp"
 #include "game/scenes/WorldBuilder.hpp"
 
 namespace game {
@@ -66,11 +67,12 @@ void FarmWorldBuilder::BuildAnimals(WorldBuilder& world, engine::GameObject& pen
     for (engine::GameObject* pen : pens.children()) {
         const std::string_view animal = PoolLooks::AnimalOf(pen->name());
         for (int k = 0; k < FarmLayout::kAnimalsPerPen; ++k) {
-            const engine::Vec2 slot = FarmLayout::AnimalSlots()[static_cast<size_t>(k)];
+            const engine::Vec2 slot = FarmLayout::AnimalSlots(pen->name())[static_cast<size_t>(k)];
+            const engine::Vec2 size = FarmLayout::AnimalSize(pen->name());
             engine::GameObject& a = world.object(pen, std::string(animal), slot);
             a.setTag(std::string(ConstGame::ANIMALS));
-            world.sprite(a, std::string(animal) + "_Idle", {0.95F, 0.95F}, 2);
-            world.area(a, {0.8F, 0.8F});
+            world.sprite(a, std::string(animal) + "_Idle", size, 2);
+            world.area(a, size * 0.85F);
             a.setActive(false);
         }
         // The last child of a pen is its trough, not an animal.
@@ -102,6 +104,8 @@ FarmWorldBuilder::Built FarmWorldBuilder::Build(engine::Scene& scene) {
         // What the children hold comes with them: a plot's crops, a pen's animals.
         if (row.id == PoolTable::Id::Plots) PlotsBuilder::Build(world, pool);
         if (row.id == PoolTable::Id::Pens) BuildAnimals(world, pool);
+        if (row.id == PoolTable::Id::Pens) ProductionBuilder::BuildPens(pool);
+        if (row.id == PoolTable::Id::Machines) ProductionBuilder::BuildMachines(pool);
     }
     return b;
 }

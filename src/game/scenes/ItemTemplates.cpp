@@ -83,8 +83,9 @@ engine::GameObject& buildHavert(engine::Scene& scene) {
 engine::GameObject& buildFood(engine::Scene& scene) {
     engine::GameObject& o = scene.createObject("Food");
     auto& token = o.addComponent<Food>();
-    token.spriteRender = effect(o, FarmItems::Icon("Empty"), 0.5F);
-    token.spriteFood = icons(FarmItems::Products());
+    token.spriteRender = effect(o, FarmItems::Icon("Empty"), 0.72F);
+    for (std::string_view product : FarmItems::Products())
+        token.spriteFood.push_back("token:" + std::string(product));
     return o;
 }
 

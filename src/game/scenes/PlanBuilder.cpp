@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/farm/ButtonAdd.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/farm/FlashItem.hpp"
 #include "game/farm/MoveItemPlan.hpp"
@@ -186,11 +187,16 @@ void PlanBuilder::BuildQueue(UiBuilder& ui, engine::GameObject& canvas, Plan& pl
     queue.spriteItem = Wait::Icons();
     for (size_t i = 0; i < Wait::kSlots; ++i) {
         const float x = (static_cast<float>(i) - 2.0F) * 80.0F;
-        engine::Button& slot =
-            ui.button(panel, "Wait" + std::to_string(i + 1), UiBox::centre({x, 0}, {72, 72}), "ui:Tile");
+        const std::string name = "Wait" + std::to_string(i + 1);
+        engine::Button& slot = ui.button(panel, name, UiBox::centre({x, 0}, {72, 72}), "ui:Tile");
         queue.buttonWait[i] = slot.gameObject();
         queue.spriteWait[i] =
             ui.image(slot.gameObject(), "Icon", UiBox::centre({0, 0}, {56, 56}), "icon:Empty");
+        // Every slot button says its name; only the machine's add-a-slot button answers it.
+        const engine::Ref<ButtonAdd> add = slot.gameObject().addComponent<ButtonAdd>();
+        slot.addListener([add, name] {
+            if (ButtonAdd* b = add.get()) b->OnClick(name);
+        });
     }
 }
 

@@ -77,7 +77,7 @@ TEST(HarvestItems, AProductTokenShowsItsProduct) {
     FarmFixture f("token");
     engine::GameObject& token = made(f, "Item/Food", "Brown Sugar");
     f.h.frames(1);
-    EXPECT_EQ(sprite(token), "icon:Brown Sugar");
+    EXPECT_EQ(sprite(token), "token:Brown Sugar");
 }
 
 TEST(HarvestItems, TheQueuePanelShowsTheSlotsOfTheMachine) {

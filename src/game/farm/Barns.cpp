@@ -1,0 +1,110 @@
+#include "game/farm/Barns.hpp"
+
+#include <string>
+
+#include "engine/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/store/KeyValueStore.hpp"
+#include "game/core/AnimalKinds.hpp"
+#include "game/core/BreedManager.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/GameScene.hpp"
+#include "game/core/TouchGuard.hpp"
+#include "game/core/UiControl.hpp"
+#include "game/farm/Animals.hpp"
+#include "game/farm/Plan.hpp"
+#include "game/persistence/SaveKeys.hpp"
+#include "game/persistence/StoreReader.hpp"
+#include "game/ui/Utils.hpp"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kPen = "Barn";
+constexpr std::string_view kAnimal = "Animal";
+
+void saveAnimal(engine::KeyValueStore& store, const Animals& a, size_t n, size_t k) {
+    store.setString(SaveKeys::SlotKey(kAnimal, n, k, "enumstate"), a.stateEnum);
+    store.setString(SaveKeys::SlotKey(kAnimal, n, k, "timestart"), a.timeStart.toText());
+    store.setInt(SaveKeys::SlotKey(kAnimal, n, k, "totaltime"), a.totalTime);
+}
+
+// The saved fields first, then `Init` turns the saved state into the animal's state: showing the animal
+// (which the restore did just before) must not leave it hungry.
+void loadAnimal(const StoreReader& r, Animals& a, size_t n, size_t k) {
+    if (const auto text = r.Text(SaveKeys::SlotKey(kAnimal, n, k, "enumstate"));
+        text && Animals::StateOf(*text))
+        a.stateEnum = *text;
+    if (const auto start = r.Time(SaveKeys::SlotKey(kAnimal, n, k, "timestart"))) a.timeStart = *start;
+    r.Read(SaveKeys::SlotKey(kAnimal, n, k, "totaltime"), a.totalTime);
+    a.Init();
+}
+
+}  // namespace
+
+void Barns::start() {
+    plan = Plan::Instance();
+    breed = BreedManager::Instance();
+    ui = UiControl::Instance();
+    game = GameManager::Instance();
+    gameScene = GameScene::Instance();
+}
+
+engine::Vec2 Barns::Beside() const {
+    return transform().position().xy() + Plan::kBeside;
+}
+
+size_t Barns::Slots() const {
+    const size_t children = gameObject().childCount();
+    return children > 0 ? children - 1 : 0;
+}
+
+Animals* Barns::AnimalAt(size_t k) const {
+    if (k >= Slots()) return nullptr;
+    return gameObject().child(k)->getComponent<Animals>();
+}
+
+void Barns::Harvert(int32_t number) {
+    if (plan != nullptr) plan->BarnChanged(objectName(), isState, number, Beside());
+}
+
+engine::GameObject* Barns::ShowNextAnimal() {
+    for (size_t k = 0; k < Slots(); ++k) {
+        engine::GameObject* slot = gameObject().child(k);
+        if (slot->activeSelf()) continue;
+        slot->setActive(true);
+        return slot;
+    }
+    return nullptr;
+}
+
+void Barns::onMouseUpAsButton() {
+    if (TouchGuard::OverUi(engine()) || TouchGuard::Busy() || TouchGuard::Locked()) return;
+    const AnimalKind* kind = AnimalKinds::OfPen(objectName());
+    if (kind == nullptr || breed == nullptr) return;
+    if (game != nullptr && game->level < kind->penOpensAt) {
+        if (gameScene != nullptr)
+            gameScene->ShowNotifiSystem(std::string(kLocked) + std::to_string(kind->penOpensAt));
+        return;
+    }
+    const int32_t* feed = breed->Count(kind->feed);
+    Harvert(feed != nullptr ? *feed : 0);
+}
+
+void Barns::SaveRecord(engine::KeyValueStore& store, size_t index) const {
+    store.setString(SaveKeys::Key(kPen, index, "state"), Utils::FlagText(isState));
+    for (size_t k = 0; k < Slots(); ++k) {
+        const Animals* a = AnimalAt(k);
+        if (a != nullptr && a->gameObject().activeSelf()) saveAnimal(store, *a, index, k);
+    }
+}
+
+void Barns::LoadRecord(const StoreReader& reader, size_t index) {
+    reader.Read(SaveKeys::Key(kPen, index, "state"), isState);
+    for (size_t k = 0; k < Slots(); ++k) {
+        Animals* a = AnimalAt(k);
+        if (a != nullptr && a->gameObject().activeSelf()) loadAnimal(reader, *a, index, k);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Component.hpp"
+#include "engine/math/Vec2.hpp"
+#include "game/persistence/PoolRecord.hpp"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class Animals;
+class BreedManager;
+class GameManager;
+class GameScene;
+class Plan;
+class UiControl;
+
+// A pen: its children are its animals, of its own kind, and a last child that is none (the trough).
+// A tap opens the feed menu with the barn's count of the pen's feed, and the basket while an animal
+// has its product ready.
+class Barns final : public engine::Component, public PoolRecord {
+  public:
+    static constexpr std::string_view kLocked = "Unlock Level ";
+
+    bool isState = false;
+    Plan* plan = nullptr;
+    BreedManager* breed = nullptr;
+    UiControl* ui = nullptr;
+    GameManager* game = nullptr;
+    GameScene* gameScene = nullptr;
+
+    // Opens the feed menu for this pen with `number` of its feed.
+    void Harvert(int32_t number);
+    // Shows the pen's next hidden animal, as buying one does; nullptr when every place is taken.
+    engine::GameObject* ShowNextAnimal();
+    // The animal in slot k (every child but the last), or nullptr.
+    [[nodiscard]] Animals* AnimalAt(size_t k) const;
+    [[nodiscard]] size_t Slots() const;
+
+    // "Barn" + index + "state", and for each shown animal "Animal" + index + slot + "enumstate",
+    // "timestart", "totaltime".
+    void SaveRecord(engine::KeyValueStore& store, size_t index) const override;
+    void LoadRecord(const StoreReader& reader, size_t index) override;
+
+    void start() override;
+    void onMouseUpAsButton() override;
+
+  private:
+    [[nodiscard]] engine::Vec2 Beside() const;
+};
+
+}  // namespace game

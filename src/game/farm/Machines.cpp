@@ -1,0 +1,384 @@
+#include "game/farm/Machines.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/Engine.hpp"
+#include "engine/physics/ContactArea.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/TemplateRegistry.hpp"
+#include "engine/services/Saturating.hpp"
+#include "engine/store/KeyValueStore.hpp"
+#include "engine/time/Clock.hpp"
+#include "game/core/BreedManager.hpp"
+#include "game/core/CropManager.hpp"
+#include "game/core/GameScene.hpp"
+#include "game/core/MachineKinds.hpp"
+#include "game/core/TouchGuard.hpp"
+#include "game/core/UiControl.hpp"
+#include "game/farm/FlashItem.hpp"
+#include "game/farm/Plan.hpp"
+#include "game/farm/Wait.hpp"
+#include "game/persistence/SaveKeys.hpp"
+#include "game/persistence/StoreReader.hpp"
+#include "game/shop/BuyItemManager.hpp"
+#include "game/ui/Utils.hpp"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kPrefix = "Machines";
+constexpr const char* kRun = "Run";
+constexpr int32_t kLastPlace = static_cast<int32_t>(Machines::kPlaces) - 1;
+
+// A saved number outside its range cannot be read: the field keeps its set-up value.
+void readWithin(const StoreReader& r, const std::string& key, int32_t low, int32_t high, int32_t& target) {
+    const auto value = r.Int(key);
+    if (value && *value >= low && *value <= high) target = *value;
+}
+
+void readText(const StoreReader& r, const std::string& key, std::string& target) {
+    if (auto value = r.Text(key)) target = std::move(*value);
+}
+
+}  // namespace
+
+engine::DateTime Machines::Now() const {
+    return engine().clock().nowLocal();
+}
+
+engine::Vec2 Machines::Beside() const {
+    return transform().position().xy() + Plan::kBeside;
+}
+
+void Machines::TakeReferences() {
+    plan = Plan::Instance();
+    wait = Wait::Instance();
+    crop = CropManager::Instance();
+    breed = BreedManager::Instance();
+    buy = BuyItemManager::Instance();
+    ui = UiControl::Instance();
+    gameScene = GameScene::Instance();
+    animator = gameObject().getComponent<engine::Animator>();
+}
+
+void Machines::start() {
+    TakeReferences();
+    Run(isState);
+}
+
+void Machines::update() {
+    if (isState) Delay();
+}
+
+void Machines::Run(bool on) {
+    if (engine::Animator* a = animator.get()) a->setBool(kRun, on);
+}
+
+int32_t Machines::CaculatedTime() const {
+    return Timer().Elapsed(Now());
+}
+
+// --- Queueing ---------------------------------------------------------------------------------------
+
+bool Machines::HasFreeSlot() const {
+    return prossed < numberOStart - 2;
+}
+
+int32_t* Machines::StockOf(std::string_view item) const {
+    if (crop != nullptr) {
+        if (int32_t* silo = crop->Count(item)) return silo;
+    }
+    return breed != nullptr ? breed->Count(item) : nullptr;
+}
+
+bool Machines::MakeRecipe(const Recipe& recipe) {
+    std::array<int32_t*, 2> stock{};
+    std::array<int32_t, 2> shortOf{};
+    bool enough = true;
+    for (size_t i = 0; i < recipe.ingredients.size(); ++i) {
+        const Ingredient& in = recipe.ingredients[i];
+        if (in.none()) continue;
+        stock[i] = StockOf(in.item);
+        const int32_t have = stock[i] != nullptr ? *stock[i] : 0;
+        shortOf[i] = std::max(0, in.amount - have);
+        enough = enough && shortOf[i] == 0;
+    }
+    if (!enough) {
+        // The popup offers only what is short, the first short ingredient first.
+        const Ingredient& a = recipe.ingredients[0];
+        const Ingredient& b = recipe.ingredients[1];
+        if (gameScene != nullptr) {
+            gameScene->ShowBuyFoodTree(std::string(a.item), shortOf[0],
+                                       b.none() ? "Null" : std::string(b.item), shortOf[1]);
+        }
+        return false;
+    }
+    for (size_t i = 0; i < recipe.ingredients.size(); ++i) {
+        if (stock[i] != nullptr) engine::sat::subFrom(*stock[i], recipe.ingredients[i].amount);
+    }
+    ++prossed;
+    UpdatetimeArray(recipe.minutes);
+    Recieve(std::string(recipe.product));
+    return true;
+}
+
+void Machines::UpdatetimeArray(int32_t minutes) {
+    timeFood[static_cast<size_t>(prossed)] = minutes;
+}
+
+void Machines::Recieve(const std::string& nFood) {
+    isState = true;
+    processFodd[static_cast<size_t>(prossed)] = nFood;
+    Run(true);
+    RefreshQueue();
+    if (prossed != 0) return;
+    ProcessedWait();
+    TimeEnd(timeFood[0]);
+}
+
+void Machines::ProcessedWait() {
+    StartMakeFood(timeFood[0], Now());
+}
+
+void Machines::StartMakeFood(int32_t time, engine::DateTime from) {
+    totalTime = engine::sat::mul(time, 60);
+    timeStart = from;
+    timeEnd = Timer().Remaining(Now());
+}
+
+void Machines::TimeEnd(int32_t minute) {
+    timeEnd = WallClockTimer{timeStart, engine::sat::mul(minute, 60)}.Remaining(Now());
+    const MachineKind* kind = MachineKinds::Find(objectName());
+    const int32_t price = kind != nullptr ? kind->finishPrice : 0;
+    if (plan != nullptr)
+        plan->MayMoc(&gameObject(), processFodd[0], timeEnd, totalTime, true, price, Beside());
+}
+
+void Machines::onTriggerEnter(engine::ContactArea& other) {
+    // A full queue leaves the product in the finger.
+    if (!HasFreeSlot()) return;
+    engine::GameObject& dragged = other.gameObject();
+    const Recipe* recipe = MachineKinds::FindRecipe(dragged.name());
+    if (recipe == nullptr || recipe->machine != objectName()) return;
+    MakeRecipe(*recipe);
+    dragged.destroy();
+}
+
+// --- Production -------------------------------------------------------------------------------------
+
+void Machines::MoveQueueUp() {
+    for (size_t i = 0; i + 1 < kPlaces; ++i) {
+        processFodd[i] = processFodd[i + 1];
+        timeFood[i] = timeFood[i + 1];
+    }
+    processFodd[kPlaces - 1].clear();
+    timeFood[kPlaces - 1] = 0;
+}
+
+void Machines::FinishFirst() {
+    ++count;
+    completedFood[static_cast<size_t>(count)] = processFodd[0];
+    CloneFood(processFodd[0]);
+    prossed = std::max(prossed - 1, -1);
+    MoveQueueUp();
+}
+
+void Machines::Delay() {
+    if (!WallClockTimer::IsOver(CaculatedTime(), totalTime)) return;
+    // Five tokens fill the machine: the product stays made until one of them is collected.
+    if (count >= kLastPlace) {
+        waitsForRoom_ = true;
+        return;
+    }
+    const engine::DateTime ended = timeStart.addSeconds(totalTime);
+    FinishFirst();
+    // The next product starts when the one before it ended (frames that stalled, a computer asleep with
+    // the game open, lose no time), or now when it had to wait for room.
+    timeStart = waitsForRoom_ ? Now() : std::min(ended, Now());
+    waitsForRoom_ = false;
+    if (!processFodd[0].empty()) {
+        StartMakeFood(timeFood[0], timeStart);
+    } else {
+        isState = false;
+        Run(false);
+    }
+    // Made in the background: the panels follow only when they already show this machine.
+    RefreshShown();
+}
+
+void Machines::Innit() {
+    ClearTokens();
+    for (int32_t i = 0; i <= count; ++i) {
+        const std::string& done = completedFood[static_cast<size_t>(i)];
+        if (!done.empty()) PlaceToken(done, i);
+    }
+    if (!isState) return;
+    Run(true);
+    // Each product that was done while the game was closed started when the one before it ended.
+    while (!processFodd[0].empty() && timeFood[0] != 0 && count < kLastPlace &&
+           WallClockTimer::IsOver(CaculatedTime(), engine::sat::mul(timeFood[0], 60))) {
+        const int32_t minutes = timeFood[0];
+        FinishFirst();
+        timeStart = timeStart.addSeconds(int64_t{minutes} * 60);
+    }
+    totalTime = engine::sat::mul(timeFood[0], 60);
+    if (processFodd[0].empty()) {
+        isState = false;
+        Run(false);
+    }
+}
+
+void Machines::AddFoodStorage(const std::string& nameFood) {
+    CloneFood(nameFood);
+}
+
+void Machines::CloneFood(const std::string& name) {
+    PlaceToken(name, count);
+}
+
+void Machines::PlaceToken(const std::string& name, int32_t at) {
+    if (at < 0 || at > kLastPlace) return;
+    const auto place = static_cast<size_t>(at);
+    engine::GameObject* token = engine().templates().instantiate(kToken, &gameObject());
+    if (token == nullptr) return;
+    token->setName(name);
+    token->transform().setLocalPosition({position[place].x, position[place].y, 0});
+    // Drawn on the machine, each later one in front of the one before.
+    const auto* building = gameObject().getComponent<engine::SpriteRenderer>();
+    auto* picture = token->getComponent<engine::SpriteRenderer>();
+    if (building != nullptr && picture != nullptr) {
+        picture->sortingLayer = building->sortingLayer;
+        picture->sortingOrder = building->sortingOrder + 1 + at;
+    }
+    tokens[place] = token;
+}
+
+void Machines::ClearTokens() {
+    for (auto& token : tokens) {
+        if (engine::GameObject* t = token.get()) t->destroy();
+        token.reset();
+    }
+}
+
+void Machines::HarvestFood() {
+    if (count < 0 || count > kLastPlace) return;
+    const auto place = static_cast<size_t>(count);
+    const std::string product = completedFood[place];
+    const Recipe* recipe = MachineKinds::FindRecipe(product);
+    if (recipe != nullptr && breed != nullptr) {
+        if (int32_t* stock = breed->Count(product)) engine::sat::addTo(*stock, recipe->amount);
+        breed->TotalFood();
+    }
+    if (FlashItem* flash = FlashItem::Instance()) flash->FlashHavert(transform().position(), product);
+    if (engine::GameObject* token = tokens[place].get()) token->destroy();
+    tokens[place].reset();
+    completedFood[place].clear();
+    --count;
+}
+
+// --- Slots and the panels ---------------------------------------------------------------------------
+
+void Machines::ChangedOStart() {
+    numberOStart = std::min(numberOStart + 1, kMaxSlots);
+    RefreshQueue();
+}
+
+void Machines::RefreshQueue() {
+    if (wait != nullptr) wait->ChangedReceive(&gameObject(), processFodd, numberOStart);
+}
+
+bool Machines::Shown() const {
+    if (plan == nullptr || plan->gameObjectFinish.get() != &gameObject()) return false;
+    const engine::GameObject* queue = plan->wait.get();
+    return queue != nullptr && queue->activeInHierarchy();
+}
+
+void Machines::RefreshShown() {
+    if (!Shown()) return;
+    RefreshQueue();
+    ShowPanel();
+}
+
+void Machines::ShowPanel() {
+    if (isState) {
+        TimeEnd(totalTime / 60);
+        return;
+    }
+    if (plan != nullptr) plan->MayMoc(&gameObject(), objectName(), 1, 0, false, 0, Beside());
+}
+
+void Machines::Tap() {
+    RefreshQueue();
+    ShowPanel();
+    if (count < 0 || breed == nullptr) return;
+    if (breed->stateStorage) {
+        HarvestFood();
+        return;
+    }
+    breed->ShowBreedBoard();
+    if (gameScene != nullptr) gameScene->ShowNotifiSystem(std::string(kBarnFull));
+}
+
+void Machines::onMouseUpAsButton() {
+    if (TouchGuard::OverUi(engine()) || TouchGuard::Locked()) return;
+    // The open panel raises the busy flag; it does not stop the taps that collect this machine's tokens.
+    if (TouchGuard::Busy() && !Shown()) return;
+    Tap();
+}
+
+// --- Finishing now ----------------------------------------------------------------------------------
+
+int32_t Machines::FinishPrice() const {
+    const MachineKind* kind = MachineKinds::Find(objectName());
+    return kind != nullptr ? kind->finishPrice : 0;
+}
+
+bool Machines::IsRunning() const {
+    return isState && gameObject().activeInHierarchy() && !Timer().Finished(Now());
+}
+
+void Machines::Finished() {
+    timeStart = Timer().FinishedNow().start;
+}
+
+// --- The save ---------------------------------------------------------------------------------------
+
+void Machines::SaveRecord(engine::KeyValueStore& store, size_t index) const {
+    store.setInt(SaveKeys::Key(kPrefix, index, "numberstart"), numberOStart);
+    store.setString(SaveKeys::Key(kPrefix, index, "state"), Utils::FlagText(isState));
+    store.setString(SaveKeys::Key(kPrefix, index, "timestart"), timeStart.toText());
+    store.setInt(SaveKeys::Key(kPrefix, index, "process"), prossed);
+    store.setInt(SaveKeys::Key(kPrefix, index, "count"), count);
+    for (size_t k = 0; k < kPlaces; ++k) {
+        store.setString(SaveKeys::SlotKey(kPrefix, index, k, "processFodd"), processFodd[k]);
+        store.setInt(SaveKeys::SlotKey(kPrefix, index, k, "timeFood"), timeFood[k]);
+        store.setString(SaveKeys::SlotKey(kPrefix, index, k, "completeFood"), completedFood[k]);
+    }
+}
+
+void Machines::LoadRecord(const StoreReader& reader, size_t index) {
+    processFodd = {};
+    timeFood = {};
+    completedFood = {};
+    readWithin(reader, SaveKeys::Key(kPrefix, index, "numberstart"), 1, kMaxSlots, numberOStart);
+    reader.Read(SaveKeys::Key(kPrefix, index, "state"), isState);
+    if (const auto start = reader.Time(SaveKeys::Key(kPrefix, index, "timestart"))) timeStart = *start;
+    readWithin(reader, SaveKeys::Key(kPrefix, index, "process"), -1, kLastPlace, prossed);
+    readWithin(reader, SaveKeys::Key(kPrefix, index, "count"), -1, kLastPlace, count);
+    for (size_t k = 0; k < kPlaces; ++k) {
+        readText(reader, SaveKeys::SlotKey(kPrefix, index, k, "processFodd"), processFodd[k]);
+        readWithin(reader, SaveKeys::SlotKey(kPrefix, index, k, "timeFood"), 0,
+                   std::numeric_limits<int32_t>::max(), timeFood[k]);
+        readText(reader, SaveKeys::SlotKey(kPrefix, index, k, "completeFood"), completedFood[k]);
+    }
+    LoadStart();
+}
+
+void Machines::LoadStart() {
+    TakeReferences();
+    Innit();
+}
+
+}  // namespace game

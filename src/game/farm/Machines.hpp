@@ -1,0 +1,137 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/math/Vec2.hpp"
+#include "engine/time/DateTime.hpp"
+#include "game/core/TimedObject.hpp"
+#include "game/core/WallClockTimer.hpp"
+#include "game/persistence/PoolRecord.hpp"
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+struct Recipe;
+class BreedManager;
+class BuyItemManager;
+class CropManager;
+class GameScene;
+class Plan;
+class UiControl;
+class Wait;
+
+// A production machine: products of its own recipes are dragged onto it, their ingredients taken
+// from the stores at once, and made one after the other on wall-clock time, first in first out. Each
+// finished product waits on the machine as a token until a tap collects it into the barn.
+class Machines final : public engine::Component, public TimedObject, public PoolRecord {
+  public:
+    static constexpr size_t kPlaces = 5;
+    // A machine shows up to this many queue slot buttons; one of them is always the add-a-slot button.
+    static constexpr int32_t kMaxSlots = 6;
+    static constexpr int32_t kStartingSlots = 3;
+    static constexpr std::string_view kBarnFull = "Full warehouse";
+    static constexpr const char* kToken = "Item/Food";
+    using Places = std::array<std::string, kPlaces>;
+
+    Places processFodd;
+    std::array<int32_t, kPlaces> timeFood{};
+    int32_t prossed = -1;
+    bool isState = false;
+    engine::DateTime timeStart;
+    int32_t totalTime = 0;
+    int32_t timeEnd = 0;
+    Places completedFood;
+    int32_t count = -1;
+    int32_t numberOStart = kStartingSlots;
+    // Where the tokens of finished products sit on the machine, first finished first.
+    static constexpr std::array<engine::Vec2, kPlaces> position{
+        {{-0.31F, -0.486F}, {0.007F, -0.346F}, {0.34F, -0.188F}, {0.673F, -0.013F}, {0.99F, 0.19F}}};
+    Plan* plan = nullptr;
+    Wait* wait = nullptr;
+    CropManager* crop = nullptr;
+    BreedManager* breed = nullptr;
+    BuyItemManager* buy = nullptr;
+    UiControl* ui = nullptr;
+    GameScene* gameScene = nullptr;
+    engine::Ref<engine::Animator> animator;
+    // The tokens shown, at their places.
+    std::array<engine::Ref<engine::GameObject>, kPlaces> tokens;
+
+    // A recipe of this machine dropped on it: takes its ingredients and queues it, or opens the
+    // missing-items popup with what the stores lack. False when nothing was queued.
+    bool MakeRecipe(const Recipe& recipe);
+    // The minutes of the product just queued, at its place.
+    void UpdatetimeArray(int32_t minutes);
+    void Recieve(const std::string& nFood);
+    void ProcessedWait();
+    // The product in production is made for `time` minutes from `from`.
+    void StartMakeFood(int32_t time, engine::DateTime from);
+    // Shows the count-down of the product in production over the machine.
+    void TimeEnd(int32_t minute);
+    [[nodiscard]] int32_t CaculatedTime() const;
+    // The token of the product that finished last, at place `count`.
+    void AddFoodStorage(const std::string& nameFood);
+    void CloneFood(const std::string& name);
+    // Collects the product that finished last.
+    void HarvestFood();
+    // One more queue slot, up to kMaxSlots.
+    void ChangedOStart();
+    // After the restore has set the saved fields.
+    void LoadStart();
+    // Makes the tokens of the finished products and finishes every product whose time passed while
+    // the game was closed, each from the end of the one before.
+    void Innit();
+    void Delay();
+
+    [[nodiscard]] int32_t FinishPrice() const override;
+    // A product is being made and its time is not up.
+    [[nodiscard]] bool IsRunning() const override;
+    void Finished() override;
+    [[nodiscard]] WallClockTimer Timer() const { return {timeStart, totalTime}; }
+
+    // "Machines" + index + "numberstart", "state", "timestart", "process", "count", and for each
+    // place k "processFodd", "timeFood", "completeFood".
+    void SaveRecord(engine::KeyValueStore& store, size_t index) const override;
+    void LoadRecord(const StoreReader& reader, size_t index) override;
+
+    void start() override;
+    void update() override;
+    void onMouseUpAsButton() override;
+    void onTriggerEnter(engine::ContactArea& other) override;
+
+  private:
+    void TakeReferences();
+    [[nodiscard]] bool HasFreeSlot() const;
+    [[nodiscard]] int32_t* StockOf(std::string_view item) const;
+    // The first product done: it becomes a token and the queue moves up a place.
+    void FinishFirst();
+    void MoveQueueUp();
+    void ClearTokens();
+    // The token of a finished product at its place.
+    void PlaceToken(const std::string& name, int32_t at);
+    void Run(bool on);
+    // The panel over the machine: the count-down of the product in production, or the idle machine.
+    void ShowPanel();
+    // The action panel shows this machine now.
+    [[nodiscard]] bool Shown() const;
+    // Redraws the queue panel and the action panel, only when they show this machine.
+    void RefreshShown();
+    void RefreshQueue();
+    void Tap();
+    [[nodiscard]] engine::Vec2 Beside() const;
+    [[nodiscard]] engine::DateTime Now() const;
+
+    // The product in production was done while five tokens filled the machine.
+    bool waitsForRoom_ = false;
+};
+
+}  // namespace game
