@@ -194,9 +194,13 @@ void Animals::ShowOnPanel() {
     }
 }
 
+void Animals::onMouseDown() {
+    press_.Pressed(engine());
+}
+
 void Animals::onMouseUpAsButton() {
     // An animal can be tapped while the action panel is open, but not through it or through a popup.
-    if (TouchGuard::OverUi(engine()) || TouchGuard::Locked() || plan == nullptr) return;
+    if (press_.OverUi(engine()) || TouchGuard::Locked() || plan == nullptr) return;
     ShowOnPanel();
 }
 

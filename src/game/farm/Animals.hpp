@@ -10,6 +10,7 @@
 #include "engine/math/Vec2.hpp"
 #include "engine/time/DateTime.hpp"
 #include "game/core/TimedObject.hpp"
+#include "game/core/UiPress.hpp"
 #include "game/core/WallClockTimer.hpp"
 
 namespace engine {
@@ -75,6 +76,7 @@ class Animals final : public engine::Component, public TimedObject {
     void start() override;
     void onEnable() override;
     void update() override;
+    void onMouseDown() override;
     void onMouseUpAsButton() override;
     void onTriggerEnter(engine::ContactArea& other) override;
 
@@ -87,6 +89,8 @@ class Animals final : public engine::Component, public TimedObject {
     [[nodiscard]] Barns* Pen() const;
     [[nodiscard]] engine::Vec2 Beside() const;
     [[nodiscard]] engine::DateTime Now() const;
+
+    UiPress press_;
 };
 
 }  // namespace game

@@ -78,8 +78,12 @@ engine::GameObject* Barns::ShowNextAnimal() {
     return nullptr;
 }
 
+void Barns::onMouseDown() {
+    press_.Pressed(engine());
+}
+
 void Barns::onMouseUpAsButton() {
-    if (TouchGuard::OverUi(engine()) || TouchGuard::Busy() || TouchGuard::Locked()) return;
+    if (press_.OverUi(engine()) || TouchGuard::Busy() || TouchGuard::Locked()) return;
     const AnimalKind* kind = AnimalKinds::OfPen(objectName());
     if (kind == nullptr || breed == nullptr) return;
     if (game != nullptr && game->level < kind->penOpensAt) {

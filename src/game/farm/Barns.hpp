@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/math/Vec2.hpp"
+#include "game/core/UiPress.hpp"
 #include "game/persistence/PoolRecord.hpp"
 
 namespace engine {
@@ -48,10 +49,13 @@ class Barns final : public engine::Component, public PoolRecord {
     void LoadRecord(const StoreReader& reader, size_t index) override;
 
     void start() override;
+    void onMouseDown() override;
     void onMouseUpAsButton() override;
 
   private:
     [[nodiscard]] engine::Vec2 Beside() const;
+
+    UiPress press_;
 };
 
 }  // namespace game

@@ -189,15 +189,15 @@ void Machines::Delay() {
     if (!WallClockTimer::IsOver(CaculatedTime(), totalTime)) return;
     // Five tokens fill the machine: the product stays made until one of them is collected.
     if (count >= kLastPlace) {
-        waitsForRoom_ = true;
+        nextStartsNow_ = true;
         return;
     }
     const engine::DateTime ended = timeStart.addSeconds(totalTime);
     FinishFirst();
     // The next product starts when the one before it ended (frames that stalled, a computer asleep with
-    // the game open, lose no time), or now when it had to wait for room.
-    timeStart = waitsForRoom_ ? Now() : std::min(ended, Now());
-    waitsForRoom_ = false;
+    // the game open, lose no time), or now when this one had to wait for room or was finished now.
+    timeStart = nextStartsNow_ ? Now() : std::min(ended, Now());
+    nextStartsNow_ = false;
     if (!processFodd[0].empty()) {
         StartMakeFood(timeFood[0], timeStart);
     } else {
@@ -321,8 +321,12 @@ void Machines::Tap() {
     if (gameScene != nullptr) gameScene->ShowNotifiSystem(std::string(kBarnFull));
 }
 
+void Machines::onMouseDown() {
+    press_.Pressed(engine());
+}
+
 void Machines::onMouseUpAsButton() {
-    if (TouchGuard::OverUi(engine()) || TouchGuard::Locked()) return;
+    if (press_.OverUi(engine()) || TouchGuard::Locked()) return;
     // The open panel raises the busy flag; it does not stop the taps that collect this machine's tokens.
     if (TouchGuard::Busy() && !Shown()) return;
     Tap();
@@ -341,6 +345,7 @@ bool Machines::IsRunning() const {
 
 void Machines::Finished() {
     timeStart = Timer().FinishedNow().start;
+    nextStartsNow_ = true;
 }
 
 // --- The save ---------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "engine/math/Vec2.hpp"
 #include "engine/time/DateTime.hpp"
 #include "game/core/TimedObject.hpp"
+#include "game/core/UiPress.hpp"
 #include "game/core/WallClockTimer.hpp"
 #include "game/persistence/PoolRecord.hpp"
 
@@ -105,6 +106,7 @@ class Machines final : public engine::Component, public TimedObject, public Pool
 
     void start() override;
     void update() override;
+    void onMouseDown() override;
     void onMouseUpAsButton() override;
     void onTriggerEnter(engine::ContactArea& other) override;
 
@@ -130,8 +132,11 @@ class Machines final : public engine::Component, public TimedObject, public Pool
     [[nodiscard]] engine::Vec2 Beside() const;
     [[nodiscard]] engine::DateTime Now() const;
 
-    // The product in production was done while five tokens filled the machine.
-    bool waitsForRoom_ = false;
+    // The product in production was finished now, or was done while five tokens filled the machine: the
+    // next one starts when it leaves, not when it was done.
+    bool nextStartsNow_ = false;
+
+    UiPress press_;
 };
 
 }  // namespace game

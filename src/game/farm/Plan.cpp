@@ -14,15 +14,18 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiEventSystem.hpp"
 #include "game/core/AnimalKinds.hpp"
 #include "game/core/CropManager.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/TimedObject.hpp"
+#include "game/core/TouchGuard.hpp"
 #include "game/core/UiControl.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/farm/Item.hpp"
 #include "game/farm/UiPlant.hpp"
 #include "game/farm/Wait.hpp"
+#include "game/ui/DialogHandler.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
 namespace game {
@@ -280,12 +283,27 @@ bool Plan::TouchesFarmObject(engine::Vec2 world) const {
     });
 }
 
+bool Plan::KeepsOpenOver(engine::Vec2 screen) const {
+    // A touch on a popup, or one that has just opened a popup, is the popup's, not the farm's.
+    if (TouchGuard::Locked()) return true;
+    const engine::GameObject* hit = engine().ui().raycast(screen);
+    if (hit == nullptr) return false;
+    if (hit->getComponentInParent<DialogHandler>() != nullptr) return true;
+    const engine::GameObject* queue = wait.get();
+    return queue != nullptr && (hit == queue || hit->isDescendantOf(*queue));
+}
+
 void Plan::CloseOnEmptyTouch() {
-    if (!engine().input().pointerUp()) return;
+    const engine::Input& input = engine().input();
+    const engine::Vec2 pointer = input.pointerPosition();
+    // A touch that begins on a popup or on the queue panel is theirs to the end, even when the popup it
+    // closes is gone by the release: a slot bought through the queue's board is shown on the panel.
+    if (input.pointerDown()) pressKeepsOpen_ = KeepsOpenOver(pointer);
+    if (!input.pointerUp()) return;
     const engine::Camera* camera = engine().mainCamera();
     if (camera == nullptr) return;
-    if (!TouchesFarmObject(camera->screenToWorld(engine().input().pointerPosition(), engine().screen())))
-        UnLock();
+    if (pressKeepsOpen_ || KeepsOpenOver(pointer)) return;
+    if (!TouchesFarmObject(camera->screenToWorld(pointer, engine().screen()))) UnLock();
 }
 
 }  // namespace game

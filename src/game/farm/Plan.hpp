@@ -91,6 +91,10 @@ private:
     void CloseOnEmptyTouch();
     void ShowLabels();
     [[nodiscard]] bool TouchesFarmObject(engine::Vec2 world) const;
+    // A release there does not close the panel: on the queue panel or on a popup.
+    [[nodiscard]] bool KeepsOpenOver(engine::Vec2 screen) const;
+
+    bool pressKeepsOpen_ = false;
 };
 
 }  // namespace game
