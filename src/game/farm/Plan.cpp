@@ -25,8 +25,8 @@
 #include "game/farm/Item.hpp"
 #include "game/farm/UiPlant.hpp"
 #include "game/farm/Wait.hpp"
-#include "game/ui/DialogHandler.hpp"
 #include "game/shop/BuyItemManager.hpp"
+#include "game/ui/DialogHandler.hpp"
 
 namespace game {
 namespace {
