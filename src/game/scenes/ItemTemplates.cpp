@@ -83,7 +83,7 @@ engine::GameObject& buildHavert(engine::Scene& scene) {
 engine::GameObject& buildFood(engine::Scene& scene) {
     engine::GameObject& o = scene.createObject("Food");
     auto& token = o.addComponent<Food>();
-    token.spriteRender = effect(o, FarmItems::Icon("Empty"), 0.72F);
+    token.spriteRender = effect(o, FarmItems::Icon("Empty"), 0.8F);
     for (std::string_view product : FarmItems::Products())
         token.spriteFood.push_back("token:" + std::string(product));
     return o;
