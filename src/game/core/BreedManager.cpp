@@ -68,6 +68,13 @@ void BreedManager::ShowBreedBoard() {
     UiControl::UnLockPlan();
 }
 
+bool BreedManager::HasRoomOrSayFull() {
+    if (stateStorage) return true;
+    ShowBreedBoard();
+    if (GameScene* scene = GameScene::Instance()) scene->ShowNotifiSystem(std::string(kFull));
+    return false;
+}
+
 void BreedManager::start() {
     game = GameManager::Instance();
     ui = UiControl::Instance();

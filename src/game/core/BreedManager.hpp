@@ -70,6 +70,10 @@ public:
 
     void TotalFood();
     void ShowBreedBoard();
+    // Whether the barn has room for what is being collected; when it has none, its board opens and the
+    // player is told.
+    bool HasRoomOrSayFull();
+    static constexpr std::string_view kFull = "Full warehouse";
 
     void start() override;
     void update() override { TotalFood(); }

@@ -157,23 +157,14 @@ void Animals::HarvestFoodFeed() {
     Trigger("Hunger");
 }
 
-void Animals::Collect() {
-    if (breed == nullptr) return;
-    if (breed->stateStorage) {
-        HarvestFoodFeed();
-        return;
-    }
-    breed->ShowBreedBoard();
-    if (gameScene != nullptr) gameScene->ShowNotifiSystem(std::string(kBarnFull));
-}
-
 void Animals::onTriggerEnter(engine::ContactArea& other) {
     const std::string& name = other.gameObject().name();
     if (state == State::Hunger && AnimalKinds::OfFeedTag(name) != nullptr) {
         Feed(name);
         return;
     }
-    if (state == State::Finish && name == kBasket) Collect();
+    if (state == State::Finish && name == kBasket && breed != nullptr && breed->HasRoomOrSayFull())
+        HarvestFoodFeed();
 }
 
 void Animals::ShowOnPanel() {

@@ -34,7 +34,6 @@ class Animals final : public engine::Component, public TimedObject {
     enum class State { Hunger = 0, Worry = 1, Finish = 2 };
 
     static constexpr std::string_view kBasket = "ThuHoach";
-    static constexpr std::string_view kBarnFull = "Full warehouse";
 
     State state = State::Hunger;
     // The name of `state`, kept every frame; the save keeps it and the restore reads it back.
@@ -83,7 +82,6 @@ class Animals final : public engine::Component, public TimedObject {
   private:
     void TakeReferences();
     void SetState(State next);
-    void Collect();
     void ShowOnPanel();
     void Trigger(const char* name);
     [[nodiscard]] Barns* Pen() const;

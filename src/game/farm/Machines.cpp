@@ -312,13 +312,7 @@ void Machines::ShowPanel() {
 void Machines::Tap() {
     RefreshQueue();
     ShowPanel();
-    if (count < 0 || breed == nullptr) return;
-    if (breed->stateStorage) {
-        HarvestFood();
-        return;
-    }
-    breed->ShowBreedBoard();
-    if (gameScene != nullptr) gameScene->ShowNotifiSystem(std::string(kBarnFull));
+    if (count >= 0 && breed != nullptr && breed->HasRoomOrSayFull()) HarvestFood();
 }
 
 void Machines::onMouseDown() {

@@ -39,7 +39,6 @@ class Machines final : public engine::Component, public TimedObject, public Pool
     // A machine shows up to this many queue slot buttons; one of them is always the add-a-slot button.
     static constexpr int32_t kMaxSlots = 6;
     static constexpr int32_t kStartingSlots = 3;
-    static constexpr std::string_view kBarnFull = "Full warehouse";
     static constexpr const char* kToken = "Item/Food";
     using Places = std::array<std::string, kPlaces>;
 
