@@ -100,7 +100,7 @@ void Animals::Trigger(const char* name) {
 }
 
 void Animals::update() {
-    stateEnum = std::string(StateName(state));
+    if (stateEnum != StateName(state)) stateEnum = StateName(state);
     if (state == State::Worry) CaculaterTime();
     if (state == State::Finish) {
         if (Barns* pen = Pen()) pen->isState = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/DataFolder.hpp"
+#include "engine/audio/AudioManager.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/store/SqliteStore.hpp"
 #include "engine/ui/Text.hpp"
@@ -123,6 +124,28 @@ TEST(Animals, ATapOnThePanelOverAnAnimalStaysOnThePanel) {
     f.h.frames(1);
     ASSERT_TRUE(f.h.tap("panel:finish"));
     EXPECT_EQ(text(f.plan->timeEnd), "Hunger");
+}
+
+// A tapped animal calls: an eating one wants attention, a finished one has its product ready, a hungry
+// one is silent.
+TEST(Animals, ATappedAnimalCallsByItsState) {
+    FarmFixture f("animals-calls");
+    game::FarmObjects::Find(f.h.engine(), "Farm")->transform().setPosition({6.8F, -0.6F, 0});
+    Animals& hen = *stockedPen(f.h, 0, 1).AnimalAt(0);
+    engine::AudioManager& audio = f.h.engine().audio();
+    const size_t before = audio.itemsPlayed();
+    ASSERT_TRUE(f.h.tap("animal:0:0"));
+    EXPECT_EQ(audio.itemsPlayed(), before);
+    game::BreedManager::Instance()->taga = 1;
+    hen.Feed("TAga");
+    ASSERT_TRUE(f.h.tap("animal:0:0"));
+    EXPECT_EQ(audio.trackItem(), "ChickenHunger");
+    EXPECT_EQ(text(f.plan->nameObject), "Chicken");
+    hen.Finished();
+    f.h.frames(1);
+    ASSERT_TRUE(f.h.tap("animal:0:0"));
+    EXPECT_EQ(audio.trackItem(), "ChickenFinish");
+    EXPECT_EQ(text(f.plan->timeEnd), "Finish");
 }
 
 // A fish bought shows the pond's next hidden fish, until the pond is full.
