@@ -94,6 +94,7 @@ int32_t* Machines::StockOf(std::string_view item) const {
 }
 
 bool Machines::MakeRecipe(const Recipe& recipe) {
+    if (!HasFreeSlot()) return false;
     std::array<int32_t*, 2> stock{};
     std::array<int32_t, 2> shortOf{};
     bool enough = true;

@@ -67,7 +67,7 @@ class Machines final : public engine::Component, public TimedObject, public Pool
     std::array<engine::Ref<engine::GameObject>, kPlaces> tokens;
 
     // A recipe of this machine dropped on it: takes its ingredients and queues it, or opens the
-    // missing-items popup with what the stores lack. False when nothing was queued.
+    // missing-items popup with what the stores lack. False when nothing was queued (a full queue too).
     bool MakeRecipe(const Recipe& recipe);
     // The minutes of the product just queued, at its place.
     void UpdatetimeArray(int32_t minutes);
