@@ -10,11 +10,13 @@
 #include "app/DataFolder.hpp"
 #include "app/ScriptValues.hpp"
 #include "engine/Engine.hpp"
-#include "engine/inspect/GameModule.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/inspect/GameModule.hpp"
 #include "engine/store/SqliteStore.hpp"
 #include "engine/time/ManualClock.hpp"
 #include "engine/time/RealClock.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/UiEventSystem.hpp"
 
 namespace app {
 
@@ -140,8 +142,24 @@ std::optional<std::string> HeadlessRunner::execute(const ScriptCommand& c) {
     return pointerCommand(c);
 }
 
+std::optional<std::string> HeadlessRunner::type(const ScriptCommand& c) {
+    engine::Vec2 at;
+    if (auto problem = place(c.args[0], at)) return problem;
+    const engine::GameObject* hit = app_->engine().ui().raycast(at);
+    const engine::Ref<engine::InputField> field =
+        hit != nullptr ? hit->getComponentInParent<engine::InputField>() : nullptr;
+    if (!field) return "type: " + c.args[0] + " is not an input field";
+    if (auto problem = tap(c.args[0])) return problem;
+    if (!running()) return std::nullopt;
+    if (!field || !field->isFocused()) return "type: " + c.args[0] + " did not take the keyboard";
+    app_->engine().input().textTyped(c.args[1]);
+    runFrames(1);
+    return std::nullopt;
+}
+
 std::optional<std::string> HeadlessRunner::pointerCommand(const ScriptCommand& c) {
     if (c.name == "tap") return tap(c.args[0]);
+    if (c.name == "type") return type(c);
     // Each step feeds the pointer and runs its frames; a frame may end the game (its quit button).
     const auto feed = [this](const std::function<void(engine::Input&)>& event, int frames) {
         if (!running()) return;

@@ -69,6 +69,8 @@ private:
     std::optional<std::string> clock(const ScriptCommand& c);
     // store set / store delete: writes the key-value store of the data folder while no farm runs.
     std::optional<std::string> store(const ScriptCommand& c);
+    // type: focuses an input field as a tap does, then types the text on the keyboard.
+    std::optional<std::string> type(const ScriptCommand& c);
     std::optional<std::string> place(std::string_view target, engine::Vec2& out);
     [[nodiscard]] bool running() const { return app_ != nullptr; }
     void step();

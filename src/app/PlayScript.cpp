@@ -21,7 +21,7 @@ const std::map<std::string, Arity>& builtinCommands() {
         {"frames", {1, 1}},  {"wait", {1, 1}},    {"clock", {1, 1}},  {"tap", {1, 1}},    {"press", {1, 1}},
         {"move", {1, 1}},    {"release", {0, 0}}, {"drag", {2, -1}},  {"hold", {2, 2}},   {"key", {1, 1}},
         {"quit", {0, 0}},    {"start", {0, 0}},   {"expect", {3, 3}}, {"dump", {0, 1}},   {"screenshot", {1, 1}},
-        {"store", {2, 4}},
+        {"store", {2, 4}},   {"type", {2, -1}},
     };
     return commands;
 }
@@ -139,6 +139,11 @@ ParsedScript PlayScript::parse(const std::string& text, const std::vector<engine
         } else if (c.args.size() > 3) {
             for (size_t i = 3; i < c.args.size(); ++i) c.args[2] += " " + c.args[i];
             c.args.resize(3);
+        }
+        // The text of type is the rest of the line, as typed.
+        if (c.name == "type" && c.args.size() > 2) {
+            for (size_t i = 2; i < c.args.size(); ++i) c.args[1] += " " + c.args[i];
+            c.args.resize(2);
         }
         const size_t hash = line.find('#');
         c.text = line.substr(0, hash == std::string::npos ? line.size() : hash);

@@ -17,6 +17,7 @@
 #include "frontend/MachineArt.hpp"
 #include "frontend/NatureArt.hpp"
 #include "frontend/Sketch.hpp"
+#include "frontend/SkyArt.hpp"
 #include "frontend/UiArt.hpp"
 
 namespace frontend {
@@ -65,6 +66,7 @@ ArtCatalogue::ArtCatalogue(SDL_Renderer* renderer, engine::Log& log, FontLibrary
     DecorationArt::addTo(book_);
     EffectArt::addTo(book_);
     UiArt::addTo(book_);
+    SkyArt::addTo(book_);
 }
 
 int ArtCatalogue::sizeStep(float pixels) {

@@ -1,5 +1,6 @@
 #include "frontend/BuildingArt.hpp"
 
+#include <cmath>
 #include <numbers>
 #include <string>
 
@@ -216,21 +217,67 @@ void orderBoard(const Sketch& s) {
     s.shade(P::kRoofGreen);
 }
 
+// The farmhouse's windows: the gable's and the two beside the door.
+struct Pane {
+    double x, y, w, h;
+};
+constexpr Pane kHouseWindows[] = {{40, 26, 12, 10}, {18, 56, 14, 13}, {68, 56, 14, 13}};
+
 void mainHouse(const Sketch& s) {
     s.shadow(50, 93, 48, 6);
     K::chimney(s, 66, 10, 36, 9);
     K::plankWall(s, 12, 44, 76, 48, P::kWall);
     K::roof(s, 12, 76, 48, 10, P::kRoofRed);
-    K::window(s, 40, 26, 12, 10);
     K::door(s, 42, 62, 16, 30, P::kWood);
-    K::window(s, 18, 56, 14, 13);
-    K::window(s, 68, 56, 14, 13);
+    for (const Pane& p : kHouseWindows)
+        K::window(s, p.x, p.y, p.w, p.h);
     for (const double x : {16.0, 66.0}) {
         s.roundedRect(x, 70, 18, 6, 2);
         s.shade(P::kWood);
         s.dot(x + 4, 69, 2.4, P::kPink);
         s.dot(x + 9, 68, 2.4, P::kGold);
         s.dot(x + 14, 69, 2.4, P::kRoofRed);
+    }
+}
+
+// Lamplight: what a lit building adds over its picture at night.
+constexpr Rgb kLamp = Rgb::hex(0xffd27a);
+
+void mainHouseLit(const Sketch& s) {
+    for (const Pane& p : kHouseWindows) {
+        s.glow(p.x + p.w / 2, p.y + p.h / 2, p.w * 1.3, kLamp, 0.55);
+        K::window(s, p.x, p.y, p.w, p.h, true);
+    }
+    // Light spills from under the door.
+    s.roundedRect(43, 89, 14, 3, 1.5);
+    s.fill(kLamp, 0.9);
+}
+
+// A lantern over the silo's door.
+void siloLit(const Sketch& s) {
+    const double cx = s.width() / 2;
+    s.glow(cx, 60, 16, kLamp, 0.7);
+    s.line({cx, 52}, {cx, 56}, 1.4, P::kInk);
+    s.roundedRect(cx - 3.5, 56, 7, 9, 2);
+    s.shade(kLamp);
+    s.dot(cx, 60.5, 2, P::kWhite, 0.9);
+}
+
+// A string of bulbs along the awning, and the counter warmly lit beneath it.
+void shopLit(const Sketch& s) {
+    const double w = s.width();
+    s.isolated([&] {
+        cairo_translate(s.cr(), w / 2, 58);
+        cairo_scale(s.cr(), w * 0.42 / 20.0, 1.0);
+        s.glow(0, 0, 20, kLamp, 0.45);
+    });
+    const Rgb bulbs[] = {kLamp, Rgb::hex(0xff9c7a), Rgb::hex(0xa8e0ff), Rgb::hex(0xb6f08a)};
+    const int count = 11;
+    for (int i = 0; i < count; ++i) {
+        const double x = 8 + (w - 16) * i / (count - 1);
+        const double y = 42 + 3 * std::sin(i * std::numbers::pi / 2);
+        s.glow(x, y, 5, bulbs[i % 4], 0.6);
+        s.dot(x, y, 2.2, bulbs[i % 4]);
     }
 }
 
@@ -250,6 +297,10 @@ void BuildingArt::addTo(ArtBook& book) {
     book.contain("Shop", 1.3, shop);
     book.contain("OrderBoard", 1.2, orderBoard);
     book.contain("MainHouse", 1.0, mainHouse);
+    // Drawn over the building of the same name, in the same box, when its light is on.
+    book.contain("MainHouse_Lit", 1.0, mainHouseLit);
+    book.contain("Nhaluongthuc_Lit", 0.6, siloLit);
+    book.contain("Shop_Lit", 1.3, shopLit);
 }
 
 }  // namespace frontend

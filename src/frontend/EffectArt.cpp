@@ -93,17 +93,37 @@ void raindrop(const Sketch& s) {
 
 void fog(const Sketch& s) { s.glow(50, 50, 50, P::kWhite, 0.55); }
 
+// A chrysanthemum burst: trails that brighten toward their tips, an inner ring of a paler colour,
+// and a hot white heart.
 void firework(const Sketch& s, Rgb colour) {
-    s.glow(50, 50, 50, colour, 0.35);
-    for (int i = 0; i < 16; ++i) {
-        const double a = i * 2 * std::numbers::pi / 16;
-        const double r0 = 12;
-        const double r1 = i % 2 == 0 ? 44 : 36;
-        s.line({50 + r0 * std::cos(a), 50 + r0 * std::sin(a)}, {50 + r1 * std::cos(a), 50 + r1 * std::sin(a)}, 3,
-               colour.lighter(0.2));
-        s.dot(50 + r1 * std::cos(a), 50 + r1 * std::sin(a), 3.4, colour.lighter(0.55));
+    s.glow(50, 50, 50, colour, 0.3);
+    cairo_t* cr = s.cr();
+    constexpr int kRays = 24;
+    for (int i = 0; i < kRays; ++i) {
+        const double a = i * 2 * std::numbers::pi / kRays + (i % 2) * 0.06;
+        const double r0 = 10;
+        const double r1 = i % 2 == 0 ? 46 : 39;
+        const Point from{50 + r0 * std::cos(a), 50 + r0 * std::sin(a)};
+        const Point to{50 + r1 * std::cos(a), 50 + r1 * std::sin(a)};
+        const Rgb bright = colour.lighter(0.35);
+        cairo_pattern_t* g = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+        cairo_pattern_add_color_stop_rgba(g, 0, bright.r, bright.g, bright.b, 0.0);
+        cairo_pattern_add_color_stop_rgba(g, 1, bright.r, bright.g, bright.b, 0.95);
+        cairo_set_source(cr, g);
+        cairo_set_line_width(cr, 2.6);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, from.x, from.y);
+        cairo_line_to(cr, to.x, to.y);
+        cairo_stroke(cr);
+        cairo_pattern_destroy(g);
+        s.dot(to.x, to.y, 2.8, colour.lighter(0.6));
+        s.dot(to.x, to.y, 1.3, P::kWhite);
     }
-    s.dot(50, 50, 6, P::kWhite, 0.9);
+    for (int i = 0; i < 12; ++i) {
+        const double a = (i + 0.5) * 2 * std::numbers::pi / 12;
+        s.dot(50 + 22 * std::cos(a), 50 + 22 * std::sin(a), 2.2, colour.lighter(0.75), 0.9);
+    }
+    s.glow(50, 50, 12, P::kWhite, 0.9);
 }
 
 void lampGlow(const Sketch& s) {

@@ -53,9 +53,12 @@ void LightPass::apply(const engine::DrawList& list, int width, int height) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, map_.get());
     const float a = std::clamp(list.ambient, 0.0F, 1.0F);
+    const engine::Color& dark = list.ambientDark;
+    const engine::Color& lit = list.ambientColor;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, colourByte(list.ambientColor.r * a), colourByte(list.ambientColor.g * a),
-                           colourByte(list.ambientColor.b * a), 255);
+    SDL_SetRenderDrawColor(renderer_, colourByte(dark.r + (lit.r - dark.r) * a),
+                           colourByte(dark.g + (lit.g - dark.g) * a),
+                           colourByte(dark.b + (lit.b - dark.b) * a), 255);
     SDL_RenderClear(renderer_);
     const float sx = static_cast<float>(mapWidth_) / static_cast<float>(width);
     const float sy = static_cast<float>(mapHeight_) / static_cast<float>(height);
@@ -68,6 +71,21 @@ void LightPass::apply(const engine::DrawList& list, int width, int height) {
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, map_.get(), nullptr, nullptr);
+    addHalos(list, 1.0F - a);
+}
+
+void LightPass::addHalos(const engine::DrawList& list, float darkness) {
+    // In the dark a lamp also glows in the air around it; in daylight nobody sees it.
+    if (darkness <= 0.0F) return;
+    for (const engine::DrawLight& light : list.lights) {
+        const float i = std::clamp(light.intensity * darkness * kHaloStrength, 0.0F, 1.0F);
+        if (i <= 0.0F) continue;
+        SDL_SetTextureColorMod(glow_.get(), colourByte(light.color.r * i), colourByte(light.color.g * i),
+                               colourByte(light.color.b * i));
+        const float r = light.radius * kHaloSize;
+        const SDL_FRect at{light.screen.x - r, light.screen.y - r, r * 2, r * 2};
+        SDL_RenderCopyF(renderer_, glow_.get(), nullptr, &at);
+    }
 }
 
 }  // namespace frontend

@@ -47,14 +47,18 @@ void ParticlePainter::draw(const engine::DrawItem& item, const QuadBlitter& blit
     if (e == nullptr || !e->playing || e->ratePerSecond <= 0.0F || e->lifetime <= 0.0F) return;
     const double now = e->playTime();
     const double rate = e->ratePerSecond;
-    const int64_t last = static_cast<int64_t>(std::floor(now * rate));
+    const double births = e->emitSeconds > 0.0F ? std::min<double>(now, e->emitSeconds) : now;
+    const int64_t last = static_cast<int64_t>(std::floor(births * rate));
     const int64_t first = std::max<int64_t>(0, static_cast<int64_t>(std::floor((now - e->lifetime) * rate)) + 1);
     const int64_t count = std::min<int64_t>(last - first + 1, kMaxParticles);
     if (count <= 0) return;
 
     const float pixels = e->size * item.toScreen.axisScale().y;
+    // A picture of another shape than a square (a raindrop's streak) keeps its shape, `size` tall.
+    const double shape = e->sprite.empty() ? 0.0 : art_.aspect(e->sprite);
+    const float aspect = shape > 0.0 ? static_cast<float>(shape) : 1.0F;
     const ArtTexture art = e->sprite.empty() ? art_.roundedBox(pixels, pixels, pixels * 0.5F)
-                                             : art_.texture(e->sprite, pixels, pixels);
+                                             : art_.texture(e->sprite, pixels * aspect, pixels);
     if (art.texture == nullptr) return;
     const SDL_Rect source{0, 0, art.width, art.height};
     const float len = std::hypot(e->direction.x, e->direction.y);
@@ -66,15 +70,16 @@ void ParticlePainter::draw(const engine::DrawItem& item, const QuadBlitter& blit
         const float age = static_cast<float>(now - static_cast<double>(i) / rate);
         const float life = age / e->lifetime;
         if (life < 0.0F || life >= 1.0F) continue;
-        // A spread of +-15 degrees about the heading.
-        const float turn = (d.u[2] - 0.5F) * std::numbers::pi_v<float> / 6.0F;
+        const float turn = (d.u[2] - 0.5F) * e->spreadDegrees * std::numbers::pi_v<float> / 180.0F;
         const engine::Vec2 dir{heading.x * std::cos(turn) - heading.y * std::sin(turn),
                                heading.x * std::sin(turn) + heading.y * std::cos(turn)};
         const float travelled = e->speed * (0.75F + 0.5F * d.u[3]) * age;
-        const engine::Vec2 at{item.local.x + item.local.width * d.u[0] + dir.x * travelled,
-                              item.local.y + item.local.height * d.u[1] + dir.y * travelled};
+        const engine::Vec2 at{
+            item.local.x + item.local.width * d.u[0] + dir.x * travelled,
+            item.local.y + item.local.height * d.u[1] + dir.y * travelled - 0.5F * e->gravity * age * age};
         const float size = e->size * (0.7F + 0.6F * d.u[4]) * (1.0F - 0.4F * life);
-        const ScreenQuad quad = ScreenQuad::of(item.toScreen, {at.x - size * 0.5F, at.y - size * 0.5F, size, size});
+        const ScreenQuad quad = ScreenQuad::of(
+            item.toScreen, {at.x - size * aspect * 0.5F, at.y - size * 0.5F, size * aspect, size});
         SDL_SetTextureAlphaMod(art.texture, colourByte(item.color.a * fade(life)));
         blitter.blit(art.texture, source, quad, false, false);
     }

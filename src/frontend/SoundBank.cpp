@@ -4,6 +4,7 @@
 
 #include "frontend/AnimalCalls.hpp"
 #include "frontend/MusicTrack.hpp"
+#include "frontend/SkySounds.hpp"
 
 namespace frontend {
 namespace {
@@ -28,6 +29,9 @@ const std::vector<Recipe>& recipes() {
         {"SheepFinish", [] { return AnimalCalls::bleat(true, false); }},
         {"Background", [] { return MusicTrack::background(); }},
         {"Click", [] { return AnimalCalls::click(); }},
+        {"Rain", [] { return SkySounds::rain(); }},
+        {"FireworkLaunch", [] { return SkySounds::launch(); }},
+        {"Firework", [] { return SkySounds::bang(); }},
     };
     return kRecipes;
 }

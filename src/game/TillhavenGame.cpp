@@ -21,7 +21,9 @@
 #include "game/inspect/PenState.hpp"
 #include "game/inspect/PlayCommand.hpp"
 #include "game/inspect/ProductionState.hpp"
+#include "game/inspect/SkyState.hpp"
 #include "game/scenes/FarmSceneBuilder.hpp"
+#include "game/scenes/FireworkTemplates.hpp"
 #include "game/scenes/ItemTemplates.hpp"
 #include "game/scenes/LobbySceneBuilder.hpp"
 #include "game/scenes/SplashSceneBuilder.hpp"
@@ -68,6 +70,7 @@ void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspecti
     engine.sortingLayers().define({"Ground", "Default", "Panel", "patical", "Effects"});
     defineSounds(engine.audio());
     ItemTemplates::Register(engine);
+    FireworkTemplates::Register(engine);
     defineSheets(engine.sprites());
     FarmTargets::Install(engine, inspection);
     FarmState::Install(engine, inspection);
@@ -75,6 +78,7 @@ void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspecti
     PenState::Install(engine, inspection);
     MachineState::Install(engine, inspection);
     EconomyState::Install(engine, inspection);
+    SkyState::Install(inspection);
     PlayCommand::Install(inspection);
 }
 

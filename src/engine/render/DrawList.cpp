@@ -135,8 +135,10 @@ DrawList DrawList::build(Engine& engine) {
             for (SceneLight* light : scene->findObjectsOfType<SceneLight>()) {
                 if (!light->isActiveAndEnabled()) continue;
                 if (light->global) {
-                    list.ambient = light->intensity;
+                    list.ambient =
+                        light->fullIntensity > 0.0F ? light->intensity / light->fullIntensity : 1.0F;
                     list.ambientColor = light->color;
+                    list.ambientDark = light->darkColor;
                     continue;
                 }
                 list.lights.push_back({toScreen.apply(light->transform().position().xy()), light->range * ppu,

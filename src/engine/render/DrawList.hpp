@@ -62,9 +62,11 @@ struct DrawLight {
 // (by sorting layer and order), the scene's light, then the overlay canvases.
 struct DrawList {
     Color background = Color::black();
-    // How bright the world is (1 in daylight) and the colour of that light.
+    // How bright the world is (1 in daylight), the colour of that light, and the colour the world
+    // sinks to as the light goes out.
     float ambient = 1.0F;
     Color ambientColor = Color::white();
+    Color ambientDark = Color::black();
     std::vector<DrawLight> lights;
     std::vector<DrawItem> world;
     std::vector<DrawItem> overlay;

@@ -7,7 +7,7 @@ namespace engine {
 void ParticleEmitter::update() {
     if (!playing) return;
     playTime_ += engine().time().deltaSeconds();
-    if (!loop && playTime_ > lifetime) playing = false;
+    if (!loop && playTime_ > playLength()) playing = false;
 }
 
 }  // namespace engine

@@ -19,6 +19,13 @@ public:
     float size = 0.2F;
     Vec2 area{1.0F, 1.0F};
     Vec2 direction{0.0F, 1.0F};
+    // How widely the particles fan out about `direction` (360: every way, a burst).
+    float spreadDegrees = 30.0F;
+    // World units per second squared that pull the particles down as they fly.
+    float gravity = 0.0F;
+    // Particles are born during the first `emitSeconds` of the play only (0: all the while it plays);
+    // a single play then lasts until the last of them has died.
+    float emitSeconds = 0.0F;
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
     bool playing = true;
@@ -30,6 +37,8 @@ public:
     }
     void stop() { playing = false; }
     [[nodiscard]] double playTime() const { return playTime_; }
+    // How long a single (not looping) play lasts.
+    [[nodiscard]] double playLength() const { return emitSeconds > 0.0F ? emitSeconds + lifetime : lifetime; }
 
     void update() override;
 

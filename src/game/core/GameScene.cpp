@@ -13,6 +13,7 @@
 #include "game/core/GameConfig.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/UiControl.hpp"
+#include "game/environment/PointLightManager.hpp"
 #include "game/farm/Wait.hpp"
 #include "game/orders/LevelRewards.hpp"
 #include "game/orders/PopupBoardMuaOWait.hpp"
@@ -246,7 +247,17 @@ void GameScene::OnMusicClick() {
     }
 }
 
-void GameScene::OnControlElectronicClick() { TogglePopup(popupControlElectronic.get()); }
+void GameScene::OnControlElectronicClick() {
+    DialogHandler* panel = popupControlElectronic.get();
+    PointLightManager* lights = PointLightManager::Instance();
+    if (panel == nullptr || lights == nullptr) return;
+    if (panel->gameObject().activeInHierarchy()) {
+        lights->ShowPanelElectronicControl(false);
+        return;
+    }
+    if (ui != nullptr && ui->isLockUI) return;
+    lights->ShowPanelElectronicControl(true);
+}
 
 void GameScene::OnEventClick() { TogglePopup(popupFreeCoin.get()); }
 

@@ -17,4 +17,16 @@ void DataManager::Set(std::string_view key, int32_t value) {
     e->store().save();
 }
 
+std::string DataManager::GetGiftDay() {
+    engine::Engine* e = engine::Engine::current();
+    return e != nullptr ? e->store().getString(kGiftDay) : std::string();
+}
+
+void DataManager::SaveGiftDay(std::string_view day) {
+    engine::Engine* e = engine::Engine::current();
+    if (e == nullptr) return;
+    e->store().setString(kGiftDay, std::string(day));
+    e->store().save();
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -22,10 +23,15 @@ public:
     static void SaveEventInternationalLabour(int32_t flag) { Set("1-5", flag); }
     static void SaveEventNoel(int32_t flag) { Set("25-12", flag); }
 
+    // The day ("YYYY-MM-DD", local) on which the gift box last paid out; "" before its first time.
+    static std::string GetGiftDay();
+    static void SaveGiftDay(std::string_view day);
+
     // The keys of the flags, first play first.
     static constexpr std::string_view kKeys[] = {"FIRST_PLAY", "1-1", "14-2", "8-3", "1-5", "25-12"};
+    static constexpr std::string_view kGiftDay = "giftday";
 
-private:
+  private:
     static int32_t Get(std::string_view key);
     static void Set(std::string_view key, int32_t value);
 };

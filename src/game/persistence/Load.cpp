@@ -114,6 +114,9 @@ void Load::LoadDataGame(const StoreReader& r) {
         }
         r.Read("Experiecce", game->experience);
         r.Read("Hasexperiece", game->hasExperienced);
+        // Fireworks paid for stay the player's; a stock cannot be less than none.
+        r.Read("countPhaoHoa", game->countPhaoHoa);
+        if (game->countPhaoHoa < 0) game->countPhaoHoa = 0;
     }
     for (const BuyItemManager::Array& a : BuyItemManager::kArrays) {
         if (buy == nullptr) break;

@@ -63,6 +63,7 @@ void Save::SaveDataGame() {
         s.setInt("Ruby", game->ruby);
         s.setInt("Experiecce", game->experience);
         s.setInt("Hasexperiece", game->hasExperienced);
+        s.setInt("countPhaoHoa", game->countPhaoHoa);
     }
     for (const BuyItemManager::Array& a : BuyItemManager::kArrays) {
         if (buy == nullptr) break;

@@ -16,10 +16,13 @@
 #include "game/orders/PopupReward.hpp"
 #include "game/persistence/Load.hpp"
 #include "game/persistence/Save.hpp"
+#include "game/scenes/EnvironmentBuilder.hpp"
+#include "game/scenes/EventsUiBuilder.hpp"
 #include "game/scenes/FarmLayout.hpp"
 #include "game/scenes/FarmUiBuilder.hpp"
 #include "game/scenes/FarmWorldBuilder.hpp"
 #include "game/scenes/PlanBuilder.hpp"
+#include "game/scenes/UiBuilder.hpp"
 #include "game/services/SoundManager.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
@@ -57,8 +60,13 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     auto& car = world.truck->addComponent<Car>();
     car.game = &scene.createObject("CarCompanion", world.farm);
 
+    const EnvironmentBuilder::Built sky = EnvironmentBuilder::Build(scene, *world.farm, camera);
+
     auto& save = managers.addComponent<Save>();
-    FarmUiBuilder::Build(scene, controller);
+    const FarmUiBuilder::Built ui = FarmUiBuilder::Build(scene, controller);
+    UiBuilder events(scene);
+    EventsUiBuilder::FarmCanvas(events, *ui.canvas, sky.fireworks);
+    EnvironmentBuilder::Connect(sky, controller);
 
     // The restore runs after every other object of the farm has started.
     auto& load = scene.createObject("Load").addComponent<Load>();

@@ -10,6 +10,7 @@
 #include "game/orders/PopupOrDer.hpp"
 #include "game/orders/PopupReward.hpp"
 #include "game/scenes/BuyPopupsBuilder.hpp"
+#include "game/scenes/EventsUiBuilder.hpp"
 #include "game/scenes/OrdersUiBuilder.hpp"
 #include "game/scenes/SystemPopupsBuilder.hpp"
 #include "game/scenes/UiBuilder.hpp"
@@ -55,6 +56,7 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     controller.popupReward = OrdersUiBuilder::RewardBoard(ui, popups);
     controller.popupExitGame = SystemPopupsBuilder::ExitGame(ui, popups, "Do you want to leave the farm for now?");
     controller.popupNotifiSystem = SystemPopupsBuilder::NotifiSystem(ui, popups);
+    EventsUiBuilder::Popups(ui, popups, controller);
     controller.popupBuyGold = SystemPopupsBuilder::BuyGold(ui, popups);
     controller.popupBuyFoodTree = BuyPopupsBuilder::BuyFoodTree(ui, popups);
     controller.popupBoardMuaOWait = BuyPopupsBuilder::BoardMuaOWait(ui, popups);
@@ -85,14 +87,14 @@ void FarmUiBuilder::BuildButtons(UiBuilder& ui, engine::GameObject& canvas, Game
     controller.btnMusic = ui.button(canvas, "btnMusic", UiBox::at(kTopRight, {-72, -8}, {54, 54}), controller.sprMusicOn);
     controller.btnSound = ui.button(canvas, "btnSound", UiBox::at(kTopRight, {-134, -8}, {54, 54}), controller.sprSoundOn);
     controller.btnShop = ui.button(canvas, "btnShop", UiBox::at(kBottomRight, {-12, 12}, {88, 88}), "ui:ShopButton");
-    engine::Button& light = ui.button(canvas, "btnControlElectronic", UiBox::at(kBottomRight, {-112, 14}, {64, 64}), "ui:LightButton");
+    engine::Button& light = ui.button(canvas, "btnControlElectronic",
+                                      UiBox::at(kBottomRight, {-24, 110}, {64, 64}), "ui:LightButton");
     controller.btnControlElectronic = light;
     engine::Image& coinGlow = ui.image(canvas, "starFreeCoin", UiBox::at(kBottomLeft, {4, 4}, {84, 84}), "ui:Glow");
     controller.starFreeCoin = &coinGlow.gameObject();
     engine::Button& gift = ui.button(canvas, "btnEvent", UiBox::at(kBottomLeft, {12, 12}, {68, 68}), "ui:GiftButton");
     controller.btnEvent = gift;
-    // The light switch and the free coins have no popup yet: their buttons wait, hidden.
-    light.gameObject().setActive(false);
+    // The free coins have no popup yet: their button waits, hidden.
     gift.gameObject().setActive(false);
     coinGlow.gameObject().setActive(false);
 }

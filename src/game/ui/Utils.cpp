@@ -64,6 +64,10 @@ void Utils::SetText(engine::GameObject* object, std::string text) {
 
 int32_t Utils::Random(int32_t min, int32_t max) { return current().random().range(min, max); }
 
+float Utils::Random(float min, float max) {
+    return current().random().range(min, max);
+}
+
 bool Utils::IsInt(std::string_view text) {
     int32_t v = 0;
     return parseWhole(text, v);

@@ -22,6 +22,8 @@ public:
     static void SetText(engine::GameObject* object, std::string text);
     // A whole number from min to max, both included, from the game's random source.
     [[nodiscard]] static int32_t Random(int32_t min, int32_t max);
+    // A real number in [min, max), from the same source.
+    [[nodiscard]] static float Random(float min, float max);
     [[nodiscard]] static bool IsInt(std::string_view text);
     [[nodiscard]] static int32_t GetInt(std::string_view text);
     [[nodiscard]] static bool IsFloat(std::string_view text);
