@@ -16,6 +16,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/InputField.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace testing_support {
@@ -76,6 +77,10 @@ void buildMeadow(engine::Scene& s) {
     panel.addComponent<engine::RectTransform>().stretch();
     button(s, "btnHello", panel, -100).getComponent<engine::Button>()->addListener([] { ++Meadow::instance->hellos; });
     button(s, "btnHidden", panel, 100).setActive(false);
+    auto& name = s.createObject("fieldName", &panel);
+    name.addComponent<engine::RectTransform>().sizeDelta = {200, 50};
+    name.addComponent<engine::Image>();
+    name.addComponent<engine::InputField>();
 }
 
 engine::Inspection::Place stonePlace(engine::Engine& e, std::string_view arg, std::string_view whole) {
@@ -101,6 +106,8 @@ void MeadowGame::install(engine::Engine& engine, engine::Inspection& inspection)
         s["backs"] = m->backs;
         s["greetings"] = m->greetings;
         s["time"] = e->time().time();
+        if (const engine::GameObject* field = e->scenes().active()->findPath("Canvas/Panel/fieldName"))
+            s["typed"] = field->getComponent<engine::InputField>()->text();
         engine::Inspection::Json stones = engine::Inspection::Json::array();
         for (engine::GameObject* o : e->scenes().active()->find("Stones")->children()) {
             const Stone* st = o->getComponent<Stone>();

@@ -99,11 +99,26 @@ TEST_F(Runner, AMissingOrHiddenTargetFailsTheRunAndIsNamed) {
         {"tap stone:9\n", "meadow.play:1: target stone:9 does not exist"},
         {"tap barn\n", "meadow.play:1: target barn does not exist"},
         {"greet nobody\n", "meadow.play:1: greet: nobody is there"},
+        {"type ui:btnHello hi\n", "meadow.play:1: type: ui:btnHello is not an input field"},
+        {"type ui:btnHidden hi\n", "meadow.play:1: target ui:btnHidden is hidden"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(play(c.script), 1) << c.script;
         EXPECT_EQ(err.str(), std::string(c.message) + "\n");
     }
+}
+
+TEST_F(Runner, TypeEntersTheRestOfTheLineIntoAnInputFieldAsFromTheKeyboard) {
+    EXPECT_EQ(play("type ui:fieldName Ada   Lovelace\n"
+                   "expect meadow.typed == \"Ada Lovelace\"\n"
+                   // Typing again adds to what the field holds, as a keyboard does.
+                   "type ui:fieldName \" of Cornwall\"\n"
+                   "expect meadow.typed == \"Ada Lovelace of Cornwall\"\n"
+                   "type ui:fieldName -5\n"
+                   "expect meadow.typed contains \"Cornwall-5\"\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(play("type ui:fieldName\n"), 2);
 }
 
 TEST_F(Runner, AFailedExpectNamesThePathTheExpectedAndTheActualValue) {

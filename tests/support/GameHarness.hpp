@@ -25,9 +25,12 @@ class GameHarness {
 public:
     static constexpr double kStep = 1.0 / 60.0;
 
-    explicit GameHarness(const std::string& name, const char* clock = "2026-12-24 10:00:00")
-        : dir_(std::filesystem::temp_directory_path() / ("tillhaven-game-" + std::to_string(getpid()) + "-" + name)),
-          clock_(*engine::DateTime::parse(clock)) {
+    explicit GameHarness(const std::string& name, const char* clock = "2026-12-24 10:00:00",
+                         uint64_t seed = 0)
+        : dir_(std::filesystem::temp_directory_path() /
+               ("tillhaven-game-" + std::to_string(getpid()) + "-" + name)),
+          clock_(*engine::DateTime::parse(clock)),
+          seed_(seed) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         start();
@@ -44,6 +47,7 @@ public:
         host.dataDir = dir_;
         host.clock = &clock_;
         host.log = &log_;
+        host.seed = seed_;
         app_ = std::make_unique<app::Application>(game_, host);
     }
     void quit() {
@@ -90,6 +94,7 @@ public:
 private:
     std::filesystem::path dir_;
     engine::ManualClock clock_;
+    uint64_t seed_;
     engine::Log log_;
     game::TillhavenGame game_;
     std::unique_ptr<app::Application> app_;

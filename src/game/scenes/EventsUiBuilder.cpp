@@ -41,8 +41,9 @@ void EventsUiBuilder::Popups(UiBuilder& ui, engine::GameObject& popups, GameScen
 }
 
 void EventsUiBuilder::BuildLightPanel(UiBuilder& ui, engine::GameObject& popups, GameScene& controller) {
+    // Its shade lets the pointer through: a second tap on the light button closes the panel.
     auto& panel = ui.popup<ControlElectronic>(
-        popups, {"ControlElectronic", "ControlElectronic", {460, 330}, {0, kSlideRest}, "Lights"});
+        popups, {"ControlElectronic", "ControlElectronic", {460, 330}, {0, kSlideRest}, "Lights", false});
     engine::GameObject& board = panel.gameObject();
     panel.btnMainHouseLight =
         lightRow(ui, board, "btnMainHouseLight", "MainHouse", "Farmhouse", 62, panel.sprLightDark);
