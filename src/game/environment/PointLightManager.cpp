@@ -7,6 +7,7 @@
 #include "game/environment/PSControl.hpp"
 #include "game/environment/Sun.hpp"
 #include "game/environment/WeatherClock.hpp"
+#include "game/services/SoundManager.hpp"
 #include "game/ui/Utils.hpp"
 
 namespace game {
@@ -106,7 +107,7 @@ void PointLightManager::Raining() {
 }
 
 engine::Routine PointLightManager::IEStartRain() {
-    if (engine::AudioSource* sound = audioEffectRain.get()) sound->play();
+    SoundManager::PlayEffect(audioEffectRain.get());
     if (PSControl* mist = fog.get()) mist->Show();
     co_await engine::WaitSeconds{kRainShowsAfterSeconds};
     // The rain may have been stopped while its first drops were on the way.
@@ -124,6 +125,7 @@ void PointLightManager::StopRain() {
 }
 
 void PointLightManager::update() {
+    if (isRaining) SoundManager::FollowSwitch(audioEffectRain.get());
     const double now = WeatherClock::MinutesNow(engine().clock());
     if (WeatherClock::MinutesSince(timeSave, now) < kWeatherMinutes) return;
     timeSave = now;

@@ -7,6 +7,7 @@
 #include "engine/render/SceneLight.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "game/services/SoundManager.hpp"
 
 namespace game {
 
@@ -33,7 +34,7 @@ void PhaoHoa::Burst() {
         tweens.lightIntensity(*flash, 0.0F, kBurstSeconds);
     }
     if (auto* sparks = o.getComponentInChildren<engine::ParticleEmitter>()) sparks->play();
-    if (auto* bang = o.getComponent<engine::AudioSource>()) bang->play();
+    SoundManager::PlayEffect(o.getComponent<engine::AudioSource>());
     tweens.delayedCall(this, kBurstSeconds, [self = engine::Ref<PhaoHoa>(this)] {
         if (PhaoHoa* firework = self.get()) firework->Remove();
     });

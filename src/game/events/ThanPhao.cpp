@@ -1,8 +1,10 @@
 #include "game/events/ThanPhao.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/render/ParticleEmitter.hpp"
+#include "game/services/SoundManager.hpp"
 
 namespace game {
 
@@ -11,6 +13,7 @@ void ThanPhao::startMove(engine::Vec3 height) {
     isMove = true;
     // Its trail starts afresh with every launch.
     if (auto* trail = gameObject().getComponentInChildren<engine::ParticleEmitter>()) trail->play();
+    SoundManager::PlayEffect(gameObject().getComponent<engine::AudioSource>());
 }
 
 void ThanPhao::update() {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/audio/AudioManager.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "game/core/AnimalKinds.hpp"
 #include "game/ui/Utils.hpp"
@@ -61,6 +62,16 @@ void SoundManager::MuteSoundAnimal() {
     for (const AnimalKind& kind : AnimalKinds::All()) {
         if (kind.hasSounds()) engine().audio().setCategoryVolume(kind.animal, volume);
     }
+}
+
+void SoundManager::PlayEffect(engine::AudioSource* source) {
+    if (source == nullptr) return;
+    FollowSwitch(source);
+    source->play();
+}
+
+void SoundManager::FollowSwitch(engine::AudioSource* source) {
+    if (source != nullptr && source->muted() != isAnimal) source->setMuted(isAnimal);
 }
 
 }  // namespace game

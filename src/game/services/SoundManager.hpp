@@ -5,6 +5,10 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 
+namespace engine {
+class AudioSource;
+}  // namespace engine
+
 namespace game {
 
 // The two sound switches (animal sounds off, music off), kept in the store as "Sound" and "Music",
@@ -26,6 +30,9 @@ public:
     void SoundSheep(bool state);
     void SoundBackground();
     void MuteSoundAnimal();
+    // The farm's other sounds (the rain, the fireworks) follow the sound switch too.
+    static void PlayEffect(engine::AudioSource* source);
+    static void FollowSwitch(engine::AudioSource* source);
 
     void awake() override;
 

@@ -140,7 +140,7 @@ uint64_t rainySeed() {
     return 0;
 }
 
-TEST(DayNight, RainShowsTwoSecondsAfterItsSoundAndBothStopAtTheNextCheck) {
+TEST(DayNight, RainShowsTwoSecondsAfterItsSoundFollowsTheSoundSwitchAndBothStopAtTheNextCheck) {
     const uint64_t seed = rainySeed();
     ASSERT_NE(seed, 0U);
     GameHarness h("rain", "2026-06-10 12:00:00", seed);
@@ -151,6 +151,11 @@ TEST(DayNight, RainShowsTwoSecondsAfterItsSoundAndBothStopAtTheNextCheck) {
     EXPECT_FALSE(m->rain->activeSelf());
     h.seconds(2.1);
     EXPECT_TRUE(m->rain->activeSelf());
+    // The sound switch quiets the rain as it quiets the animals.
+    ASSERT_TRUE(h.tap("ui:btnSound"));
+    EXPECT_TRUE(m->audioEffectRain->muted());
+    ASSERT_TRUE(h.tap("ui:btnSound"));
+    EXPECT_FALSE(m->audioEffectRain->muted());
     h.clock().shift(3 * 60);
     h.frames(1);
     EXPECT_FALSE(m->isRaining);
