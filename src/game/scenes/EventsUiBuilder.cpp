@@ -91,8 +91,15 @@ void EventsUiBuilder::FarmCanvas(UiBuilder& ui, engine::GameObject& canvas, Home
 
 void EventsUiBuilder::BuildBanner(UiBuilder& ui, engine::GameObject& canvas) {
     engine::GameObject& events = ui.stretched(canvas, "GameEvent");
-    engine::Text& banner = ui.text(events, "effectEvent", UiBox::centre({0, 1000}, {760, 96}), "", 48,
-                                   engine::TextAlign::Centre, kGold, true);
+    // A dark ribbon under the words, so they read over day and night alike.
+    engine::GameObject& ribbon = ui.node(events, "effectEvent", UiBox::centre({0, 1000}, {700, 130}));
+    auto& back = ribbon.addComponent<engine::Image>();
+    back.sprite = "ui:Notice";
+    back.raycastTarget = false;
+    auto& banner = ribbon.addComponent<engine::Text>();
+    banner.fontSize = 44;
+    banner.bold = true;
+    banner.color = kGold;
     banner.outline = true;
     banner.outlineColor = engine::Color::rgb(120, 40, 20);
     banner.gameObject().transform().setLocalScale({0.85F, 0.85F, 1.0F});
@@ -102,7 +109,7 @@ void EventsUiBuilder::BuildBanner(UiBuilder& ui, engine::GameObject& canvas) {
 
 void EventsUiBuilder::BuildGift(UiBuilder& ui, engine::GameObject& canvas) {
     engine::GameObject& panel =
-        ui.node(canvas, "PanelGift", {{0.0F, 0.5F}, {66, 16}, {130, 130}, {0.5F, 0.5F}});
+        ui.node(canvas, "PanelGift", {{0.0F, 0.5F}, {72, 16}, {130, 130}, {0.5F, 0.5F}});
     auto& gift = panel.addComponent<PanelGift>();
     gift.effectGift =
         &ui.image(panel, "effectGift", UiBox::centre({0, 0}, {128, 128}), "ui:Glow").gameObject();
