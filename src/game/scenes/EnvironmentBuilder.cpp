@@ -5,7 +5,6 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/render/ParticleEmitter.hpp"
 #include "engine/render/SceneLight.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Scene.hpp"
@@ -18,6 +17,7 @@
 #include "game/environment/Sun.hpp"
 #include "game/events/HomeStay.hpp"
 #include "game/scenes/FarmLayout.hpp"
+#include "game/scenes/ParticleLook.hpp"
 #include "game/scenes/WorldBuilder.hpp"
 
 namespace game {
@@ -61,13 +61,6 @@ constexpr std::array<Cloud, 4> kClouds{{
 constexpr std::array<engine::Ref<engine::GameObject> PointLightManager::*, 3> kLampFields{
     &PointLightManager::bongdenNhaChinh, &PointLightManager::bongdenNhaLuongThuc,
     &PointLightManager::bongdenShop};
-
-engine::ParticleEmitter& emitter(engine::GameObject& o, const char* sprite, const char* layer) {
-    auto& e = o.addComponent<engine::ParticleEmitter>();
-    e.sprite = sprite;
-    e.sortingLayer = layer;
-    return e;
-}
 
 }  // namespace
 
@@ -152,27 +145,26 @@ void EnvironmentBuilder::BuildRain(WorldBuilder& world, engine::GameObject& came
     grey.color = engine::Color::rgb(62, 78, 104, 78);
     grey.size = {width, halfHeight * 2.2F};
     grey.sortingLayer = PSControl::kLayer;
-    engine::GameObject& drops = world.object(&rain, "Drops", {-2.0F, halfHeight + 1.0F});
-    auto& falling = emitter(drops, "Rain", PSControl::kLayer);
-    falling.area = {width, 1.0F};
-    falling.direction = {-0.16F, -1.0F};
-    falling.spreadDegrees = 3.0F;
-    falling.speed = 17.0F;
-    falling.lifetime = 1.15F;
-    falling.ratePerSecond = 420.0F;
-    falling.size = 0.85F;
-    falling.startColor = engine::Color::rgb(225, 236, 255, 235);
-    falling.sortingOrder = 2;
-    engine::GameObject& splashes = world.object(&rain, "Splashes", {});
-    auto& rings = emitter(splashes, "Splash", PSControl::kLayer);
-    rings.area = {width, halfHeight * 2.0F};
-    rings.direction = {0.0F, 1.0F};
-    rings.speed = 0.05F;
-    rings.lifetime = 0.35F;
-    rings.ratePerSecond = 110.0F;
-    rings.size = 0.5F;
-    rings.startColor = engine::Color::rgb(220, 235, 255, 170);
-    rings.sortingOrder = 1;
+    ParticleLook{.sprite = "Rain",
+                 .color = engine::Color::rgb(225, 236, 255, 235),
+                 .area = {width, 1.0F},
+                 .direction = {-0.16F, -1.0F},
+                 .spreadDegrees = 3.0F,
+                 .speed = 17.0F,
+                 .lifetime = 1.15F,
+                 .ratePerSecond = 420.0F,
+                 .size = 0.85F,
+                 .sortingOrder = 2}
+        .AddTo(world.object(&rain, "Drops", {-2.0F, halfHeight + 1.0F}), PSControl::kLayer);
+    ParticleLook{.sprite = "Splash",
+                 .color = engine::Color::rgb(220, 235, 255, 170),
+                 .area = {width, halfHeight * 2.0F},
+                 .speed = 0.05F,
+                 .lifetime = 0.35F,
+                 .ratePerSecond = 110.0F,
+                 .size = 0.5F,
+                 .sortingOrder = 1}
+        .AddTo(world.object(&rain, "Splashes", {}), PSControl::kLayer);
     rain.setActive(false);
     dayNight.rain = rain;
 
@@ -184,15 +176,16 @@ void EnvironmentBuilder::BuildRain(WorldBuilder& world, engine::GameObject& came
 
     engine::GameObject& mist = world.object(&camera, "Fog", {0.0F, -1.0F});
     mist.transform().setLocalPosition({0.0F, -1.0F, kCameraDepth});
-    auto& fog = emitter(mist, "Fog", PSControl::kLayer);
-    fog.area = {width, halfHeight * 1.8F};
-    fog.direction = {1.0F, 0.08F};
-    fog.spreadDegrees = 20.0F;
-    fog.speed = 0.7F;
-    fog.lifetime = 9.0F;
-    fog.ratePerSecond = 7.0F;
-    fog.size = 6.5F;
-    fog.startColor = engine::Color::rgb(225, 232, 244, 46);
+    ParticleLook{.sprite = "Fog",
+                 .color = engine::Color::rgb(225, 232, 244, 46),
+                 .area = {width, halfHeight * 1.8F},
+                 .direction = {1.0F, 0.08F},
+                 .spreadDegrees = 20.0F,
+                 .speed = 0.7F,
+                 .lifetime = 9.0F,
+                 .ratePerSecond = 7.0F,
+                 .size = 6.5F}
+        .AddTo(mist, PSControl::kLayer);
     auto& lift = mist.addComponent<PSControl>();
     mist.setActive(false);
     dayNight.fog = lift;

@@ -5,7 +5,6 @@
 
 #include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/render/ParticleEmitter.hpp"
 #include "engine/render/SceneLight.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Scene.hpp"
@@ -13,6 +12,7 @@
 #include "game/events/HomeStay.hpp"
 #include "game/events/PhaoHoa.hpp"
 #include "game/events/ThanPhao.hpp"
+#include "game/scenes/ParticleLook.hpp"
 
 namespace game {
 namespace {
@@ -61,18 +61,17 @@ engine::GameObject& buildLauncher(engine::Scene& scene) {
     picture(o, "Rocket", {0.16F, 0.34F}, 10);
     o.addComponent<ThanPhao>();
     sound(o, "FireworkLaunch");
-    auto& trail = scene.createObject("Trail", &o).addComponent<engine::ParticleEmitter>();
-    trail.sprite = "Spark";
-    trail.startColor = engine::Color::rgb(255, 220, 160);
-    trail.area = {0.04F, 0.04F};
-    trail.direction = {0.0F, -1.0F};
-    trail.spreadDegrees = 28.0F;
-    trail.speed = 1.1F;
-    trail.lifetime = 0.4F;
-    trail.ratePerSecond = 80.0F;
-    trail.size = 0.11F;
-    trail.sortingLayer = kLayer;
-    trail.sortingOrder = 9;
+    ParticleLook{.sprite = "Spark",
+                 .color = engine::Color::rgb(255, 220, 160),
+                 .area = {0.04F, 0.04F},
+                 .direction = {0.0F, -1.0F},
+                 .spreadDegrees = 28.0F,
+                 .speed = 1.1F,
+                 .lifetime = 0.4F,
+                 .ratePerSecond = 80.0F,
+                 .size = 0.11F,
+                 .sortingOrder = 9}
+        .AddTo(scene.createObject("Trail", &o), kLayer);
     glow(scene, o, engine::Color::rgb(255, 200, 140), 1.6F, 0.7F);
     return o;
 }
@@ -83,21 +82,19 @@ engine::GameObject& buildFirework(engine::Scene& scene, int kind) {
     picture(o, b.sprite, {2.3F, 2.3F}, 5);
     o.addComponent<PhaoHoa>().SetType(kind);
     sound(o, "Firework");
-    auto& sparks = scene.createObject("Sparks", &o).addComponent<engine::ParticleEmitter>();
-    sparks.sprite = "Spark";
-    sparks.startColor = b.color;
-    sparks.area = {0.1F, 0.1F};
-    sparks.spreadDegrees = 360.0F;
-    sparks.speed = 1.2F;
-    sparks.gravity = 0.55F;
-    sparks.lifetime = 1.5F;
-    sparks.emitSeconds = 0.08F;
-    sparks.ratePerSecond = 1000.0F;
-    sparks.size = 0.13F;
-    sparks.loop = false;
-    sparks.playing = false;
-    sparks.sortingLayer = kLayer;
-    sparks.sortingOrder = 6;
+    ParticleLook{.sprite = "Spark",
+                 .color = b.color,
+                 .area = {0.1F, 0.1F},
+                 .spreadDegrees = 360.0F,
+                 .speed = 1.2F,
+                 .gravity = 0.55F,
+                 .lifetime = 1.5F,
+                 .emitSeconds = 0.08F,
+                 .ratePerSecond = 1000.0F,
+                 .size = 0.13F,
+                 .sortingOrder = 6,
+                 .burst = true}
+        .AddTo(scene.createObject("Sparks", &o), kLayer);
     glow(scene, o, b.color, 7.0F, 0.0F);
     return o;
 }
