@@ -186,6 +186,55 @@ TEST(Drawing, NightDarkensTheWorldButNotTheInterfaceAndLampsGlow) {
     EXPECT_TRUE(pixel(shot.get(), 640 - 450, 360 - 225).near(kBackground));
 }
 
+// A scene whose daylight is set below 1 shows its own colours by day, and at night sinks to its
+// moonlight, not to black.
+TEST(Drawing, ASceneLightShowsFullDaylightAtItsFullIntensityAndItsDarkColourWhenOut) {
+    EngineHarness h([](engine::Scene& s) {
+        auto& sun = s.createObject("Sun").addComponent<engine::SceneLight>();
+        sun.global = true;
+        sun.intensity = 0.6F;
+        sun.fullIntensity = 0.6F;
+        sun.darkColor = engine::Color::rgb(64, 64, 128);
+    });
+    EXPECT_TRUE(pixel(render(h).get(), 640, 360).near(kBackground));
+    h.engine->scenes().active()->find("Sun")->getComponent<engine::SceneLight>()->intensity = 0.0F;
+    const Rgb8 night = pixel(render(h).get(), 640, 360);
+    EXPECT_NEAR(night.r, 120 * 64 / 255, 4);
+    EXPECT_NEAR(night.g, 180 * 64 / 255, 4);
+    EXPECT_NEAR(night.b, 90 * 128 / 255, 4);
+}
+
+// A burst throws all its sparks at once, every way: a moment later they ring its centre, and once
+// they have died nothing is left.
+TEST(Drawing, ABurstOfParticlesFliesOutEveryWayAndEnds) {
+    EngineHarness h([](engine::Scene& s) {
+        auto& sparks = s.createObject("Sparks").addComponent<engine::ParticleEmitter>();
+        sparks.area = {0.05F, 0.05F};
+        sparks.spreadDegrees = 360.0F;
+        sparks.speed = 3.0F;
+        sparks.lifetime = 1.0F;
+        sparks.emitSeconds = 0.05F;
+        sparks.ratePerSecond = 2000.0F;
+        sparks.size = 0.15F;
+        sparks.loop = false;
+        sparks.startColor = engine::Color::rgb(255, 240, 60);
+    });
+    h.seconds(0.5);
+    const frontend::SurfacePtr shot = render(h);
+    // About 1.5 units out in every direction, nothing left at the centre.
+    for (const engine::Vec2 way :
+         {engine::Vec2{1, 0}, engine::Vec2{-1, 0}, engine::Vec2{0, 1}, engine::Vec2{0, -1}}) {
+        const engine::Vec2 at = screenOf(way * 1.5F);
+        const int x = static_cast<int>(at.x);
+        const int y = static_cast<int>(at.y);
+        EXPECT_GT(countOther(shot.get(), kBackground, x - 30, y - 30, x + 30, y + 30), 20)
+            << way.x << "," << way.y;
+    }
+    EXPECT_TRUE(pixel(shot.get(), 640, 360).near(kBackground));
+    h.seconds(0.6);
+    EXPECT_EQ(countOther(render(h).get(), kBackground, 0, 0, 1280, 720), 0);
+}
+
 TEST(Drawing, TheSameFrameGivesTheSamePixels) {
     EngineHarness h([](engine::Scene& s) {
         sprite(s, "Ground", {0, 0}, {20, 12});
