@@ -108,8 +108,9 @@ void EventsUiBuilder::BuildBanner(UiBuilder& ui, engine::GameObject& canvas) {
 }
 
 void EventsUiBuilder::BuildGift(UiBuilder& ui, engine::GameObject& canvas) {
+    // Under the level badge, out of the way of the action panels that open beside the farm's objects.
     engine::GameObject& panel =
-        ui.node(canvas, "PanelGift", {{0.0F, 0.5F}, {72, 16}, {130, 130}, {0.5F, 0.5F}});
+        ui.node(canvas, "PanelGift", {{0.0F, 1.0F}, {58, -132}, {130, 130}, {0.5F, 0.5F}});
     auto& gift = panel.addComponent<PanelGift>();
     gift.effectGift =
         &ui.image(panel, "effectGift", UiBox::centre({0, 0}, {128, 128}), "ui:Glow").gameObject();
