@@ -126,6 +126,47 @@ void firework(const Sketch& s, Rgb colour) {
     s.glow(50, 50, 12, P::kWhite, 0.9);
 }
 
+// Bits that fly off a clearing: a wood chip, a chip of stone, a clod of earth.
+void chip(const Sketch& s) {
+    s.isolated([&] {
+        cairo_translate(s.cr(), 50, 50);
+        cairo_rotate(s.cr(), -0.5);
+        s.roundedRect(-34, -14, 68, 28, 8);
+        s.shade(P::kWoodLight);
+        s.line({-24, -2}, {22, 2}, 3, P::kWood);
+    });
+}
+
+void pebble(const Sketch& s) {
+    s.polygon({{14, 60}, {26, 26}, {58, 14}, {86, 34}, {84, 70}, {52, 86}, {24, 80}});
+    s.shade(P::kStone);
+    s.polygon({{28, 32}, {56, 20}, {70, 34}, {40, 48}});
+    s.fill(P::kWhite, 0.3);
+}
+
+void clod(const Sketch& s) {
+    s.ellipse(50, 54, 38, 30);
+    s.shade(P::kSoil);
+    s.dot(36, 44, 7, P::kSoilLight);
+    s.dot(62, 62, 5, P::kSoilDark);
+}
+
+// The burst of a charge: a hot core in a ring of flame.
+void blast(const Sketch& s) {
+    s.glow(50, 50, 50, Rgb::hex(0xff8a2a), 0.7);
+    cairo_t* cr = s.cr();
+    cairo_new_path(cr);
+    for (int i = 0; i < 24; ++i) {
+        const double a = i * std::numbers::pi / 12;
+        const double r = i % 2 == 0 ? 44 : 26 + (i % 4) * 3;
+        cairo_line_to(cr, 50 + r * std::cos(a), 50 + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    s.fill(Rgb::hex(0xffb02e));
+    s.glow(50, 50, 30, Rgb::hex(0xfff3b0), 1.0);
+    s.dot(50, 50, 12, P::kWhite, 0.95);
+}
+
 void lampGlow(const Sketch& s) {
     const double w = s.width();
     const double h = s.height();
@@ -158,6 +199,10 @@ void EffectArt::addTo(ArtBook& book) {
     for (const auto& [name, colour] : bursts) {
         book.contain(name, 1.0, [c = colour](const Sketch& s) { firework(s, c); });
     }
+    book.contain("Chip", 1.0, chip);
+    book.contain("Pebble", 1.0, pebble);
+    book.contain("Clod", 1.0, clod);
+    book.contain("Blast", 1.0, blast);
     book.stretch("Light", lampGlow);
     book.stretch("Shadow", softShadow);
 }

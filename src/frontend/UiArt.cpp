@@ -238,6 +238,7 @@ void lobbyBack(const Sketch& s, const ArtBook& book) {
         book.paintInside(s, "Nhathucpham", wu * 0.37, 54, 20);
         book.paintInside(s, "MainHouse", wu * 0.64, 55, 18);
         book.paintInside(s, "AppleTree_3", wu * 0.74, 60, 16);
+        book.paintInside(s, "AppleTree_Fruit", wu * 0.74, 60, 16);
         for (int i = 0; i < 5; ++i) book.paintInside(s, "Wheat_4", wu * (0.42 + i * 0.035), 70, 9);
         book.paintInside(s, "Cow_Idle", wu * 0.6, 68, 9);
         book.paintInside(s, "Chicken_Idle", wu * 0.66, 71, 6);

@@ -14,10 +14,13 @@
 #include "game/core/CropManager.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/farm/FarmItems.hpp"
+#include "game/inspect/BoardsState.hpp"
 #include "game/inspect/EconomyState.hpp"
 #include "game/inspect/FarmState.hpp"
 #include "game/inspect/FarmTargets.hpp"
+#include "game/inspect/LookCommand.hpp"
 #include "game/inspect/MachineState.hpp"
+#include "game/inspect/OrchardState.hpp"
 #include "game/inspect/PenState.hpp"
 #include "game/inspect/PlayCommand.hpp"
 #include "game/inspect/ProductionState.hpp"
@@ -80,6 +83,9 @@ void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspecti
     EconomyState::Install(engine, inspection);
     SkyState::Install(inspection);
     PlayCommand::Install(inspection);
+    OrchardState::Install(engine, inspection);
+    BoardsState::Install(inspection);
+    LookCommand::Install(inspection);
 }
 
 }  // namespace game

@@ -10,7 +10,9 @@ class TillhavenGame final : public engine::GameModule {
 public:
     void install(engine::Engine& engine, engine::Inspection& inspection) override;
     [[nodiscard]] std::string firstScene() const override;
-    [[nodiscard]] std::vector<CommandSpec> commands() const override { return {{"play", 0, 0}}; }
+    [[nodiscard]] std::vector<CommandSpec> commands() const override {
+        return {{"play", 0, 0}, {"look", 1, 1}};
+    }
 };
 
 }  // namespace game

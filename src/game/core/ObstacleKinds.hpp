@@ -29,12 +29,12 @@ class ObstacleKinds {
     static constexpr std::string_view kEffectFolder = "Havoc/";
 
     static constexpr std::array<ObstacleKind, 6> kAll{{
-        {C::BIG_TREE, C::SAW, "Saw", "Stump", {2.2F, 2.8F}, 4},
-        {C::SMALL_TREE, C::POLEAX, "Poleax", "Stump", {1.5F, 1.9F}, 4},
-        {C::STUMP_TREE, C::SHOVEL, "ShovelS", "Hole", {1.3F, 1.0F}, 3},
-        {C::POND, C::SHOVEL, "ShovelP", "", {2.6F, 1.8F}, 2},
-        {C::BIG_STONE, C::GUNPOWDER, "Gunpowder", "Hole", {1.8F, 1.4F}, 3},
-        {C::SMALL_STONE, C::FIREWORK, "Gunpowder", "", {1.1F, 0.9F}, 4},
+        {C::BIG_TREE, C::SAW, "Saw", "Stump", {3.0F, 3.6F}, 4},
+        {C::SMALL_TREE, C::POLEAX, "Poleax", "Stump", {1.9F, 2.6F}, 4},
+        {C::STUMP_TREE, C::SHOVEL, "ShovelS", "Hole", {1.5F, 1.2F}, 3},
+        {C::POND, C::SHOVEL, "ShovelP", "Earth", {3.2F, 2.1F}, 2},
+        {C::BIG_STONE, C::GUNPOWDER, "Gunpowder", "Hole", {2.2F, 1.7F}, 3},
+        {C::SMALL_STONE, C::FIREWORK, "Gunpowder", "", {1.4F, 1.1F}, 4},
     }};
 
     // The clearing tools, in the order of the obstacle menu.
@@ -46,13 +46,25 @@ class ObstacleKinds {
     [[nodiscard]] static constexpr const ObstacleKind* Find(std::string_view obstacle) {
         return KindTable::Find(All(), &ObstacleKind::obstacle, obstacle);
     }
+    [[nodiscard]] static constexpr bool IsTool(std::string_view name) {
+        for (std::string_view tool : kTools) {
+            if (tool == name) return true;
+        }
+        return false;
+    }
+    // What a tool clears, seen from one obstacle: the obstacle's own row when the tool is its tool
+    // (the shovel clears stumps and ponds), else the first kind the tool clears; nullptr for a name
+    // that is no tool.
+    [[nodiscard]] static constexpr const ObstacleKind* ClearedBy(std::string_view tool,
+                                                                 std::string_view obstacle) {
+        const ObstacleKind* own = Find(obstacle);
+        if (own != nullptr && own->tool == tool) return own;
+        return KindTable::Find(All(), &ObstacleKind::tool, tool);
+    }
     // Every obstacle's tool is on the menu.
     [[nodiscard]] static constexpr bool ToolsOnMenu() {
         for (const ObstacleKind& o : kAll) {
-            bool found = false;
-            for (std::string_view tool : kTools)
-                found = found || tool == o.tool;
-            if (!found) return false;
+            if (!IsTool(o.tool)) return false;
         }
         return true;
     }

@@ -28,6 +28,19 @@ struct StoreCounter {
         return nullptr;
     }
 
+    // The counter of a field name ("numberLuaMi"), or nullptr.
+    template <size_t N>
+    [[nodiscard]] static const int32_t* OfField(const Store& store, const std::array<StoreCounter, N>& all,
+                                                std::string_view field) {
+        for (const StoreCounter& c : all) {
+            if (c.field == field) return &(store.*c.member);
+        }
+        return nullptr;
+    }
+
+    // The counters a store's board shows a tile for: those of an item that takes room.
+    [[nodiscard]] bool OnBoard() const { return inFill && !item.empty(); }
+
     // The sum of the counters that take room.
     template <size_t N>
     [[nodiscard]] static int32_t Fill(const Store& store, const std::array<StoreCounter, N>& all) {

@@ -1,11 +1,14 @@
 #include "game/environment/GizmosController.hpp"
 
+#include <algorithm>
+
 #include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/core/GameScene.hpp"
 #include "game/core/TouchGuard.hpp"
 #include "game/orders/Car.hpp"
+#include "game/scenes/FarmLayout.hpp"
 
 namespace game {
 
@@ -41,9 +44,13 @@ void GizmosController::Follow() {
     const engine::Camera* camera = engine().mainCamera();
     if (camera == nullptr) return;
     const engine::Vec2 finger = camera->screenToWorld(engine().input().pointerPosition(), engine().screen());
-    const engine::Vec3 p = engine::Vec3(finger, screenSpace.z) + offset;
-    if (p.x <= -kHalfWidth || p.x >= kHalfWidth || p.y <= -kHalfHeight || p.y >= kHalfHeight) return;
-    transform().setPosition(p);
+    transform().setPosition(Bounded(engine::Vec3(finger, screenSpace.z) + offset));
+}
+
+engine::Vec3 GizmosController::Bounded(engine::Vec3 farm) {
+    // The farm's point under the screen's middle is minus the farm's position.
+    return {std::clamp(farm.x, -FarmLayout::kLandMax.x, -FarmLayout::kLandMin.x),
+            std::clamp(farm.y, -FarmLayout::kLandMax.y, -FarmLayout::kLandMin.y), farm.z};
 }
 
 }  // namespace game

@@ -7,8 +7,9 @@ namespace game {
 
 class GameScene;
 
-// The one-finger drag of the farm view: the farm follows the finger while nothing else is going on,
-// and stays inside a box of 52 by 40 world units.
+// The one-finger drag of the farm view: the farm follows the finger while nothing else is going on.
+// The middle of the screen never leaves the farm's land, so part of the farm is always in sight,
+// however far the player drags and whatever the window's shape.
 class GizmosController final : public Singleton<GizmosController> {
 public:
     engine::Vec3 screenSpace{};
@@ -17,8 +18,8 @@ public:
     bool state = false;
     GameScene* gameScene = nullptr;
 
-    static constexpr float kHalfWidth = 26.0F;
-    static constexpr float kHalfHeight = 20.0F;
+    // Where the farm may stand: the screen's middle (the world's origin) over its land.
+    [[nodiscard]] static engine::Vec3 Bounded(engine::Vec3 farm);
 
     void start() override;
     void update() override;

@@ -32,8 +32,9 @@ Havert::Flight Havert::FlightOf(const std::string& name) const {
     };
     engine::GameObject* silo = storageFood.get();
     engine::GameObject* barn = storageItem.get();
-    const std::array<Group, 10> groups{{
+    const std::array<Group, 11> groups{{
         {FarmItems::Crops(), &foodPlant, silo},
+        {FarmItems::FruitTrees(), &fruits, silo},
         {FarmItems::Animals(), &animals, barn},
         {FarmItems::ProductsOf(ConstGame::MILL), &foodMill, barn},
         {FarmItems::ProductsOf(ConstGame::SUGARMILL), &foodSugar, barn},

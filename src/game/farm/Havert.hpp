@@ -24,8 +24,10 @@ class Havert final : public engine::Component {
 
     engine::Ref<engine::GameObject> storageFood;
     engine::Ref<engine::GameObject> storageItem;
-    // In the order of FarmItems: the crops, the animals' products, each machine's products.
+    // In the order of FarmItems: the crops, the fruit trees' fruit, the animals' products, each
+    // machine's products.
     Pictures foodPlant;
+    Pictures fruits;
     Pictures animals;
     Pictures foodMill;
     Pictures foodSugar;

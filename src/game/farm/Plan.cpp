@@ -150,9 +150,11 @@ void Plan::MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, i
         menu->setActive(menu->name() == machine);
 }
 
-void Plan::FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalTime, int /*i*/,
-                     int32_t price) {
+void Plan::FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalTime, int /*i*/, int32_t price,
+                     engine::Vec2 position) {
     announce();
+    // Beside the tree, as for every other object, rather than wherever the panel was last.
+    Place(position);
     priceRuby = price;
     gameObjectFinish = goTree;
     Active(true, false, false, false, false, false, false);
@@ -163,17 +165,18 @@ void Plan::ObjectHome(std::string_view name, int32_t number, engine::GameObject*
                       engine::Vec2 position) {
     announce();
     Place(position);
-    Active(false, false, false, false, false, false, true);
-    engine::GameObject* menu = objectHome.get();
-    if (menu == nullptr) return;
-    for (engine::GameObject* child : menu->children()) {
-        if (child->name() == "Label") {
-            child->setActive(true);
-            if (auto* text = child->getComponent<engine::Text>()) text->text = std::to_string(number);
-        } else {
-            child->setActive(child->name() == name);
+    // The entries are chosen before the menu shows, so it opens laid out round them.
+    if (engine::GameObject* menu = objectHome.get()) {
+        for (engine::GameObject* child : menu->children()) {
+            if (child->name() == "Label") {
+                child->setActive(true);
+                if (auto* text = child->getComponent<engine::Text>()) text->text = std::to_string(number);
+            } else {
+                child->setActive(child->name() == name);
+            }
         }
     }
+    Active(false, false, false, false, false, false, true);
 }
 
 void Plan::TimeEnd(int32_t time, const std::string& name, int32_t totalTime, int /*i*/) {

@@ -58,7 +58,8 @@ public:
                 int32_t price, engine::Vec2 position);
     void MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, int32_t timeEnd, int32_t totalTime,
                 bool state, int32_t price, engine::Vec2 position);
-    void FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalTime, int i, int32_t price);
+    void FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalTime, int i, int32_t price,
+                   engine::Vec2 position);
     void ObjectHome(std::string_view name, int32_t number, engine::GameObject* itemO, engine::Vec2 position);
 
     // Display operations.

@@ -1,5 +1,6 @@
 #include "game/inspect/FarmTargets.hpp"
 
+#include <array>
 #include <charconv>
 #include <string>
 
@@ -35,50 +36,74 @@ engine::GameObject* childOf(engine::GameObject* container, std::string_view whic
 }
 
 // Where the pointer goes to touch the object: the middle of its contact area.
+engine::Vec2 touchPoint(const engine::GameObject& object) {
+    const auto* area = object.getComponent<engine::ContactArea>();
+    return area != nullptr ? area->worldBounds().center() : object.transform().position().xy();
+}
+
 Place placeOf(engine::Engine& e, engine::GameObject* object, std::string_view whole) {
     if (object == nullptr) return Place::missing(whole);
     if (!object->activeInHierarchy()) return Place::hidden(whole);
     const engine::Camera* camera = e.mainCamera();
     if (camera == nullptr) return Place::missing(whole);
-    const auto* area = object->getComponent<engine::ContactArea>();
-    const engine::Vec2 world =
-        area != nullptr ? area->worldBounds().center() : object->transform().position().xy();
-    const engine::Vec2 p = camera->worldToScreen(world, e.screen());
+    const engine::Vec2 p = camera->worldToScreen(touchPoint(*object), e.screen());
     return Place::onScreen(p, e.screen().size(), whole);
 }
 
-void addPool(engine::Engine& e, engine::Inspection& inspection, const PoolTable::Row& row) {
-    inspection.addTarget(std::string(row.target),
-                         [&e, pool = row.id](std::string_view arg, std::string_view whole) {
-                             return placeOf(e, childOf(FarmObjects::Pool(e, pool), arg), whole);
-                         });
+// The farm's fixed objects that scripts name.
+constexpr std::array<std::pair<std::string_view, const char*>, 5> kFixed{{
+    {"truck", FarmObjects::kTruck},
+    {"barn", FarmObjects::kBarn},
+    {"silo", FarmObjects::kSilo},
+    {"orderboard", FarmObjects::kOrderBoard},
+    {"shopbuilding", FarmObjects::kShop},
+}};
+
+// The farm object a target of that kind names: a pool's child, a pen's animal or a fixed object.
+engine::GameObject* objectOf(engine::Engine& e, std::string_view kind, std::string_view arg) {
+    if (const PoolTable::Row* row = PoolTable::OfTarget(kind))
+        return childOf(FarmObjects::Pool(e, row->id), arg);
+    if (kind == "animal") {
+        const size_t colon = arg.find(':');
+        if (colon == std::string_view::npos) return nullptr;
+        engine::GameObject* pen =
+            childOf(FarmObjects::Pool(e, FarmObjects::PoolKind::Pens), arg.substr(0, colon));
+        return childOf(pen, arg.substr(colon + 1));
+    }
+    for (const auto& [name, path] : kFixed) {
+        if (kind == name) return FarmObjects::Find(e, path);
+    }
+    return nullptr;
 }
 
-void addObject(engine::Engine& e, engine::Inspection& inspection, const char* kind, const char* path) {
-    inspection.addTarget(kind, [&e, path](std::string_view, std::string_view whole) {
-        return placeOf(e, FarmObjects::Find(e, path), whole);
+bool parsePoint(std::string_view arg, engine::Vec2& out) {
+    const size_t comma = arg.find(',');
+    const auto number = [](std::string_view s, float& value) {
+        const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
+        return !s.empty() && r.ec == std::errc{} && r.ptr == s.data() + s.size();
+    };
+    return comma != std::string_view::npos && number(arg.substr(0, comma), out.x) &&
+           number(arg.substr(comma + 1), out.y);
+}
+
+// A point of the farm in the world: through the farm's own place (the view may have been dragged).
+engine::Vec2 farmToWorld(engine::Engine& e, engine::Vec2 point) {
+    const engine::GameObject* farm = FarmObjects::Find(e, "Farm");
+    return farm != nullptr ? farm->transform().transformPoint(point) : point;
+}
+
+void addKind(engine::Engine& e, engine::Inspection& inspection, std::string_view kind) {
+    inspection.addTarget(std::string(kind), [&e, kind](std::string_view arg, std::string_view whole) {
+        return placeOf(e, objectOf(e, kind, arg), whole);
     });
 }
 
-// A point of the farm: through the farm's own place (the view may have been dragged) to the screen.
 Place farmPoint(engine::Engine& e, std::string_view arg, std::string_view whole) {
-    const size_t comma = arg.find(',');
-    float x = 0;
-    float y = 0;
-    const auto number = [](std::string_view s, float& out) {
-        const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-        return !s.empty() && r.ec == std::errc{} && r.ptr == s.data() + s.size();
-    };
-    if (comma == std::string_view::npos || !number(arg.substr(0, comma), x) ||
-        !number(arg.substr(comma + 1), y)) {
-        return {std::nullopt, "target " + std::string(whole) + " is not @X,Y"};
-    }
+    engine::Vec2 point;
+    if (!parsePoint(arg, point)) return {std::nullopt, "target " + std::string(whole) + " is not @X,Y"};
     const engine::Camera* camera = e.mainCamera();
     if (camera == nullptr) return Place::missing(whole);
-    const engine::GameObject* farm = FarmObjects::Find(e, "Farm");
-    const engine::Vec2 world =
-        farm != nullptr ? farm->transform().transformPoint({x, y}) : engine::Vec2{x, y};
-    return Place::at(camera->worldToScreen(world, e.screen()));
+    return Place::at(camera->worldToScreen(farmToWorld(e, point), e.screen()));
 }
 
 }  // namespace
@@ -88,19 +113,25 @@ void FarmTargets::Install(engine::Engine& engine, engine::Inspection& inspection
         return farmPoint(engine, arg, whole);
     });
     for (const PoolTable::Row& row : PoolTable::All())
-        addPool(engine, inspection, row);
-    inspection.addTarget("animal", [&engine](std::string_view arg, std::string_view whole) {
-        const size_t colon = arg.find(':');
-        if (colon == std::string_view::npos) return Place::missing(whole);
-        engine::GameObject* pen =
-            childOf(FarmObjects::Pool(engine, FarmObjects::PoolKind::Pens), arg.substr(0, colon));
-        return placeOf(engine, childOf(pen, arg.substr(colon + 1)), whole);
-    });
-    addObject(engine, inspection, "truck", FarmObjects::kTruck);
-    addObject(engine, inspection, "barn", FarmObjects::kBarn);
-    addObject(engine, inspection, "silo", FarmObjects::kSilo);
-    addObject(engine, inspection, "orderboard", FarmObjects::kOrderBoard);
-    addObject(engine, inspection, "shopbuilding", FarmObjects::kShop);
+        addKind(engine, inspection, row.target);
+    addKind(engine, inspection, "animal");
+    for (const auto& fixed : kFixed)
+        addKind(engine, inspection, fixed.first);
+}
+
+std::optional<engine::Vec2> FarmTargets::WorldPoint(engine::Engine& engine, std::string_view target) {
+    if (target.starts_with('@')) {
+        engine::Vec2 point;
+        if (!parsePoint(target.substr(1), point)) return std::nullopt;
+        return farmToWorld(engine, point);
+    }
+    const size_t colon = target.find(':');
+    const std::string_view kind = target.substr(0, colon);
+    const std::string_view arg =
+        colon == std::string_view::npos ? std::string_view() : target.substr(colon + 1);
+    const engine::GameObject* object = objectOf(engine, kind, arg);
+    if (object == nullptr || !object->activeInHierarchy()) return std::nullopt;
+    return touchPoint(*object);
 }
 
 }  // namespace game

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "engine/math/Vec2.hpp"
+
 namespace engine {
 class Engine;
 class Inspection;
@@ -12,6 +17,10 @@ namespace game {
 class FarmTargets {
 public:
     static void Install(engine::Engine& engine, engine::Inspection& inspection);
+    // Where a farm target lies in the world, on the screen or not; nullopt for a target that is no
+    // farm object, or one that is missing or hidden.
+    [[nodiscard]] static std::optional<engine::Vec2> WorldPoint(engine::Engine& engine,
+                                                                std::string_view target);
 };
 
 }  // namespace game

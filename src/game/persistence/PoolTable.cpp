@@ -74,7 +74,7 @@ const std::array<PoolTable::Row, 6> kRows{{
     {Id::Plots,       "Dat",        "Patch",       "enable", Place::Always,    false,     "",       "plot",       "plots",       C::DAT,        {1.6F, 1.25F},     "",      &FarmPools::path,        plots},
     {Id::Pens,        "Chuong",     "Barn",        "enable", Place::WhenShown, true,      "Animal", "pen",        "pens",        C::CHUONG,     AnimalKinds::kPen, "",      &FarmPools::barn,        pens},
     {Id::Machines,    "MayMoc",     "Machines",    "enable", Place::Always,    true,      "",       "machine",    "machines",    C::MAY_MOC,    {3.4F, 3.4F},      "",      &FarmPools::machines,    machines},
-    {Id::Trees,       "FruitTree",  "Fruittree",   "enable", Place::Always,    true,      "",       "tree",       "trees",       C::FRUIT_TREE, {1.8F, 2.2F},      "_0",    &FarmPools::fruittree,   trees},
+    {Id::Trees,       "FruitTree",  "Fruittree",   "enable", Place::Always,    true,      "",       "tree",       "trees",       C::FRUIT_TREE, {2.6F, 2.8F},      "_0",    &FarmPools::fruittree,   trees},
     {Id::Decorations, "TrangTri",   "TrangTri",    "",       Place::Always,    true,      "",       "decoration", "decorations", C::TRANG_TRI,  {1.2F, 1.2F},      "",      &FarmPools::trangtri,    decorations},
     {Id::Obstacles,   "ObjectHome", "Objecthavoc", "",       Place::Never,     true,      "",       "obstacle",   "obstacles",   C::OBJECT,     {1.2F, 1.2F},      "",      &FarmPools::objecthavoc, obstacles},
 }};

@@ -5,6 +5,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameScene.hpp"
+#include "game/orders/PopupBoardFoodItemStorage.hpp"
+#include "game/orders/PopupBoardFoodPlantStorage.hpp"
 #include "game/orders/PopupBoardMuaOWait.hpp"
 #include "game/orders/PopupBuyFoodTree.hpp"
 #include "game/orders/PopupOrDer.hpp"
@@ -12,6 +14,7 @@
 #include "game/scenes/BuyPopupsBuilder.hpp"
 #include "game/scenes/EventsUiBuilder.hpp"
 #include "game/scenes/OrdersUiBuilder.hpp"
+#include "game/scenes/StoresUiBuilder.hpp"
 #include "game/scenes/SystemPopupsBuilder.hpp"
 #include "game/scenes/UiBuilder.hpp"
 #include "game/services/PopupBuyGold.hpp"
@@ -53,6 +56,8 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
 
     engine::GameObject& popups = ui.canvas("PopupCanvas", 20);
     controller.popupOrder = OrdersUiBuilder::OrderBoard(ui, popups);
+    controller.popupBoardFoodItemStorage = &StoresUiBuilder::BarnBoard(ui, popups);
+    controller.popupBoardFoodPlantStorage = &StoresUiBuilder::SiloBoard(ui, popups);
     controller.popupReward = OrdersUiBuilder::RewardBoard(ui, popups);
     controller.popupExitGame = SystemPopupsBuilder::ExitGame(ui, popups, "Do you want to leave the farm for now?");
     controller.popupNotifiSystem = SystemPopupsBuilder::NotifiSystem(ui, popups);

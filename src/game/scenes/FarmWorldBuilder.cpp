@@ -11,9 +11,11 @@
 #include "game/core/CropManager.hpp"
 #include "game/persistence/PoolTable.hpp"
 #include "game/scenes/FarmLayout.hpp"
+#include "game/scenes/ObstaclesBuilder.hpp"
 #include "game/scenes/PlotsBuilder.hpp"
 #include "game/scenes/PoolLooks.hpp"
 #include "game/scenes/ProductionBuilder.hpp"
+#include "game/scenes/TreesBuilder.hpp"
 #include "game/scenes/WorldBuilder.hpp"
 
 namespace game {
@@ -106,6 +108,8 @@ FarmWorldBuilder::Built FarmWorldBuilder::Build(engine::Scene& scene) {
         if (row.id == PoolTable::Id::Pens) BuildAnimals(world, pool);
         if (row.id == PoolTable::Id::Pens) ProductionBuilder::BuildPens(pool);
         if (row.id == PoolTable::Id::Machines) ProductionBuilder::BuildMachines(pool);
+        if (row.id == PoolTable::Id::Trees) TreesBuilder::Build(world, pool);
+        if (row.id == PoolTable::Id::Obstacles) ObstaclesBuilder::Build(world, farm, pool);
     }
     return b;
 }

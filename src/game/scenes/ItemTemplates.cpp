@@ -16,6 +16,7 @@
 #include "game/farm/Havert.hpp"
 #include "game/farm/Item.hpp"
 #include "game/farm/StarFlash.hpp"
+#include "game/scenes/HavocTemplates.hpp"
 
 namespace game {
 namespace {
@@ -74,6 +75,7 @@ engine::GameObject& buildHavert(engine::Scene& scene) {
     auto& icon = o.addComponent<Havert>();
     icon.spriteRender = effect(o, FarmItems::Icon("Empty"), 0.8F);
     icon.foodPlant = icons(FarmItems::Crops());
+    icon.fruits = icons(FarmItems::FruitTrees());
     icon.animals = icons(FarmItems::AnimalProducts());
     icon.foodMill = icons(FarmItems::ProductsOf(C::MILL));
     machineGoods(icon);
@@ -104,6 +106,7 @@ void ItemTemplates::Register(engine::Engine& engine) {
     templates.registerTemplate("Item/Havert", buildHavert);
     templates.registerTemplate("Item/Food", buildFood);
     templates.registerTemplate("Star", buildStar);
+    HavocTemplates::Register(engine);
 }
 
 }  // namespace game

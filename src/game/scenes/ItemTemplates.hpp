@@ -7,7 +7,8 @@ class Engine;
 namespace game {
 
 // The short-lived farm objects made from templates: the dragged item ("Item/Item"), the flying
-// harvest icon ("Item/Havert"), the finished-product token ("Item/Food") and the star flash ("Star").
+// harvest icon ("Item/Havert"), the finished-product token ("Item/Food"), the star flash ("Star") and
+// the obstacles' clearing effects ("Havoc/...", HavocTemplates).
 class ItemTemplates {
 public:
     static void Register(engine::Engine& engine);

@@ -1,0 +1,265 @@
+#include "game/scenes/StoresUiBuilder.hpp"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/BreedManager.hpp"
+#include "game/core/CropManager.hpp"
+#include "game/farm/FarmItems.hpp"
+#include "game/orders/PopupBoardFoodItemStorage.hpp"
+#include "game/orders/PopupBoardFoodPlantStorage.hpp"
+#include "game/scenes/UiBuilder.hpp"
+
+namespace game {
+namespace {
+
+constexpr float kGap = 6.0F;
+constexpr float kColumn = 188.0F;
+constexpr float kTitle = 56.0F;
+constexpr engine::Color kField = engine::Color::rgb(255, 240, 210, 200);
+constexpr engine::Color kRoomGreen = engine::Color::rgb(46, 150, 52);
+
+// One store as its board shows it: its tiles, its upgrade parts, and its picture and words.
+struct Store {
+    std::string title;
+    std::string building;                                    // the world sprite of the store's building
+    std::vector<std::pair<std::string, std::string>> items;  // counter field, item
+    std::array<std::pair<std::string, std::string>, 3> parts;
+    std::array<std::string, 3> partTiles;
+    std::array<std::string, 3> partTicks;
+    int columns;
+    float tile;
+};
+
+struct Contents {
+    std::vector<engine::Ref<engine::GameObject>> tiles;
+    engine::Text* fill = nullptr;
+    engine::Text* name = nullptr;
+    engine::GameObject* gauge = nullptr;
+    engine::Button* upgrade = nullptr;
+    engine::GameObject* panel = nullptr;
+};
+
+struct Upgrade {
+    std::array<engine::GameObject*, 3> tiles{};
+    std::array<engine::Button*, 3> ticks{};
+    engine::Text* before = nullptr;
+    engine::Text* after = nullptr;
+    engine::Button* confirm = nullptr;
+    engine::GameObject* panel = nullptr;
+};
+
+template <class Manager, size_t N>
+Store storeOf(const std::array<StoreCounter<Manager>, N>& counters,
+              std::array<std::string_view, 3> partFields) {
+    Store store;
+    for (const StoreCounter<Manager>& c : counters) {
+        if (c.OnBoard()) store.items.emplace_back(c.field, c.item);
+        for (size_t k = 0; k < partFields.size(); ++k) {
+            if (c.field == partFields[k]) store.parts[k] = {std::string(c.field), std::string(c.item)};
+        }
+    }
+    return store;
+}
+
+int rowsOf(const Store& s) {
+    return (static_cast<int>(s.items.size()) + s.columns - 1) / s.columns;
+}
+
+float shelfWidth(const Store& s) {
+    return static_cast<float>(s.columns) * (s.tile + kGap) + kGap;
+}
+
+float shelfHeight(const Store& s) {
+    return static_cast<float>(rowsOf(s)) * (s.tile + kGap) + kGap;
+}
+
+// Wide and tall enough for the tiles beside the gauge, and for the upgrade panel's three parts.
+engine::Vec2 boardSize(const Store& s) {
+    return {std::max(24.0F + shelfWidth(s) + 18.0F + kColumn + 22.0F, 660.0F),
+            std::max(kTitle + shelfHeight(s) + 28.0F, 450.0F)};
+}
+
+// The height of what stands under the title band.
+float bodyHeight(const Store& s) {
+    return boardSize(s).y - kTitle - 28.0F;
+}
+
+// A tile: its slot on the shelf, and in it the item's picture (named after its counter) with the count
+// as the picture's first child.
+engine::GameObject& itemTile(UiBuilder& ui, engine::GameObject& shelf,
+                             const std::pair<std::string, std::string>& item, size_t index,
+                             const Store& store) {
+    const auto col = static_cast<float>(index % static_cast<size_t>(store.columns));
+    const auto row = static_cast<float>(index / static_cast<size_t>(store.columns));
+    const float t = store.tile;
+    const UiBox place = UiBox::at({0.0F, 1.0F}, {kGap + col * (t + kGap), -kGap - row * (t + kGap)}, {t, t});
+    engine::GameObject& slot = ui.image(shelf, "Slot", place, "ui:Tile").gameObject();
+    const float icon = t * 0.72F;
+    engine::GameObject& tile =
+        ui.image(slot, item.first, UiBox::centre({0, t * 0.08F}, {icon, icon}), FarmItems::Icon(item.second))
+            .gameObject();
+    engine::Text& count =
+        ui.text(tile, "Count", UiBox::at({1.0F, 0.0F}, {t * 0.16F, -t * 0.14F}, {60, 24}), "0", t * 0.26F,
+                engine::TextAlign::BottomRight, engine::Color::white(), true);
+    count.outline = true;
+    return tile;
+}
+
+Contents contents(UiBuilder& ui, engine::GameObject& board, const Store& store) {
+    Contents c;
+    c.panel = &ui.stretched(board, "panelFood");
+    const float top = -kTitle - 10.0F;
+    // The shelf stands in the middle of the height beside the gauge.
+    const float shelfTop = top - (bodyHeight(store) - shelfHeight(store)) * 0.5F;
+    engine::GameObject& shelf =
+        ui.plain(*c.panel, "Shelf",
+                 UiBox::at({0.0F, 1.0F}, {24, shelfTop}, {shelfWidth(store), shelfHeight(store)}), kField, 14)
+            .gameObject();
+    for (size_t i = 0; i < store.items.size(); ++i)
+        c.tiles.emplace_back(itemTile(ui, shelf, store.items[i], i, store));
+
+    engine::GameObject& column =
+        ui.plain(*c.panel, "Storage", UiBox::at({1.0F, 1.0F}, {-22, top}, {kColumn, bodyHeight(store)}),
+                 kField, 14)
+            .gameObject();
+    c.name = &ui.text(column, "labelNameStorage", UiBox::at({0.5F, 1.0F}, {0, -8}, {170, 28}),
+                      store.title + " room", 20, engine::TextAlign::Centre, UiBuilder::kInk, true);
+    ui.image(column, "Building", UiBox::at({0.5F, 1.0F}, {0, -40}, {120, 100}), store.building);
+    c.fill = &ui.text(column, "Fill", UiBox::at({0.5F, 1.0F}, {0, -146}, {176, 38}), "0 / 0", 30,
+                      engine::TextAlign::Centre, UiBuilder::kInk, true);
+    c.gauge = &ui.bar(column, "Gauge", UiBox::at({0.5F, 1.0F}, {0, -190}, {160, 22}));
+    c.upgrade = &ui.button(column, "btnUpgrade", UiBox::at({0.5F, 0.0F}, {0, 14}, {164, 56}),
+                           "ui:ButtonYellow", "Upgrade", 22);
+    return c;
+}
+
+// An upgrade part: its picture, its name coloured by its tick, and the tick in the corner, with the
+// button that ticks it below.
+engine::GameObject& partTile(UiBuilder& ui, engine::GameObject& panel,
+                             const std::pair<std::string, std::string>& part, const std::string& name,
+                             float x) {
+    engine::GameObject& tile =
+        ui.image(panel, name, UiBox::centre({x, 30}, {164, 172}), "ui:Tile").gameObject();
+    ui.image(tile, "Icon", UiBox::centre({0, 18}, {86, 86}), FarmItems::Icon(part.second));
+    ui.text(tile, "Label", UiBox::centre({0, -52}, {160, 28}), part.second, 18, engine::TextAlign::Centre,
+            engine::Color::black(), true);
+    ui.text(tile, "Count", UiBox::at({1.0F, 1.0F}, {-10, -6}, {40, 32}), "0", 26, engine::TextAlign::TopRight,
+            engine::Color::black(), true);
+    return tile;
+}
+
+Upgrade upgrade(UiBuilder& ui, engine::GameObject& board, const Store& store, float width) {
+    Upgrade u;
+    u.panel = &ui.stretched(board, "panelUpgrade");
+    ui.text(*u.panel, "Caption", UiBox::at({0.5F, 1.0F}, {0, -kTitle - 14.0F}, {width - 60.0F, 30}),
+            "Tick off all three parts to make room for 25 more", 19, engine::TextAlign::Centre,
+            UiBuilder::kInk, true);
+    const float step = std::min(200.0F, (width - 60.0F) / 3.0F);
+    for (size_t k = 0; k < store.parts.size(); ++k) {
+        const float x = (static_cast<float>(k) - 1.0F) * step;
+        u.tiles[k] = &partTile(ui, *u.panel, store.parts[k], store.partTiles[k], x);
+        u.ticks[k] = &ui.button(*u.panel, store.partTicks[k], UiBox::centre({x, -88}, {120, 48}),
+                                "ui:ButtonGreen", "\u2714", 28);
+    }
+    engine::GameObject& room =
+        ui.plain(*u.panel, "Room", UiBox::at({0.0F, 0.0F}, {24, 18}, {300, 56}), kField, 14).gameObject();
+    ui.text(room, "Caption", UiBox::at({0.0F, 0.5F}, {12, 0}, {90, 40}), "Room", 22, engine::TextAlign::Left,
+            UiBuilder::kInk, true);
+    u.before = &ui.text(room, "labelBefor", UiBox::at({0.0F, 0.5F}, {96, 0}, {70, 40}), "0", 26,
+                        engine::TextAlign::Centre, UiBuilder::kInk, true);
+    ui.text(room, "Arrow", UiBox::at({0.0F, 0.5F}, {170, 0}, {40, 40}), "\u2192", 26,
+            engine::TextAlign::Centre, UiBuilder::kInk, true);
+    u.after = &ui.text(room, "labelAfter", UiBox::at({0.0F, 0.5F}, {214, 0}, {76, 40}), "0", 26,
+                       engine::TextAlign::Centre, kRoomGreen, true);
+    u.confirm = &ui.button(*u.panel, "btnCheck", UiBox::at({1.0F, 0.0F}, {-24, 16}, {170, 58}),
+                           "ui:ButtonGreen", "Upgrade", 24);
+    u.confirm->gameObject().setActive(false);
+    u.panel->setActive(false);
+    return u;
+}
+
+// The board, its title and its close button inside its title band.
+template <class Popup>
+Popup& frame(UiBuilder& ui, engine::GameObject& canvas, const std::string& container,
+             const std::string& board, const Store& store) {
+    auto& popup = ui.popup<Popup>(canvas, {container, board, boardSize(store), {0, -4}, store.title});
+    engine::Button& close = ui.closeButton(popup.gameObject());
+    close.gameObject().getComponent<engine::RectTransform>()->anchoredPosition = {-10, -8};
+    popup.btnQuit = close;
+    return popup;
+}
+
+}  // namespace
+
+PopupBoardFoodItemStorage& StoresUiBuilder::BarnBoard(UiBuilder& ui, engine::GameObject& canvas) {
+    Store store = storeOf(BreedManager::Counters(), {"vandai", "bangkeo", "dinhoc"});
+    store.title = "Barn";
+    store.building = "Nhathucpham";
+    store.partTiles = {"itemBigWooden", "itemBangade", "itemScrew"};
+    store.partTicks = {"btnBigWooden", "btnBangade", "btnScrew"};
+    store.columns = 7;
+    store.tile = 70.0F;
+    auto& popup = frame<PopupBoardFoodItemStorage>(ui, canvas, "BoardFoodItemStorage",
+                                                   "PopupBoardFoodItemStorage", store);
+    engine::GameObject& board = popup.gameObject();
+    Contents c = contents(ui, board, store);
+    popup.panelFood = c.panel;
+    popup.items = std::move(c.tiles);
+    popup.labelStorage = c.fill;
+    popup.labelNameStorage = c.name;
+    popup.fillGauge = c.gauge;
+    popup.btnUpgrade = c.upgrade;
+    const Upgrade u = upgrade(ui, board, store, boardSize(store).x);
+    popup.panelUpgrade = u.panel;
+    popup.itemBigWooden = u.tiles[0];
+    popup.itemBangade = u.tiles[1];
+    popup.itemScrew = u.tiles[2];
+    popup.btnBigWooden = u.ticks[0];
+    popup.btnBangade = u.ticks[1];
+    popup.btnScrew = u.ticks[2];
+    popup.labelBefor = u.before;
+    popup.labelAfter = u.after;
+    popup.btnCheck = u.confirm;
+    return popup;
+}
+
+PopupBoardFoodPlantStorage& StoresUiBuilder::SiloBoard(UiBuilder& ui, engine::GameObject& canvas) {
+    Store store = storeOf(CropManager::Counters(), {"numberBulong", "numberNail", "numberSmallWooden"});
+    store.title = "Silo";
+    store.building = "Nhaluongthuc";
+    store.partTiles = {"itemBullong", "itemNail", "itemSmallWood"};
+    store.partTicks = {"btnBullong", "btnNail", "btnSmallWooden"};
+    store.columns = 4;
+    store.tile = 84.0F;
+    auto& popup = frame<PopupBoardFoodPlantStorage>(ui, canvas, "BoardFoodPlantStorage",
+                                                    "PopupBoardFoodPlantStorage", store);
+    engine::GameObject& board = popup.gameObject();
+    Contents c = contents(ui, board, store);
+    popup.panelFood = c.panel;
+    popup.crops = std::move(c.tiles);
+    popup.totalandnumber = c.fill;
+    popup.fillGauge = c.gauge;
+    popup.btnUpgrade = c.upgrade;
+    const Upgrade u = upgrade(ui, board, store, boardSize(store).x);
+    popup.panelUpgrade = u.panel;
+    popup.itemBullong = u.tiles[0];
+    popup.itemNail = u.tiles[1];
+    popup.itemSmallWood = u.tiles[2];
+    popup.btnBullong = u.ticks[0];
+    popup.btnNail = u.ticks[1];
+    popup.btnSmallWooden = u.ticks[2];
+    popup.labelBefor = u.before;
+    popup.labelAfter = u.after;
+    popup.btnCheck = u.confirm;
+    return popup;
+}
+
+}  // namespace game
