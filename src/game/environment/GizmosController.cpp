@@ -5,6 +5,7 @@
 #include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/scene/Screen.hpp"
 #include "game/core/GameScene.hpp"
 #include "game/core/TouchGuard.hpp"
 #include "game/orders/Car.hpp"
@@ -44,13 +45,25 @@ void GizmosController::Follow() {
     const engine::Camera* camera = engine().mainCamera();
     if (camera == nullptr) return;
     const engine::Vec2 finger = camera->screenToWorld(engine().input().pointerPosition(), engine().screen());
-    transform().setPosition(Bounded(engine::Vec3(finger, screenSpace.z) + offset));
+    const engine::Screen& screen = engine().screen();
+    const float aspect = static_cast<float>(screen.width()) / static_cast<float>(screen.height());
+    const engine::Vec2 halfView{camera->orthographicSize * aspect, camera->orthographicSize};
+    transform().setPosition(Bounded(engine::Vec3(finger, screenSpace.z) + offset, halfView));
 }
 
-engine::Vec3 GizmosController::Bounded(engine::Vec3 farm) {
+engine::Vec3 GizmosController::Bounded(engine::Vec3 farm, engine::Vec2 halfView) {
+    engine::Vec2 lo = FarmLayout::Landmarks().front();
+    engine::Vec2 hi = lo;
+    for (const engine::Vec2 p : FarmLayout::Landmarks()) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    // The screen's middle may go past the landmarks by less than half the view, so the landmark
+    // nearest to the screen's edge stays in sight; every corner of their box has one close by.
+    const engine::Vec2 reach{std::max(halfView.x - kInSight, 0.0F), std::max(halfView.y - kInSight, 0.0F)};
     // The farm's point under the screen's middle is minus the farm's position.
-    return {std::clamp(farm.x, -FarmLayout::kLandMax.x, -FarmLayout::kLandMin.x),
-            std::clamp(farm.y, -FarmLayout::kLandMax.y, -FarmLayout::kLandMin.y), farm.z};
+    return {-std::clamp(-farm.x, lo.x - reach.x, hi.x + reach.x),
+            -std::clamp(-farm.y, lo.y - reach.y, hi.y + reach.y), farm.z};
 }
 
 }  // namespace game

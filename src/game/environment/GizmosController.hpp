@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vec2.hpp"
 #include "engine/math/Vec3.hpp"
 #include "game/ui/Singleton.hpp"
 
@@ -8,8 +9,8 @@ namespace game {
 class GameScene;
 
 // The one-finger drag of the farm view: the farm follows the finger while nothing else is going on.
-// The middle of the screen never leaves the farm's land, so part of the farm is always in sight,
-// however far the player drags and whatever the window's shape.
+// However far the player drags, and whatever the window's shape, one of the farm's landmarks (its
+// buildings, its first plots) stays on the screen, so the farm is never lost.
 class GizmosController final : public Singleton<GizmosController> {
 public:
     engine::Vec3 screenSpace{};
@@ -18,8 +19,11 @@ public:
     bool state = false;
     GameScene* gameScene = nullptr;
 
-    // Where the farm may stand: the screen's middle (the world's origin) over its land.
-    [[nodiscard]] static engine::Vec3 Bounded(engine::Vec3 farm);
+    // How far inside the screen's edge the landmark nearest to it stays, in world units.
+    static constexpr float kInSight = 4.0F;
+
+    // Where the farm may stand, for a view of that half size centred on the world's origin.
+    [[nodiscard]] static engine::Vec3 Bounded(engine::Vec3 farm, engine::Vec2 halfView);
 
     void start() override;
     void update() override;

@@ -80,6 +80,19 @@ const std::vector<FarmLayout::Segment>& FarmLayout::Roads() {
     return roads;
 }
 
+const std::vector<engine::Vec2>& FarmLayout::Landmarks() {
+    static const std::vector<engine::Vec2> landmarks = [] {
+        std::vector<engine::Vec2> all{kBarn, kSilo, kOrderBoard, kShop, kMainHouse, kStation};
+        for (size_t i = 0; i < PoolTable::kStartingPlots; ++i)
+            all.push_back(plotPlace(i));
+        for (const AnimalKind& a : AnimalKinds::All()) {
+            if (!a.penOffer.sold()) all.push_back(a.penPlace);
+        }
+        return all;
+    }();
+    return landmarks;
+}
+
 int FarmLayout::OrderFor(float y, int lift) {
     return static_cast<int>(std::lround(-y * 10.0F)) + 400 + lift;
 }

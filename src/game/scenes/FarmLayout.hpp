@@ -35,9 +35,9 @@ class FarmLayout {
     };
     static const std::vector<Segment>& Roads();
 
-    // The farm's land, in the farm's own coordinates: where its buildings, plots and obstacles stand.
-    static constexpr engine::Vec2 kLandMin{-26.0F, -13.0F};
-    static constexpr engine::Vec2 kLandMax{26.0F, 13.0F};
+    // What stands on every farm for good, in the farm's own coordinates: the buildings, the truck's
+    // station, the first plots and the pen that is not sold.
+    [[nodiscard]] static const std::vector<engine::Vec2>& Landmarks();
 
     static constexpr float kCameraHalfHeight = 8.0F;
     // Where the farm stands in the view when the farm screen opens: the buildings and the first plots

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/TemplateRegistry.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/farm/Dat.hpp"
 #include "game/farm/FlashItem.hpp"
 #include "game/farm/Havert.hpp"
 #include "game/farm/Item.hpp"
@@ -58,6 +59,7 @@ TEST(HarvestItems, HarvestIconsFlyToTheirStoreAndVanishAfterTwoSeconds) {
     engine::GameObject* egg = flash.FlashHavert(start, "Chicken");
     engine::GameObject* cheese = flash.FlashHavert(start, "Cheese");
     engine::GameObject* corn = flash.FlashHavert(start, "Corn");
+    engine::GameObject* apples = flash.FlashHavert(start, "AppleTree");
     engine::GameObject* stranger = flash.FlashHavert(start, "Pebble");
     const engine::Vec2 barn = f.h.scene().find("Nhathucpham")->transform().position().xy();
     const engine::Vec2 silo = f.h.scene().find("Nhaluongthuc")->transform().position().xy();
@@ -68,9 +70,24 @@ TEST(HarvestItems, HarvestIconsFlyToTheirStoreAndVanishAfterTwoSeconds) {
     EXPECT_LT(engine::Vec2::distance(egg->transform().position().xy(), barn), 1.0F);
     EXPECT_LT(engine::Vec2::distance(cheese->transform().position().xy(), barn), 1.0F);
     EXPECT_LT(engine::Vec2::distance(corn->transform().position().xy(), silo), 1.0F);
+    EXPECT_EQ(sprite(*apples), "icon:AppleTree");
+    EXPECT_LT(engine::Vec2::distance(apples->transform().position().xy(), silo), 1.0F);
     EXPECT_EQ(stranger->transform().position(), start);
     f.h.seconds(0.2);
     EXPECT_EQ(f.h.scene().findObjectOfType<game::Havert>(true), nullptr);
+}
+
+TEST(HarvestItems, ADraggedItemIsMadeUnderTheFingerAndTouchesNothingElse) {
+    FarmFixture f("under-finger");
+    f.silo->numberLuaMi = 5;
+    // A plot in the middle of the screen, where the world's origin is.
+    game::Dat& middle = f.plot(2);
+    const engine::Vec3 farm = middle.gameObject().parent()->parent()->transform().position();
+    middle.transform().setLocalPosition({-farm.x, -farm.y, 0});
+    ASSERT_TRUE(f.h.tap("plot:0"));
+    f.drag({"panel:Wheat", "plot:0"});
+    EXPECT_TRUE(f.plot(0).state);
+    EXPECT_FALSE(middle.state);
 }
 
 TEST(HarvestItems, AProductTokenShowsItsProduct) {
