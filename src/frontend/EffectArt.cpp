@@ -151,8 +151,13 @@ void clod(const Sketch& s) {
     s.dot(62, 62, 5, P::kSoilDark);
 }
 
-// The burst of a charge: a hot core in a ring of flame.
+// The burst of a charge: a hot core in a ring of flame, in a puff of smoke.
 void blast(const Sketch& s) {
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * std::numbers::pi / 4 + 0.3;
+        s.ellipse(50 + 36 * std::cos(a), 52 + 32 * std::sin(a), 14, 12);
+        s.fill(Rgb::hex(0x8e8a84), 0.55);
+    }
     s.glow(50, 50, 50, Rgb::hex(0xff8a2a), 0.7);
     cairo_t* cr = s.cr();
     cairo_new_path(cr);

@@ -31,10 +31,10 @@ class ObstacleKinds {
     static constexpr std::array<ObstacleKind, 6> kAll{{
         {C::BIG_TREE, C::SAW, "Saw", "Stump", {3.0F, 3.6F}, 4},
         {C::SMALL_TREE, C::POLEAX, "Poleax", "Stump", {1.9F, 2.6F}, 4},
-        {C::STUMP_TREE, C::SHOVEL, "ShovelS", "Hole", {1.5F, 1.2F}, 3},
+        {C::STUMP_TREE, C::SHOVEL, "ShovelS", "Hole", {2.0F, 1.6F}, 3},
         {C::POND, C::SHOVEL, "ShovelP", "Earth", {3.2F, 2.1F}, 2},
         {C::BIG_STONE, C::GUNPOWDER, "Gunpowder", "Hole", {2.2F, 1.7F}, 3},
-        {C::SMALL_STONE, C::FIREWORK, "Gunpowder", "", {1.4F, 1.1F}, 4},
+        {C::SMALL_STONE, C::FIREWORK, "Gunpowder", "", {1.6F, 1.25F}, 4},
     }};
 
     // The clearing tools, in the order of the obstacle menu.

@@ -29,6 +29,8 @@ constexpr engine::Color kRoomGreen = engine::Color::rgb(46, 150, 52);
 // One store as its board shows it: its tiles, its upgrade parts, and its picture and words.
 struct Store {
     std::string title;
+    std::string container;  // the popup's container and board objects
+    std::string board;
     std::string building;                                    // the world sprite of the store's building
     std::vector<std::pair<std::string, std::string>> items;  // counter field, item
     std::array<std::pair<std::string, std::string>, 3> parts;
@@ -186,80 +188,81 @@ Upgrade upgrade(UiBuilder& ui, engine::GameObject& board, const Store& store, fl
     return u;
 }
 
-// The board, its title and its close button inside its title band.
+// Where a board keeps what is built for it, by its own field names.
 template <class Popup>
-Popup& frame(UiBuilder& ui, engine::GameObject& canvas, const std::string& container,
-             const std::string& board, const Store& store) {
-    auto& popup = ui.popup<Popup>(canvas, {container, board, boardSize(store), {0, -4}, store.title});
-    engine::Button& close = ui.closeButton(popup.gameObject());
+struct Fields {
+    std::vector<engine::Ref<engine::GameObject>> Popup::*tiles;
+    engine::Ref<engine::Text> Popup::*fill;
+    std::array<engine::Ref<engine::GameObject> Popup::*, 3> parts;
+    std::array<engine::Ref<engine::Button> Popup::*, 3> ticks;
+    engine::Ref<engine::Text> Popup::*name = nullptr;  // the store's name over its gauge, where it keeps it
+};
+
+// The board, its title and its close button inside its title band, and both its panels.
+template <class Popup>
+Popup& board(UiBuilder& ui, engine::GameObject& canvas, const Store& store, const Fields<Popup>& fields) {
+    auto& popup =
+        ui.popup<Popup>(canvas, {store.container, store.board, boardSize(store), {0, -4}, store.title});
+    engine::GameObject& frame = popup.gameObject();
+    engine::Button& close = ui.closeButton(frame);
     close.gameObject().getComponent<engine::RectTransform>()->anchoredPosition = {-10, -8};
     popup.btnQuit = close;
+    Contents c = contents(ui, frame, store);
+    popup.panelFood = c.panel;
+    popup.*fields.tiles = std::move(c.tiles);
+    popup.*fields.fill = c.fill;
+    if (fields.name != nullptr) popup.*fields.name = c.name;
+    popup.fillGauge = c.gauge;
+    popup.btnUpgrade = c.upgrade;
+    const Upgrade u = upgrade(ui, frame, store, boardSize(store).x);
+    popup.panelUpgrade = u.panel;
+    for (size_t k = 0; k < u.tiles.size(); ++k) {
+        popup.*fields.parts[k] = u.tiles[k];
+        popup.*fields.ticks[k] = u.ticks[k];
+    }
+    popup.labelBefor = u.before;
+    popup.labelAfter = u.after;
+    popup.btnCheck = u.confirm;
     return popup;
 }
 
 }  // namespace
 
 PopupBoardFoodItemStorage& StoresUiBuilder::BarnBoard(UiBuilder& ui, engine::GameObject& canvas) {
+    using B = PopupBoardFoodItemStorage;
     Store store = storeOf(BreedManager::Counters(), {"vandai", "bangkeo", "dinhoc"});
     store.title = "Barn";
+    store.container = "BoardFoodItemStorage";
+    store.board = "PopupBoardFoodItemStorage";
     store.building = "Nhathucpham";
     store.partTiles = {"itemBigWooden", "itemBangade", "itemScrew"};
     store.partTicks = {"btnBigWooden", "btnBangade", "btnScrew"};
     store.columns = 7;
     store.tile = 70.0F;
-    auto& popup = frame<PopupBoardFoodItemStorage>(ui, canvas, "BoardFoodItemStorage",
-                                                   "PopupBoardFoodItemStorage", store);
-    engine::GameObject& board = popup.gameObject();
-    Contents c = contents(ui, board, store);
-    popup.panelFood = c.panel;
-    popup.items = std::move(c.tiles);
-    popup.labelStorage = c.fill;
-    popup.labelNameStorage = c.name;
-    popup.fillGauge = c.gauge;
-    popup.btnUpgrade = c.upgrade;
-    const Upgrade u = upgrade(ui, board, store, boardSize(store).x);
-    popup.panelUpgrade = u.panel;
-    popup.itemBigWooden = u.tiles[0];
-    popup.itemBangade = u.tiles[1];
-    popup.itemScrew = u.tiles[2];
-    popup.btnBigWooden = u.ticks[0];
-    popup.btnBangade = u.ticks[1];
-    popup.btnScrew = u.ticks[2];
-    popup.labelBefor = u.before;
-    popup.labelAfter = u.after;
-    popup.btnCheck = u.confirm;
-    return popup;
+    return board<B>(ui, canvas, store,
+                    {&B::items,
+                     &B::labelStorage,
+                     {&B::itemBigWooden, &B::itemBangade, &B::itemScrew},
+                     {&B::btnBigWooden, &B::btnBangade, &B::btnScrew},
+                     &B::labelNameStorage});
 }
 
 PopupBoardFoodPlantStorage& StoresUiBuilder::SiloBoard(UiBuilder& ui, engine::GameObject& canvas) {
+    using S = PopupBoardFoodPlantStorage;
     Store store = storeOf(CropManager::Counters(), {"numberBulong", "numberNail", "numberSmallWooden"});
     store.title = "Silo";
+    store.container = "BoardFoodPlantStorage";
+    store.board = "PopupBoardFoodPlantStorage";
     store.building = "Nhaluongthuc";
     store.partTiles = {"itemBullong", "itemNail", "itemSmallWood"};
     store.partTicks = {"btnBullong", "btnNail", "btnSmallWooden"};
     store.columns = 4;
     store.tile = 84.0F;
-    auto& popup = frame<PopupBoardFoodPlantStorage>(ui, canvas, "BoardFoodPlantStorage",
-                                                    "PopupBoardFoodPlantStorage", store);
-    engine::GameObject& board = popup.gameObject();
-    Contents c = contents(ui, board, store);
-    popup.panelFood = c.panel;
-    popup.crops = std::move(c.tiles);
-    popup.totalandnumber = c.fill;
-    popup.fillGauge = c.gauge;
-    popup.btnUpgrade = c.upgrade;
-    const Upgrade u = upgrade(ui, board, store, boardSize(store).x);
-    popup.panelUpgrade = u.panel;
-    popup.itemBullong = u.tiles[0];
-    popup.itemNail = u.tiles[1];
-    popup.itemSmallWood = u.tiles[2];
-    popup.btnBullong = u.ticks[0];
-    popup.btnNail = u.ticks[1];
-    popup.btnSmallWooden = u.ticks[2];
-    popup.labelBefor = u.before;
-    popup.labelAfter = u.after;
-    popup.btnCheck = u.confirm;
-    return popup;
+    return board<S>(ui, canvas, store,
+                    {&S::crops,
+                     &S::totalandnumber,
+                     {&S::itemBullong, &S::itemNail, &S::itemSmallWood},
+                     {&S::btnBullong, &S::btnNail, &S::btnSmallWooden}});
 }
 
 }  // namespace game
