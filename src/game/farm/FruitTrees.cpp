@@ -13,6 +13,7 @@
 #include "game/persistence/PoolTable.hpp"
 #include "game/persistence/SaveKeys.hpp"
 #include "game/persistence/StoreReader.hpp"
+#include "game/scenes/FarmLayout.hpp"
 
 namespace game {
 namespace {
@@ -46,7 +47,20 @@ void FruitTrees::start() {
     if (const FruitTreeKind* kind = Kind()) TimeEnd(kind->growthMinutes);
 }
 
+void FruitTrees::KeepOrder() {
+    engine::SpriteRenderer* renderer = spriteRender.get();
+    const float y = transform().position().y;
+    if (renderer == nullptr || (sorted_ && y == sortedAt_)) return;
+    sorted_ = true;
+    sortedAt_ = y;
+    renderer->sortingOrder = FarmLayout::OrderFor(y - renderer->size.y * 0.5F);
+    engine::GameObject* fruit = gameObject().child(0);
+    if (auto* picture = fruit != nullptr ? fruit->getComponent<engine::SpriteRenderer>() : nullptr)
+        picture->sortingOrder = renderer->sortingOrder + 1;
+}
+
 void FruitTrees::update() {
+    KeepOrder();
     const FruitTreeKind* kind = Kind();
     if (state || kind == nullptr) return;
     totalTime = engine::sat::mul(kind->growthMinutes, 60);
