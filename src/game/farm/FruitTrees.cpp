@@ -118,9 +118,13 @@ void FruitTrees::ThuHoach() {
     if (FlashItem* flash = FlashItem::Instance()) flash->FlashHavert(transform().position(), objectName());
 }
 
+void FruitTrees::onMouseDown() {
+    press_.Pressed(engine());
+}
+
 void FruitTrees::onMouseUpAsButton() {
     // An open popup locks the farm for trees as for plots and pens.
-    if (TouchGuard::OverUi(engine()) || TouchGuard::Busy() || TouchGuard::Locked()) return;
+    if (press_.OverUi(engine()) || TouchGuard::Busy() || TouchGuard::Locked()) return;
     if (state) {
         ThuHoach();
         return;

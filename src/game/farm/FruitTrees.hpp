@@ -9,6 +9,7 @@
 #include "engine/math/Vec2.hpp"
 #include "engine/time/DateTime.hpp"
 #include "game/core/TimedObject.hpp"
+#include "game/core/UiPress.hpp"
 #include "game/core/WallClockTimer.hpp"
 #include "game/persistence/PoolRecord.hpp"
 
@@ -65,6 +66,7 @@ class FruitTrees final : public engine::Component, public TimedObject, public Po
 
     void start() override;
     void update() override;
+    void onMouseDown() override;
     void onMouseUpAsButton() override;
 
   private:
@@ -75,6 +77,7 @@ class FruitTrees final : public engine::Component, public TimedObject, public Po
     [[nodiscard]] engine::DateTime Now() const;
     [[nodiscard]] engine::Vec2 Beside() const;
 
+    UiPress press_;
     float sortedAt_ = 0.0F;
     bool sorted_ = false;
 };

@@ -34,8 +34,12 @@ int32_t* ObjectHome::ToolCount(std::string_view tool) const {
     return breed != nullptr ? breed->Count(tool) : nullptr;
 }
 
+void ObjectHome::onMouseDown() {
+    press_.Pressed(engine());
+}
+
 void ObjectHome::onMouseUpAsButton() {
-    if (TouchGuard::OverUi(engine()) || TouchGuard::Locked() || TouchGuard::Busy()) return;
+    if (press_.OverUi(engine()) || TouchGuard::Locked() || TouchGuard::Busy()) return;
     const ObstacleKind* kind = ObstacleKinds::Find(objectName());
     if (kind == nullptr || plan == nullptr) return;
     const int32_t* count = ToolCount(kind->tool);

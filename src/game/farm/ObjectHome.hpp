@@ -6,6 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vec2.hpp"
+#include "game/core/UiPress.hpp"
 
 namespace engine {
 class GameObject;
@@ -40,6 +41,7 @@ class ObjectHome final : public engine::Component {
     bool Check(std::string_view name, int32_t number, std::string_view nameHavoc);
 
     void start() override;
+    void onMouseDown() override;
     void onMouseUpAsButton() override;
     void onTriggerEnter(engine::ContactArea& other) override;
 
@@ -48,6 +50,8 @@ class ObjectHome final : public engine::Component {
     void LeaveLeftover();
     [[nodiscard]] int32_t* ToolCount(std::string_view tool) const;
     [[nodiscard]] engine::Vec2 Beside() const;
+
+    UiPress press_;
 };
 
 }  // namespace game
