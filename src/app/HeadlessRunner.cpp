@@ -253,10 +253,7 @@ std::optional<std::string> HeadlessRunner::store(const ScriptCommand& c) {
     engine::KeyValueStore& target = running() ? app_->store() : *opened;
     if (target.problem()) return "store: " + *target.problem();
     writeStore(target, c.args);
-    if (!target.save()) {
-        const auto& why = target.refusal() ? target.refusal() : target.problem();
-        return "store: the store could not be written" + (why ? ": " + *why : std::string());
-    }
+    if (!target.save()) return "store: the store could not be written: " + target.lastError().value_or("");
     return std::nullopt;
 }
 

@@ -7,9 +7,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
 
 #include "engine/store/MemoryStore.hpp"
 #include "engine/store/SqliteStore.hpp"
+#include "support/ImmutableFile.hpp"
+#include "support/SmallDisk.hpp"
 
 namespace {
 
@@ -26,7 +31,8 @@ protected:
     }
     void TearDown() override {
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
     }
     fs::path dir;
     fs::path file;
@@ -72,25 +78,200 @@ TEST_F(StoreFile, SaveCommitsEverythingSetSinceTheLastOneAndReopens) {
     EXPECT_EQ(again.keyCount(), 2U);
 }
 
-TEST_F(StoreFile, ADamagedFileIsReportedAndLeftAsItIs) {
-    {
-        std::ofstream out(file, std::ios::binary);
-        out << "this is not a database, but it is the player's file and must survive";
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void runSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST_F(StoreFile, AFileThatIsNoDatabaseIsReportedAndLeftAsItIs) {
+    // A byte or two is what SQLite would take for a new database and write over.
+    for (const std::string& content : {std::string("x"), std::string("{}"), std::string(4096, 'x')}) {
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out << content;
+        }
+        {
+            engine::SqliteStore store(file);
+            ASSERT_TRUE(store.problem()) << content.size();
+            EXPECT_NE(store.problem()->find("is damaged (file is not a database)"), std::string::npos)
+                << *store.problem();
+            EXPECT_FALSE(store.contentsRead());
+            EXPECT_EQ(store.keyCount(), 0U);
+            store.setInt("Gold", 5);
+            EXPECT_FALSE(store.save());
+        }
+        EXPECT_EQ(contentOf(file), content);
     }
-    const auto before = fs::file_size(file);
+}
+
+TEST_F(StoreFile, ADamagedDatabaseIsToldInTheIntegrityChecksOwnWords) {
     {
         engine::SqliteStore store(file);
-        ASSERT_TRUE(store.problem());
-        EXPECT_NE(store.problem()->find("damaged"), std::string::npos);
-        EXPECT_EQ(store.keyCount(), 0U);
-        store.setInt("Gold", 5);
-        EXPECT_FALSE(store.save());
+        for (int i = 0; i < 400; ++i)
+            store.setString("Key" + std::to_string(i), std::string(40, 'v'));
+        ASSERT_TRUE(store.save());
     }
-    EXPECT_EQ(fs::file_size(file), before);
-    std::ifstream in(file);
-    std::string text;
-    std::getline(in, text);
-    EXPECT_EQ(text, "this is not a database, but it is the player's file and must survive");
+    // Scribble over the head of a page of the table, as a failing disk would.
+    {
+        std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(4096 * 2);
+        f << std::string(12, '\x7f');
+    }
+    const std::string before = contentOf(file);
+    std::string verdict;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_exec(
+        db, "PRAGMA quick_check",
+        [](void* out, int, char** values, char**) {
+            if (static_cast<std::string*>(out)->empty()) *static_cast<std::string*>(out) = values[0];
+            return 0;
+        },
+        &verdict, nullptr);
+    sqlite3_close(db);
+    ASSERT_NE(verdict, "ok");
+    engine::SqliteStore store(file);
+    ASSERT_TRUE(store.problem());
+    EXPECT_EQ(store.problemCause(), "the save file is damaged (" + verdict + ")");
+    EXPECT_EQ(store.problem()->find("not an error"), std::string::npos);
+    EXPECT_EQ(contentOf(file), before);
+}
+
+TEST_F(StoreFile, SomethingElseThanAFileIsNamedAndNotWaitedFor) {
+    struct Case {
+        const char* kind;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(file);
+        c.make(file);
+        engine::SqliteStore store(file);  // a pipe would block this for ever
+        ASSERT_TRUE(store.problem()) << c.kind;
+        EXPECT_EQ(store.problemCause(), std::string("the save file is not a file (it is ") + c.kind + ")");
+        EXPECT_FALSE(store.contentsRead());
+    }
+}
+
+TEST_F(StoreFile, AFileThatCannotBeWrittenIsReadWholeAndKnownAsItOpens) {
+    struct Case {
+        const char* name;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"immutable file", "the file is locked against changes (immutable)"},
+        {"immutable folder", "its folder is locked against changes (immutable)"},
+        {"read-only disk", "the file is on a read-only disk"},
+    };
+    for (const Case& c : cases) {
+        testing_support::SmallDisk disk(dir / "disk", 256 * 1024);
+        const std::string name = c.name;
+        const bool onDisk = name == "read-only disk";
+        if (onDisk && !disk.problem().empty()) {
+            std::cout << "[  SKIPPED ] " << name << ": " << disk.problem() << '\n';
+            continue;
+        }
+        const fs::path folder = onDisk ? disk.folder() : dir / "farm";
+        fs::create_directories(folder);
+        const fs::path farm = folder / "farm.db";
+        {
+            engine::SqliteStore store(farm);
+            store.setInt("Level", 3);
+            ASSERT_TRUE(store.save());
+        }
+        const std::string before = contentOf(farm);
+        std::optional<testing_support::ImmutableFile> lock;
+        if (onDisk) {
+            ASSERT_TRUE(disk.makeReadOnly());
+        } else {
+            lock.emplace(name == "immutable file" ? farm : folder);
+            if (!lock->problem().empty()) {
+                std::cout << "[  SKIPPED ] " << name << ": " << lock->problem() << '\n';
+                continue;
+            }
+        }
+        engine::SqliteStore store(farm);
+        ASSERT_TRUE(store.problem()) << name;
+        EXPECT_TRUE(store.contentsRead()) << name;
+        EXPECT_EQ(store.problemCause(), std::string("the save file cannot be written (") + c.why + ")");
+        EXPECT_EQ(store.getInt("Level"), 3) << name;
+        store.setInt("Level", 4);
+        EXPECT_FALSE(store.save()) << name;
+        EXPECT_EQ(store.lastError(), store.problemCause()) << name;
+        EXPECT_EQ(contentOf(farm), before) << name;
+    }
+}
+
+TEST_F(StoreFile, AFullDiskFailsTheSaveWithItsCauseAndTheLastSaveStays) {
+    testing_support::SmallDisk disk(dir / "disk", 256 * 1024);
+    if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
+    const fs::path onDisk = disk.folder() / "farm.db";
+    engine::SqliteStore store(onDisk);
+    ASSERT_FALSE(store.problem()) << *store.problem();
+    store.setInt("Level", 3);
+    ASSERT_TRUE(store.save());
+    disk.fill();
+    store.setInt("Level", 4);
+    store.setString("Notes", std::string(64 * 1024, 'n'));  // more than the log has room for
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(store.lastError(), "the save file cannot be written (the disk is full)");
+    EXPECT_EQ(engine::SqliteStore(onDisk).getInt("Level"), 3);
+    disk.release();
+    EXPECT_TRUE(store.save());  // the next save tries again
+    EXPECT_FALSE(store.lastError());
+    EXPECT_EQ(engine::SqliteStore(onDisk).getInt("Level"), 4);
+}
+
+TEST_F(StoreFile, AFileHeldByAnotherProgramIsInUseNotDamaged) {
+    {
+        engine::SqliteStore store(file);
+        store.setInt("Level", 3);
+        ASSERT_TRUE(store.save());
+    }
+    engine::SqliteStore store(file);
+    ASSERT_FALSE(store.problem());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.setInt("Level", 4);
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(store.lastError(), "the save file is in use by another program");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.save());
+    EXPECT_EQ(engine::SqliteStore(file).getInt("Level"), 4);
+}
+
+TEST_F(StoreFile, AValueThatCannotBeReadStillMarksItsKey) {
+    { engine::SqliteStore create(file); }
+    runSql(file,
+           "INSERT INTO kv VALUES ('Level', 0, 4294967297), ('Gold', 7, 5), ('Ruby', 0, '12'), "
+           "('Patch0posx', 1, 'left'), ('Huge', 1, 1e300), ('Name', 2, x'00ff'), ('Fine', 0, 9)");
+    engine::SqliteStore store(file);
+    ASSERT_FALSE(store.problem()) << *store.problem();
+    for (const char* key : {"Level", "Gold", "Ruby", "Patch0posx", "Huge", "Name"}) {
+        EXPECT_TRUE(store.hasKey(key)) << key;
+        EXPECT_TRUE(store.isUnreadable(key)) << key;
+        EXPECT_EQ(store.getInt(key, -1), -1) << key;  // never 1, the level cut to 32 bits
+    }
+    EXPECT_EQ(store.getInt("Fine"), 9);
+    store.setInt("Level", 2);
+    store.deleteKey("Gold");
+    ASSERT_TRUE(store.save());
+    engine::SqliteStore again(file);
+    EXPECT_EQ(again.getInt("Level"), 2);
+    EXPECT_FALSE(again.hasKey("Gold"));
+    EXPECT_TRUE(again.isUnreadable("Ruby"));  // left alone: nothing of this version wrote it
 }
 
 TEST_F(StoreFile, AnUnwritableFileKeepsWhatCanBeReadAndRefusesToSave) {

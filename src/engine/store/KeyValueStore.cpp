@@ -23,9 +23,15 @@ std::string KeyValueStore::getString(std::string_view key, std::string_view fall
     return v != nullptr ? *v : std::string(fallback);
 }
 
-bool KeyValueStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool KeyValueStore::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end() || isUnreadable(key);
+}
 
 void KeyValueStore::set(std::string_view key, Value value) {
+    if (const auto u = unreadable_.find(key); u != unreadable_.end()) {
+        unreadable_.erase(u);
+        dirty_.emplace(key);
+    }
     const auto it = values_.find(key);
     if (it != values_.end()) {
         if (it->second == value) return;
@@ -38,13 +44,16 @@ void KeyValueStore::set(std::string_view key, Value value) {
 
 void KeyValueStore::deleteKey(std::string_view key) {
     const auto it = values_.find(key);
-    if (it == values_.end()) return;
-    values_.erase(it);
+    const auto u = unreadable_.find(key);
+    if (it == values_.end() && u == unreadable_.end()) return;
+    if (it != values_.end()) values_.erase(it);
+    if (u != unreadable_.end()) unreadable_.erase(u);
     dirty_.emplace(key);
 }
 
 void KeyValueStore::deleteAll() {
     values_.clear();
+    unreadable_.clear();
     dirty_.clear();
     cleared_ = true;
 }
@@ -54,7 +63,12 @@ bool KeyValueStore::save() {
         lastError_ = refusal_;
         return false;
     }
-    if (!hasUnsavedChanges()) return !problem_.has_value();
+    if (problem_) {
+        lastError_ = problemCause_;
+        return false;
+    }
+    lastError_.reset();
+    if (!hasUnsavedChanges()) return true;
     Changes changes{cleared_, {}};
     for (const std::string& key : dirty_) {
         const auto it = values_.find(key);

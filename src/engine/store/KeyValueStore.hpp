@@ -13,8 +13,9 @@ namespace engine {
 // The persistent key-value preference store: text keys to 32-bit integers, floats and texts.
 //
 // Reads come from memory. A missing key, or a key read as another type than it holds, gives the
-// fallback (0, 0.0 or ""). Writes stay in memory until save(), which commits every change since
-// the last save at once, or none of them.
+// fallback (0, 0.0 or ""); so does a key whose stored value cannot be read (an unknown kind, a number
+// that does not fit), which still counts as there. Writes stay in memory until save(), which commits
+// every change since the last save at once, or none of them.
 class KeyValueStore {
 public:
     using Value = std::variant<int32_t, float, std::string>;
@@ -28,6 +29,8 @@ public:
     [[nodiscard]] float getFloat(std::string_view key, float fallback = 0.0F) const;
     [[nodiscard]] std::string getString(std::string_view key, std::string_view fallback = {}) const;
     [[nodiscard]] bool hasKey(std::string_view key) const;
+    // The key is stored, but its value cannot be read as any kind the store knows.
+    [[nodiscard]] bool isUnreadable(std::string_view key) const { return unreadable_.contains(key); }
     [[nodiscard]] size_t keyCount() const { return values_.size(); }
     [[nodiscard]] const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
@@ -37,8 +40,12 @@ public:
     void deleteKey(std::string_view key);
     void deleteAll();
 
-    // Commits the changes since the last save; false (changes kept for a later try) on failure.
+    // Commits the changes since the last save; false (changes kept for a later try) on failure, with
+    // the cause in lastError().
     bool save();
+    // Why the last save failed, in a few words for the player ("the disk is full"); empty after a save
+    // that went well.
+    [[nodiscard]] const std::optional<std::string>& lastError() const { return lastError_; }
     // From now on every save is refused with this reason (the data in the file must be kept as it is).
     void refuseSaves(std::string reason) { refusal_ = std::move(reason); }
     [[nodiscard]] const std::optional<std::string>& refusal() const { return refusal_; }
@@ -47,10 +54,15 @@ public:
 
     // Where the store lives ("" for a store in memory).
     [[nodiscard]] virtual std::string path() const { return {}; }
-    // Why the store cannot be used as it should (a damaged or unwritable file); empty when sound.
+    // Why the store cannot be used as it should (a damaged or unwritable file), in full for the log;
+    // empty when sound.
     [[nodiscard]] const std::optional<std::string>& problem() const { return problem_; }
+    // The same in a few words for the player ("the save file is damaged (...)").
+    [[nodiscard]] const std::string& problemCause() const { return problemCause_; }
+    // Everything the file holds was read: the problem only keeps saves from being made.
+    [[nodiscard]] bool contentsRead() const { return contentsRead_; }
 
-protected:
+  protected:
     struct Changes {
         bool cleared;
         std::map<std::string, std::optional<Value>, std::less<>> entries;  // nullopt: deleted
@@ -58,17 +70,24 @@ protected:
     // Makes the changes permanent; returns an error text on failure.
     [[nodiscard]] virtual std::optional<std::string> commit(const Changes& changes) = 0;
     void loadValue(std::string key, Value value) { values_[std::move(key)] = std::move(value); }
-    void setProblem(std::string text) { problem_ = std::move(text); }
-    [[nodiscard]] const std::optional<std::string>& lastError() const { return lastError_; }
+    void loadUnreadable(std::string key) { unreadable_.insert(std::move(key)); }
+    void setProblem(std::string message, std::string cause, bool contentsRead) {
+        problem_ = std::move(message);
+        problemCause_ = std::move(cause);
+        contentsRead_ = contentsRead;
+    }
 
 private:
     void set(std::string_view key, Value value);
 
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;
+    std::set<std::string, std::less<>> unreadable_;
     bool cleared_ = false;
     size_t saves_ = 0;
     std::optional<std::string> problem_;
+    std::string problemCause_;
+    bool contentsRead_ = true;
     std::optional<std::string> refusal_;
     std::optional<std::string> lastError_;
 };

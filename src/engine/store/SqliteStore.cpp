@@ -1,13 +1,24 @@
 #include "engine/store/SqliteStore.hpp"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
 #include <system_error>
 
 namespace engine {
 namespace {
 
-enum Kind : int { kInt = 0, kFloat = 1, kText = 2 };
+namespace fs = std::filesystem;
+
+enum Kind : int64_t { kInt = 0, kFloat = 1, kText = 2 };
 
 // Closes a statement however the block is left.
 class Statement {
@@ -24,8 +35,6 @@ private:
     bool ok_ = false;
 };
 
-bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
 bool bindValue(sqlite3_stmt* stmt, const KeyValueStore::Value& value) {
     if (const auto* i = std::get_if<int32_t>(&value)) {
         return sqlite3_bind_int(stmt, 2, kInt) == SQLITE_OK && sqlite3_bind_int(stmt, 3, *i) == SQLITE_OK;
@@ -39,139 +48,295 @@ bool bindValue(sqlite3_stmt* stmt, const KeyValueStore::Value& value) {
            sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
+std::string columnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text != nullptr ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column)))
+                           : std::string();
+}
+
+// A value of the kind the row names, or nothing when the stored value is not one (a number that does
+// not fit 32 bits, a text where a number should be, a kind this version does not know).
+std::optional<KeyValueStore::Value> rowValue(sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return std::nullopt;
+    const int64_t kind = sqlite3_column_int64(row, 1);
+    const int type = sqlite3_column_type(row, 2);
+    if (kind == kInt && type == SQLITE_INTEGER) {
+        const int64_t v = sqlite3_column_int64(row, 2);
+        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+            return std::nullopt;
+        return KeyValueStore::Value(static_cast<int32_t>(v));
+    }
+    if (kind == kFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        const double v = sqlite3_column_double(row, 2);
+        if (!std::isfinite(v) || std::abs(v) > static_cast<double>(FLT_MAX)) return std::nullopt;
+        return KeyValueStore::Value(static_cast<float>(v));
+    }
+    if (kind == kText && type == SQLITE_TEXT) return KeyValueStore::Value(columnText(row, 2));
+    return std::nullopt;
+}
+
+std::string kindOfFile(const fs::file_status& status) {
+    switch (status.type()) {
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a pipe";
+        case fs::file_type::socket:
+            return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "a device";
+        default:
+            return "not a plain file";
+    }
+}
+
+// Every SQLite database starts with these 16 bytes. A file that does not (but is not empty) is someone
+// else's, or damaged: SQLite would take a very short one for a new database and write over it.
+bool startsLikeDatabase(const fs::path& file) {
+    static constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return true;  // unreadable: SQLite says why
+    std::array<char, 16> head{};
+    in.read(head.data(), head.size());
+    const auto got = static_cast<size_t>(in.gcount());
+    return got == 0 || std::string_view(head.data(), got) == kHeader;
+}
+
+std::string refusedBecause(int err, const char* subject) {
+    const std::string s(subject);
+    switch (err) {
+        case EROFS:
+            return s + " is on a read-only disk";
+        case EPERM:
+            return s + " is locked against changes (immutable)";
+        case EACCES:
+            return s + " is read-only";
+        default:
+            return s + ": " + std::strerror(err);
+    }
+}
+
 }  // namespace
 
 SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) { open(); }
 
 SqliteStore::~SqliteStore() {
-    if (db_ != nullptr) sqlite3_close_v2(db_);
+    closeDatabase();
 }
 
 std::string SqliteStore::sqliteError() const { return db_ != nullptr ? sqlite3_errmsg(db_) : "no database"; }
 
+int SqliteStore::run(const char* sql) const {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+}
+
 // A statement may still be open when a problem is found; closing with _v2 lets it finish first
 // instead of leaving the connection open.
-void SqliteStore::fail(const std::string& what) {
-    setProblem("The save file " + file_.string() + " " + what +
-               ". It has been left as it is, and nothing will be saved until it is repaired or moved away.");
+void SqliteStore::closeDatabase() {
     if (db_ != nullptr) sqlite3_close_v2(db_);
     db_ = nullptr;
     writable_ = false;
 }
 
+void SqliteStore::fail(const std::string& what, bool contentsRead) {
+    const char* consequence =
+        contentsRead
+            ? "Nothing will be saved until it can be written."
+            : "It has been left as it is, and nothing will be saved until it is repaired or moved away.";
+    setProblem("The save file " + file_.string() + " " + what + ". " + consequence, "the save file " + what,
+               contentsRead);
+    closeDatabase();
+}
+
+std::string SqliteStore::writeBlocker() const {
+    const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+    std::error_code ec;
+    if (fs::exists(file_, ec) && ::access(file_.c_str(), W_OK) != 0) return refusedBecause(errno, "the file");
+    if (::access(folder.c_str(), W_OK) != 0) return refusedBecause(errno, "its folder");
+    return {};
+}
+
+std::string SqliteStore::cause(int resultCode) const {
+    const int primary = resultCode & 0xff;
+    const int err = db_ != nullptr ? sqlite3_system_errno(db_) : 0;
+    if (primary == SQLITE_FULL || err == ENOSPC) return "cannot be written (the disk is full)";
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return "is in use by another program";
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN ||
+        primary == SQLITE_AUTH) {
+        const std::string why = writeBlocker();
+        return "cannot be written (" + (why.empty() ? sqliteError() : why) + ")";
+    }
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return "is damaged (" + sqliteError() + ")";
+    if (primary == SQLITE_IOERR) {
+        return "cannot be read or written (" + (err != 0 ? std::string(std::strerror(err)) : sqliteError()) +
+               ")";
+    }
+    return "cannot be used (" + sqliteError() + ")";
+}
+
 void SqliteStore::open() {
     std::error_code ec;
-    const bool exists = std::filesystem::exists(file_, ec);
+    const fs::file_status status = fs::status(file_, ec);
+    const bool exists = fs::exists(status);
+    // Opening a pipe would wait for a writer for ever.
+    if (exists && !fs::is_regular_file(status))
+        return fail("is not a file (it is " + kindOfFile(status) + ")", false);
+    if (exists && !startsLikeDatabase(file_)) return fail("is damaged (file is not a database)", false);
     const int flags = SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
-    if (sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        const std::string why = sqliteError();
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
+    if (const int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr); rc != SQLITE_OK) {
         if (!exists) {
-            fail("cannot be created (" + why + ")");
-            return;
+            const std::string why = writeBlocker();
+            return fail("cannot be created (" + (why.empty() ? sqliteError() : why) + ")", true);
         }
-        // Perhaps only read-only: keep what can be read.
-        if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK && readAll()) {
-            fail("cannot be written (" + why + ")");
-            return;
-        }
-        fail("cannot be opened (" + why + ")");
-        return;
+        return fail(cause(rc), false);
     }
-    sqlite3_busy_timeout(db_, 2000);
-    {
-        Statement check(db_, "PRAGMA quick_check");
-        if (!check.ok() || sqlite3_step(check.get()) != SQLITE_ROW ||
-            std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) != "ok") {
-            fail("is damaged (" + sqliteError() + ")");
-            return;
-        }
-    }
-    if (!prepareSchema()) return;
-    if (!readAll()) {
-        fail("cannot be read (" + sqliteError() + ")");
-        return;
-    }
-    // Taking the write lock once proves that saves will be possible.
-    if (!exec(db_, "BEGIN IMMEDIATE") || !exec(db_, "ROLLBACK")) {
-        fail("cannot be written (" + sqliteError() + ")");
-        return;
-    }
-    exec(db_, "PRAGMA journal_mode=WAL");
-    exec(db_, "PRAGMA synchronous=FULL");
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    if (!checkIntegrity() || !prepareSchema()) return;
+    if (const int rc = readAll(); rc != SQLITE_OK) return fail(cause(rc), false);
+    if (!proveWritable()) return;
+    run("PRAGMA synchronous=FULL");
     writable_ = true;
+}
+
+int SqliteStore::quickCheck(std::string& verdict) const {
+    Statement check(db_, "PRAGMA quick_check");
+    const int rc = check.ok() ? sqlite3_step(check.get()) : sqlite3_errcode(db_);
+    if (rc == SQLITE_ROW) verdict = columnText(check.get(), 0);
+    return rc;
+}
+
+// A database in write-ahead mode on a disk that cannot be written cannot even be read as usual: SQLite
+// would have to make its shared-memory file beside it. It reads as unchanging instead, unless a log
+// beside it holds saves that are not in the file yet.
+bool SqliteStore::reopenUnchanging() {
+    std::error_code ec;
+    const fs::path log = file_.string() + "-wal";
+    if (fs::exists(log, ec) && fs::file_size(log, ec) > 0) return false;
+    std::string uri = "file:";
+    for (const unsigned char c : file_.string()) {
+        if (std::isalnum(c) != 0 || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += {'%', kHex[c >> 4], kHex[c & 15]};
+        }
+    }
+    uri += "?immutable=1";
+    closeDatabase();
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK)
+        return true;
+    closeDatabase();
+    return false;
+}
+
+bool SqliteStore::checkIntegrity() {
+    std::string verdict;
+    int rc = quickCheck(verdict);
+    const int primary = rc & 0xff;
+    if ((primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) && !writeBlocker().empty()) {
+        const std::string why = cause(rc);
+        if (!reopenUnchanging()) {
+            fail(why, false);
+            return false;
+        }
+        rc = quickCheck(verdict);
+    }
+    if (rc != SQLITE_ROW) {
+        fail(cause(rc), false);
+        return false;
+    }
+    if (verdict == "ok") return true;
+    // The check's own words: the first thing it found wrong.
+    fail("is damaged (" + verdict + ")", false);
+    return false;
 }
 
 bool SqliteStore::prepareSchema() {
     Statement tables(db_, "SELECT name FROM sqlite_master WHERE type='table'");
     if (!tables.ok()) {
-        fail("is damaged (" + sqliteError() + ")");
+        fail(cause(sqlite3_errcode(db_)), false);
         return false;
     }
     bool hasKv = false;
     bool hasOthers = false;
     while (sqlite3_step(tables.get()) == SQLITE_ROW) {
-        const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0));
-        (name == "kv" ? hasKv : hasOthers) = true;
+        (columnText(tables.get(), 0) == "kv" ? hasKv : hasOthers) = true;
     }
     if (hasKv) return true;
     if (hasOthers) {
-        fail("is not a Tillhaven save file");
+        fail("is not a Tillhaven save file", false);
         return false;
     }
-    if (!exec(db_, "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") ||
-        !exec(db_, "PRAGMA user_version = 1")) {
-        fail("cannot be written (" + sqliteError() + ")");
+    // An empty file: there is nothing to read, so a failure here only keeps saves from being made.
+    const int rc = run("CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+    if (rc != SQLITE_OK || run("PRAGMA user_version = 1") != SQLITE_OK) {
+        fail(cause(rc != SQLITE_OK ? rc : sqlite3_errcode(db_)), true);
         return false;
     }
     return true;
 }
 
-bool SqliteStore::readAll() {
+int SqliteStore::readAll() {
     Statement rows(db_, "SELECT key, kind, value FROM kv");
-    if (!rows.ok()) return false;
+    if (!rows.ok()) return sqlite3_errcode(db_);
     int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
-        if (keyText == nullptr) continue;
-        std::string key(keyText);
-        switch (sqlite3_column_int(rows.get(), 1)) {
-            case kInt: loadValue(std::move(key), static_cast<int32_t>(sqlite3_column_int(rows.get(), 2))); break;
-            case kFloat: loadValue(std::move(key), static_cast<float>(sqlite3_column_double(rows.get(), 2))); break;
-            case kText: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 2));
-                loadValue(std::move(key), std::string(text != nullptr ? text : ""));
-                break;
-            }
-            default: break;  // a kind this version does not know is left alone
-        }
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW)
+        readRow(rows.get());
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void SqliteStore::readRow(sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return;
+    std::string key = columnText(row, 0);
+    // A value that cannot be read still marks its key as there: a level cut to 32 bits is no level.
+    if (auto value = rowValue(row)) {
+        loadValue(std::move(key), std::move(*value));
+    } else {
+        loadUnreadable(std::move(key));
     }
-    return rc == SQLITE_DONE;
+}
+
+// SQLite opens a file it may not write read-only without a word; saving would then fail at every try.
+bool SqliteStore::proveWritable() {
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        const std::string why = writeBlocker();
+        fail("cannot be written (" + (why.empty() ? std::string("it opens only for reading") : why) + ")",
+             true);
+        return false;
+    }
+    Statement wal(db_, "PRAGMA journal_mode=WAL");
+    const int rc = wal.ok() ? sqlite3_step(wal.get()) : sqlite3_errcode(db_);
+    // Another program holding the file now may let it go before the first save, which tries and tells.
+    if (rc == SQLITE_ROW || (rc & 0xff) == SQLITE_BUSY) return true;
+    fail(cause(rc), true);
+    return false;
 }
 
 std::optional<std::string> SqliteStore::commit(const Changes& changes) {
-    if (problem()) return problem();
     if (db_ == nullptr || !writable_) return std::string("the save file is not open");
-    if (!exec(db_, "BEGIN IMMEDIATE")) return "cannot start a save: " + sqliteError();
-    const auto abandon = [this](const std::string& what) {
-        const std::string text = what + ": " + sqliteError();
-        exec(db_, "ROLLBACK");
-        return std::optional<std::string>(text);
+    if (const int rc = run("BEGIN IMMEDIATE"); rc != SQLITE_OK) return "the save file " + cause(rc);
+    const auto abandon = [this](int rc) {
+        std::string text = "the save file " + cause(rc);
+        run("ROLLBACK");
+        return std::optional<std::string>(std::move(text));
     };
-    if (changes.cleared && !exec(db_, "DELETE FROM kv")) return abandon("cannot clear the save");
+    if (changes.cleared) {
+        if (const int rc = run("DELETE FROM kv"); rc != SQLITE_OK) return abandon(rc);
+    }
     Statement put(db_, "INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)");
     Statement drop(db_, "DELETE FROM kv WHERE key = ?1");
-    if (!put.ok() || !drop.ok()) return abandon("cannot prepare the save");
+    if (!put.ok() || !drop.ok()) return abandon(sqlite3_errcode(db_));
     for (const auto& [key, value] : changes.entries) {
         sqlite3_stmt* stmt = value ? put.get() : drop.get();
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         bool bound = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) == SQLITE_OK;
         if (value) bound = bound && bindValue(stmt, *value);
-        if (!bound || sqlite3_step(stmt) != SQLITE_DONE) return abandon("cannot write " + key);
+        const int rc = bound ? sqlite3_step(stmt) : sqlite3_errcode(db_);
+        if (rc != SQLITE_DONE) return abandon(rc);
     }
-    if (!exec(db_, "COMMIT")) return abandon("cannot finish the save");
+    if (const int rc = run("COMMIT"); rc != SQLITE_OK) return abandon(rc);
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/store/KeyValueStore.hpp"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -13,7 +14,8 @@ namespace engine {
 // or power cut during a save leaves the previous save whole.
 //
 // A file that cannot be opened, is damaged, or cannot be written is never deleted or written over:
-// the store then reports the problem, keeps whatever it could read, and refuses to save.
+// the store then reports the problem, keeps whatever it could read, and refuses to save. Whether a
+// file can be written is found out when it opens, so a read-only farm is known before the first save.
 class SqliteStore final : public KeyValueStore {
 public:
     explicit SqliteStore(std::filesystem::path file);
@@ -21,15 +23,31 @@ public:
 
     [[nodiscard]] std::string path() const override { return file_.string(); }
 
-protected:
+    // How long a save waits for another program that holds the file before it gives up.
+    static constexpr int kBusyMilliseconds = 2000;
+
+  protected:
     std::optional<std::string> commit(const Changes& changes) override;
 
 private:
     void open();
+    [[nodiscard]] bool checkIntegrity();
+    [[nodiscard]] int quickCheck(std::string& verdict) const;
+    [[nodiscard]] bool reopenUnchanging();
     [[nodiscard]] bool prepareSchema();
-    [[nodiscard]] bool readAll();
-    void fail(const std::string& what);
+    // SQLITE_OK, or the result code that stopped the reading.
+    [[nodiscard]] int readAll();
+    void readRow(sqlite3_stmt* row);
+    [[nodiscard]] bool proveWritable();
+    // `what` says what is wrong with the file ("is damaged (...)"); contentsRead: all of it was read.
+    void fail(const std::string& what, bool contentsRead);
+    void closeDatabase();
+    // What a failed SQLite call means for the file, in the player's words ("is in use by another program").
+    [[nodiscard]] std::string cause(int resultCode) const;
+    // Why the system refuses to write the file or its folder; empty when it does not.
+    [[nodiscard]] std::string writeBlocker() const;
     [[nodiscard]] std::string sqliteError() const;
+    int run(const char* sql) const;
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;

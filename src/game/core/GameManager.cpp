@@ -1,6 +1,7 @@
 #include "game/core/GameManager.hpp"
 
 #include <array>
+#include <limits>
 #include <utility>
 
 #include "engine/services/Saturating.hpp"
@@ -37,6 +38,20 @@ int32_t GameManager::NextThreshold(int32_t level, int32_t previous) {
     if (level <= 45) return add(previous, 1000);
     if (level == 46) return previous;
     return add(previous, engine::sat::add(10000, engine::sat::mul(10, level)));
+}
+
+int32_t GameManager::MaxLevel() {
+    static const int32_t last = [] {
+        int32_t level = 1;
+        int32_t threshold = NextThreshold(1, 0);
+        for (;;) {
+            const int32_t next = NextThreshold(level + 1, threshold);
+            if (next == std::numeric_limits<int32_t>::max()) return level;
+            ++level;
+            threshold = next;
+        }
+    }();
+    return last;
 }
 
 void GameManager::CreatExperience(std::string_view name) {

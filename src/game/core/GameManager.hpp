@@ -43,6 +43,9 @@ public:
     [[nodiscard]] static int32_t ExperienceOf(std::string_view crop);
     // The threshold after reaching `level`, from the previous one.
     [[nodiscard]] static int32_t NextThreshold(int32_t level, int32_t previous);
+    // The last level of the threshold table: the one after it would need more experience than 32 bits
+    // hold. A saved level above it cannot be the player's.
+    [[nodiscard]] static int32_t MaxLevel();
 
     void start() override;
 };

@@ -6,6 +6,7 @@
 #include "engine/services/Analytics.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/services/Saturating.hpp"
+#include "engine/store/KeyValueStore.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -287,16 +288,32 @@ void GameScene::CancelExit() {
 
 void GameScene::LoadScene() {
     if (leaving_ != nullptr) return;
-    if (engine::GameObject* panel = panelLoading.get()) panel->setActive(true);
-    SaveFarm();
+    engine::GameObject* panel = panelLoading.get();
+    if (panel != nullptr) panel->setActive(true);
+    if (!SaveFarm() && SaveExpected()) {
+        // Leaving now would lose the visit: the farm stays, and the next leave saves again.
+        if (panel != nullptr) panel->setActive(false);
+        ShowPopupNotifiSystem("Your farm could not be saved: " + engine().store().lastError().value_or("") +
+                                  ". The last save is kept; leave the farm again to try once more.",
+                              nullptr);
+        return;
+    }
     LoadBar::Show(progress.get(), 0.0F);
     leaving_ = engine().scenes().loadAsync(std::string(GameConfig::LobbyScene));
 }
 
 void GameScene::onApplicationQuit() { SaveFarm(); }
 
-void GameScene::SaveFarm() {
-    if (Save* save = Save::Instance()) save->SaveGame();
+bool GameScene::SaveFarm() {
+    // Goods picked into an order that was never sent go back to their stores, or leaving would lose them.
+    if (PopupOrDer* order = popupOrder.get()) order->DeleteMenu();
+    Save* save = Save::Instance();
+    return save == nullptr || save->SaveGame();
+}
+
+bool GameScene::SaveExpected() {
+    const engine::KeyValueStore& store = engine().store();
+    return !store.problem() && !store.refusal();
 }
 
 }  // namespace game

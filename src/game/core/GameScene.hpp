@@ -133,7 +133,10 @@ private:
     void TogglePopup(DialogHandler* popup);
     void ShowSoundFaces();
     void StartPulse(engine::GameObject* star);
-    void SaveFarm();
+    // False when the farm could not be saved.
+    bool SaveFarm();
+    // Saves are meant to work: the player was not told at the start that this visit cannot be saved.
+    [[nodiscard]] bool SaveExpected();
 
     std::shared_ptr<const engine::SceneLoad> leaving_;
     static inline engine::Ref<GameScene> instance_;

@@ -1,5 +1,7 @@
 #include "game/persistence/Load.hpp"
 
+#include <limits>
+
 #include "engine/Engine.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/store/KeyValueStore.hpp"
@@ -49,33 +51,45 @@ void Load::start() {
     Restore();
 }
 
-bool Load::SavedFarmUnreadable(const StoreReader& r) {
-    // A saved farm has a whole-number gold and a level of at least 1; gold of any other kind, or with
-    // no readable level, means the farm is there but cannot be read.
-    if (!r.Has("Gold")) return false;
-    const auto level = r.Int("Level");
-    return !r.Int("Gold") || !level || *level < 1;
+bool Load::LevelUnreadable(const StoreReader& r) {
+    return r.Has("Level") && !r.Int("Level", std::numeric_limits<int32_t>::min(), GameManager::MaxLevel());
 }
 
-void Load::KeepStoredFarm(const std::string& reason) {
-    engine().log().error(reason);
+void Load::KeepStoredFarm(const std::string& cause) {
+    engine().log().error("the saved farm cannot be read: " + cause);
     // Nothing of this visit may reach the file, not even the first reward of the new game that follows.
-    store().refuseSaves(reason);
-    if (GameScene* scene = GameScene::Instance()) scene->ShowPopupNotifiSystem(kUnreadable, nullptr);
+    store().refuseSaves(cause);
+    if (GameScene* scene = GameScene::Instance()) {
+        scene->ShowPopupNotifiSystem("Your saved farm could not be read: " + cause +
+                                         ". It has been kept as it was, and this visit will not be saved.",
+                                     nullptr);
+    }
+}
+
+void Load::TellCannotSave(const std::string& cause) {
+    engine().log().error("the farm cannot be saved: " + cause);
+    if (GameScene* scene = GameScene::Instance()) {
+        scene->ShowPopupNotifiSystem(
+            "Your farm cannot be saved: " + cause + ". You can play on, but this visit will not be kept.",
+            nullptr);
+    }
 }
 
 void Load::Restore() {
-    if (store().problem()) {
-        KeepStoredFarm(*store().problem());
+    engine::KeyValueStore& s = store();
+    if (s.problem() && !s.contentsRead()) {
+        KeepStoredFarm(s.problemCause());
         return;
     }
-    const StoreReader r(store());
-    if (SavedFarmUnreadable(r)) {
-        KeepStoredFarm("the saved farm's level or gold cannot be read");
+    // Read whole but not writable: the farm shows as it was read.
+    if (s.problem()) TellCannotSave(s.problemCause());
+    const StoreReader r(s);
+    if (LevelUnreadable(r)) {
+        KeepStoredFarm("its level cannot be read");
         return;
     }
-    const int32_t level = r.Int("Level").value_or(0);
-    if (level <= 0 || !r.Int("Gold")) return;
+    // A level of 0 or less is no saved farm (a new farm left before its first reward): a new game follows.
+    if (r.Int("Level").value_or(0) <= 0) return;
     // The truck comes back whenever a farm was saved: a payment sent off at level 1 is the player's too.
     LoadCar(r);
     LoadDataGame(r);
@@ -93,16 +107,16 @@ void Load::LoadCar(const StoreReader& r) {
     Car* c = truck != nullptr ? truck->getComponent<Car>() : nullptr;
     if (c == nullptr) return;
     r.Read("Carstate", c->state);
-    r.Read("Cargold", c->goldVend);
-    r.Read("Carexperiece", c->experience);
+    r.ReadCount("Cargold", c->goldVend);
+    r.ReadCount("Carexperiece", c->experience);
     c->LoadCar();
 }
 
 void Load::LoadDataGame(const StoreReader& r) {
     if (game != nullptr) {
         r.Read("Level", game->level);
-        r.Read("Gold", game->gold);
-        r.Read("Ruby", game->ruby);
+        r.ReadCount("Gold", game->gold);
+        r.ReadCount("Ruby", game->ruby);
         // A farm from before the starting purse was raised gets it once.
         if (r.Int("change_gold_save").value_or(0) == 0) {
             if (game->gold < 3000) game->gold = 3000;
@@ -112,8 +126,8 @@ void Load::LoadDataGame(const StoreReader& r) {
             store().setInt("change_gold_save", 1);
             store().save();
         }
-        r.Read("Experiecce", game->experience);
-        r.Read("Hasexperiece", game->hasExperienced);
+        r.ReadCount("Experiecce", game->experience);
+        r.ReadCount("Hasexperiece", game->hasExperienced);
         // Fireworks paid for stay the player's; a stock cannot be less than none.
         r.Read("countPhaoHoa", game->countPhaoHoa);
         if (game->countPhaoHoa < 0) game->countPhaoHoa = 0;
@@ -122,22 +136,22 @@ void Load::LoadDataGame(const StoreReader& r) {
         if (buy == nullptr) break;
         const auto values = buy->Values(a);
         for (size_t i = 0; i < values.size(); ++i)
-            r.Read(SaveKeys::Key(a.saveKey, i), values[i]);
+            r.ReadCount(SaveKeys::Key(a.saveKey, i), values[i]);
     }
     if (breed != nullptr) {
         for (const auto& c : BreedManager::Counters()) {
-            if (!c.saveKey.empty()) r.Read(c.saveKey, breed->*c.member);
+            if (!c.saveKey.empty()) r.ReadCount(c.saveKey, breed->*c.member);
         }
-        r.Read("totalstorage", breed->totalStorage);
-        r.Read("totalbreed", breed->totalBreed);
+        r.ReadCount("totalstorage", breed->totalStorage);
+        r.ReadCount("totalbreed", breed->totalBreed);
         r.Read("statebreed", breed->stateStorage);
     }
     if (crop != nullptr) {
         for (const auto& c : CropManager::Counters())
-            r.Read(c.saveKey, crop->*c.member);
-        r.Read("storage", crop->numberStoreFood);
+            r.ReadCount(c.saveKey, crop->*c.member);
+        r.ReadCount("storage", crop->numberStoreFood);
         r.Read("statestorage", crop->stateStoreFood);
-        r.Read("totalfood", crop->totalFood);
+        r.ReadCount("totalfood", crop->totalFood);
     }
 }
 

@@ -17,15 +17,13 @@ namespace game {
 class StoreReader;
 
 // Restores the saved farm once, when the farm screen starts: the truck, the progress, the shop counters
-// and the inventories, then plots, pens, machines, obstacles, fruit trees and decorations. A record that
-// cannot be read is skipped and the rest restores; a saved farm that cannot be read at all is left in
-// the store untouched, and the game says so.
+// and the inventories, then plots, pens, machines, obstacles, fruit trees and decorations. A store with
+// a level above 0 holds a saved farm; a value that is missing or cannot be read keeps its set-up value
+// and the rest restores. A saved farm that cannot be read at all is left in the store untouched, and
+// the game says so; one that was read but cannot be saved plays on, and the game says that too.
 class Load final : public engine::Component, public FarmPools {
   public:
     static constexpr int64_t kOneDay = 86400;
-    static constexpr const char* kUnreadable =
-        "Your saved farm could not be read. It has been kept as it was, and this visit to the farm will not "
-        "be saved.";
 
     void LoadCar(const StoreReader& r);
     void LoadDataGame(const StoreReader& r);
@@ -46,9 +44,10 @@ class Load final : public engine::Component, public FarmPools {
   private:
     engine::KeyValueStore& store();
     void RefreshTimeBegin(const StoreReader& r);
-    // The store holds something of a saved farm, but not one that can be read.
-    [[nodiscard]] static bool SavedFarmUnreadable(const StoreReader& r);
-    void KeepStoredFarm(const std::string& reason);
+    // The store holds a level, but not one that can be read: whether a farm is there cannot be told.
+    [[nodiscard]] static bool LevelUnreadable(const StoreReader& r);
+    void KeepStoredFarm(const std::string& cause);
+    void TellCannotSave(const std::string& cause);
 };
 
 }  // namespace game

@@ -48,8 +48,8 @@ bool Save::SaveGame() {
     SaveCar();
     SaveTrangTri();
     if (!store().save()) {
-        const auto& why = store().refusal() ? store().refusal() : store().problem();
-        engine().log().error("the farm could not be saved" + (why ? ": " + *why : std::string()));
+        engine().log().error("the farm could not be saved: " +
+                             store().lastError().value_or("no reason given"));
         return false;
     }
     return true;

@@ -19,8 +19,9 @@ namespace game {
 // power cut leaves either the whole previous farm or the whole new one.
 class Save final : public Singleton<Save>, public FarmPools {
   public:
-    // False, with a logged reason, when nothing was written (the store refused, for example because
-    // the saved farm could not be read and is kept as it is).
+    // False, with the reason logged and in the store's lastError(), when nothing was written: the store
+    // refused (the saved farm could not be read and is kept as it is) or the save failed (a full disk).
+    // What was not written stays for the next save to try again.
     bool SaveGame();
     void SaveDataGame();
     void SavePath();

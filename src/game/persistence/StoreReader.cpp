@@ -24,6 +24,11 @@ std::optional<int32_t> StoreReader::Int(std::string_view key) const {
     return v != nullptr ? std::optional<int32_t>(*v) : std::nullopt;
 }
 
+std::optional<int32_t> StoreReader::Int(std::string_view key, int32_t min, int32_t max) const {
+    const auto v = Int(key);
+    return v && *v >= min && *v <= max ? v : std::nullopt;
+}
+
 std::optional<float> StoreReader::Float(std::string_view key) const {
     const auto* v = value<float>(store_, key);
     return v != nullptr ? std::optional<float>(*v) : std::nullopt;
@@ -51,6 +56,12 @@ std::optional<engine::DateTime> StoreReader::Time(std::string_view key) const {
 
 bool StoreReader::Read(std::string_view key, int32_t& target) const {
     const auto v = Int(key);
+    if (v) target = *v;
+    return v.has_value();
+}
+
+bool StoreReader::ReadCount(std::string_view key, int32_t& target) const {
+    const auto v = Int(key, 0, std::numeric_limits<int32_t>::max());
     if (v) target = *v;
     return v.has_value();
 }

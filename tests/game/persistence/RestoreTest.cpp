@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <fstream>
 
 #include "app/DataFolder.hpp"
+#include "app/ScriptValues.hpp"
 #include "engine/store/SqliteStore.hpp"
 #include "game/core/CropManager.hpp"
 #include "game/core/GameManager.hpp"
@@ -26,19 +29,94 @@ void leaveAndReturn(GameHarness& h) {
     h.farm();
 }
 
-TEST(Restore, ALevelWithoutGoldIsNoSavedFarm) {
-    GameHarness h("no-gold");
+// Writes rows as another program could, kinds and values the game never writes included.
+void runSql(const GameHarness& h, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(app::DataFolder::storeFile(h.dir()).c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// A level-5 farm written into the store, then changed by `edit`, and the farm screen two seconds on.
+nlohmann::json restoredFarm(GameHarness& h, const std::string& edit) {
     h.quit();
     editStore(h, [](engine::KeyValueStore& s) {
-        s.setInt("Level", 1);
-        s.setString("TimeBegin", "2026-12-24 09:00:00");
+        s.setInt("Level", 5);
+        s.setInt("Gold", 4200);
+        s.setInt("Ruby", 7);
+        s.setInt("change_gold_save", 1);
+        s.setInt("Experiecce", 3);
+        s.setInt("Hasexperiece", 90);
+        s.setInt("luami", 12);
+        s.setString("TimeBegin", "2026-12-20 09:00:00");
     });
+    if (!edit.empty()) runSql(h, edit);
     h.start();
     h.farm();
-    EXPECT_EQ(h.state()["level"], 0);
-    h.seconds(1.6);
-    EXPECT_EQ(h.state()["level"], 1);  // a new game starts again
-    EXPECT_EQ(h.state()["gold"], 2000);
+    h.seconds(2.0);
+    return h.state();
+}
+
+TEST(Restore, AValueMissingOrOutOfRangeKeepsItsSetUpValueAndTheRestRestores) {
+    struct Case {
+        const char* edit;
+        const char* path;
+        int setUp;
+    };
+    const Case cases[] = {
+        {"DELETE FROM kv WHERE key = 'Gold'", "gold", 0},
+        {"UPDATE kv SET kind = 7 WHERE key = 'Gold'", "gold", 0},  // a kind this version does not know
+        {"UPDATE kv SET value = -5 WHERE key = 'Gold'", "gold", 0},
+        {"UPDATE kv SET value = 4294971496 WHERE key = 'Gold'", "gold", 0},  // 4200 + 2^32: not 4200
+        {"UPDATE kv SET value = -1 WHERE key = 'Ruby'", "ruby", 0},
+        {"UPDATE kv SET value = -3 WHERE key = 'luami'", "silo.numberLuaMi", 0},
+        {"UPDATE kv SET value = -90 WHERE key = 'Hasexperiece'", "hasExperienced", 0},
+    };
+    for (const Case& c : cases) {
+        GameHarness h("range");
+        const nlohmann::json farm = restoredFarm(h, c.edit);
+        // A saved farm: no new game's reward, and everything else as it was saved.
+        EXPECT_EQ(farm["level"], 5) << c.edit;
+        EXPECT_EQ(farm["ui"]["openPopups"], nlohmann::json::array()) << c.edit;
+        EXPECT_EQ(*app::ScriptValues::lookup(farm, c.path), c.setUp) << c.edit;
+        for (const auto& [path, saved] :
+             {std::pair{"gold", 4200}, {"ruby", 7}, {"silo.numberLuaMi", 12}, {"experience", 3}}) {
+            if (std::string(path) == c.path) continue;
+            EXPECT_EQ(*app::ScriptValues::lookup(farm, path), saved) << c.edit << " " << path;
+        }
+    }
+}
+
+TEST(Restore, ALevelOfZeroOrLessIsNoSavedFarmAndTheNewGameSaves) {
+    for (const char* level : {"0", "-2"}) {
+        GameHarness h(std::string("level-") + level);
+        const nlohmann::json farm =
+            restoredFarm(h, std::string("UPDATE kv SET value = ") + level + " WHERE key = 'Level'");
+        EXPECT_EQ(farm["level"], 1) << level;  // the new game's first reward
+        EXPECT_EQ(farm["gold"], 2000) << level;
+        EXPECT_EQ(farm["ui"]["systemNotice"], "") << level;
+        h.quit();
+        engine::SqliteStore store(app::DataFolder::storeFile(h.dir()));
+        EXPECT_EQ(store.getInt("Level"), 1) << level;
+        h.start();
+    }
+}
+
+TEST(Restore, ALevelThatCannotBeReadKeepsTheStoredFarm) {
+    const std::string tooHigh = std::to_string(game::GameManager::MaxLevel() + 1);
+    for (const std::string& edit : {"UPDATE kv SET value = " + tooHigh + " WHERE key = 'Level'",
+                                    std::string("UPDATE kv SET value = 4294967301 WHERE key = 'Level'")}) {
+        GameHarness h("level-unreadable");
+        const nlohmann::json farm = restoredFarm(h, edit);
+        EXPECT_NE(
+            farm["ui"]["systemNotice"].get<std::string>().find("could not be read: its level cannot be read"),
+            std::string::npos)
+            << edit;
+        h.quit();
+        engine::SqliteStore store(app::DataFolder::storeFile(h.dir()));
+        EXPECT_EQ(store.getInt("Gold"), 4200) << edit;  // not written over by the new game
+        h.start();
+    }
 }
 
 TEST(Restore, RecordsThatCannotBeReadAreSkippedAndTheRestRestores) {
@@ -93,7 +171,9 @@ TEST(Restore, ADamagedFileIsLeftAsItIs) {
     }
     h.start();
     h.newFarm();
-    EXPECT_NE(h.state()["ui"]["systemNotice"].get<std::string>().find("could not be read"), std::string::npos);
+    EXPECT_NE(h.state()["ui"]["systemNotice"].get<std::string>().find(
+                  "could not be read: the save file is damaged (file is not a database)"),
+              std::string::npos);
     EXPECT_NE(h.state()["store"]["problem"].get<std::string>().find("damaged"), std::string::npos);
     h.quit();
     std::ifstream in(file, std::ios::binary);
