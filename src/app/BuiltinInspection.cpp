@@ -95,11 +95,12 @@ void writeUi(engine::Engine& engine, Inspection::Json& section) {
 
 void BuiltinInspection::install(engine::Engine& engine, engine::Inspection& inspection) {
     engine::Engine* e = &engine;
-    inspection.addTarget("screen", [](std::string_view arg, std::string_view whole) {
+    inspection.addTarget("screen", [e](std::string_view arg, std::string_view whole) {
         float x = 0;
         float y = 0;
-        if (!parsePair(arg, x, y)) return Place{std::nullopt, "target " + std::string(whole) + " is not screen:X,Y"};
-        return Place::at({x, y});
+        if (!parsePair(arg, x, y))
+            return Place{std::nullopt, "target " + std::string(whole) + " is not screen:X,Y"};
+        return Place::onScreen({x, y}, e->screen().size(), whole);
     });
     inspection.addTarget("@", [e](std::string_view arg, std::string_view whole) {
         float x = 0;
@@ -107,7 +108,7 @@ void BuiltinInspection::install(engine::Engine& engine, engine::Inspection& insp
         if (!parsePair(arg, x, y)) return Place{std::nullopt, "target " + std::string(whole) + " is not @X,Y"};
         const engine::Camera* camera = e->mainCamera();
         if (camera == nullptr) return Place{std::nullopt, "target " + std::string(whole) + ": this scene has no camera"};
-        return Place::at(camera->worldToScreen({x, y}, e->screen()));
+        return Place::onScreen(camera->worldToScreen({x, y}, e->screen()), e->screen().size(), whole);
     });
     inspection.addTarget("ui", [e](std::string_view arg, std::string_view whole) { return resolveControl(*e, arg, whole); });
 

@@ -81,7 +81,7 @@ std::optional<std::string> HeadlessRunner::tap(std::string_view target) {
 }
 
 int HeadlessRunner::run(const std::string& scriptText) {
-    const ParsedScript script = PlayScript::parse(scriptText, setup_.game->commands());
+    const ParsedScript script = PlayScript::parse(scriptText, setup_.game->commands(), clock_->nowLocal());
     if (script.errorLine != 0) {
         *setup_.err << setup_.scriptName << ":" << script.errorLine << ": " << script.error << '\n';
         return 2;

@@ -1,14 +1,13 @@
 #include "app/Main.hpp"
 
 #include <fstream>
-#include <iostream>
-#include <sstream>
 
 #include "app/AssetsLocator.hpp"
 #include "app/CommandLine.hpp"
 #include "app/DataFolder.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "app/InstanceLock.hpp"
+#include "app/ScriptFile.hpp"
 #include "app/WindowHost.hpp"
 #include "engine/services/Log.hpp"
 
@@ -31,24 +30,10 @@ void addLogSinks(engine::Log& log, const std::filesystem::path& dataDir, bool ve
     }
 }
 
-bool readScript(const std::string& name, std::istream& in, std::string& text) {
-    std::ifstream file;
-    std::istream* source = &in;
-    if (name != "-") {
-        file.open(name, std::ios::binary);
-        if (!file) return false;
-        source = &file;
-    }
-    std::ostringstream all;
-    all << source->rdbuf();
-    text = all.str();
-    return true;
-}
-
 }  // namespace
 
-int runMain(const std::vector<std::string>& args, engine::GameModule& game, std::istream& in, std::ostream& out,
-            std::ostream& err) {
+int runMain(const std::vector<std::string>& args, engine::GameModule& game, int standardInput,
+            std::ostream& out, std::ostream& err) {
     const ParsedCommandLine parsed = parseCommandLine(args);
     const Options& o = parsed.options;
     if (!parsed.error.empty()) {
@@ -64,9 +49,11 @@ int runMain(const std::vector<std::string>& args, engine::GameModule& game, std:
         return 0;
     }
     std::string scriptText;
-    if (o.headless && !readScript(o.script, in, scriptText)) {
-        err << "tillhaven: cannot read the script " << o.script << '\n';
-        return 2;
+    if (o.headless) {
+        if (const auto problem = ScriptFile::read(o.script, standardInput, scriptText)) {
+            err << "tillhaven: cannot read the script " << o.script << ": " << *problem << '\n';
+            return 2;
+        }
     }
     const std::filesystem::path dataDir = o.dataDir.value_or(DataFolder::defaultPath());
     if (const auto problem = DataFolder::ensure(dataDir)) {

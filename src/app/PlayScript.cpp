@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -39,23 +40,58 @@ std::string checkStore(const std::vector<std::string>& a) {
     return {};
 }
 
+constexpr const char* kDayOfFrames = " (a day of frames)";
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A count of frames: a whole number from 0 to a day of frames; an error text, or empty.
+std::string checkFrames(const std::string& command, const std::string& text, const char* usage) {
+    int n = 0;
+    const bool read = ScriptValues::wholeNumber(text, n) && n >= 0;
+    if (!read && !allDigits(text)) return usage;
+    if (!read || n > ScriptValues::kMaxFrames) {
+        return command + ": " + text + " is more than " + std::to_string(ScriptValues::kMaxFrames) +
+               " (a day of frames)";
+    }
+    return {};
+}
+
+// "+3153600000000000000000d": a shift in the right form that no clock can take.
+bool shiftTooLarge(std::string_view text) {
+    return text.size() > 2 && (text.front() == '+' || text.front() == '-') &&
+           std::string_view("smhd").find(text.back()) != std::string_view::npos &&
+           allDigits(text.substr(1, text.size() - 2));
+}
+
 // The argument checks of the built-in commands; an error text, or empty.
 std::string checkArguments(const ScriptCommand& c) {
     const auto& a = c.args;
     if (c.name == "frames") {
-        int n = 0;
-        if (!ScriptValues::wholeNumber(a[0], n) || n < 0) return "frames needs a whole number of frames";
+        if (std::string problem = checkFrames("frames", a[0], "frames needs a whole number of frames");
+            !problem.empty()) {
+            return problem;
+        }
     } else if (c.name == "wait") {
         double s = 0;
         if (!ScriptValues::seconds(a[0], s) || s < 0) return "wait needs a number of seconds, like 1.5";
+        if (s > ScriptValues::kMaxSeconds) return "wait: " + a[0] + " is more than 86400 seconds (a day)";
     } else if (c.name == "clock") {
         int64_t shift = 0;
         if (!ScriptValues::clockShift(a[0], shift) && !engine::DateTime::parse(a[0])) {
+            if (shiftTooLarge(a[0])) {
+                return "clock: " + a[0] + " moves the clock past the year " +
+                       (a[0].front() == '+' ? "9999" : "1");
+            }
             return "clock needs +DURATION or -DURATION (s, m, h or d: +90s, -3h) or \"YYYY-MM-DD HH:MM:SS\"";
         }
     } else if (c.name == "hold") {
-        int n = 0;
-        if (!ScriptValues::wholeNumber(a[1], n) || n < 0) return "hold needs a target and a whole number of frames";
+        if (std::string problem =
+                checkFrames("hold", a[1], "hold needs a target and a whole number of frames");
+            !problem.empty()) {
+            return problem;
+        }
     } else if (c.name == "key") {
         if (a[0] != "back") return "key knows only back";
     } else if (c.name == "store") {
@@ -71,6 +107,32 @@ std::string checkArguments(const ScriptCommand& c) {
         const bool mayBeEmpty = c.name == "expect" || (c.name == "store" && i == 3);
         if (a[i].empty() && !mayBeEmpty) return c.name + " has an empty argument";
     }
+    return {};
+}
+
+// Follows the clock as the script will move it: `clock`, `wait`, `frames` and `hold` (the few frames
+// other commands run are far too few to matter). An error text when it would leave the years 1 to 9999.
+std::string followClock(const ScriptCommand& c, int64_t& now) {
+    static const int64_t first = engine::DateTime::fromCivil(1, 1, 1)->secondsSinceEpoch();
+    static const int64_t last = engine::DateTime::fromCivil(9999, 12, 31, 23, 59, 59)->secondsSinceEpoch();
+    int64_t shift = 0;
+    int frames = 0;
+    double seconds = 0;
+    if (c.name == "clock" && ScriptValues::clockShift(c.args[0], shift)) {
+        // Compared before adding, so no shift can overflow.
+        if (shift > last - now || shift < first - now) {
+            return "clock: " + c.args[0] + " moves the clock past the year " + (shift > 0 ? "9999" : "1");
+        }
+        now += shift;
+    } else if (c.name == "clock") {
+        now = engine::DateTime::parse(c.args[0])->secondsSinceEpoch();
+    } else if (c.name == "wait" && ScriptValues::seconds(c.args[0], seconds)) {
+        now += static_cast<int64_t>(std::ceil(seconds));
+    } else if ((c.name == "frames" && ScriptValues::wholeNumber(c.args[0], frames)) ||
+               (c.name == "hold" && ScriptValues::wholeNumber(c.args[1], frames))) {
+        now += frames / 60 + 1;
+    }
+    if (now > last) return c.name + ": the clock would pass the year 9999";
     return {};
 }
 
@@ -113,8 +175,11 @@ bool PlayScript::split(const std::string& line, std::vector<std::string>& words,
     return true;
 }
 
-ParsedScript PlayScript::parse(const std::string& text, const std::vector<engine::GameModule::CommandSpec>& gameCommands) {
+ParsedScript PlayScript::parse(const std::string& text,
+                               const std::vector<engine::GameModule::CommandSpec>& gameCommands,
+                               std::optional<engine::DateTime> start) {
     ParsedScript parsed;
+    int64_t now = start ? start->secondsSinceEpoch() : 0;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -172,7 +237,8 @@ ParsedScript PlayScript::parse(const std::string& text, const std::vector<engine
             return parsed;
         }
         if (builtin != builtinCommands().end()) {
-            const std::string problem = checkArguments(c);
+            std::string problem = checkArguments(c);
+            if (problem.empty() && start) problem = followClock(c, now);
             if (!problem.empty()) {
                 parsed.errorLine = number;
                 parsed.error = problem;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/inspect/GameModule.hpp"
+#include "engine/time/DateTime.hpp"
 
 namespace app {
 
@@ -23,13 +25,16 @@ struct ParsedScript {
 
 // Reads a play script: one command a line, '#' starts a comment outside quotes, words are separated
 // by blanks and a double-quoted text is one word. Every command and its arguments are checked
-// before anything runs.
+// before anything runs: numbers within their bounds (at most a day of frames) and, from the clock the
+// script starts at, no move of the clock past the year 9999.
 class PlayScript {
 public:
-    [[nodiscard]] static ParsedScript parse(const std::string& text,
-                                            const std::vector<engine::GameModule::CommandSpec>& gameCommands);
-    // Splits a line into words; false (with the reason) for an unclosed quote.
-    [[nodiscard]] static bool split(const std::string& line, std::vector<std::string>& words, std::string& error);
+  [[nodiscard]] static ParsedScript parse(const std::string& text,
+                                          const std::vector<engine::GameModule::CommandSpec>& gameCommands,
+                                          std::optional<engine::DateTime> start = std::nullopt);
+  // Splits a line into words; false (with the reason) for an unclosed quote.
+  [[nodiscard]] static bool split(const std::string& line, std::vector<std::string>& words,
+                                  std::string& error);
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace app {
 namespace {
@@ -48,7 +49,10 @@ bool ScriptValues::clockShift(std::string_view text, int64_t& out) {
     const std::string_view digits = text.substr(1, text.size() - 2);
     int64_t amount = 0;
     const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), amount);
-    if (r.ec != std::errc{} || r.ptr != digits.data() + digits.size() || amount < 0 || amount > 36500LL * 86400) return false;
+    if (r.ec != std::errc{} || r.ptr != digits.data() + digits.size() || amount < 0 ||
+        amount > std::numeric_limits<int64_t>::max() / unit) {
+        return false;
+    }
     out = sign * amount * unit;
     return true;
 }

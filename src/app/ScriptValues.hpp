@@ -14,9 +14,14 @@ class ScriptValues {
 public:
     using Json = nlohmann::json;
 
+    // The most a wait, frames or hold may run: a day of frames.
+    static constexpr int kMaxFrames = 86400 * 60;
+    static constexpr double kMaxSeconds = 86400.0;
+
     [[nodiscard]] static bool wholeNumber(std::string_view text, int& out);
     [[nodiscard]] static bool seconds(std::string_view text, double& out);
-    // "+90s", "-3h", "+2d", "+5m": a signed shift of the clock in seconds.
+    // "+90s", "-3h", "+2d", "+5m": a signed shift of the clock in seconds (any size that does not
+    // overflow; where it takes the clock is the caller's to check).
     [[nodiscard]] static bool clockShift(std::string_view text, int64_t& out);
     // The values of store set: a 32-bit integer, and a finite float, each the whole word.
     [[nodiscard]] static bool int32(std::string_view text, int32_t& out);

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,5 +10,5 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     game::TillhavenGame game;
-    return app::runMain(args, game, std::cin, std::cout, std::cerr);
+    return app::runMain(args, game, STDIN_FILENO, std::cout, std::cerr);
 }

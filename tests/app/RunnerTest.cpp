@@ -98,6 +98,12 @@ TEST_F(Runner, AMissingOrHiddenTargetFailsTheRunAndIsNamed) {
         {"tap stone:2\n", "meadow.play:1: target stone:2 is hidden"},
         {"tap stone:9\n", "meadow.play:1: target stone:9 does not exist"},
         {"tap barn\n", "meadow.play:1: target barn does not exist"},
+        {"tap screen:nan,nan\n", "meadow.play:1: target screen:nan,nan is not a finite point"},
+        {"drag screen:10,10 screen:inf,5\n", "meadow.play:1: target screen:inf,5 is not a finite point"},
+        {"tap screen:5000,10\n", "meadow.play:1: target screen:5000,10 is off the screen"},
+        {"tap screen:-1,10\n", "meadow.play:1: target screen:-1,10 is off the screen"},
+        {"press @1e30,0\n", "meadow.play:1: target @1e30,0 is off the screen"},
+        {"move @nan,0\n", "meadow.play:1: target @nan,0 is not a finite point"},
         {"greet nobody\n", "meadow.play:1: greet: nobody is there"},
         {"type ui:btnHello hi\n", "meadow.play:1: type: ui:btnHello is not an input field"},
         {"type ui:btnHidden hi\n", "meadow.play:1: target ui:btnHidden is hidden"},
@@ -191,9 +197,13 @@ TEST_F(Runner, ScriptsThatCannotBeParsedStopBeforeAnythingRuns) {
         {"frames 2\ntapp ui:btnHello\n", "meadow.play:2: unknown command tapp"},
         {"wait soon\n", "meadow.play:1: wait needs a number of seconds, like 1.5"},
         {"frames -1\n", "meadow.play:1: frames needs a whole number of frames"},
-        {"\n\nclock tomorrow\n", "meadow.play:3: clock needs +DURATION or -DURATION (s, m, h or d: +90s, -3h) or \"YYYY-MM-DD HH:MM:SS\""},
+        {"\n\nclock tomorrow\n",
+         "meadow.play:3: clock needs +DURATION or -DURATION (s, m, h or d: +90s, -3h) or \"YYYY-MM-DD "
+         "HH:MM:SS\""},
         {"expect gold ~ 5\n", "meadow.play:1: expect: ~ is not one of == != < <= > >= contains"},
-        {"expect gold == Gold\n", "meadow.play:1: expect: Gold is not a value (a number, true, false, null, or a text in double quotes)"},
+        {"expect gold == Gold\n",
+         "meadow.play:1: expect: Gold is not a value (a number, true, false, null, or a text in double "
+         "quotes)"},
         {"expect reward.lines[0] == \"Gold: 2000\n", "meadow.play:1: a text in double quotes is not closed"},
         {"drag ui:btnHello\n", "meadow.play:1: drag takes 2 or more arguments, not 1"},
         {"tap\n", "meadow.play:1: tap takes 1 argument, not 0"},
@@ -201,15 +211,39 @@ TEST_F(Runner, ScriptsThatCannotBeParsedStopBeforeAnythingRuns) {
         {"greet a b\n", "meadow.play:1: greet takes 0 to 1 arguments, not 2"},
         {"store set gold int\n", "meadow.play:1: store needs set KEY int|float|text VALUE or delete KEY"},
         {"store delete gold now\n", "meadow.play:1: store needs set KEY int|float|text VALUE or delete KEY"},
-        {"store set gold int 2147483648\n", "meadow.play:1: store set: 2147483648 is not a 32-bit whole number"},
+        {"store set gold int 2147483648\n",
+         "meadow.play:1: store set: 2147483648 is not a 32-bit whole number"},
         {"store set gold float nan\n", "meadow.play:1: store set: nan is not a finite number"},
         {"store set gold flag True\n", "meadow.play:1: store set: the kind is int, float or text, not flag"},
+        {"wait 1e9\n", "meadow.play:1: wait: 1e9 is more than 86400 seconds (a day)"},
+        {"frames 5184001\n", "meadow.play:1: frames: 5184001 is more than 5184000 (a day of frames)"},
+        {"frames 99999999999\n", "meadow.play:1: frames: 99999999999 is more than 5184000 (a day of frames)"},
+        {"hold stone:0 2147483647\n",
+         "meadow.play:1: hold: 2147483647 is more than 5184000 (a day of frames)"},
+        {"clock +3153600000d\n", "meadow.play:1: clock: +3153600000d moves the clock past the year 9999"},
+        {"clock +99999999999999999999s\n",
+         "meadow.play:1: clock: +99999999999999999999s moves the clock past the year 9999"},
+        {"clock -800000d\n", "meadow.play:1: clock: -800000d moves the clock past the year 1"},
+        {"clock \"9999-12-31 23:00:00\"\nwait 3601\n",
+         "meadow.play:2: wait: the clock would pass the year 9999"},
+        {"clock \"9999-12-31 23:00:00\"\nclock +1h\n",
+         "meadow.play:2: clock: +1h moves the clock past the year 9999"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(play(c.script), 2) << c.script;
         EXPECT_EQ(err.str(), std::string(c.message) + "\n");
     }
     EXPECT_FALSE(fs::exists(dir / "farm.db"));  // nothing ran
+}
+
+TEST_F(Runner, NumbersRunUpToTheirBounds) {
+    EXPECT_EQ(play("clock \"9999-12-31 22:59:00\"\n"
+                   "wait 3599\n"
+                   "expect clock == \"9999-12-31 23:58:59\"\n"
+                   "clock -2900000d\n"
+                   "expect clock == \"2060-01-25 23:58:59\"\n"),
+              0)
+        << err.str();
 }
 
 TEST_F(Runner, CommentsAndBlankLinesAreSkipped) {

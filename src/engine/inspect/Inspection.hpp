@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -32,6 +33,9 @@ public:
         static Place hidden(std::string_view target) { return {std::nullopt, "target " + std::string(target) + " is hidden"}; }
         // The point, if a pointer on a screen of that size can reach it.
         static Place onScreen(Vec2 p, Vec2 screenSize, std::string_view target) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+                return {std::nullopt, "target " + std::string(target) + " is not a finite point"};
+            }
             if (p.x < 0 || p.y < 0 || p.x >= screenSize.x || p.y >= screenSize.y) {
                 return {std::nullopt, "target " + std::string(target) + " is off the screen"};
             }

@@ -65,12 +65,12 @@ void addStores(engine::Inspection& inspection) {
     });
 }
 
+// Every scene has it, so a popup of the lobby shows as one of the farm does.
 void addUi(engine::Engine& e, engine::Inspection& inspection) {
     inspection.addSection("ui", [&e](Json& s) {
         const UiControl* ui = UiControl::Instance();
-        if (ui == nullptr) return;
-        s["isLockUI"] = ui->isLockUI;
-        s["isCheckUI"] = ui->isCheckUI;
+        s["isLockUI"] = ui != nullptr && ui->isLockUI;
+        s["isCheckUI"] = ui != nullptr && ui->isCheckUI;
         Json open = Json::array();
         if (engine::Scene* scene = e.scenes().active()) {
             for (DialogHandler* popup : scene->findObjectsOfType<DialogHandler>())

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "engine/Engine.hpp"
@@ -103,7 +104,7 @@ Place farmPoint(engine::Engine& e, std::string_view arg, std::string_view whole)
     if (!parsePoint(arg, point)) return {std::nullopt, "target " + std::string(whole) + " is not @X,Y"};
     const engine::Camera* camera = e.mainCamera();
     if (camera == nullptr) return Place::missing(whole);
-    return Place::at(camera->worldToScreen(farmToWorld(e, point), e.screen()));
+    return Place::onScreen(camera->worldToScreen(farmToWorld(e, point), e.screen()), e.screen().size(), whole);
 }
 
 }  // namespace
@@ -122,7 +123,9 @@ void FarmTargets::Install(engine::Engine& engine, engine::Inspection& inspection
 std::optional<engine::Vec2> FarmTargets::WorldPoint(engine::Engine& engine, std::string_view target) {
     if (target.starts_with('@')) {
         engine::Vec2 point;
-        if (!parsePoint(target.substr(1), point)) return std::nullopt;
+        // A point that is not finite is nowhere a view could go.
+        if (!parsePoint(target.substr(1), point) || !std::isfinite(point.x) || !std::isfinite(point.y))
+            return std::nullopt;
         return farmToWorld(engine, point);
     }
     const size_t colon = target.find(':');

@@ -69,6 +69,9 @@ engine::Routine Car::MoveDistance4() {
 }
 
 void Car::StartGoHome() {
+    // A trip is one trip: the truck on the road brings the reward home with the order's payment, at the
+    // end of its own trip, instead of starting a second drive beside it.
+    if (onTrip_) return;
     MoveDistance1();
     state = true;
 }
@@ -136,7 +139,7 @@ void Car::Collect() {
         flash->FlashStar({at.x + offset, at.y + offset, 0});
     }
     // A truck that a reward has just sent home keeps the look of a truck bringing payment.
-    if (!state) Show(1);
+    if (!onTrip_) Show(1);
 }
 
 }  // namespace game

@@ -43,6 +43,7 @@ public:
     static constexpr double kAwaySeconds = 120.0;
 
     void MoveCarItem() { MoveDistance3(); }
+    // The level reward's drive home; a truck already on the road brings the reward at the end of its trip.
     void StartGoHome();
     void LoadCar();
     void MoveDistance1();
