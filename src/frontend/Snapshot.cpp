@@ -2,6 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
 #include "engine/Engine.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/scene/Screen.hpp"
@@ -27,14 +32,63 @@ SurfacePtr Snapshot::render(engine::Engine& engine) {
     return render(list, engine.screen().width(), engine.screen().height(), engine.log());
 }
 
+namespace {
+
+// SDL_image does not look at what its writes return, so a full disk would pass for a written picture:
+// the picture is made in memory, and written and flushed with every result looked at.
+size_t appendToBuffer(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* bytes = static_cast<std::vector<unsigned char>*>(rw->hidden.unknown.data1);
+    const auto* first = static_cast<const unsigned char*>(data);
+    bytes->insert(bytes->end(), first, first + size * count);
+    return count;
+}
+
+Sint64 bufferSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(rw->hidden.unknown.data1)->size());
+}
+
+// Only asked where the end is; the picture is written straight through.
+Sint64 bufferSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    return offset == 0 && whence != RW_SEEK_SET ? bufferSize(rw) : -1;
+}
+
+std::optional<std::string> encodePng(SDL_Surface* rgb, std::vector<unsigned char>& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (rw == nullptr) return std::string("cannot encode the picture: ") + SDL_GetError();
+    rw->hidden.unknown.data1 = &bytes;
+    rw->write = appendToBuffer;
+    rw->size = bufferSize;
+    rw->seek = bufferSeek;
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->close = [](SDL_RWops*) { return 0; };
+    const int result = IMG_SavePNG_RW(rgb, rw, 0);
+    SDL_FreeRW(rw);
+    if (result != 0) return std::string("cannot encode the picture: ") + IMG_GetError();
+    return std::nullopt;
+}
+
+std::optional<std::string> writeWhole(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (out == nullptr) return "cannot write " + file.string() + ": " + std::strerror(errno);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+    const int error = errno;
+    const bool closed = std::fclose(out) == 0;
+    if (written && closed) return std::nullopt;
+    // A torn picture is no picture; a device (/dev/full) is left alone.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) std::filesystem::remove(file, ec);
+    return "cannot write " + file.string() + ": " + std::strerror(written ? errno : error);
+}
+
+}  // namespace
+
 std::optional<std::string> Snapshot::savePng(SDL_Surface* surface, const std::filesystem::path& file) {
     // Opaque RGB: the picture of a screen has no transparency, and the file is smaller.
     const SurfacePtr rgb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0));
     if (!rgb) return std::string("cannot convert the picture: ") + SDL_GetError();
-    if (IMG_SavePNG(rgb.get(), file.string().c_str()) != 0) {
-        return "cannot write " + file.string() + ": " + IMG_GetError();
-    }
-    return std::nullopt;
+    std::vector<unsigned char> bytes;
+    if (auto problem = encodePng(rgb.get(), bytes)) return problem;
+    return writeWhole(file, bytes);
 }
 
 std::optional<std::string> Snapshot::writePng(engine::Engine& engine, const std::filesystem::path& file) {
