@@ -17,14 +17,17 @@ bool parseNumber(const std::string& text, T& out) {
 std::string usageText() {
     return "Usage:\n"
            "  tillhaven [--data-dir DIR] [--fullscreen] [--size WxH] [--verbose]\n"
-           "  tillhaven --headless --script FILE [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed N]\n"
+           "  tillhaven --headless --script FILE [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed "
+           "N]\n"
+           "            [--size WxH]\n"
            "\n"
            "  --headless        run without a window, playing the script (FILE, or - for standard input)\n"
            "  --data-dir DIR    where the farm is kept (default: $XDG_DATA_HOME/tillhaven)\n"
            "  --clock TIME      the local date and time the headless game starts at (default: now)\n"
            "  --seed N          the seed of every random draw, so a run repeats exactly\n"
            "  --fullscreen      start in full screen (F11 switches)\n"
-           "  --size WxH        the window's size in pixels (default 1280x720)\n"
+           "  --size WxH        the window's size in pixels (default 1280x720); headless, the screen's\n"
+           "                    size that screenshots are drawn at\n"
            "  --verbose         also write the log to standard error\n"
            "  --help, --version\n";
 }

@@ -35,6 +35,8 @@ void HeadlessRunner::startApplication() {
     host.log = setup_.log;
     host.seed = setup_.seed;
     host.assetsDir = setup_.assetsDir;
+    host.width = setup_.width;
+    host.height = setup_.height;
     app_ = std::make_unique<Application>(*setup_.game, host);
     played_ = false;
     if (app_->storeProblem()) *setup_.err << "tillhaven: " << *app_->storeProblem() << '\n';

@@ -44,6 +44,9 @@ public:
         std::ostream* err = nullptr;
         std::string scriptName = "script";
         Screenshotter screenshot;
+        // The screen the game lays itself out on, and screenshots are drawn at.
+        int width = 1280;
+        int height = 720;
     };
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;

@@ -82,6 +82,8 @@ int runMain(const std::vector<std::string>& args, engine::GameModule& game, int 
     setup.err = &err;
     setup.scriptName = o.script == "-" ? "<stdin>" : o.script;
     setup.screenshot = WindowHost::screenshotter();
+    setup.width = o.width;
+    setup.height = o.height;
     HeadlessRunner runner(std::move(setup));
     return runner.run(scriptText);
 }

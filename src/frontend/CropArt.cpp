@@ -32,6 +32,16 @@ void tilledSoil(const Sketch& s) {
     }
 }
 
+// A small wooden sign at the back of a young plot with the crop's picture on it: a plot just sown tells
+// at a glance that it is sown, and with what.
+void cropSign(const Sketch& s, const ArtBook& book, const std::string& crop) {
+    s.line({50, 34}, {50, 50}, 4, P::kWoodDark);
+    s.roundedRect(25, 0, 50, 38, 8);
+    s.fillKeep(P::kParchment);
+    s.outline(3, P::kWoodDark);
+    book.paintInside(s, "icon:" + crop, 50, 19, 34);
+}
+
 void seeds(const Sketch& s) {
     for (const Point& p : spots()) {
         s.ellipse(p.x, p.y + 4, 5, 3);
@@ -148,11 +158,22 @@ const std::vector<Crop>& crops() {
 void CropArt::addTo(ArtBook& book) {
     book.contain("Patch", 1.0, tilledSoil);
     book.alias("icon:Patch", "Patch");
+    const ArtBook* self = &book;
     for (const Crop& crop : crops()) {
         const std::string n = crop.name;
-        book.contain(n + "_0", 1.0, seeds);
-        book.contain(n + "_1", 1.0, [leaf = crop.leaf](const Sketch& s) { sprouts(s, 16, leaf); });
-        book.contain(n + "_2", 1.0, [leaf = crop.leaf](const Sketch& s) { sprouts(s, 24, leaf); });
+        // The young stages look alike but for their sign; the grown ones show the crop itself.
+        book.contain(n + "_0", 1.0, [self, n](const Sketch& s) {
+            seeds(s);
+            cropSign(s, *self, n);
+        });
+        book.contain(n + "_1", 1.0, [self, n, leaf = crop.leaf](const Sketch& s) {
+            sprouts(s, 16, leaf);
+            cropSign(s, *self, n);
+        });
+        book.contain(n + "_2", 1.0, [self, n, leaf = crop.leaf](const Sketch& s) {
+            sprouts(s, 24, leaf);
+            cropSign(s, *self, n);
+        });
         book.contain(n + "_3", 1.0, [crop](const Sketch& s) { grown(s, crop, false); });
         book.contain(n + "_4", 1.0, [crop](const Sketch& s) { grown(s, crop, true); });
         if (crop.glyph != nullptr) {

@@ -224,27 +224,6 @@ void hills(const Sketch& s, double horizon) {
     }
 }
 
-void lobbyBack(const Sketch& s, const ArtBook& book) {
-    hills(s, 0.5);
-    const double w = s.width();
-    const double h = s.height();
-    const double k = h / 100.0;
-    s.isolated([&] {
-        cairo_scale(s.cr(), k, k);
-        const double wu = w / k;
-        // The game shows this picture larger than the screen, so the farm gathers about the middle.
-        book.paintInside(s, "TreeBig", wu * 0.25, 56, 18);
-        book.paintInside(s, "Nhaluongthuc", wu * 0.31, 52, 18);
-        book.paintInside(s, "Nhathucpham", wu * 0.37, 54, 20);
-        book.paintInside(s, "MainHouse", wu * 0.64, 55, 18);
-        book.paintInside(s, "AppleTree_3", wu * 0.74, 60, 16);
-        book.paintInside(s, "AppleTree_Fruit", wu * 0.74, 60, 16);
-        for (int i = 0; i < 5; ++i) book.paintInside(s, "Wheat_4", wu * (0.42 + i * 0.035), 70, 9);
-        book.paintInside(s, "Cow_Idle", wu * 0.6, 68, 9);
-        book.paintInside(s, "Chicken_Idle", wu * 0.66, 71, 6);
-    });
-}
-
 void logo(const Sketch& s) {
     const double w = s.width();
     s.roundedRect(8, 18, w - 16, 64, 30);
@@ -321,8 +300,8 @@ void UiArt::addTo(ArtBook& book) {
     book.stretch("ui:BarFill", barFill);
     book.stretch("ui:Glow", glowRing);
     book.stretch("ui:SplashBack", [](const Sketch& s) { hills(s, 0.62); });
-    const ArtBook* self = &book;
-    book.stretch("ui:LobbyBack", [self](const Sketch& s) { lobbyBack(s, *self); });
+    // The lobby's farm stands on these hills in pictures of its own.
+    book.stretch("ui:LobbyBack", [](const Sketch& s) { hills(s, 0.5); });
     book.contain("ui:Logo", 3.2, logo);
     book.stretch("ui:PlayButton", playButton);
     book.stretch("ui:Notice", [](const Sketch& s) { pill(s, P::kInk, 0.7); });

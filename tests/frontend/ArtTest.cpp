@@ -6,9 +6,11 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "engine/render/DrawList.hpp"
 #include "engine/services/Log.hpp"
+#include "frontend/PictureDiff.hpp"
 #include "frontend/PixelProbe.hpp"
 #include "frontend/Snapshot.hpp"
 
@@ -140,3 +142,34 @@ TEST(Art, BoardsKeepOneFrameWhateverTheirSize) {
 }
 
 }  // namespace
+
+// A plot just sown looks sown, and shows what: the first growth picture of every crop stands out from
+// bare soil and from every other crop's, at the size a plot is shown on the farm.
+TEST(Art, APlotJustSownLooksSownAndTellsItsCrop) {
+    const auto plot = [](const char* crop) {
+        engine::Log log;
+        engine::DrawList list;
+        list.background = engine::Color::rgb(120, 180, 80);
+        list.world.push_back(worldSprite("Patch", {30, 30}, {1.1F, 1.1F}));
+        if (crop != nullptr)
+            list.world.push_back(worldSprite(std::string(crop) + "_0", {30, 30}, {1.1F, 1.1F}));
+        return frontend::Snapshot::render(list, 60, 60, log);
+    };
+    const char* crops[] = {"Wheat", "Corn", "Sugarcane", "Carrot", "Soybean", "Lavender"};
+    const frontend::SurfacePtr bare = plot(nullptr);
+    std::vector<frontend::SurfacePtr> sown;
+    for (const char* crop : crops)
+        sown.push_back(plot(crop));
+    // Plainly: a tenth of the plot's pixels and more, by more than a faint shading would move them.
+    constexpr int kPlain = 40;
+    constexpr double kShare = 0.1;
+    for (size_t i = 0; i < sown.size(); ++i) {
+        EXPECT_GT(frontend::PictureDiff::compare(sown[i].get(), bare.get(), kPlain).differentShare, kShare)
+            << crops[i];
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_GT(frontend::PictureDiff::compare(sown[i].get(), sown[j].get(), kPlain).differentShare,
+                      0.02)
+                << crops[i] << " and " << crops[j];
+        }
+    }
+}

@@ -1,7 +1,10 @@
 #include "game/core/GameScene.hpp"
 
+#include <algorithm>
+
 #include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/Log.hpp"
@@ -11,6 +14,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiEventSystem.hpp"
+#include "engine/ui/UiWalk.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/UiControl.hpp"
@@ -82,6 +87,7 @@ void GameScene::StartPulse(engine::GameObject* star) {
 }
 
 void GameScene::update() {
+    if (engine().input().backKeyDown()) BackKey();
     UpdateGameInfo();
     if (leaving_ != nullptr && !leaving_->isDone()) LoadBar::Show(progress.get(), leaving_->progress());
 }
@@ -106,7 +112,12 @@ void GameScene::UpdateRuby() {
 }
 
 void GameScene::UpdateScore() {
-    if (game != nullptr) setText(txtScore.get(), std::to_string(game->experience) + "/" + std::to_string(game->hasExperienced));
+    if (game == nullptr) return;
+    setText(txtScore.get(), std::to_string(game->experience) + "/" + std::to_string(game->hasExperienced));
+    const float share = game->hasExperienced > 0
+                            ? static_cast<float>(game->experience) / static_cast<float>(game->hasExperienced)
+                            : 0.0F;
+    LoadBar::Show(scoreBar.get(), std::clamp(share, 0.0F, 1.0F));
 }
 
 void GameScene::OpenPopup(DialogHandler* popup) {
@@ -279,6 +290,22 @@ void GameScene::EventPause() {
     popup->_okCallback = [this] { LoadScene(); };
     popup->_cancelCallback = [this] { CancelExit(); };
     popup->Open();
+}
+
+void GameScene::BackKey() {
+    if (leaving_ != nullptr) return;
+    // The topmost popup is the one drawn last.
+    DialogHandler* top = nullptr;
+    for (engine::Canvas* canvas : engine().ui().canvasesInDrawOrder()) {
+        engine::UiWalk::visit(*canvas, [&top](const engine::UiNode& node) {
+            if (auto* popup = node.object->getComponent<DialogHandler>()) top = popup;
+        });
+    }
+    if (top != nullptr) {
+        top->Refuse();
+        return;
+    }
+    EventPause();
 }
 
 void GameScene::CancelExit() {

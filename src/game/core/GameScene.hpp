@@ -62,10 +62,14 @@ public:
     std::string sprSoundOff = "ui:SoundOff";
     std::string sprMusicOn = "ui:MusicOn";
     std::string sprMusicOff = "ui:MusicOff";
-    std::string sprPause = "ui:Pause";
-    std::string sprPlay = "ui:Play";
+    // The pause button's faces: while the leave confirmation shows, the sign that goes back to the farm;
+    // while the farm plays, the sign that pauses it.
+    std::string sprPause = "ui:Play";
+    std::string sprPlay = "ui:Pause";
     engine::Ref<engine::Text> txtStar;
     engine::Ref<engine::Text> txtScore;
+    // The experience bar's fill under txtScore: it grows with the level's progress.
+    engine::Ref<engine::GameObject> scoreBar;
     engine::Ref<engine::Text> txtRuby;
     engine::Ref<engine::Text> txtGold;
     engine::Ref<engine::Text> txtNotifiSystem;
@@ -115,6 +119,9 @@ public:
     void EventPause();
     void EventShop();
     void CancelExit();
+    // Escape, as on a desktop: the topmost popup closes as its refusing button would; with none open,
+    // the leave confirmation opens as the pause button opens it.
+    void BackKey();
 
     static constexpr float kShopDebounceSeconds = 0.35F;
     static constexpr float kNoticeSeconds = 3.5F;

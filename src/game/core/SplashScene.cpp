@@ -15,13 +15,10 @@ void SplashScene::start() {
     engine().tweens().scaleX(*bar, 1.0F, 1.0).onComplete([this] { LoadScene(); });
 }
 
+// The bar has filled once and stays full while the lobby loads: emptying it again would look like a
+// second start.
 void SplashScene::LoadScene() {
-    LoadBar::Show(progressLoad.get(), 0.0F);
     loading_ = engine().scenes().loadAsync(std::string(GameConfig::LobbyScene));
-}
-
-void SplashScene::update() {
-    if (loading_ != nullptr && !loading_->isDone()) LoadBar::Show(progressLoad.get(), loading_->progress());
 }
 
 }  // namespace game

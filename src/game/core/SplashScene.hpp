@@ -12,13 +12,12 @@ class SceneLoad;
 
 namespace game {
 
-// The splash screen: its bar fills in a second, then the lobby loads in the background.
+// The splash screen: its bar fills in a second, then the lobby loads in the background while it stays full.
 class SplashScene final : public BaseScene {
 public:
     engine::Ref<engine::GameObject> progressLoad;
 
     void start() override;
-    void update() override;
     void LoadScene() override;
 
 private:

@@ -77,6 +77,7 @@ void FarmUiBuilder::BuildTopBar(UiBuilder& ui, engine::GameObject& canvas, GameS
     star.outline = true;
     controller.txtStar = star;
     engine::GameObject& score = ui.image(canvas, "Score", UiBox::at(kTopLeft, {74, -20}, {140, 30}), "ui:Counter").gameObject();
+    controller.scoreBar = ui.bar(score, "ScoreBar", UiBox::centre({0, 0}, {128, 20}));
     engine::Text& scoreText = ui.text(score, "txtScore", UiBox::centre({0, 0}, {136, 28}), "0/0", 18,
                                       engine::TextAlign::Centre, engine::Color::white(), true);
     scoreText.outline = true;

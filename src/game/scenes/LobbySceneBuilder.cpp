@@ -13,6 +13,28 @@
 #include "game/ui/LoadSpriteManager.hpp"
 
 namespace game {
+namespace {
+
+// A picture of the farm around the play button: where it stands and how tall it is, in canvas units.
+struct Scenery {
+    const char* sprite;
+    engine::Vec2 at;
+    float height;
+    float aspect = 1.0F;
+};
+
+// Each picture has its own box, so it keeps its shape on a screen of any size and stays clear of the
+// play button (120 units either side of the middle, 25 to 135 below it); the logo has the sky.
+constexpr Scenery kScenery[] = {
+    {"TreeBig", {-370, -40}, 150},     {"Nhaluongthuc", {-285, -10}, 150, 0.6F},
+    {"Nhathucpham", {-222, -50}, 160}, {"MainHouse", {222, -50}, 150},
+    {"AppleTree_2", {345, -32}, 150},  {"Wheat_4", {-96, -182}, 66},
+    {"Wheat_4", {-60, -182}, 66},      {"Wheat_4", {-24, -182}, 66},
+    {"Wheat_4", {12, -182}, 66},       {"Wheat_4", {48, -182}, 66},
+    {"Cow_Idle", {112, -178}, 70},     {"Chicken_Idle", {172, -192}, 46},
+};
+
+}  // namespace
 
 void LobbySceneBuilder::Build(engine::Scene& scene) {
     engine::GameObject& camera = scene.createObject("Main Camera");
@@ -26,6 +48,11 @@ void LobbySceneBuilder::Build(engine::Scene& scene) {
     UiBuilder ui(scene);
     engine::GameObject& canvas = ui.canvas("Canvas", 0);
     ui.image(canvas, "Back", UiBox::centre({0, 0}, {1400, 800}), "ui:LobbyBack");
+    engine::GameObject& farm = ui.stretched(canvas, "Scenery");
+    for (const Scenery& piece : kScenery) {
+        ui.image(farm, piece.sprite, UiBox::centre(piece.at, {piece.height * piece.aspect, piece.height}),
+                 piece.sprite);
+    }
     ui.image(canvas, "Logo", UiBox::centre({0, 120}, {520, 200}), "ui:Logo");
     lobby.btnPlay = ui.button(canvas, "btnPlay", UiBox::centre({0, -80}, {240, 110}), "ui:PlayButton", "Play", 40);
 

@@ -26,6 +26,11 @@ void DialogHandler::Close() {
     ReleaseLock();
 }
 
+void DialogHandler::Refuse() {
+    _okCallback = nullptr;
+    Close();
+}
+
 void DialogHandler::ReleaseLock() {
     if (!holdsLock_) return;
     holdsLock_ = false;

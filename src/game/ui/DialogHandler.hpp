@@ -45,6 +45,9 @@ class DialogHandler : public engine::Component {
     // Base: the popup lets its lock go; the farm stays locked while another popup holds one. Popups
     // play their exit move (with their Finish at its end) first.
     virtual void Close();
+    // What the popup's refusing button does (no, close, quit): by default it forgets the accepting action
+    // and closes. The back key refuses the topmost popup.
+    virtual void Refuse();
 
     void RunScale(float end, float duration, engine::Action action = {});
     void RunScaleY(float end, float duration, engine::Action action = {});

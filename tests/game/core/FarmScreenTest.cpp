@@ -4,6 +4,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/core/GameScene.hpp"
 #include "game/core/UiControl.hpp"
 #include "game/services/PopupExitGame.hpp"
@@ -85,6 +86,38 @@ TEST(FarmScreen, PauseTwiceShowsAndHidesTheLeaveConfirmation) {
     h.seconds(0.4);
     EXPECT_EQ(h.state()["scene"], "Tillhaven");
     EXPECT_FALSE(scene.popupExitGame->gameObject().activeInHierarchy());
+}
+
+TEST(FarmScreen, TheTopBarShowsTheLevelsProgressAndThePauseSignWhileTheFarmPlays) {
+    GameHarness h("top-bar");
+    h.newFarm();
+    game::GameScene& scene = *game::GameScene::Instance();
+    const auto fill = [&scene] { return scene.scoreBar->transform().localScale().x; };
+    game::GameManager::Instance()->experience = 8;
+    h.frames(1);
+    EXPECT_EQ(scene.txtScore->text, "8/10");
+    EXPECT_FLOAT_EQ(fill(), 0.8F);
+    game::GameManager::Instance()->experience = 25;  // more than the level needs: full, not past
+    h.frames(1);
+    EXPECT_FLOAT_EQ(fill(), 1.0F);
+    EXPECT_EQ(pauseFace(), "ui:Pause");
+    ASSERT_TRUE(h.tap("ui:btnPause"));
+    EXPECT_EQ(pauseFace(), "ui:Play");
+}
+
+TEST(FarmScreen, TheSplashBarFillsOnceAndNeverEmptiesAgain) {
+    GameHarness h("splash");
+    const engine::GameObject* bar = h.scene().findPath("Canvas/ProgressLoad/ProgressLoadFill");
+    ASSERT_NE(bar, nullptr);
+    float last = 0.0F;
+    for (int i = 0; i < 300 && h.state()["scene"] == "Splash"; ++i) {
+        h.frames(1);
+        const float now = bar->transform().localScale().x;
+        EXPECT_GE(now, last) << "frame " << i;
+        last = now;
+    }
+    EXPECT_FLOAT_EQ(last, 1.0F);
+    EXPECT_EQ(h.state()["scene"], "Menu");
 }
 
 TEST(FarmScreen, AcceptingTheLeaveConfirmationSavesBeforeTheLobbyLoads) {

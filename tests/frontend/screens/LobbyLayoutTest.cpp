@@ -1,0 +1,49 @@
+// The lobby on the screens players have: its farm pictures stand clear of the play button, whatever
+// the screen's size.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/render/DrawList.hpp"
+#include "engine/scene/Screen.hpp"
+#include "support/GameHarness.hpp"
+
+namespace {
+
+using testing_support::GameHarness;
+
+// The item's box on the screen, in pixels.
+engine::Rect screenBox(const engine::DrawItem& item) {
+    const engine::Vec2 a = item.toScreen.apply({item.local.x, item.local.y});
+    const engine::Vec2 b = item.toScreen.apply({item.local.xMax(), item.local.yMax()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+TEST(LobbyLayout, TheFarmPicturesStandClearOfThePlayButton) {
+    const std::set<std::string> scenery{"TreeBig",     "Nhaluongthuc", "Nhathucpham", "MainHouse",
+                                        "AppleTree_2", "Wheat_4",      "Cow_Idle",    "Chicken_Idle"};
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1600, 900}, {1920, 1080}, {1024, 768}}) {
+        GameHarness h("lobby-layout");
+        h.engine().screen().resize(width, height);
+        for (int i = 0; i < 200 && h.state()["scene"] != "Menu"; ++i)
+            h.frames(1);
+        h.seconds(0.5);
+        const engine::DrawList list = engine::DrawList::build(h.engine());
+        const auto button =
+            std::find_if(list.overlay.begin(), list.overlay.end(),
+                         [](const engine::DrawItem& i) { return i.sprite == "ui:PlayButton"; });
+        ASSERT_NE(button, list.overlay.end()) << width << "x" << height;
+        const engine::Rect play = screenBox(*button);
+        std::set<std::string> seen;
+        for (const engine::DrawItem& item : list.overlay) {
+            if (!scenery.contains(item.sprite)) continue;
+            seen.insert(item.sprite);
+            EXPECT_FALSE(screenBox(item).overlaps(play)) << item.sprite << " at " << width << "x" << height;
+        }
+        EXPECT_EQ(seen, scenery) << width << "x" << height;  // the farm is there, each in its own picture
+    }
+}
+
+}  // namespace
