@@ -10,7 +10,8 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick)
+  # clang and its runtime build the fuzz targets (libFuzzer); the game and its tests stay with GCC.
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang libclang-rt-14-dev)
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tillhaven and runs every test: the whole suite, then the suite again under AddressSanitizer
-# and UndefinedBehaviorSanitizer, then the threaded tests under ThreadSanitizer. Warnings are errors.
+# and UndefinedBehaviorSanitizer, then the threaded tests under ThreadSanitizer, then each fuzz target
+# for a short, fixed number of runs (clang's libFuzzer). Warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --tests
@@ -24,5 +25,8 @@ cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DTILLHAVEN_WERROR=ON -DTILLHA
   -DTILLHAVEN_FRONTEND=OFF -DCMAKE_CXX_FLAGS="-O1" >/dev/null
 cmake --build build/tsan --target engine_tests -j "$jobs"
 TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/engine_tests --gtest_filter='MainThreadQueue.*'
+
+echo "== fuzz targets, a short fixed run each"
+bash scripts/fuzz.sh --runs 2000
 
 echo "== all tests passed"

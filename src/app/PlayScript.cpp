@@ -40,8 +40,6 @@ std::string checkStore(const std::vector<std::string>& a) {
     return {};
 }
 
-constexpr const char* kDayOfFrames = " (a day of frames)";
-
 bool allDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
