@@ -29,12 +29,11 @@ struct ParsedScript {
 // script starts at, no move of the clock past the year 9999.
 class PlayScript {
 public:
-  [[nodiscard]] static ParsedScript parse(const std::string& text,
-                                          const std::vector<engine::GameModule::CommandSpec>& gameCommands,
-                                          std::optional<engine::DateTime> start = std::nullopt);
-  // Splits a line into words; false (with the reason) for an unclosed quote.
-  [[nodiscard]] static bool split(const std::string& line, std::vector<std::string>& words,
-                                  std::string& error);
+    [[nodiscard]] static ParsedScript parse(const std::string& text,
+                                            const std::vector<engine::GameModule::CommandSpec>& gameCommands,
+                                            std::optional<engine::DateTime> start = std::nullopt);
+    // Splits a line into words; false (with the reason) for an unclosed quote.
+    [[nodiscard]] static bool split(const std::string& line, std::vector<std::string>& words, std::string& error);
 };
 
 }  // namespace app

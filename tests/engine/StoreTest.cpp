@@ -10,6 +10,7 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "engine/store/MemoryStore.hpp"
 #include "engine/store/SqliteStore.hpp"
@@ -139,7 +140,13 @@ TEST_F(StoreFile, ADamagedDatabaseIsToldInTheIntegrityChecksOwnWords) {
     ASSERT_NE(verdict, "ok");
     engine::SqliteStore store(file);
     ASSERT_TRUE(store.problem());
-    EXPECT_EQ(store.problemCause(), "the save file is damaged (" + verdict + ")");
+    // The first thing the check found, in its words, below its "*** in database main ***" heading.
+    std::istringstream lines(verdict);
+    std::string first;
+    while (std::getline(lines, first) && first.rfind("***", 0) == 0) {
+    }
+    ASSERT_EQ(first.rfind("Page ", 0), 0U) << verdict;
+    EXPECT_EQ(store.problemCause(), "the save file is damaged (" + first + ")");
     EXPECT_EQ(store.problem()->find("not an error"), std::string::npos);
     EXPECT_EQ(contentOf(file), before);
 }
@@ -169,8 +176,8 @@ TEST_F(StoreFile, AFileThatCannotBeWrittenIsReadWholeAndKnownAsItOpens) {
         const char* why;
     };
     const Case cases[] = {
-        {"immutable file", "the file is locked against changes (immutable)"},
-        {"immutable folder", "its folder is locked against changes (immutable)"},
+        {"immutable file", "the file is marked immutable"},
+        {"immutable folder", "its folder is marked immutable"},
         {"read-only disk", "the file is on a read-only disk"},
     };
     for (const Case& c : cases) {

@@ -62,7 +62,7 @@ public:
     // Everything the file holds was read: the problem only keeps saves from being made.
     [[nodiscard]] bool contentsRead() const { return contentsRead_; }
 
-  protected:
+protected:
     struct Changes {
         bool cleared;
         std::map<std::string, std::optional<Value>, std::less<>> entries;  // nullopt: deleted

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -103,13 +104,26 @@ bool startsLikeDatabase(const fs::path& file) {
     return got == 0 || std::string_view(head.data(), got) == kHeader;
 }
 
+// The first thing the integrity check found wrong, in its own words, without the name of the database
+// that heads its list.
+std::string firstFinding(const std::string& verdict) {
+    size_t start = 0;
+    while (start < verdict.size()) {
+        const size_t end = std::min(verdict.find('\n', start), verdict.size());
+        const std::string line = verdict.substr(start, end - start);
+        if (!line.empty() && line.rfind("***", 0) != 0) return line;
+        start = end + 1;
+    }
+    return verdict;
+}
+
 std::string refusedBecause(int err, const char* subject) {
     const std::string s(subject);
     switch (err) {
         case EROFS:
             return s + " is on a read-only disk";
         case EPERM:
-            return s + " is locked against changes (immutable)";
+            return s + " is marked immutable";
         case EACCES:
             return s + " is read-only";
         default:
@@ -247,8 +261,7 @@ bool SqliteStore::checkIntegrity() {
         return false;
     }
     if (verdict == "ok") return true;
-    // The check's own words: the first thing it found wrong.
-    fail("is damaged (" + verdict + ")", false);
+    fail("is damaged (" + firstFinding(verdict) + ")", false);
     return false;
 }
 

@@ -26,7 +26,7 @@ public:
     // How long a save waits for another program that holds the file before it gives up.
     static constexpr int kBusyMilliseconds = 2000;
 
-  protected:
+protected:
     std::optional<std::string> commit(const Changes& changes) override;
 
 private:

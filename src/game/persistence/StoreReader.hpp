@@ -36,7 +36,7 @@ public:
     // A count (gold, rubies, a store's counter): a number that is never negative.
     bool ReadCount(std::string_view key, int32_t& target) const;
 
-  private:
+private:
     const engine::KeyValueStore& store_;
 };
 

@@ -47,7 +47,8 @@ PopupNotifiSystem& SystemPopupsBuilder::NotifiSystem(UiBuilder& ui, engine::Game
         canvas, {"NotifiSystem", "PopupNotifiSystem", {500, 300}, {0, 0}, "Notice"});
     engine::GameObject& board = popup.gameObject();
     board.transform().setLocalScale({0, 0, 1});
-    popup.txtNotify = ui.text(board, "txtNotify", UiBox::centre({0, 20}, {430, 140}), "", 24);
+    // Room for six lines between the title and the buttons: a notice may name why the farm cannot be saved.
+    popup.txtNotify = ui.text(board, "txtNotify", UiBox::centre({0, 15}, {440, 150}), "", 20);
     popup.btnYes = ui.button(board, "btnYes", UiBox::centre({-100, -95}, {150, 60}), "ui:ButtonGreen", "Yes");
     popup.btnNo = ui.button(board, "btnNo", UiBox::centre({100, -95}, {150, 60}), "ui:ButtonRed", "No");
     return popup;

@@ -24,8 +24,8 @@ std::string systemNotice(GameHarness& h) {
     return h.state()["ui"]["systemNotice"].get<std::string>();
 }
 
-bool logged(const GameHarness& h, const std::string& part) {
-    for (const std::string& line : const_cast<GameHarness&>(h).log().recent()) {
+bool logged(GameHarness& h, const std::string& part) {
+    for (const std::string& line : h.log().recent()) {
         if (line.find(part) != std::string::npos) return true;
     }
     return false;
@@ -56,8 +56,8 @@ TEST(SaveTrouble, AnImmutableSaveIsToldAsTheFarmOpensAndTheFarmShowsAsItWasRead)
     h.seconds(2.0);
     EXPECT_EQ(
         systemNotice(h),
-        "Your farm cannot be saved: the save file cannot be written (the file is locked against changes "
-        "(immutable)). You can play on, but this visit will not be kept.");
+        "Your farm cannot be saved: the save file cannot be written (the file is marked immutable). You can "
+        "play on, but this visit will not be kept.");
     EXPECT_TRUE(logged(h, "the farm cannot be saved: the save file cannot be written"));
     // The farm as it was read, not a new one: no first reward, the purse of the saved farm.
     EXPECT_EQ(h.state()["level"], 1);
