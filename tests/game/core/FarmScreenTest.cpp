@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Ref.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -107,11 +108,13 @@ TEST(FarmScreen, TheTopBarShowsTheLevelsProgressAndThePauseSignWhileTheFarmPlays
 
 TEST(FarmScreen, TheSplashBarFillsOnceAndNeverEmptiesAgain) {
     GameHarness h("splash");
-    const engine::GameObject* bar = h.scene().findPath("Canvas/ProgressLoad/ProgressLoadFill");
-    ASSERT_NE(bar, nullptr);
+    // The splash screen goes when the lobby has loaded, and its bar with it.
+    const engine::Ref<engine::GameObject> bar = h.scene().findPath("Canvas/ProgressLoad/ProgressLoadFill");
+    ASSERT_NE(bar.get(), nullptr);
     float last = 0.0F;
-    for (int i = 0; i < 300 && h.state()["scene"] == "Splash"; ++i) {
+    for (int i = 0; i < 300; ++i) {
         h.frames(1);
+        if (bar.get() == nullptr) break;
         const float now = bar->transform().localScale().x;
         EXPECT_GE(now, last) << "frame " << i;
         last = now;
