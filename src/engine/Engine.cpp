@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <unordered_set>
 
@@ -19,6 +20,7 @@
 #include "engine/scene/SpriteSheets.hpp"
 #include "engine/scene/TemplateRegistry.hpp"
 #include "engine/services/Analytics.hpp"
+#include "engine/services/DeviceLocale.hpp"
 #include "engine/services/Guard.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/services/MainThreadQueue.hpp"
@@ -33,6 +35,20 @@ namespace engine {
 namespace {
 // The engine of the running application (one at a time); other threads read it to post work.
 std::atomic<Engine*> g_current{nullptr};
+// Held while another thread posts to the current engine, and while an engine stops being current, so
+// a post never reaches an engine that is going away.
+std::mutex g_postMutex;
+
+void makeCurrent(Engine* engine) {
+    const std::scoped_lock lock(g_postMutex);
+    g_current = engine;
+}
+
+void stopBeingCurrent(Engine* engine) {
+    const std::scoped_lock lock(g_postMutex);
+    Engine* self = engine;
+    g_current.compare_exchange_strong(self, nullptr);
+}
 }  // namespace
 
 Engine::Engine(const EngineConfig& config)
@@ -55,18 +71,27 @@ Engine::Engine(const EngineConfig& config)
     assets_ = std::make_unique<Assets>(config.assetsDir);
     persistent_ = std::make_unique<Scene>(*this, "Persistent");
     scenes_ = std::make_unique<SceneManager>(*this);
-    g_current = this;
+    language_ = config.language.empty() ? DeviceLocale::languageFromEnvironment() : config.language;
+    desktop_ = config.desktop;
+    makeCurrent(this);
 }
 
 Engine::~Engine() {
     scenes_->unloadAll();
     scenes_->unload(*persistent_);
     persistent_.reset();
-    Engine* self = this;
-    g_current.compare_exchange_strong(self, nullptr);
+    stopBeingCurrent(this);
 }
 
 Engine* Engine::current() { return g_current; }
+
+bool Engine::postToMainThread(Action action) {
+    const std::scoped_lock lock(g_postMutex);
+    Engine* engine = g_current;
+    if (engine == nullptr) return false;
+    engine->mainThread_->post(std::move(action));
+    return true;
+}
 
 void Engine::runFrame(double deltaSeconds) {
     // A failure that escapes the guards (the host catches it) still ends the frame.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Action.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/time/FrameTime.hpp"
@@ -19,6 +20,7 @@ class AudioManager;
 class AudioOutput;
 class Camera;
 class Clock;
+class Desktop;
 class Input;
 class KeyValueStore;
 class Log;
@@ -48,6 +50,9 @@ struct EngineConfig {
     std::filesystem::path assetsDir;
     int screenWidth = 1280;
     int screenHeight = 720;
+    // The language the player asked for ("vi"); empty: the desktop's locale says.
+    std::string language;
+    Desktop* desktop = nullptr;  // none: no browser, no network check (headless runs and tests)
 };
 
 // The platform under the game: it owns the loaded scenes and runs the frame loop.
@@ -82,6 +87,9 @@ public:
 
     // The engine whose frames are running; class-level services of the game reach it here.
     [[nodiscard]] static Engine* current();
+    // Hands work to the main-thread queue of the current engine; safe from any thread, also while an
+    // engine goes away. False when no engine runs (the work is dropped).
+    static bool postToMainThread(Action action);
 
     void runFrame(double deltaSeconds);
     // True while runFrame runs: what would free or move what the frame walks waits for its end.
@@ -115,6 +123,10 @@ public:
     [[nodiscard]] SortingLayers& sortingLayers() { return *sortingLayers_; }
     [[nodiscard]] Assets& assets() { return *assets_; }
     [[nodiscard]] Screen& screen() { return *screen_; }
+    // The two-letter code of the device's language ("vi", "in"); empty when the locale names none.
+    [[nodiscard]] const std::string& language() const { return language_; }
+    // The desktop's browser and network check; nullptr when there is none (headless).
+    [[nodiscard]] Desktop* desktop() const { return desktop_; }
 
     // The camera that turns screen points into world points: the first live camera.
     [[nodiscard]] Camera* mainCamera() const;
@@ -185,6 +197,8 @@ private:
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<SceneManager> scenes_;
+    std::string language_;
+    Desktop* desktop_ = nullptr;
 
     uint64_t serial_ = 0;
     int constructionDepth_ = 0;

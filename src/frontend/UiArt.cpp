@@ -271,6 +271,132 @@ void trough(const Sketch& s) {
     }
 }
 
+// The daily chest, in a box 120 wide and 100 tall: its body with bands and a lock, and the lid either
+// shut on it or thrown back.
+void chestBody(const Sketch& s, bool open) {
+    s.shadow(60, 92, 50, 7);
+    s.roundedRect(14, 50, 92, 42, 6);
+    s.shade(P::kWood);
+    for (const double x : {30.0, 90.0}) {
+        s.roundedRect(x - 5, 50, 10, 42, 2);
+        s.shadeFlat(P::kGoldDark);
+    }
+    s.line({16, 58}, {104, 58}, 1.6, P::kWoodDark, 0.5);
+    if (open) {
+        // The rim of the open chest, its inside dark.
+        s.ellipse(60, 51, 46, 7);
+        s.fill(P::kInk, 0.85);
+        return;
+    }
+    s.roundedRect(52, 44, 16, 20, 3);
+    s.shade(P::kGold);
+    s.dot(60, 54, 2.6, P::kInk);
+}
+
+void chestLidShut(const Sketch& s) {
+    cairo_t* cr = s.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, 14, 52);
+    cairo_line_to(cr, 14, 36);
+    cairo_curve_to(cr, 14, 18, 106, 18, 106, 36);
+    cairo_line_to(cr, 106, 52);
+    cairo_close_path(cr);
+    s.shade(P::kWoodLight);
+    for (const double x : {30.0, 90.0}) {
+        s.roundedRect(x - 5, 26, 10, 26, 2);
+        s.shadeFlat(P::kGoldDark);
+    }
+    s.gloss(22, 24, 76, 10, 5, 0.3);
+}
+
+// Thrown back: the lid's inside shows above the body.
+void chestLidOpen(const Sketch& s) {
+    s.polygon({{18, 46}, {10, 12}, {110, 12}, {102, 46}});
+    s.shade(P::kWoodDark);
+    s.polygon({{24, 42}, {18, 18}, {102, 18}, {96, 42}});
+    s.fill(P::kInk, 0.45);
+}
+
+void coin(const Sketch& s, double cx, double cy, double r) {
+    s.ellipse(cx, cy, r, r * 0.8);
+    s.shadeFlat(P::kGold);
+    s.ellipse(cx - r * 0.25, cy - r * 0.25, r * 0.35, r * 0.22);
+    s.fill(P::kWhite, 0.6);
+}
+
+void chestFull(const Sketch& s) {
+    s.glow(60, 40, 46, Rgb::hex(0xfff0a0), 0.75);
+    chestLidOpen(s);
+    chestBody(s, true);
+    // A heap of coins over the rim.
+    const Point heap[] = {{30, 50}, {42, 46}, {54, 44}, {66, 44}, {78, 46}, {90, 50}, {38, 40}, {50, 37},
+                          {62, 36}, {74, 38}, {84, 42}, {46, 30}, {58, 28}, {70, 30}, {60, 22}};
+    for (const Point& c : heap)
+        coin(s, c.x, c.y, 8);
+    s.roundedRect(52, 58, 16, 18, 3);
+    s.shade(P::kGold);
+}
+
+void chestOpen(const Sketch& s) {
+    chestLidOpen(s);
+    chestBody(s, true);
+    s.roundedRect(52, 58, 16, 18, 3);
+    s.shade(P::kGold);
+}
+
+void chestShut(const Sketch& s) {
+    chestBody(s, false);
+    chestLidShut(s);
+    s.roundedRect(52, 42, 16, 20, 3);
+    s.shade(P::kGold);
+    s.dot(60, 52, 2.6, P::kInk);
+}
+
+void fivePointStar(const Sketch& s, double cx, double cy, double outer, double inner) {
+    cairo_t* cr = s.cr();
+    cairo_new_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 == 0 ? outer : inner;
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        if (i == 0) {
+            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        } else {
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        }
+    }
+    cairo_close_path(cr);
+}
+
+void star(const Sketch& s) {
+    s.glow(50, 52, 46, Rgb::hex(0xfff3b0), 0.7);
+    fivePointStar(s, 50, 54, 42, 18);
+    s.shade(P::kGold);
+    fivePointStar(s, 48, 48, 22, 10);
+    s.fill(P::kWhite, 0.35);
+}
+
+// Four-pointed twinkles about the edges of the chest, its middle left clear.
+void twinkle(const Sketch& s, double cx, double cy, double r) {
+    s.polygon({{cx, cy - r},
+               {cx + r * 0.22, cy - r * 0.22},
+               {cx + r, cy},
+               {cx + r * 0.22, cy + r * 0.22},
+               {cx, cy + r},
+               {cx - r * 0.22, cy + r * 0.22},
+               {cx - r, cy},
+               {cx - r * 0.22, cy - r * 0.22}});
+    s.fill(Rgb::hex(0xfffbe0), 0.95);
+}
+
+void sparkle(const Sketch& s) {
+    const double w = s.width();
+    const double h = s.height();
+    const double u = std::min(w, h) / 100;
+    const Point at[] = {{0.1, 0.2}, {0.88, 0.12}, {0.95, 0.62}, {0.06, 0.72}, {0.5, 0.04}, {0.78, 0.9}};
+    const double size[] = {9, 7, 8, 6, 6, 7};
+    for (size_t i = 0; i < std::size(at); ++i)
+        twinkle(s, at[i].x * w, at[i].y * h, size[i] * u);
+}
 }  // namespace
 
 void UiArt::addTo(ArtBook& book) {
@@ -305,6 +431,13 @@ void UiArt::addTo(ArtBook& book) {
     book.contain("ui:Logo", 3.2, logo);
     book.stretch("ui:PlayButton", playButton);
     book.stretch("ui:Notice", [](const Sketch& s) { pill(s, P::kInk, 0.7); });
+    book.contain("ui:ChestFull", 1.2, chestFull);
+    book.contain("ui:ChestClosed", 1.2, chestShut);
+    book.contain("ui:ChestOpen", 1.2, chestOpen);
+    book.contain("ui:Star", 1.0, star);
+    book.stretch("ui:Sparkle", sparkle);
+    book.contain("ui:Video", 1.0, [](const Sketch& s) { s.emojiIcon("🎬"); });
+    book.contain("ui:Share", 1.0, [](const Sketch& s) { s.emojiIcon("📣"); });
     book.contain("Trough", 1.6, trough);
 }
 

@@ -1,5 +1,6 @@
 #include "game/TillhavenGame.hpp"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,8 @@
 #include "game/scenes/ItemTemplates.hpp"
 #include "game/scenes/LobbySceneBuilder.hpp"
 #include "game/scenes/SplashSceneBuilder.hpp"
+#include "game/services/DesktopHost.hpp"
+#include "game/services/HostBridge.hpp"
 
 namespace game {
 namespace {
@@ -67,6 +70,8 @@ std::string TillhavenGame::firstScene() const {
 }
 
 void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspection) {
+    // Each run of the game has its own host, as each process on a phone has its activity.
+    HostBridge::Install(std::make_shared<DesktopHost>());
     engine.scenes().registerScene(std::string(GameConfig::SplashScene), SplashSceneBuilder::Build);
     engine.scenes().registerScene(std::string(GameConfig::LobbyScene), LobbySceneBuilder::Build);
     engine.scenes().registerScene(std::string(GameConfig::GameScene), FarmSceneBuilder::Build);

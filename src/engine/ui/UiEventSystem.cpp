@@ -119,7 +119,9 @@ void UiEventSystem::release() {
     GameObject* pressed = pressed_.get();
     tellTargets(pressed, "onPointerUp", [&e](PointerTarget& t) { t.onPointerUp(e); });
     if (clickable_ && pressed != nullptr && pressed_.alive() && targetAbove(raycast(at), false) == pressed) {
+        handlingClick_ = true;
         tellTargets(pressed, "onPointerClick", [&e](PointerTarget& t) { t.onPointerClick(e); });
+        handlingClick_ = false;
     }
     if (dragging_) tellTargets(dragged_.get(), "onEndDrag", [&e](PointerTarget& t) { t.onEndDrag(e); });
     pressed_.reset();

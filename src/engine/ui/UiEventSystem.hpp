@@ -35,6 +35,8 @@ public:
     [[nodiscard]] bool isPointerOverUi() const;
     [[nodiscard]] bool isPressed(const PointerTarget& target) const;
     [[nodiscard]] GameObject* pressedObject() const { return pressed_.get(); }
+    // True while a click's handlers run: what only a player may set off (opening the browser) asks.
+    [[nodiscard]] bool handlingClick() const { return handlingClick_; }
 
 private:
     [[nodiscard]] static GameObject* targetAbove(GameObject* hit, bool wantsDrag);
@@ -51,6 +53,7 @@ private:
     Vec2 lastPosition_{};
     bool dragging_ = false;
     bool clickable_ = false;
+    bool handlingClick_ = false;
 };
 
 }  // namespace engine

@@ -32,8 +32,10 @@
 #include "game/services/PopupExitGame.hpp"
 #include "game/services/PopupNotifiSystem.hpp"
 #include "game/services/SoundManager.hpp"
+#include "game/services/VideoReward.hpp"
 #include "game/ui/EventListener.hpp"
 #include "game/ui/LoadBar.hpp"
+#include "game/ui/MainThreadManager.hpp"
 
 namespace game {
 namespace {
@@ -76,6 +78,8 @@ void GameScene::start() {
     StartPulse(starRuby.get());
     StartPulse(starFreeCoin.get());
     engine().analytics().logEvent("GameScene");
+    // Once this frame's starts (the restore among them) are done.
+    MainThreadManager::ExecuteOnMainThread(VideoReward::PayWaiting);
 }
 
 void GameScene::StartPulse(engine::GameObject* star) {

@@ -108,6 +108,9 @@ public:
     void UpdateScore();
     // Leaves the farm for the lobby, saving it first.
     void LoadScene() override;
+    // True from the save on leaving until the lobby replaces the farm: what the farm gains meanwhile
+    // is not saved.
+    [[nodiscard]] bool IsLeaving() const { return leaving_ != nullptr; }
 
     // The top bar's buttons.
     void OnSoundClick();

@@ -6,6 +6,7 @@
 #include "engine/services/Analytics.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "game/core/GameConfig.hpp"
+#include "game/services/MyAdvertisement.hpp"
 #include "game/services/PopupExitGame.hpp"
 #include "game/ui/EventListener.hpp"
 #include "game/ui/LoadBar.hpp"
@@ -36,6 +37,7 @@ void LobbyScene::ExitEvent() {
         popup->Close();
         return;
     }
+    MyAdvertisement::ShowFullWhenExit();
     popup->ShowWithContainer();
     popup->_okCallback = [this] { Quit(); };
     popup->Open();

@@ -13,6 +13,7 @@
 #include "game/orders/PopupReward.hpp"
 #include "game/scenes/BuyPopupsBuilder.hpp"
 #include "game/scenes/EventsUiBuilder.hpp"
+#include "game/scenes/FreeCoinBuilder.hpp"
 #include "game/scenes/OrdersUiBuilder.hpp"
 #include "game/scenes/StoresUiBuilder.hpp"
 #include "game/scenes/SystemPopupsBuilder.hpp"
@@ -20,6 +21,7 @@
 #include "game/services/PopupBuyGold.hpp"
 #include "game/services/PopupBuyRuby.hpp"
 #include "game/services/PopupExitGame.hpp"
+#include "game/services/PopupFreeCoin.hpp"
 #include "game/services/PopupNotifiSystem.hpp"
 
 namespace game {
@@ -66,6 +68,7 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     controller.popupBuyFoodTree = BuyPopupsBuilder::BuyFoodTree(ui, popups);
     controller.popupBoardMuaOWait = BuyPopupsBuilder::BoardMuaOWait(ui, popups);
     controller.popupBuyRuby = SystemPopupsBuilder::BuyRuby(ui, popups);
+    controller.popupFreeCoin = FreeCoinBuilder::FreeCoin(ui, popups);
     BuildLoading(ui, popups, controller);
     return {&canvas, &popups};
 }
@@ -100,9 +103,6 @@ void FarmUiBuilder::BuildButtons(UiBuilder& ui, engine::GameObject& canvas, Game
     controller.starFreeCoin = &coinGlow.gameObject();
     engine::Button& gift = ui.button(canvas, "btnEvent", UiBox::at(kBottomLeft, {12, 12}, {68, 68}), "ui:GiftButton");
     controller.btnEvent = gift;
-    // The free coins have no popup yet: their button waits, hidden.
-    gift.gameObject().setActive(false);
-    coinGlow.gameObject().setActive(false);
 }
 
 void FarmUiBuilder::BuildLoading(UiBuilder& ui, engine::GameObject& canvas, GameScene& controller) {

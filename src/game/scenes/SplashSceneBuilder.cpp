@@ -6,6 +6,9 @@
 #include "game/core/ApplicationManager.hpp"
 #include "game/core/SplashScene.hpp"
 #include "game/scenes/UiBuilder.hpp"
+#include "game/services/AdmodRewardVideo.hpp"
+#include "game/services/RevicePush.hpp"
+#include "game/services/Vungle.hpp"
 
 namespace game {
 
@@ -15,6 +18,10 @@ void SplashSceneBuilder::Build(engine::Scene& scene) {
     camera.addComponent<engine::Camera>().background = engine::Color::rgb(142, 196, 96);
     camera.addComponent<ApplicationManager>();
     auto& splash = camera.addComponent<SplashScene>();
+    // The host's channels and the ad configuration live from here to the end of the run.
+    scene.createObject("AdmodRewardVideo").addComponent<AdmodRewardVideo>();
+    scene.createObject("Vungle").addComponent<Vungle>();
+    scene.createObject("RevicePush").addComponent<RevicePush>();
 
     UiBuilder ui(scene);
     engine::GameObject& canvas = ui.canvas("Canvas", 0);

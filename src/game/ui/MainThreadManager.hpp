@@ -4,7 +4,6 @@
 
 #include "engine/Engine.hpp"
 #include "engine/core/Action.hpp"
-#include "engine/services/MainThreadQueue.hpp"
 #include "game/ui/CoreModelSingleton.hpp"
 
 namespace game {
@@ -15,10 +14,10 @@ class MainThreadManager final : public Core::Model::Singleton<MainThreadManager>
 public:
     static constexpr std::string_view kFullTypeName = "game::MainThreadManager";
 
-    // Safe to call from any thread while the game runs; with no game running the work has nowhere
-    // to run and is dropped.
+    // Safe to call from any thread at any time; with no game running the work has nowhere to run and
+    // is dropped.
     static void ExecuteOnMainThread(engine::Action action) {
-        if (engine::Engine* e = engine::Engine::current()) e->mainThread().post(std::move(action));
+        engine::Engine::postToMainThread(std::move(action));
     }
 };
 

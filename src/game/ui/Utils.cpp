@@ -10,7 +10,7 @@
 #include "engine/scene/Screen.hpp"
 #include "engine/scene/SpriteSheets.hpp"
 #include "engine/scene/TemplateRegistry.hpp"
-#include "engine/services/ConnectionCheck.hpp"
+#include "engine/services/Desktop.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -131,6 +131,10 @@ bool Utils::IsValidEmail(const std::string& text) {
     return std::regex_match(text, pattern);
 }
 
-bool Utils::IsConnection() { return engine::ConnectionCheck().reachable(); }
+bool Utils::IsConnection() {
+    engine::Engine* e = engine::Engine::current();
+    engine::Desktop* desktop = e != nullptr ? e->desktop() : nullptr;
+    return desktop != nullptr && desktop->connected();
+}
 
 }  // namespace game

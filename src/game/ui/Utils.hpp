@@ -39,6 +39,7 @@ public:
     [[nodiscard]] static float ResizeWidth(float width);
     [[nodiscard]] static float ResizeHeight(float height);
     [[nodiscard]] static bool IsValidEmail(const std::string& text);
+    // Whether the network reaches the configured web page; false where there is no desktop (headless).
     [[nodiscard]] static bool IsConnection();
 
     // The text of a flag as the saves write it.

@@ -1,0 +1,77 @@
+#include "game/scenes/FreeCoinBuilder.hpp"
+
+#include <string>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/scenes/UiBuilder.hpp"
+#include "game/services/PopupFreeCoin.hpp"
+#include "game/services/VideoReward.hpp"
+
+namespace game {
+namespace {
+
+// The popup slides in from below and waits there until its first opening.
+constexpr float kRest = 1500.0F;
+constexpr float kChestX = -140.0F;
+constexpr float kVideoX = 150.0F;
+
+// "15 [coin]  5 [ruby]": what a button or the chest pays, centred on x.
+void payLine(UiBuilder& ui, engine::GameObject& board, const std::string& name, float x, float y,
+             int32_t gold, int32_t ruby) {
+    engine::GameObject& line = ui.node(board, name, UiBox::centre({x, y}, {220, 34}));
+    const auto amount = [&](const char* part, float at, int32_t value, const char* icon) {
+        ui.text(line, std::string(part) + "Amount", UiBox::centre({at - 22, 0}, {60, 30}),
+                "+" + std::to_string(value), 22, engine::TextAlign::Right, UiBuilder::kInk, true);
+        ui.image(line, std::string(part) + "Icon", UiBox::centre({at + 20, 0}, {32, 32}), icon);
+    };
+    amount("Gold", -50, gold, "icon:Gold");
+    amount("Ruby", 50, ruby, "icon:Ruby");
+}
+
+engine::Button& action(UiBuilder& ui, engine::GameObject& board, const char* name, float y,
+                       const char* sprite, const char* icon, const char* label) {
+    engine::Button& b = ui.button(board, name, UiBox::centre({kVideoX, y}, {220, 56}), sprite);
+    ui.image(b.gameObject(), "Icon", UiBox::at({0.0F, 0.5F}, {14, 2}, {40, 40}), icon);
+    engine::Text& text = ui.text(b.gameObject(), "Label", UiBox::centre({22, 2}, {150, 44}), label, 22,
+                                 engine::TextAlign::Centre, engine::Color::white(), true);
+    text.outline = true;
+    return b;
+}
+
+}  // namespace
+
+PopupFreeCoin& FreeCoinBuilder::FreeCoin(UiBuilder& ui, engine::GameObject& canvas) {
+    auto& popup =
+        ui.popup<PopupFreeCoin>(canvas, {"FreeCoin", "PopupFreeCoin", {600, 380}, {0, kRest}, "Free coins"});
+    engine::GameObject& board = popup.gameObject();
+
+    ui.image(board, "ChestTile", UiBox::centre({kChestX, -6}, {250, 270}), "ui:Tile");
+    engine::Button& chest =
+        ui.button(board, "btnFreeGold", UiBox::centre({kChestX, 28}, {190, 160}), popup.sprFullCoin);
+    // The chest's first child: its sparkle while today's gift waits.
+    ui.image(chest.gameObject(), "Sparkle", UiBox::centre({0, 0}, {210, 180}), "ui:Sparkle").raycastTarget =
+        false;
+    engine::Image& star = ui.image(board, "star", UiBox::centre({kChestX + 80, 92}, {48, 48}), "ui:Star");
+    star.raycastTarget = false;
+    popup.star = &star.gameObject();
+    ui.text(board, "DailyGift", UiBox::centre({kChestX, -78}, {220, 30}), "Daily gift", 24,
+            engine::TextAlign::Centre, UiBuilder::kInk, true);
+    payLine(ui, board, "DailyPay", kChestX, -112, PopupFreeCoin::kGold, PopupFreeCoin::kRuby);
+    popup.btnFreeGold = chest;
+
+    ui.text(board, "Videos", UiBox::centre({kVideoX, 104}, {240, 30}), "Watch a video", 24,
+            engine::TextAlign::Centre, UiBuilder::kInk, true);
+    payLine(ui, board, "VideoPay", kVideoX, 70, VideoReward::kGold, VideoReward::kRuby);
+    popup.btnWatchRewardVideo =
+        action(ui, board, "btnWatchRewardVideo", 14, "ui:ButtonBlue", "ui:Video", "Video 1");
+    popup.btnWatchVideoVungLe =
+        action(ui, board, "btnWatchVideoVungLe", -54, "ui:ButtonBlue", "ui:Video", "Video 2");
+    popup.btnShareFace = action(ui, board, "btnShareFace", -122, "ui:ButtonGreen", "ui:Share", "Share");
+    popup.btnQuit = ui.closeButton(board);
+    return popup;
+}
+
+}  // namespace game

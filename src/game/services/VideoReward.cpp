@@ -1,0 +1,57 @@
+#include "game/services/VideoReward.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/services/Log.hpp"
+#include "engine/services/Saturating.hpp"
+#include "engine/store/KeyValueStore.hpp"
+#include "game/core/BaseScene.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/GameScene.hpp"
+
+namespace game {
+
+GameScene* VideoReward::RunningFarm() {
+    GameScene* farm = GameScene::Instance();
+    if (farm == nullptr || GameManager::Instance() == nullptr || farm->IsLeaving()) return nullptr;
+    return farm;
+}
+
+void VideoReward::Pay(GameScene& farm) {
+    GameManager* game = GameManager::Instance();
+    engine::sat::addTo(game->gold, kGold);
+    engine::sat::addTo(game->ruby, kRuby);
+    farm.ShowNotifiSystem(kRewardNotice);
+}
+
+void VideoReward::Reward() {
+    if (GameScene* farm = RunningFarm()) {
+        Pay(*farm);
+        return;
+    }
+    engine::Engine* e = engine::Engine::current();
+    if (e == nullptr) return;
+    // Kept in the store, so a player who quits from the lobby still finds it on the next farm.
+    engine::KeyValueStore& store = e->store();
+    store.setInt(kWaitingKey, engine::sat::add(store.getInt(kWaitingKey), 1));
+    store.save();
+    e->log().info("a video reward waits for the farm");
+}
+
+void VideoReward::NotReady() {
+    if (BaseScene* scene = BaseScene::Instance()) scene->ShowNotifiSystem(kNotReadyNotice);
+}
+
+void VideoReward::PayWaiting() {
+    engine::Engine* e = engine::Engine::current();
+    GameScene* farm = RunningFarm();
+    if (e == nullptr || farm == nullptr) return;
+    engine::KeyValueStore& store = e->store();
+    if (!store.hasKey(kWaitingKey)) return;
+    const int32_t waiting = store.getInt(kWaitingKey);
+    // Gone with the next save of the farm, which holds what they paid.
+    store.deleteKey(kWaitingKey);
+    for (int32_t i = 0; i < waiting; ++i)
+        Pay(*farm);
+}
+
+}  // namespace game

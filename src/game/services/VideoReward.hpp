@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+class GameScene;
+
+// What a finished video brings, whichever channel played it: 50 gold and 20 rubies with a notice, on
+// the main thread. A reward that comes while no farm runs (the player went back to the lobby) waits in
+// the store and is paid as soon as a farm runs.
+class VideoReward {
+  public:
+    static constexpr int32_t kGold = 50;
+    static constexpr int32_t kRuby = 20;
+    static constexpr const char* kRewardNotice = "You get 50 gold and 20 diamonds";
+    static constexpr const char* kNotReadyNotice = "Video not ready :(";
+    // How many rewards wait for a farm.
+    static constexpr const char* kWaitingKey = "VideoRewardWaiting";
+
+    // The reward routine.
+    static void Reward();
+    // The not-ready routine.
+    static void NotReady();
+    // The farm runs, its restore done: the rewards that waited are paid.
+    static void PayWaiting();
+
+  private:
+    // The farm screen's controller while a farm runs and is not being left; nullptr otherwise.
+    [[nodiscard]] static GameScene* RunningFarm();
+    static void Pay(GameScene& farm);
+};
+
+}  // namespace game
