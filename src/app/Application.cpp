@@ -25,6 +25,8 @@ Application::Application(engine::GameModule& game, const Host& host)
     config.assetsDir = host.assetsDir;
     config.screenWidth = host.width;
     config.screenHeight = host.height;
+    config.language = host.language;
+    config.desktop = host.desktop;
     engine_ = std::make_unique<engine::Engine>(config);
     BuiltinInspection::install(*engine_, inspection_);
     game.install(*engine_, inspection_);

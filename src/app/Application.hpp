@@ -11,6 +11,7 @@
 namespace engine {
 class AudioOutput;
 class Clock;
+class Desktop;
 class Engine;
 class GameModule;
 class KeyValueStore;
@@ -31,6 +32,8 @@ struct Host {
     std::filesystem::path assetsDir;
     int width = 1280;
     int height = 720;
+    std::string language;                // empty: the desktop's locale
+    engine::Desktop* desktop = nullptr;  // the window's desktop; none headless
 };
 
 // One run of the game, as one process of it would be: the store opened from the data folder, a fresh

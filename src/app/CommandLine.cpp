@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/services/DeviceLocale.hpp"
+
 namespace app {
 namespace {
 
@@ -16,10 +18,10 @@ bool parseNumber(const std::string& text, T& out) {
 
 std::string usageText() {
     return "Usage:\n"
-           "  tillhaven [--data-dir DIR] [--fullscreen] [--size WxH] [--verbose]\n"
+           "  tillhaven [--data-dir DIR] [--fullscreen] [--size WxH] [--lang CODE] [--verbose]\n"
            "  tillhaven --headless --script FILE [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed "
            "N]\n"
-           "            [--size WxH]\n"
+           "            [--size WxH] [--lang CODE]\n"
            "\n"
            "  --headless        run without a window, playing the script (FILE, or - for standard input)\n"
            "  --data-dir DIR    where the farm is kept (default: $XDG_DATA_HOME/tillhaven)\n"
@@ -28,6 +30,7 @@ std::string usageText() {
            "  --fullscreen      start in full screen (F11 switches)\n"
            "  --size WxH        the window's size in pixels (default 1280x720); headless, the screen's\n"
            "                    size that screenshots are drawn at\n"
+           "  --lang CODE       the language of the game's texts (default: the desktop's locale)\n"
            "  --verbose         also write the log to standard error\n"
            "  --help, --version\n";
 }
@@ -66,6 +69,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             if (x == std::string::npos || !parseNumber(v.substr(0, x), o.width) || !parseNumber(v.substr(x + 1), o.height) ||
                 o.width < 320 || o.height < 200) {
                 return fail("--size needs a size like 1280x720 (at least 320x200)");
+            }
+        } else if (a == "--lang") {
+            if (!value(v) || (o.lang = engine::DeviceLocale::languageOf(v)).empty()) {
+                return fail("--lang needs a language code like vi or de");
             }
         } else if (a == "--fullscreen") {
             o.fullscreen = true;

@@ -18,6 +18,8 @@ struct Options {
     std::optional<engine::DateTime> clock;
     uint64_t seed = 0;
     bool seedGiven = false;
+    // The language code asked for ("vi"); empty: the desktop's locale.
+    std::string lang;
     bool verbose = false;
     bool fullscreen = false;
     int width = 1280;

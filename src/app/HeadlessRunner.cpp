@@ -37,6 +37,7 @@ void HeadlessRunner::startApplication() {
     host.assetsDir = setup_.assetsDir;
     host.width = setup_.width;
     host.height = setup_.height;
+    host.language = setup_.language;
     app_ = std::make_unique<Application>(*setup_.game, host);
     played_ = false;
     if (app_->storeProblem()) *setup_.err << "tillhaven: " << *app_->storeProblem() << '\n';

@@ -39,6 +39,7 @@ public:
         std::optional<engine::DateTime> clock;
         uint64_t seed = 0;
         std::filesystem::path assetsDir;
+        std::string language;
         engine::Log* log = nullptr;
         std::ostream* out = nullptr;
         std::ostream* err = nullptr;

@@ -77,6 +77,7 @@ int runMain(const std::vector<std::string>& args, engine::GameModule& game, int 
     setup.clock = o.clock;
     setup.seed = o.seed;
     setup.assetsDir = assets;
+    setup.language = o.lang;
     setup.log = &log;
     setup.out = &out;
     setup.err = &err;

@@ -10,6 +10,7 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/scene/Screen.hpp"
 #include "engine/services/Log.hpp"
+#include "engine/services/XdgDesktop.hpp"
 #include "engine/time/RealClock.hpp"
 #include "frontend/GameWindow.hpp"
 #include "frontend/SdlAudioOutput.hpp"
@@ -115,6 +116,7 @@ int WindowHost::run(engine::GameModule& game, const Options& options, const std:
     }
     frontend::SdlAudioOutput audio(log);
     engine::RealClock clock;
+    engine::XdgDesktop desktop(log);
     Host host;
     host.dataDir = dataDir;
     host.clock = &clock;
@@ -124,6 +126,8 @@ int WindowHost::run(engine::GameModule& game, const Options& options, const std:
     host.assetsDir = assetsDir;
     host.width = window->width();
     host.height = window->height();
+    host.language = options.lang;
+    host.desktop = &desktop;
     Application app(game, host);
     if (app.storeProblem()) err << "tillhaven: " << *app.storeProblem() << '\n';
     WindowLoop(*window, app, dataDir, log).run();

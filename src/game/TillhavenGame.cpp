@@ -19,12 +19,14 @@
 #include "game/inspect/EconomyState.hpp"
 #include "game/inspect/FarmState.hpp"
 #include "game/inspect/FarmTargets.hpp"
+#include "game/inspect/HostCommand.hpp"
 #include "game/inspect/LookCommand.hpp"
 #include "game/inspect/MachineState.hpp"
 #include "game/inspect/OrchardState.hpp"
 #include "game/inspect/PenState.hpp"
 #include "game/inspect/PlayCommand.hpp"
 #include "game/inspect/ProductionState.hpp"
+#include "game/inspect/ServicesState.hpp"
 #include "game/inspect/SkyState.hpp"
 #include "game/scenes/FarmSceneBuilder.hpp"
 #include "game/scenes/FireworkTemplates.hpp"
@@ -33,6 +35,7 @@
 #include "game/scenes/SplashSceneBuilder.hpp"
 #include "game/services/DesktopHost.hpp"
 #include "game/services/HostBridge.hpp"
+#include "game/ui/Helper.hpp"
 
 namespace game {
 namespace {
@@ -72,6 +75,7 @@ std::string TillhavenGame::firstScene() const {
 void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspection) {
     // Each run of the game has its own host, as each process on a phone has its activity.
     HostBridge::Install(std::make_shared<DesktopHost>());
+    Helper::Reset();
     engine.scenes().registerScene(std::string(GameConfig::SplashScene), SplashSceneBuilder::Build);
     engine.scenes().registerScene(std::string(GameConfig::LobbyScene), LobbySceneBuilder::Build);
     engine.scenes().registerScene(std::string(GameConfig::GameScene), FarmSceneBuilder::Build);
@@ -91,6 +95,8 @@ void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspecti
     OrchardState::Install(engine, inspection);
     BoardsState::Install(inspection);
     LookCommand::Install(inspection);
+    ServicesState::Install(inspection);
+    HostCommand::Install(inspection);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ public:
     void install(engine::Engine& engine, engine::Inspection& inspection) override;
     [[nodiscard]] std::string firstScene() const override;
     [[nodiscard]] std::vector<CommandSpec> commands() const override {
-        return {{"play", 0, 0}, {"look", 1, 1}};
+        return {{"play", 0, 0}, {"look", 1, 1}, {"host", 1, 2}};
     }
 };
 

@@ -1,17 +1,24 @@
 # Runs one play script on a fresh data folder; the script's first comment lines may name the
-# clock (# clock: YYYY-MM-DD HH:MM:SS) and the seed (# seed: N) it runs with.
+# clock (# clock: YYYY-MM-DD HH:MM:SS), the seed (# seed: N), the language (# lang: CODE) and
+# variables of the environment (# env: NAME=VALUE) it runs with. The locale's variables are unset
+# unless the script sets them, so every run speaks the same language.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(STRINGS ${SCRIPT} header LIMIT_COUNT 5)
 set(extra)
+set(environment --unset=LC_ALL --unset=LC_MESSAGES --unset=LANG)
 foreach(line ${header})
   if(line MATCHES "^# clock: (.+)$")
     list(APPEND extra --clock "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# seed: ([0-9]+)$")
     list(APPEND extra --seed ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# lang: ([A-Za-z_.-]+)$")
+    list(APPEND extra --lang ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# env: ([A-Z_]+=[^ ]*)$")
+    list(APPEND environment ${CMAKE_MATCH_1})
   endif()
 endforeach()
-execute_process(COMMAND ${PROGRAM} --headless --script ${SCRIPT} --data-dir ${WORK} ${extra}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${PROGRAM} --headless --script ${SCRIPT} --data-dir ${WORK} ${extra}
                 RESULT_VARIABLE status WORKING_DIRECTORY ${WORK})
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${SCRIPT} ended with status ${status}")

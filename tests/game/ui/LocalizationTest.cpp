@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.hpp"
+#include "engine/services/Log.hpp"
+#include "engine/store/MemoryStore.hpp"
+#include "engine/time/ManualClock.hpp"
+#include "game/ui/BuiltInStrings.hpp"
+#include "game/ui/Helper.hpp"
+#include "game/ui/Lang.hpp"
+
+namespace {
+
+using game::Helper;
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// An engine on a device set to `language`, whose assets hold `table` as the string table (none when
+// empty).
+class Device {
+  public:
+    Device(const std::string& language, const std::string& table)
+        : dir_(std::filesystem::temp_directory_path() / ("tillhaven-strings-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        if (!table.empty()) std::ofstream(dir_ / Helper::kTable) << table;
+        engine::EngineConfig config;
+        config.clock = &clock_;
+        config.store = &store_;
+        config.log = &log;
+        config.assetsDir = dir_;
+        config.language = language;
+        engine_ = std::make_unique<engine::Engine>(config);
+        Helper::Reset();
+    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device() {
+        engine_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    void rewrite(const std::string& table) const { std::ofstream(dir_ / Helper::kTable) << table; }
+
+    engine::Log log;
+
+  private:
+    std::filesystem::path dir_;
+    engine::ManualClock clock_{engine::DateTime::fromCivil(2026, 6, 10).value()};
+    engine::MemoryStore store_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+constexpr const char* kSmallTable = R"({"en": {"a": "A", "b": "B"}, "vi": {"a": "Á"}, "ru": {"a": "А"}})";
+
+TEST(Localization, TheLanguageTheDeviceReportsWhenTheGameSpeaksIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"vi", "vi"},
+        {"ru", "ru"},
+        {"fr", "en"},
+        {"zh", "en"},
+        {"", "en"},
+        // A language of the list that the table does not hold reads English too.
+        {"ko", "en"},
+    };
+    for (const auto& [device, used] : cases) {
+        Device d(device, kSmallTable);
+        EXPECT_EQ(Helper::Current(), used) << device;
+    }
+}
+
+TEST(Localization, MissingTextsFallBackToEnglishThenToTheKey) {
+    Device d("vi", kSmallTable);
+    EXPECT_EQ(Helper::GetText("a"), "Á");
+    EXPECT_EQ(Helper::GetText("b"), "B");
+    EXPECT_EQ(Helper::GetText("c"), "c");
+    EXPECT_EQ(Helper::GetText("de", "a"), "A");
+    EXPECT_EQ(Helper::GetText("ru", "a"), "А");
+}
+
+TEST(Localization, TheTableLoadsAtTheFirstLookupAndOnlyOnce) {
+    Device d("vi", kSmallTable);
+    EXPECT_FALSE(Helper::isCreated);
+    EXPECT_EQ(Helper::GetText("a"), "Á");
+    EXPECT_TRUE(Helper::isCreated);
+    d.rewrite(R"({"en": {"a": "new"}})");
+    Helper::Init();
+    EXPECT_EQ(Helper::GetText("a"), "Á");
+}
+
+TEST(Localization, ATableThatCannotBeReadIsLoggedAndTheBuiltInEnglishStandsIn) {
+    for (const char* table : {"{\"en\": {\"a\": ", "[1, 2]", "{\"vi\": \"not texts\"}", ""}) {
+        Device d("vi", table);
+        EXPECT_EQ(Helper::GetText("free_coin_once"), "You only get 1 time a day") << table;
+        EXPECT_EQ(Helper::Current(), "en") << table;
+        EXPECT_EQ(d.log.count(engine::LogLevel::Error), 1U) << table;
+    }
+}
+
+TEST(Localization, TheShippedTableSpeaksEveryKeyInEveryLanguage) {
+    const std::string text =
+        readFile(std::filesystem::path(TILLHAVEN_SOURCE_DIR) / "assets" / Helper::kTable);
+    EXPECT_EQ(text, game::BuiltInStrings::Table());
+    const nlohmann::json table = nlohmann::json::parse(text);
+    const nlohmann::json& english = table.at("en");
+    EXPECT_FALSE(english.empty());
+    for (const std::string_view language : Helper::kSpoken) {
+        const nlohmann::json& texts = table.at(std::string(language));
+        EXPECT_EQ(texts.size(), english.size()) << language;
+        for (const auto& [key, value] : english.items()) {
+            ASSERT_TRUE(texts.contains(key)) << language << " " << key;
+            EXPECT_FALSE(texts.at(key).get<std::string>().empty()) << language << " " << key;
+        }
+    }
+}
+
+TEST(Localization, TheDevicesLanguageCodes) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {{"vi", "vi", "vie"},
+                                                                       {"in", "in", "ind"},
+                                                                       {"iw", "iw", "heb"},
+                                                                       {"xx", "xx", "Error"},
+                                                                       {"", "Error", "Error"}};
+    for (const auto& [device, two, three] : cases) {
+        Device d(device, kSmallTable);
+        EXPECT_EQ(game::Lang::GetLanguage(), two);
+        EXPECT_EQ(game::Lang::GetISO3Language(), three);
+    }
+}
+
+}  // namespace
