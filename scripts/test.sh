@@ -23,8 +23,9 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir bu
 echo "== thread sanitizer"
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DTILLHAVEN_WERROR=ON -DTILLHAVEN_SANITIZE=thread \
   -DTILLHAVEN_FRONTEND=OFF -DCMAKE_CXX_FLAGS="-O1" >/dev/null
-cmake --build build/tsan --target engine_tests -j "$jobs"
+cmake --build build/tsan --target engine_tests game_tests -j "$jobs"
 TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/engine_tests --gtest_filter='MainThreadQueue.*'
+TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/game_tests --gtest_filter='HostBridge.*'
 
 echo "== fuzz targets, a short fixed run each"
 bash scripts/fuzz.sh --runs 2000

@@ -19,6 +19,8 @@ TEST(CommandLine, ReadsTheHeadlessRunnersOptions) {
     EXPECT_EQ(parsed.options.dataDir->string(), "/tmp/farm");
     EXPECT_EQ(parsed.options.clock->toText(), "2026-12-24 10:00:00");
     EXPECT_EQ(parsed.options.seed, 9U);
+    EXPECT_EQ(app::parseCommandLine({"--lang", "id"}).options.lang, "in");
+    EXPECT_EQ(app::parseCommandLine({"--lang", "vi_VN.UTF-8"}).options.lang, "vi");
 }
 
 TEST(CommandLine, ExplainsWhatIsWrong) {
@@ -32,6 +34,8 @@ TEST(CommandLine, ExplainsWhatIsWrong) {
         {{"--headless", "--script", "a", "--clock", "noon"}, "--clock: \"noon\" is not a time like \"2026-12-24 10:00:00\""},
         {{"--seed", "x"}, "--seed needs a whole number"},
         {{"--size", "10x10"}, "--size needs a size like 1280x720 (at least 320x200)"},
+        {{"--lang", "C"}, "--lang needs a language code like vi or de"},
+        {{"--lang"}, "--lang needs a language code like vi or de"},
         {{"--fly"}, "unknown option --fly"},
     };
     for (const Case& c : cases) EXPECT_EQ(app::parseCommandLine(c.args).error, c.error);
