@@ -19,6 +19,7 @@ bool parseNumber(const std::string& text, T& out) {
 std::string usageText() {
     return "Usage:\n"
            "  tillhaven [--data-dir DIR] [--fullscreen] [--size WxH] [--lang CODE] [--verbose]\n"
+           "  tillhaven --export-xml DIR | --import-xml DIR [--force]  [--data-dir DIR]\n"
            "  tillhaven --headless --script FILE [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed "
            "N]\n"
            "            [--size WxH] [--lang CODE]\n"
@@ -31,6 +32,9 @@ std::string usageText() {
            "  --size WxH        the window's size in pixels (default 1280x720); headless, the screen's\n"
            "                    size that screenshots are drawn at\n"
            "  --lang CODE       the language of the game's texts (default: the desktop's locale)\n"
+           "  --export-xml DIR  write the saved farm's XML documents into DIR, then end\n"
+           "  --import-xml DIR  read a farm's XML documents from DIR into the save, then end; --force\n"
+           "                    replaces a saved farm, keeping a copy of it in the data folder\n"
            "  --verbose         also write the log to standard error\n"
            "  --help, --version\n";
 }
@@ -74,6 +78,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || (o.lang = engine::DeviceLocale::languageOf(v)).empty()) {
                 return fail("--lang needs a language code like vi or de");
             }
+        } else if (a == "--export-xml" || a == "--import-xml") {
+            if (!value(v) || v.empty()) return fail(a + " needs a folder");
+            (a == "--export-xml" ? o.exportXml : o.importXml) = v;
+        } else if (a == "--force") {
+            o.force = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--verbose") {
@@ -88,6 +97,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.headless && o.script.empty() && !o.help && !o.version) return fail("--headless needs --script FILE");
     if (!o.headless && !o.script.empty()) return fail("--script goes with --headless");
+    if (o.exportXml && o.importXml) return fail("--export-xml and --import-xml go one at a time");
+    if ((o.exportXml || o.importXml) && o.headless) {
+        return fail("--export-xml and --import-xml run without --headless");
+    }
+    if (o.force && !o.importXml) return fail("--force goes with --import-xml");
     return parsed;
 }
 

@@ -20,6 +20,10 @@ struct Options {
     bool seedGiven = false;
     // The language code asked for ("vi"); empty: the desktop's locale.
     std::string lang;
+    // --export-xml DIR, --import-xml DIR [--force]: the saved farm as documents, instead of a game.
+    std::optional<std::filesystem::path> exportXml;
+    std::optional<std::filesystem::path> importXml;
+    bool force = false;
     bool verbose = false;
     bool fullscreen = false;
     int width = 1280;

@@ -7,6 +7,7 @@
 #include "app/DataFolder.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "app/InstanceLock.hpp"
+#include "app/SaveDocuments.hpp"
 #include "app/ScriptFile.hpp"
 #include "app/WindowHost.hpp"
 #include "engine/services/Log.hpp"
@@ -68,6 +69,12 @@ int runMain(const std::vector<std::string>& args, engine::GameModule& game, int 
     engine::Log log;
     addLogSinks(log, dataDir, o.verbose, err);
     const std::filesystem::path assets = AssetsLocator::find();
+
+    if (o.exportXml || o.importXml) {
+        const std::filesystem::path documents = o.exportXml ? *o.exportXml : *o.importXml;
+        const SaveDocuments::Run run{&game, dataDir, documents, &log, &out, &err};
+        return o.exportXml ? SaveDocuments::Export(run) : SaveDocuments::Import(run, o.force);
+    }
 
     if (!o.headless) return WindowHost::run(game, o, dataDir, assets, log, err);
 

@@ -10,6 +10,7 @@
 #include "engine/render/SortingLayers.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/SpriteSheets.hpp"
+#include "engine/store/KeyValueStore.hpp"
 #include "game/core/AnimalKinds.hpp"
 #include "game/core/BreedManager.hpp"
 #include "game/core/CropManager.hpp"
@@ -28,6 +29,8 @@
 #include "game/inspect/ProductionState.hpp"
 #include "game/inspect/ServicesState.hpp"
 #include "game/inspect/SkyState.hpp"
+#include "game/persistence/LoadGame.hpp"
+#include "game/persistence/SaveGame.hpp"
 #include "game/scenes/FarmSceneBuilder.hpp"
 #include "game/scenes/FireworkTemplates.hpp"
 #include "game/scenes/ItemTemplates.hpp"
@@ -67,6 +70,22 @@ void defineSheets(engine::SpriteSheets& sheets) {
 }
 
 }  // namespace
+
+bool TillhavenGame::holdsSave(const engine::KeyValueStore& store) const {
+    return store.hasKey("Gold") || store.getInt("Level") >= 1;
+}
+
+std::optional<std::string> TillhavenGame::exportSave(const engine::KeyValueStore& store,
+                                                     const std::filesystem::path& dir,
+                                                     engine::Log& /*log*/) const {
+    return SaveGame(store).Write(dir);
+}
+
+std::optional<std::string> TillhavenGame::importSave(const std::filesystem::path& dir,
+                                                     engine::KeyValueStore& into, engine::Log& log,
+                                                     engine::DateTime now) const {
+    return LoadGame(into, log, now).Read(dir);
+}
 
 std::string TillhavenGame::firstScene() const {
     return std::string(GameConfig::SplashScene);

@@ -13,6 +13,14 @@ public:
     [[nodiscard]] std::vector<CommandSpec> commands() const override {
         return {{"play", 0, 0}, {"look", 1, 1}, {"host", 1, 2}};
     }
+    // The farm's seven XML documents.
+    [[nodiscard]] bool holdsSave(const engine::KeyValueStore& store) const override;
+    [[nodiscard]] std::optional<std::string> exportSave(const engine::KeyValueStore& store,
+                                                        const std::filesystem::path& dir,
+                                                        engine::Log& log) const override;
+    [[nodiscard]] std::optional<std::string> importSave(const std::filesystem::path& dir,
+                                                        engine::KeyValueStore& into, engine::Log& log,
+                                                        engine::DateTime now) const override;
 };
 
 }  // namespace game

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/time/DateTime.hpp"
 
 namespace engine {
 
 class Engine;
 class Inspection;
+class KeyValueStore;
+class Log;
 
 // A game as the application host sees it: what it installs into a fresh engine (scenes, templates,
 // sprite sheets, sounds, inspection hooks) and the scene it starts with.
@@ -27,6 +33,23 @@ public:
     [[nodiscard]] virtual std::string firstScene() const = 0;
     // Script commands the game adds; known before any application runs, so scripts can be checked first.
     [[nodiscard]] virtual std::vector<CommandSpec> commands() const { return {}; }
+
+    // The saved game as documents in a folder: what the command line exports and imports.
+    // Whether the store holds a saved game, which an import would replace.
+    [[nodiscard]] virtual bool holdsSave(const KeyValueStore& /*store*/) const { return false; }
+    // Writes the store's saved game into the folder; an error text when it cannot.
+    [[nodiscard]] virtual std::optional<std::string> exportSave(const KeyValueStore& /*store*/,
+                                                                const std::filesystem::path& /*dir*/,
+                                                                Log& /*log*/) const {
+        return std::string("this game keeps no documents");
+    }
+    // Reads the folder's documents into `into` (nothing saved); an error text when they cannot be read.
+    // `now` is the time of the import.
+    [[nodiscard]] virtual std::optional<std::string> importSave(const std::filesystem::path& /*dir*/,
+                                                                KeyValueStore& /*into*/, Log& /*log*/,
+                                                                DateTime /*now*/) const {
+        return std::string("this game keeps no documents");
+    }
 };
 
 }  // namespace engine

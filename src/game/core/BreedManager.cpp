@@ -35,7 +35,7 @@ const std::array<BreedManager::Counter, 39>& BreedManager::Counters() {
         {"butter", "Butter", "butter", &B::butter, true},
         {"bread", "Bread", "bread", &B::bread, true},
         {"wafers", "Wafers", "wafers", &B::wafers, true},
-        {"biscuit", "Biscuit", "biscuit", &B::biscuit, true},
+        {"biscuit", "Biscuit", "biscuit", &B::biscuit, true, "bicuit"},
         {"smack", "Smack", "smacke", &B::smack, true},
         {"beanie", "Beanie", "beanie", &B::beanie, true},
         {"sweater", "Sweater", "sweater", &B::sweater, true},

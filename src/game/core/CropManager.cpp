@@ -14,7 +14,7 @@ const std::array<CropManager::Counter, 15>& CropManager::Counters() {
     using C = CropManager;
     static const std::array<Counter, 15> counters{{
         {"numberLuaMi", "Wheat", "luami", &C::numberLuaMi, true},
-        {"numberCaRot", "Carrot", "carrot", &C::numberCaRot, true},
+        {"numberCaRot", "Carrot", "carrot", &C::numberCaRot, true, "carot"},
         {"numberNgo", "Corn", "ngo", &C::numberNgo, true},
         {"numberMia", "Sugarcane", "mia", &C::numberMia, true},
         {"numberDauTuong", "Soybean", "dautuong", &C::numberDauTuong, true},
@@ -25,7 +25,7 @@ const std::array<CropManager::Counter, 15>& CropManager::Counters() {
         {"numberManXoi", "BlacbenyTree", "mamxoi", &C::numberManXoi, true},
         // A spare fruit counter that no harvest, order or board changes.
         {"numberPhucBon", "", "phucbon", &C::numberPhucBon, true},
-        {"numberCaPhe", "CoffeeTree", "caphe", &C::numberCaPhe, true},
+        {"numberCaPhe", "CoffeeTree", "caphe", &C::numberCaPhe, true, "cafe"},
         {"numberBulong", "Bulong", "bulong", &C::numberBulong, false},
         {"numberNail", "Nail", "nail", &C::numberNail, false},
         {"numberSmallWooden", "Small Wooden", "smallwooden", &C::numberSmallWooden, false},

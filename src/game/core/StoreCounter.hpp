@@ -9,7 +9,8 @@
 namespace game {
 
 // One counter of a store (the barn or the silo): its field, the item it holds ("" for none), its save
-// key ("" when it is not saved), and whether it counts towards the store's fill.
+// key ("" when it is not saved), whether it counts towards the store's fill, and its element in the
+// XML data document when that is not its save key.
 template <class Store>
 struct StoreCounter {
     std::string_view field;
@@ -17,6 +18,9 @@ struct StoreCounter {
     std::string_view saveKey;
     int32_t Store::*member;
     bool inFill;
+    std::string_view xmlElement = {};
+
+    [[nodiscard]] std::string_view XmlElement() const { return xmlElement.empty() ? saveKey : xmlElement; }
 
     // The counter of an item name, or nullptr when the store does not hold that item.
     template <size_t N>

@@ -1,0 +1,105 @@
+#include "app/SaveDocuments.hpp"
+
+#include <ostream>
+#include <string>
+#include <system_error>
+
+#include "app/DataFolder.hpp"
+#include "engine/inspect/GameModule.hpp"
+#include "engine/services/Log.hpp"
+#include "engine/store/MemoryStore.hpp"
+#include "engine/store/SqliteStore.hpp"
+#include "engine/time/RealClock.hpp"
+
+namespace app {
+namespace {
+
+int fail(const SaveDocuments::Run& run, const std::string& what) {
+    *run.err << "tillhaven: " << what << '\n';
+    run.log->error(what);
+    return 1;
+}
+
+void copyValues(const engine::KeyValueStore& from, engine::KeyValueStore& to) {
+    for (const auto& [key, value] : from.values()) {
+        if (const auto* i = std::get_if<int32_t>(&value)) {
+            to.setInt(key, *i);
+        } else if (const auto* f = std::get_if<float>(&value)) {
+            to.setFloat(key, *f);
+        } else {
+            to.setString(key, std::get<std::string>(value));
+        }
+    }
+}
+
+// "farm-replaced-20261224-100000.db", numbered when that name is taken.
+std::filesystem::path keptCopy(const std::filesystem::path& dataDir, engine::DateTime now) {
+    std::string stamp = now.toText();
+    for (char& c : stamp) {
+        if (c == ' ') c = '-';
+    }
+    std::erase(stamp, ':');
+    const std::string base = "farm-replaced-" + stamp;
+    std::filesystem::path file = dataDir / (base + ".db");
+    std::error_code ec;
+    for (int i = 2; std::filesystem::exists(file, ec); ++i)
+        file = dataDir / (base + "-" + std::to_string(i) + ".db");
+    return file;
+}
+
+// Copies what the import replaces into a save file of its own; an error text when it cannot.
+std::optional<std::string> keep(const engine::KeyValueStore& store, const std::filesystem::path& file) {
+    engine::SqliteStore copy(file);
+    if (copy.problem()) return *copy.problem();
+    copyValues(store, copy);
+    if (!copy.save()) return copy.problem().value_or("the copy could not be written");
+    return std::nullopt;
+}
+
+}  // namespace
+
+int SaveDocuments::Export(const Run& run) {
+    const engine::SqliteStore store(DataFolder::storeFile(run.dataDir));
+    if (store.problem()) return fail(run, "the saved farm cannot be read: " + *store.problem());
+    if (!run.game->holdsSave(store))
+        return fail(run, "there is no saved farm in " + run.dataDir.string() + " to export");
+    if (auto problem = run.game->exportSave(store, run.documents, *run.log)) return fail(run, *problem);
+    *run.out << "The farm in " << run.dataDir.string() << " is exported to " << run.documents.string()
+             << ".\n";
+    return 0;
+}
+
+int SaveDocuments::Import(const Run& run, bool force) {
+    engine::SqliteStore store(DataFolder::storeFile(run.dataDir));
+    if (store.problem())
+        return fail(run, "the save in " + run.dataDir.string() + " cannot be used: " + *store.problem());
+    if (run.game->holdsSave(store) && !force) {
+        return fail(run,
+                    run.dataDir.string() + " holds a saved farm; --force replaces it, keeping a copy of it");
+    }
+    // The documents are read whole before anything of the save changes.
+    engine::MemoryStore imported;
+    const engine::DateTime now = engine::RealClock().nowLocal();
+    if (auto problem = run.game->importSave(run.documents, imported, *run.log, now))
+        return fail(run, *problem);
+    std::filesystem::path kept;
+    if (store.keyCount() > 0) {
+        kept = keptCopy(run.dataDir, now);
+        if (auto problem = keep(store, kept))
+            return fail(run,
+                        "the save to be replaced cannot be kept (" + *problem + "); nothing was imported");
+    }
+    // One commit: the old save stays whole until the new one is written whole.
+    store.deleteAll();
+    copyValues(imported, store);
+    if (!store.save()) {
+        return fail(run,
+                    "the imported farm cannot be saved: " + store.problem().value_or("the store refused it"));
+    }
+    *run.out << "The farm in " << run.documents.string() << " is imported into " << run.dataDir.string()
+             << " (" << imported.keyCount() << " keys).\n";
+    if (!kept.empty()) *run.out << "The save it replaced is kept in " << kept.string() << ".\n";
+    return 0;
+}
+
+}  // namespace app

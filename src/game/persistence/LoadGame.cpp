@@ -1,0 +1,256 @@
+#include "game/persistence/LoadGame.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "engine/services/Log.hpp"
+#include "engine/store/KeyValueStore.hpp"
+#include "game/persistence/SaveKeys.hpp"
+#include "game/persistence/StoreReader.hpp"
+#include "game/persistence/XmlNodes.hpp"
+#include "game/persistence/XmlText.hpp"
+
+namespace game {
+namespace {
+
+using Kind = XmlSchema::Kind;
+
+bool isFlag(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return lower == "true" || lower == "false";
+}
+
+const XmlSchema::Pool& poolOf(PoolTable::Id id) {
+    const auto pools = XmlSchema::Pools();
+    return *std::find_if(pools.begin(), pools.end(), [id](const XmlSchema::Pool& p) { return p.id == id; });
+}
+
+// An index from its element: a whole number from 0 to below `count`, or nothing.
+std::optional<size_t> indexOf(pugi::xml_node record, std::string_view element, size_t count) {
+    const auto n = XmlText::ParseInt(XmlNodes::Find(record, element).text().get());
+    if (!n || *n < 0 || static_cast<size_t>(*n) >= count) return std::nullopt;
+    return static_cast<size_t>(*n);
+}
+
+std::string_view elementOf(std::span<const XmlSchema::Field> fields, Kind kind) {
+    for (const XmlSchema::Field& f : fields) {
+        if (f.kind == kind) return f.element;
+    }
+    return {};
+}
+
+struct Parsed {
+    std::string name;
+    std::unique_ptr<pugi::xml_document> xml;
+};
+
+// The document's text and parse; an error text when it is there but cannot be read.
+std::optional<std::string> parse(const std::filesystem::path& file, Parsed& out, bool& present) {
+    std::error_code ec;
+    present = std::filesystem::exists(file, ec);
+    if (!present) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) return "the document " + file.string() + " cannot be read: " + ec.message();
+    if (size > LoadGame::kMaxDocumentBytes)
+        return "the document " + file.string() + " is too large to be a farm's";
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) return "the document " + file.string() + " cannot be read";
+    out.xml = std::make_unique<pugi::xml_document>();
+    const std::string all = text.str();
+    const pugi::xml_parse_result result = out.xml->load_buffer(all.data(), all.size());
+    if (!result) {
+        return "the document " + file.string() + " is not well-formed XML (" + result.description() +
+               " at byte " + std::to_string(result.offset) + ")";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void LoadGame::Skip(const std::string& what) {
+    ++skipped_;
+    log_.warning(document_ + ": " + what + "; skipped");
+}
+
+bool LoadGame::LoadValue(pugi::xml_node record, std::string_view element, const std::string& key,
+                         const XmlSchema::Field& field) {
+    const pugi::xml_node node = XmlNodes::Find(record, element);
+    if (!node) return false;
+    const std::string_view raw = node.text().get();
+    if (field.kind == Kind::Text) {
+        into_.setString(key, std::string(raw));
+        return true;
+    }
+    const std::string_view text = XmlText::Trim(raw);
+    // An empty value is an absent one.
+    if (text.empty()) return false;
+    const std::string shown = std::string(element.empty() ? std::string_view(record.name()) : element) +
+                              " \"" + std::string(text.substr(0, 40)) + "\"";
+    switch (field.kind) {
+        case Kind::Int: {
+            const auto v = XmlText::ParseInt(text);
+            if (!v) return Skip(shown + " is not a whole number"), false;
+            if (*v < field.min || *v > field.max) return Skip(shown + " is out of its range"), false;
+            into_.setInt(key, *v);
+            return true;
+        }
+        case Kind::Float: {
+            const auto v = XmlText::ParseFloat(text);
+            if (!v) return Skip(shown + " is not a number"), false;
+            into_.setFloat(key, *v);
+            return true;
+        }
+        case Kind::Flag:
+            if (!isFlag(text)) return Skip(shown + " is neither True nor False"), false;
+            into_.setString(key, std::string(text));
+            return true;
+        case Kind::Time:
+            if (!engine::DateTime::parse(text)) return Skip(shown + " is not a time"), false;
+            into_.setString(key, std::string(text));
+            return true;
+        default:
+            return false;
+    }
+}
+
+void LoadGame::LoadPool(PoolTable::Id id, const pugi::xml_document& doc) {
+    const XmlSchema::Pool& pool = poolOf(id);
+    document_ = std::string(pool.document) + std::string(XmlSchema::kExtension);
+    const size_t count = PoolTable::Children(id).size();
+    const std::string_view indexElement = elementOf(pool.fields, Kind::Index);
+    size_t k = 0;
+    // The iteration keeps only a pointer to the name it looks for.
+    const std::string name(pool.record);
+    for (pugi::xml_node root : doc.children()) {
+        for (pugi::xml_node record : root.children(name.c_str())) {
+            const size_t order = k++;
+            std::optional<size_t> n = order < count ? std::optional<size_t>(order) : std::nullopt;
+            if (pool.addressed) n = indexOf(record, indexElement, count);
+            if (!n) {
+                Skip("record " + std::to_string(order + 1) + " names no child of the pool's " +
+                     std::to_string(count));
+                continue;
+            }
+            LoadRecord(pool, record, *n);
+        }
+    }
+}
+
+void LoadGame::LoadRecord(const XmlSchema::Pool& pool, pugi::xml_node record, size_t n) {
+    const PoolTable::Row& row = PoolTable::Of(pool.id);
+    for (const XmlSchema::Field& f : pool.fields) {
+        if (f.kind == Kind::Animals) {
+            LoadAnimals(pool, XmlNodes::Find(record, f.element));
+            continue;
+        }
+        if (f.kind == Kind::Name || f.kind == Kind::Index) continue;
+        for (size_t place = 0; place < (f.perPlace ? XmlSchema::Places() : 1); ++place) {
+            const std::string element =
+                f.perPlace ? std::string(f.element) + std::to_string(place + 1) : std::string(f.element);
+            const std::string key = f.perPlace ? SaveKeys::SlotKey(row.savePrefix, n, place, f.suffix)
+                                               : SaveKeys::Key(row.savePrefix, n, f.suffix);
+            LoadValue(record, element, key, f);
+        }
+    }
+    if (pool.id == PoolTable::Id::Plots) StartUnstartedCrop(n);
+}
+
+// A sown plot whose record names its crop but not when it was sown grows from now.
+void LoadGame::StartUnstartedCrop(size_t n) {
+    const StoreReader r(into_);
+    const std::string start = SaveKeys::Key(PoolTable::Of(PoolTable::Id::Plots).savePrefix, n, "timestart");
+    const auto crop = r.Text(SaveKeys::Key(PoolTable::Of(PoolTable::Id::Plots).savePrefix, n, "namechild"));
+    if (r.Flag(SaveKeys::Key(PoolTable::Of(PoolTable::Id::Plots).savePrefix, n, "state")).value_or(false) &&
+        crop && !crop->empty() && !r.Has(start)) {
+        into_.setString(start, now_.toText());
+    }
+}
+
+void LoadGame::LoadAnimals(const XmlSchema::Pool& pool, pugi::xml_node list) {
+    const size_t pens = PoolTable::Children(pool.id).size();
+    const auto fields = XmlSchema::AnimalFields();
+    const std::string name(XmlSchema::kAnimal);
+    for (pugi::xml_node animal : list.children(name.c_str())) {
+        const auto pen = indexOf(animal, elementOf(fields, Kind::Index), pens);
+        const auto slot = indexOf(animal, elementOf(fields, Kind::Slot), XmlSchema::AnimalsPerPen());
+        if (!pen || !slot) {
+            Skip("an animal names no animal of the pens");
+            continue;
+        }
+        for (const XmlSchema::Field& f : fields) {
+            if (f.kind == Kind::Index || f.kind == Kind::Slot) continue;
+            LoadValue(animal, f.element, SaveKeys::SlotKey(XmlSchema::kAnimalPrefix, *pen, *slot, f.suffix),
+                      f);
+        }
+    }
+}
+
+void LoadGame::LoadDataGame(const pugi::xml_document& doc) {
+    document_ = std::string(XmlSchema::kData) + std::string(XmlSchema::kExtension);
+    const std::string name(XmlSchema::kDataRoot);
+    for (pugi::xml_node data : doc.children(name.c_str())) {
+        // The keys without elements first: an element of its own says more.
+        LoadOtherKeys(data.child(std::string(XmlSchema::kKeys).c_str()));
+        for (const XmlSchema::DataField& f : XmlSchema::DataFields())
+            LoadValue(data, f.element, f.key, {f.element, "", f.kind});
+    }
+}
+
+void LoadGame::LoadOtherKeys(pugi::xml_node keys) {
+    const std::string key(XmlSchema::kKey);
+    for (pugi::xml_node k : keys.children(key.c_str())) {
+        const std::string name = k.attribute("name").value();
+        const std::string type = k.attribute("type").value();
+        if (name.empty()) {
+            Skip("a key without a name");
+            continue;
+        }
+        const Kind kind = type == "int" ? Kind::Int : type == "float" ? Kind::Float : Kind::Text;
+        if (type != "int" && type != "float" && type != "text") {
+            Skip("the key " + name.substr(0, 40) + " is of no kind the save has");
+            continue;
+        }
+        LoadValue(k, "", name, {"", "", kind});
+    }
+}
+
+std::optional<std::string> LoadGame::Read(const std::filesystem::path& dir) {
+    const auto file = [&dir](std::string_view name) {
+        return dir / (std::string(name) + std::string(XmlSchema::kExtension));
+    };
+    // Every document is parsed before anything is written, so a broken one leaves the store untouched.
+    Parsed data;
+    bool present = false;
+    if (auto problem = parse(file(XmlSchema::kData), data, present)) return problem;
+    if (!present) return "there is no " + file(XmlSchema::kData).string() + ": nothing to import";
+    std::vector<std::pair<PoolTable::Id, Parsed>> layouts;
+    for (const XmlSchema::Pool& pool : XmlSchema::Pools()) {
+        Parsed doc;
+        if (auto problem = parse(file(pool.document), doc, present)) return problem;
+        if (!present) {
+            log_.warning("there is no " + file(pool.document).string() +
+                         "; that pool keeps a new farm's layout");
+            continue;
+        }
+        layouts.emplace_back(pool.id, std::move(doc));
+    }
+    LoadDataGame(*data.xml);
+    const StoreReader r(into_);
+    if (r.Int("Level").value_or(0) < 1 || !r.Int("Gold")) {
+        return file(XmlSchema::kData).string() + " holds no farm: it needs a level of 1 or more and the gold";
+    }
+    for (auto& [id, doc] : layouts)
+        LoadPool(id, *doc.xml);
+    return std::nullopt;
+}
+
+}  // namespace game
