@@ -5,10 +5,12 @@
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]        each target for SECONDS (default 60)
 #   bash scripts/fuzz.sh --runs N [TARGET...]         each target for N runs (CI runs a short, fixed number)
 #
-# Targets: play_script_fuzz, restore_fuzz, date_time_fuzz (default: all three). Corpora grow in
-# build/fuzz/corpus/TARGET, starting from the play scripts of tests/scenarios for the parser. An input that
-# crashes a target is kept in build/fuzz/crashes/ and fails the run. Each target reports how many runs it
-# made. Run it with nice on a shared machine: one target runs at a time, on one core.
+# Targets: play_script_fuzz, restore_fuzz, date_time_fuzz, xml_documents_fuzz (default: all four). Corpora
+# grow in build/fuzz/corpus/TARGET, starting from the play scripts of tests/scenarios for the parser and
+# from fuzz/seeds/TARGET where there is one; fuzz/TARGET.dict, where there is one, gives the target its
+# words. An input that crashes a target is kept in build/fuzz/crashes/ and fails the run. Each target
+# reports how many runs it made. Run it with nice on a shared machine: one target runs at a time, on one
+# core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,7 +25,7 @@ elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then
   shift
 fi
 targets=("$@")
-[[ ${#targets[@]} -eq 0 ]] && targets=(play_script_fuzz restore_fuzz date_time_fuzz)
+[[ ${#targets[@]} -eq 0 ]] && targets=(play_script_fuzz restore_fuzz date_time_fuzz xml_documents_fuzz)
 
 build=build/fuzz
 launcher=()
@@ -46,10 +48,13 @@ for target in "${targets[@]}"; do
       printf '2026-12-24 10:00:00' > "$corpus/seed-time"
       printf ' 9999-12-31T23:59:59\t' > "$corpus/seed-edge" ;;
   esac
+  [[ -d "fuzz/seeds/$target" ]] && seeds+=("fuzz/seeds/$target")
+  dict=()
+  [[ -f "fuzz/$target.dict" ]] && dict=(-dict="fuzz/$target.dict")
   log="$build/$target.log"
   echo "== $target"
   if UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
-    "$build/fuzz/$target" "${limit[@]}" -rss_limit_mb=2048 -print_final_stats=1 \
+    "$build/fuzz/$target" "${limit[@]}" "${dict[@]}" -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$build/crashes/$target-" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     result="no crash"
   else

@@ -1,7 +1,7 @@
 #include "game/persistence/LoadGame.hpp"
 
 #include <algorithm>
-#include <cctype>
+#include <variant>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -14,18 +14,12 @@
 #include "game/persistence/StoreReader.hpp"
 #include "game/persistence/XmlNodes.hpp"
 #include "game/persistence/XmlText.hpp"
+#include "game/persistence/XmlValue.hpp"
 
 namespace game {
 namespace {
 
 using Kind = XmlSchema::Kind;
-
-bool isFlag(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return lower == "true" || lower == "false";
-}
 
 const XmlSchema::Pool& poolOf(PoolTable::Id id) {
     const auto pools = XmlSchema::Pools();
@@ -66,7 +60,7 @@ std::optional<std::string> parse(const std::filesystem::path& file, Parsed& out,
     if (!in && !in.eof()) return "the document " + file.string() + " cannot be read";
     out.xml = std::make_unique<pugi::xml_document>();
     const std::string all = text.str();
-    const pugi::xml_parse_result result = out.xml->load_buffer(all.data(), all.size());
+    const pugi::xml_parse_result result = out.xml->load_buffer(all.data(), all.size(), XmlValue::kParse);
     if (!result) {
         return "the document " + file.string() + " is not well-formed XML (" + result.description() +
                " at byte " + std::to_string(result.offset) + ")";
@@ -75,6 +69,10 @@ std::optional<std::string> parse(const std::filesystem::path& file, Parsed& out,
 }
 
 }  // namespace
+
+void LoadGame::Set(const std::string& key, int32_t value) { into_.setInt(key, value); }
+void LoadGame::Set(const std::string& key, float value) { into_.setFloat(key, value); }
+void LoadGame::Set(const std::string& key, const std::string& value) { into_.setString(key, value); }
 
 void LoadGame::Skip(const std::string& what) {
     ++skipped_;
@@ -85,41 +83,16 @@ bool LoadGame::LoadValue(pugi::xml_node record, std::string_view element, const 
                          const XmlSchema::Field& field) {
     const pugi::xml_node node = XmlNodes::Find(record, element);
     if (!node) return false;
-    const std::string_view raw = node.text().get();
-    if (field.kind == Kind::Text) {
-        into_.setString(key, std::string(raw));
-        return true;
+    const std::string_view text = node.text().get();
+    const XmlValue::Read read = XmlValue::Of(field, text);
+    if (!read.problem.empty()) {
+        const std::string_view name = element.empty() ? std::string_view(record.name()) : element;
+        Skip(std::string(name) + " \"" + std::string(XmlText::Trim(text).substr(0, 40)) + "\" " + read.problem);
+        return false;
     }
-    const std::string_view text = XmlText::Trim(raw);
-    // An empty value is an absent one.
-    if (text.empty()) return false;
-    const std::string shown = std::string(element.empty() ? std::string_view(record.name()) : element) +
-                              " \"" + std::string(text.substr(0, 40)) + "\"";
-    switch (field.kind) {
-        case Kind::Int: {
-            const auto v = XmlText::ParseInt(text);
-            if (!v) return Skip(shown + " is not a whole number"), false;
-            if (*v < field.min || *v > field.max) return Skip(shown + " is out of its range"), false;
-            into_.setInt(key, *v);
-            return true;
-        }
-        case Kind::Float: {
-            const auto v = XmlText::ParseFloat(text);
-            if (!v) return Skip(shown + " is not a number"), false;
-            into_.setFloat(key, *v);
-            return true;
-        }
-        case Kind::Flag:
-            if (!isFlag(text)) return Skip(shown + " is neither True nor False"), false;
-            into_.setString(key, std::string(text));
-            return true;
-        case Kind::Time:
-            if (!engine::DateTime::parse(text)) return Skip(shown + " is not a time"), false;
-            into_.setString(key, std::string(text));
-            return true;
-        default:
-            return false;
-    }
+    if (!read.value) return false;
+    std::visit([this, &key](const auto& v) { Set(key, v); }, *read.value);
+    return true;
 }
 
 void LoadGame::LoadPool(PoolTable::Id id, const pugi::xml_document& doc) {

@@ -58,6 +58,9 @@ class LoadGame {
     bool LoadValue(pugi::xml_node record, std::string_view element, const std::string& key,
                    const XmlSchema::Field& field);
     void StartUnstartedCrop(size_t n);
+    void Set(const std::string& key, int32_t value);
+    void Set(const std::string& key, float value);
+    void Set(const std::string& key, const std::string& value);
     void Skip(const std::string& what);
 
     engine::KeyValueStore& into_;

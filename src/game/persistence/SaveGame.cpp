@@ -8,6 +8,7 @@
 #include "game/persistence/SaveKeys.hpp"
 #include "game/persistence/XmlNodes.hpp"
 #include "game/persistence/XmlText.hpp"
+#include "game/persistence/XmlValue.hpp"
 
 namespace game {
 namespace {
@@ -48,12 +49,15 @@ std::vector<SaveGame::Document> SaveGame::SaveAll() {
     return docs;
 }
 
-void SaveGame::SaveValue(pugi::xml_node record, std::string_view element, const std::string& k, Kind kind) {
+void SaveGame::SaveValue(pugi::xml_node record, std::string_view element, const std::string& k,
+                         const XmlSchema::Field& field) {
     const auto& values = store_.values();
     const auto it = values.find(k);
     if (it == values.end()) return;
-    const auto written = text(it->second, kind);
-    if (!written) return;
+    const auto written = text(it->second, field.kind);
+    // A value the element would not read back as it is (a flag that is no flag, a number out of its
+    // field's range) is carried among the other keys instead, exactly.
+    if (!written || XmlValue::Of(field, *written).value != it->second) return;
     XmlNodes::Make(record, element).text().set(written->c_str());
     carried_.insert(k);
 }
@@ -89,7 +93,7 @@ void SaveGame::SaveRecord(const XmlSchema::Pool& pool, pugi::xml_node record, si
                     const std::string element = f.perPlace
                                                     ? std::string(f.element) + std::to_string(place + 1)
                                                     : std::string(f.element);
-                    SaveValue(record, element, key(row.savePrefix, n, f, place), f.kind);
+                    SaveValue(record, element, key(row.savePrefix, n, f, place), f);
                 }
         }
     }
@@ -106,7 +110,7 @@ void SaveGame::SaveAnimals(pugi::xml_node list, size_t n) {
                     .set(XmlText::Int(static_cast<int32_t>(index)).c_str());
                 continue;
             }
-            SaveValue(animal, f.element, SaveKeys::SlotKey(XmlSchema::kAnimalPrefix, n, k, f.suffix), f.kind);
+            SaveValue(animal, f.element, SaveKeys::SlotKey(XmlSchema::kAnimalPrefix, n, k, f.suffix), f);
         }
     }
 }
@@ -114,7 +118,7 @@ void SaveGame::SaveAnimals(pugi::xml_node list, size_t n) {
 void SaveGame::SaveScene(pugi::xml_document& doc) {
     pugi::xml_node data = doc.append_child(std::string(XmlSchema::kDataRoot).c_str());
     for (const XmlSchema::DataField& f : XmlSchema::DataFields())
-        SaveValue(data, f.element, f.key, f.kind);
+        SaveValue(data, f.element, f.key, {f.element, "", f.kind});
     SaveOtherKeys(data);
 }
 

@@ -49,7 +49,7 @@ class SaveGame {
     void SaveAnimals(pugi::xml_node list, size_t n);
     // Writes the key's value into the element when the store holds it as the field's kind.
     void SaveValue(pugi::xml_node record, std::string_view element, const std::string& key,
-                   XmlSchema::Kind kind);
+                   const XmlSchema::Field& field);
     void SaveOtherKeys(pugi::xml_node data);
 
     const engine::KeyValueStore& store_;

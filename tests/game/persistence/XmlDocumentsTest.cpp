@@ -155,9 +155,16 @@ TEST(XmlDocuments, TheDocumentsAreTheGamesSchema) {
     store.setString("Machines31processFodd", "Bread");
     store.setString("Animal24enumstate", "Eat");
     store.setString("Sound", "True");
-    store.setInt("Patch5posy", 7);  // held as another kind than its field: carried among the keys
+    // Values their elements would not read back as they are: carried among the keys, exactly.
+    store.setInt("Patch5posy", 7);
+    store.setString("Patch1enable", "maybe");
+    store.setInt("Machines2process", 9);
+    store.setString("Sign", "two\r\nlines, <and> & \"marks\"  ");
     const Folder folder("schema");
     ASSERT_FALSE(game::SaveGame(store).Write(folder.path()));
+    engine::Log log;
+    EXPECT_EQ(imported(folder, log), store.values());
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 0U);
     pugi::xml_document data;
     ASSERT_TRUE(data.load_string(folder.read("DataGame").c_str()));
     EXPECT_STREQ(data.child("Data").child("level").text().get(), "3");
