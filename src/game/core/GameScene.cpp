@@ -150,6 +150,8 @@ void GameScene::RewardGame(int32_t level) {
     // A level without a reward opens no board, so no lines of an earlier level show.
     if (LevelRewards::HasRow(level)) reward->ShowWithContainer();
     reward->RewardGame(level);
+    // A new farm has its purse now; what waited for it is paid at the end of the frame.
+    if (level == 1) MainThreadManager::ExecuteOnMainThread(VideoReward::PayWaiting);
 }
 
 void GameScene::ShowReward(const std::string& name1, const std::string& name2, const std::string& name3,

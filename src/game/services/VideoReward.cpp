@@ -12,7 +12,9 @@ namespace game {
 
 GameScene* VideoReward::RunningFarm() {
     GameScene* farm = GameScene::Instance();
-    if (farm == nullptr || GameManager::Instance() == nullptr || farm->IsLeaving()) return nullptr;
+    const GameManager* game = GameManager::Instance();
+    // A new farm's first level sets its purse: until then a reward would be lost in it.
+    if (farm == nullptr || game == nullptr || game->level < 1 || farm->IsLeaving()) return nullptr;
     return farm;
 }
 

@@ -22,11 +22,12 @@ class VideoReward {
     static void Reward();
     // The not-ready routine.
     static void NotReady();
-    // The farm runs, its restore done: the rewards that waited are paid.
+    // The farm runs, its restore done or its first level reached: the rewards that waited are paid.
     static void PayWaiting();
 
   private:
-    // The farm screen's controller while a farm runs and is not being left; nullptr otherwise.
+    // The farm screen's controller while a farm of level 1 or more runs and is not being left; nullptr
+    // otherwise.
     [[nodiscard]] static GameScene* RunningFarm();
     static void Pay(GameScene& farm);
 };

@@ -167,6 +167,23 @@ TEST(HostBridge, ARewardThatComesWhileNoFarmRunsIsPaidByTheNextFarm) {
     EXPECT_EQ(gold(), 2000 + 2 * game::VideoReward::kGold);
 }
 
+// A new farm's first level sets its purse: a reward that waited is paid after it, not into it.
+TEST(HostBridge, ARewardThatWaitedIsPaidAfterANewFarmsFirstLevel) {
+    GameHarness h("host-new-farm");
+    auto host = std::make_shared<RecordingHost>();
+    game::HostBridge::Install(host);
+    h.seconds(2);
+    ASSERT_EQ(h.scene().name(), "Menu");
+    host->rewardVideo->onRewarded();
+    h.frames(1);
+    h.farm();
+    EXPECT_EQ(h.engine().store().getInt(game::VideoReward::kWaitingKey), 1);
+    h.seconds(2);
+    EXPECT_EQ(game::GameManager::Instance()->level, 1);
+    EXPECT_EQ(gold(), 2000 + game::VideoReward::kGold);
+    EXPECT_FALSE(h.engine().store().hasKey(game::VideoReward::kWaitingKey));
+}
+
 TEST(HostBridge, TheFrameworksSecondBridgeCallsNothingWhileItIsOff) {
     GameHarness h("host-second");
     auto host = farmWith(h, std::make_shared<RecordingHost>());
