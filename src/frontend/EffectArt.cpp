@@ -59,14 +59,7 @@ void truck(const Sketch& s, Load load) {
 }
 
 void fourPointStar(const Sketch& s, double cx, double cy, double r, Rgb colour) {
-    cairo_t* cr = s.cr();
-    cairo_new_path(cr);
-    for (int i = 0; i < 8; ++i) {
-        const double a = i * std::numbers::pi / 4 - std::numbers::pi / 2;
-        const double rr = i % 2 == 0 ? r : r * 0.22;
-        cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-    }
-    cairo_close_path(cr);
+    s.star(cx, cy, r, r * 0.22, 4);
     s.fill(colour);
 }
 

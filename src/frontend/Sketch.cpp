@@ -71,6 +71,16 @@ void Sketch::polygon(std::initializer_list<Point> points) const {
     cairo_close_path(cr_);
 }
 
+void Sketch::star(double cx, double cy, double outer, double inner, int points) const {
+    cairo_new_path(cr_);
+    for (int i = 0; i < 2 * points; ++i) {
+        const double a = i * std::numbers::pi / points - std::numbers::pi / 2;
+        const double r = i % 2 == 0 ? outer : inner;
+        cairo_line_to(cr_, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr_);
+}
+
 void Sketch::fill(Rgb colour, double alpha) const {
     setSource(cr_, colour, alpha);
     cairo_fill(cr_);

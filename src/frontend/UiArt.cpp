@@ -352,39 +352,18 @@ void chestShut(const Sketch& s) {
     s.dot(60, 52, 2.6, P::kInk);
 }
 
-void fivePointStar(const Sketch& s, double cx, double cy, double outer, double inner) {
-    cairo_t* cr = s.cr();
-    cairo_new_path(cr);
-    for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 == 0 ? outer : inner;
-        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-        if (i == 0) {
-            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        } else {
-            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        }
-    }
-    cairo_close_path(cr);
-}
-
 void star(const Sketch& s) {
     s.glow(50, 52, 46, Rgb::hex(0xfff3b0), 0.7);
-    fivePointStar(s, 50, 54, 42, 18);
+    s.star(50, 54, 42, 18, 5);
     s.shade(P::kGold);
-    fivePointStar(s, 48, 48, 22, 10);
+    s.star(48, 48, 22, 10, 5);
     s.fill(P::kWhite, 0.35);
 }
 
-// Four-pointed twinkles about the edges of the chest, its middle left clear.
+// Four-pointed twinkles about the edges of the chest, its middle left clear; their waists sit at
+// (±0.22 r, ±0.22 r).
 void twinkle(const Sketch& s, double cx, double cy, double r) {
-    s.polygon({{cx, cy - r},
-               {cx + r * 0.22, cy - r * 0.22},
-               {cx + r, cy},
-               {cx + r * 0.22, cy + r * 0.22},
-               {cx, cy + r},
-               {cx - r * 0.22, cy + r * 0.22},
-               {cx - r, cy},
-               {cx - r * 0.22, cy - r * 0.22}});
+    s.star(cx, cy, r, r * 0.22 * std::numbers::sqrt2, 4);
     s.fill(Rgb::hex(0xfffbe0), 0.95);
 }
 
