@@ -52,7 +52,7 @@ std::optional<std::string> keep(const engine::KeyValueStore& store, const std::f
     engine::SqliteStore copy(file);
     if (copy.problem()) return *copy.problem();
     copyValues(store, copy);
-    if (!copy.save()) return copy.problem().value_or("the copy could not be written");
+    if (!copy.save()) return copy.lastError().value_or("the copy could not be written");
     return std::nullopt;
 }
 
@@ -60,7 +60,9 @@ std::optional<std::string> keep(const engine::KeyValueStore& store, const std::f
 
 int SaveDocuments::Export(const Run& run) {
     const engine::SqliteStore store(DataFolder::storeFile(run.dataDir));
-    if (store.problem()) return fail(run, "the saved farm cannot be read: " + *store.problem());
+    // A save that cannot be written is still exported when all of it was read.
+    if (store.problem() && !store.contentsRead())
+        return fail(run, "the saved farm cannot be read: " + *store.problem());
     if (!run.game->holdsSave(store))
         return fail(run, "there is no saved farm in " + run.dataDir.string() + " to export");
     if (auto problem = run.game->exportSave(store, run.documents, *run.log)) return fail(run, *problem);
@@ -94,7 +96,7 @@ int SaveDocuments::Import(const Run& run, bool force) {
     copyValues(imported, store);
     if (!store.save()) {
         return fail(run,
-                    "the imported farm cannot be saved: " + store.problem().value_or("the store refused it"));
+                    "the imported farm cannot be saved: " + store.lastError().value_or("the store refused it"));
     }
     *run.out << "The farm in " << run.documents.string() << " is imported into " << run.dataDir.string()
              << " (" << imported.keyCount() << " keys).\n";
