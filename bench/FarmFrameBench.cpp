@@ -88,6 +88,8 @@ namespace {
 
 constexpr double kStep = 1.0 / 60.0;
 constexpr int kSteadyFrames = 600;
+// Past the farm's start-up work: the new-game check, the reward board's moves, the greeting banner.
+constexpr double kSettleSeconds = 20.0;
 constexpr std::array<const char*, 6> kPools = {"Farm/Dat",       "Farm/Chuong",   "Farm/MayMoc",
                                                "Farm/FruitTree", "Farm/TrangTri", "Farm/ObjectHome"};
 constexpr std::array<std::string_view, 6> kCrops = {game::ConstGame::LUA_MI,    game::ConstGame::NGO,
@@ -113,17 +115,19 @@ void farmFrame(benchmark::State& state, bool full) {
     testing_support::GameHarness game(full ? "bench-full-farm" : "bench-new-farm");
     game.newFarm();
     if (full) fill(game);
-    // Past the farm's start-up work (the new-game check, the reward board's moves).
-    game.seconds(5.0);
+    game.seconds(kSettleSeconds);
     engine::Engine& e = game.engine();
-    for (auto _ : state) e.runFrame(kStep);
-
+    // Counted at the same time of the farm's day in every run: where the timed frames end depends on
+    // how many there were, and a cloud setting off or the weather's roll there makes its tweens.
     const uint64_t before = g_allocations.load();
     for (int i = 0; i < kSteadyFrames; ++i) e.runFrame(kStep);
     const uint64_t allocations = g_allocations.load() - before;
+
+    for (auto _ : state) e.runFrame(kStep);
     state.counters["allocs/frame"] = static_cast<double>(allocations) / kSteadyFrames;
     state.counters["components"] = static_cast<double>(e.componentCount());
     state.counters["updating"] = static_cast<double>(e.updatingCount());
+    state.counters["each second"] = static_cast<double>(e.eachSecondCount());
     state.counters["objects"] = static_cast<double>(e.scenes().active()->objectCount());
 }
 

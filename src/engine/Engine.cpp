@@ -104,6 +104,9 @@ void Engine::runFrame(double deltaSeconds) {
     } scope(inFrame_);
     time_.advance(deltaSeconds);
     clock_->advance(deltaSeconds);
+    const int64_t second = clock_->nowLocal().secondsSinceEpoch();
+    secondChanged_ = second != lastSecond_;
+    lastSecond_ = second;
     mergePending();
 
     input_->beginFrame();
@@ -227,10 +230,40 @@ void Engine::runStarts() {
     std::erase_if(startQueue_, [](const auto& e) { return !e.first.alive(); });
 }
 
+namespace {
+
+bool byCreation(const Component* a, const Component* b) { return a->serial() < b->serial(); }
+
+}  // namespace
+
 void Engine::becameLive(Component& c) {
-    if (!c.updates_ || c.listed_) return;
+    if (!c.updates_) return;
+    // Whatever it follows may have moved while it was not live.
+    if (c.rate_ != UpdateRate::EveryFrame) wake(c);
+    if (c.rate_ == UpdateRate::WhenWoken || c.listed_) return;
     c.listed_ = true;
-    joining_.push_back(&c);
+    (c.rate_ == UpdateRate::EveryFrame ? joining_ : eachSecond_).push_back(&c);
+}
+
+void Engine::wake(Component& c) {
+    if (!c.updates_ || c.rate_ == UpdateRate::EveryFrame || c.wakeQueued_ || c.destroyed_) return;
+    // Not reached yet by the running walk: later in it, where its creation puts it.
+    if (walking_ && c.serial_ > walkedSerial_) {
+        due_.insert(std::upper_bound(due_.begin(), due_.end(), &c, byCreation), &c);
+        c.wakeQueued_ = true;
+        return;
+    }
+    requeue(c);
+}
+
+void Engine::requeue(Component& c) {
+    woken_.push_back(&c);
+    c.wakeQueued_ = true;
+}
+
+size_t Engine::eachSecondCount() const {
+    return static_cast<size_t>(
+        std::count_if(eachSecond_.begin(), eachSecond_.end(), [](const Component* c) { return c->live_; }));
 }
 
 void Engine::joinUpdates() {
@@ -242,10 +275,10 @@ void Engine::joinUpdates() {
         };
         std::erase_if(updaters_, leaves);
         std::erase_if(joining_, leaves);
+        std::erase_if(eachSecond_, leaves);
         leftUpdaters_ = 0;
     }
     if (joining_.empty()) return;
-    const auto byCreation = [](const Component* a, const Component* b) { return a->serial_ < b->serial_; };
     std::sort(joining_.begin(), joining_.end(), byCreation);
     updatersScratch_.clear();
     std::merge(updaters_.begin(), updaters_.end(), joining_.begin(), joining_.end(),
@@ -254,14 +287,43 @@ void Engine::joinUpdates() {
     joining_.clear();
 }
 
+void Engine::collectDue() {
+    if (secondChanged_) {
+        for (Component* c : eachSecond_) {
+            if (c->live_ && !c->wakeQueued_) requeue(*c);
+        }
+    }
+    // The two lists trade buffers, so a steady frame allocates nothing.
+    due_.swap(woken_);
+    std::sort(due_.begin(), due_.end(), byCreation);
+}
+
 void Engine::runUpdates() {
-    // Only the live components with per-frame work are walked; components that go live meanwhile wait
-    // in joining_, so this list stays as it is during the walk.
+    // Only the live components updated every frame, and those due, are walked, merged in creation
+    // order; components that go live meanwhile wait in joining_, so updaters_ stays as it is. A wake
+    // during the walk may insert into due_ beyond the walk's place: it is walked by index.
     joinUpdates();
-    for (Component* c : updaters_) {
+    collectDue();
+    walking_ = true;
+    walkedSerial_ = 0;
+    size_t each = 0;
+    size_t due = 0;
+    while (each < updaters_.size() || due < due_.size()) {
+        Component* c = nullptr;
+        if (due < due_.size() && (each == updaters_.size() || byCreation(due_[due], updaters_[each]))) {
+            c = due_[due++];
+            c->wakeQueued_ = false;
+            // Live but not started yet (it went live in this frame): its first update comes next frame.
+            if (c->live_ && !c->started_ && !c->doomed_) requeue(*c);
+        } else {
+            c = updaters_[each++];
+        }
+        walkedSerial_ = c->serial_;
         if (!c->live_ || !c->started_ || c->doomed_) continue;
         guarded(*log_, "update", c, [c] { c->update(); });
     }
+    walking_ = false;
+    due_.clear();
 }
 
 void Engine::requestDestroy(GameObject& object) {
@@ -319,10 +381,13 @@ void Engine::destroyNow(std::vector<GameObject*> roots) {
             root->scene_->removeRoot(*root);
         }
     }
-    std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
-    std::erase_if(pendingComponents_, [](const Component* c) { return c->destroyed_; });
-    std::erase_if(updaters_, [](const Component* c) { return c->destroyed_; });
-    std::erase_if(joining_, [](const Component* c) { return c->destroyed_; });
+    const auto destroyed = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(components_, destroyed);
+    std::erase_if(pendingComponents_, destroyed);
+    std::erase_if(updaters_, destroyed);
+    std::erase_if(joining_, destroyed);
+    std::erase_if(eachSecond_, destroyed);
+    std::erase_if(woken_, destroyed);
     // Freed in one pass over each scene's objects: a whole scene unloading stays linear in its size.
     std::unordered_set<const GameObject*> gone(all.begin(), all.end());
     std::vector<Scene*> scenes;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,12 +59,14 @@ struct EngineConfig {
 // The platform under the game: it owns the loaded scenes and runs the frame loop.
 //
 // One frame, in this fixed order (runFrame):
-//   1. time: the frame time advances, and the wall clock with it;
+//   1. time: the frame time advances, and the wall clock with it (the frame notes whether the
+//      clock's second changed since the previous frame: moved by hand between frames counts);
 //      objects and components created during the previous frame join the frame lists;
 //   2. input: the pointer, touches and keys of this frame; user-interface pointer events
 //      (press, drag, release, click), then pointer events on the objects' contact areas;
 //   3. starts: components that became active before this frame and have not started yet;
-//   4. updates: every active, started component that has per-frame work, in creation order;
+//   4. updates: every active, started component that has per-frame work and is due, in creation
+//      order (the update rule below);
 //   5. delayed and repeating calls that are due, then routines whose wait is over;
 //   6. tweens, then their completion actions;
 //   7. trigger contacts (enter, stay, leave) of the moving bodies;
@@ -76,6 +79,15 @@ struct EngineConfig {
 // frame walks is freed or moved while it walks it: an object destroyed during an update stays
 // readable until step 9, a scene asked for during the frame replaces the active one at step 10, and a
 // tween taken into a sequence leaves the running list at the end of step 6.
+// The update rule (UpdateRate in core/Component.hpp): a component updated every frame is due in
+// every frame. One updated each second is due in its first frame live (after its start), in every
+// frame in which the wall clock's second changed, and after wake(); one updated when woken, in its
+// first frame live and after wake(). A wake asked for before the updates, or during them by a
+// component earlier in creation order, is served in this frame's updates; one asked for by the
+// component itself or a later one during the updates, or after the updates, in the next frame's.
+// So a woken component sees a change in the same update it would have seen it in if it updated
+// every frame, and a component whose update only follows the clock's seconds and what it is told
+// costs nothing in the frames between.
 // Every call into game code goes through one guard (services/Guard.hpp): a failure is logged and the
 // frame goes on.
 class Engine {
@@ -154,8 +166,10 @@ public:
 
     [[nodiscard]] uint64_t nextSerial() { return ++serial_; }
     [[nodiscard]] size_t componentCount() const { return components_.size() + pendingComponents_.size(); }
-    // The live components with per-frame work: what the updates of a frame walk.
+    // The live components updated every frame: what the updates of a steady frame walk.
     [[nodiscard]] size_t updatingCount() const { return updaters_.size() + joining_.size(); }
+    // The live components updated in each frame in which the wall clock's second changed.
+    [[nodiscard]] size_t eachSecondCount() const;
 
 private:
     friend class GameObject;
@@ -164,6 +178,7 @@ private:
 
     void componentAttached(Component& component);
     void becameLive(Component& component);
+    void wake(Component& component);
     void refreshLive(Component& component);
     void requestDestroy(GameObject& object);
     void destroyNow(std::vector<GameObject*> roots);
@@ -172,6 +187,8 @@ private:
     void mergePending();
     void runStarts();
     void joinUpdates();
+    void collectDue();
+    void requeue(Component& component);
     void runUpdates();
     void runDestroys();
 
@@ -213,8 +230,20 @@ private:
     std::vector<Component*> updaters_;
     std::vector<Component*> joining_;
     std::vector<Component*> updatersScratch_;
+    // Live components updated each second (listed as they go live, in no order).
+    std::vector<Component*> eachSecond_;
+    // Woken components waiting for the next updates, in no order; the updates take them into due_,
+    // sorted by creation, and a wake during the walk for a component not yet reached joins due_.
+    std::vector<Component*> woken_;
+    std::vector<Component*> due_;
     // Listed components that stopped being live since the list was last tidied.
     size_t leftUpdaters_ = 0;
+    // The wall clock's second in the previous frame, and whether this frame's differs.
+    int64_t lastSecond_ = std::numeric_limits<int64_t>::min();
+    bool secondChanged_ = false;
+    // While the updates walk: the creation serial of the component updated last.
+    bool walking_ = false;
+    uint64_t walkedSerial_ = 0;
     // Components that went live and wait for their start, with the frame in which they went live.
     std::vector<std::pair<Ref<Component>, uint64_t>> startQueue_;
     // Components whose awake or enable waits for the end of a construction scope.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -30,6 +31,19 @@ private:
     std::vector<std::string>& journal_;
     std::string tag_;
 };
+
+// A recorder whose update waits for a reason: the clock's second, or a wake.
+class Paced : public Recorder {
+public:
+    Paced(std::vector<std::string>& journal, std::string tag, engine::UpdateRate rate)
+        : Recorder(journal, std::move(tag)) {
+        setUpdateRate(rate);
+    }
+};
+
+size_t updatesOf(const std::vector<std::string>& journal, const std::string& tag) {
+    return static_cast<size_t>(std::count(journal.begin(), journal.end(), tag + ":update"));
+}
 
 TEST(Lifecycle, HooksRunInOrderAndStartWaitsForTheNextFrame) {
     std::vector<std::string> journal;
@@ -138,6 +152,103 @@ TEST(Lifecycle, ActivityFollowsTheHierarchy) {
     journal.clear();
     h.frames(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"sleeper:start", "child:update", "sleeper:update"}));
+}
+
+TEST(Lifecycle, AComponentUpdatedEachSecondRunsLiveFirstThenWhenTheClocksSecondChangesOrItIsWoken) {
+    std::vector<std::string> journal;
+    EngineHarness h([&](engine::Scene& s) {
+        s.createObject("every").addComponent<Recorder>(journal, "every");
+        s.createObject("clocked").addComponent<Paced>(journal, "clocked", engine::UpdateRate::EachSecond);
+    });
+    engine::GameObject& object = *h.scene().find("clocked");
+    auto& clocked = *object.getComponent<Paced>();
+    journal.clear();
+    h.frames(1);  // its first frame live
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"every:start", "clocked:start", "every:update", "clocked:update"}));
+    journal.clear();
+    h.frames(58);  // the clock still reads 10:00:00
+    EXPECT_EQ(updatesOf(journal, "every"), 58U);
+    EXPECT_EQ(updatesOf(journal, "clocked"), 0U);
+    journal.clear();
+    h.frames(1);  // 10:00:01
+    EXPECT_EQ(journal, (std::vector<std::string>{"every:update", "clocked:update"}));
+
+    journal.clear();
+    h.clock.shift(3600);  // moved by hand between frames: the next frame sees it
+    h.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"every:update", "clocked:update"}));
+    journal.clear();
+    clocked.wake();  // within the same second, once
+    h.frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"every:update", "clocked:update", "every:update"}));
+
+    journal.clear();
+    object.setActive(false);
+    clocked.wake();  // nothing while it is not live
+    h.frames(1);
+    object.setActive(true);  // live again: whatever it follows may have moved meanwhile
+    h.frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"clocked:disable", "every:update", "clocked:enable",
+                                                 "every:update", "clocked:update", "every:update"}));
+}
+
+// A wake is served in creation order by the updates that have not reached the component yet.
+TEST(Lifecycle, AWakeIsServedByTheFirstUpdatesThatHaveNotPassedTheComponent) {
+    std::vector<std::string> journal;
+    EngineHarness h([&](engine::Scene& s) {
+        s.createObject("a").addComponent<Recorder>(journal, "a");
+        s.createObject("b").addComponent<Paced>(journal, "b", engine::UpdateRate::WhenWoken);
+        s.createObject("c").addComponent<Recorder>(journal, "c");
+        s.createObject("d").addComponent<Paced>(journal, "d", engine::UpdateRate::WhenWoken);
+    });
+    auto& a = *h.scene().find("a")->getComponent<Recorder>();
+    auto& b = *h.scene().find("b")->getComponent<Paced>();
+    auto& c = *h.scene().find("c")->getComponent<Recorder>();
+    auto& d = *h.scene().find("d")->getComponent<Paced>();
+    h.frames(1);  // the first frame live of each
+    EXPECT_EQ(updatesOf(journal, "b") + updatesOf(journal, "d"), 2U);
+    journal.clear();
+    h.frames(61);  // a second changes: nothing wakes one updated only when woken
+    EXPECT_EQ(updatesOf(journal, "b") + updatesOf(journal, "d"), 0U);
+
+    const auto frame = [&] {
+        journal.clear();
+        h.frames(1);
+        return journal;
+    };
+    using Updates = std::vector<std::string>;
+    const Updates asleep{"a:update", "c:update"};
+    const Updates withB{"a:update", "b:update", "c:update"};
+    int wakes = 0;
+    // By an earlier component during the updates: in this frame. By a later one: in the next.
+    a.onUpdate = [&] {
+        if (wakes-- > 0) {
+            b.wake();
+            d.wake();
+        }
+    };
+    wakes = 1;
+    EXPECT_EQ(frame(), (Updates{"a:update", "b:update", "c:update", "d:update"}));
+    a.onUpdate = nullptr;
+    c.onUpdate = [&] {
+        if (wakes-- > 0) b.wake();
+    };
+    wakes = 1;
+    EXPECT_EQ(frame(), asleep);
+    EXPECT_EQ(frame(), withB);
+    EXPECT_EQ(frame(), asleep);
+    c.onUpdate = nullptr;
+    // By itself: in the next frame. Before the frame, and twice: once.
+    b.onUpdate = [&] {
+        if (wakes-- > 0) b.wake();
+    };
+    wakes = 1;
+    b.wake();
+    b.wake();
+    EXPECT_EQ(frame(), withB);
+    EXPECT_EQ(frame(), withB);
+    EXPECT_EQ(frame(), asleep);
 }
 
 TEST(Lifecycle, FindsObjectsByNamePathAndChildIndex) {

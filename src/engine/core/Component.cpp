@@ -22,6 +22,10 @@ void Component::setEnabled(bool value) {
     engine().refreshLive(*this);
 }
 
+void Component::wake() {
+    if (engine_ != nullptr) engine_->wake(*this);
+}
+
 void Component::bindOperation(std::string name, Action operation) {
     for (auto& [key, op] : operations_) {
         if (key == name) {

@@ -17,6 +17,16 @@ class Engine;
 class GameObject;
 class Transform;
 
+// When a live component's update() runs (the rule in Engine.hpp). A component whose update only
+// follows the wall clock's seconds, or only what it is told, costs a frame nothing in between.
+enum class UpdateRate : uint8_t {
+    EveryFrame,
+    // On the first frame it is live, on frames in which the wall clock's second changed, and when woken.
+    EachSecond,
+    // On the first frame it is live and when woken.
+    WhenWoken,
+};
+
 // Behaviour attached to an object. The engine calls the hooks below; a component overrides the ones it
 // needs. Hooks run on the main thread only, in the fixed frame order documented in Engine.hpp.
 class Component : public Living {
@@ -34,6 +44,11 @@ public:
     void setEnabled(bool value);
     // True between onEnable and onDisable: the component is enabled on an object active in the hierarchy.
     [[nodiscard]] bool isActiveAndEnabled() const { return live_; }
+
+    [[nodiscard]] UpdateRate updateRate() const { return rate_; }
+    // Something the update follows has changed: the component updates once more at the next updates
+    // of a frame, even within the same wall-clock second. Nothing to do for one updated every frame.
+    void wake();
 
     // Lifecycle: awake once when first active, onEnable/onDisable with activity, start once before the
     // first update, update every frame, onDestroy when the object is destroyed. A class that does not
@@ -78,7 +93,11 @@ public:
     void stopRoutine(RoutineId id);
     void stopAllRoutines();
 
-private:
+  protected:
+    // Set in the constructor; the engine takes it when the component goes live.
+    void setUpdateRate(UpdateRate rate) { rate_ = rate; }
+
+  private:
     friend class Engine;
     friend class GameObject;
 
@@ -97,6 +116,9 @@ private:
     bool updates_ = false;
     // In the engine's update list, or waiting to join it.
     bool listed_ = false;
+    UpdateRate rate_ = UpdateRate::EveryFrame;
+    // Woken: waiting in the engine's list for its next update.
+    bool wakeQueued_ = false;
     std::vector<std::pair<std::string, Action>> operations_;
 };
 

@@ -16,6 +16,18 @@ void Animator::addState(std::string name, State state) {
 
 void Animator::addState(std::string name) { addState(std::move(name), State{}); }
 
+void Animator::setInteger(const std::string& name, int value) {
+    int& held = ints_[name];
+    if (held == value) return;
+    held = value;
+    wake();
+}
+
+void Animator::setTrigger(const std::string& name) {
+    triggers_[name] = true;
+    wake();
+}
+
 int Animator::getInteger(const std::string& name) const {
     const auto it = ints_.find(name);
     return it != ints_.end() ? it->second : 0;
@@ -31,6 +43,8 @@ void Animator::enter(const std::string& state) {
     current_ = state;
     stateTime_ = 0.0;
     showFrame();
+    // The transitions out of the new state are looked at in the next update.
+    wake();
 }
 
 bool Animator::holds(const Condition& c) const {
@@ -43,20 +57,31 @@ bool Animator::holds(const Condition& c) const {
     return false;
 }
 
-std::string Animator::currentFrame() const {
+const std::string* Animator::frameShown() const {
     const auto it = states_.find(current_);
-    if (it == states_.end() || it->second.frames.empty()) return {};
+    if (it == states_.end() || it->second.frames.empty()) return nullptr;
     const State& s = it->second;
     const auto count = static_cast<int64_t>(s.frames.size());
     auto index = static_cast<int64_t>(std::floor(stateTime_ * s.framesPerSecond));
     index = s.loop ? index % count : std::min(index, count - 1);
-    return s.frames[static_cast<size_t>(index)];
+    return &s.frames[static_cast<size_t>(index)];
+}
+
+std::string Animator::currentFrame() const {
+    const std::string* frame = frameShown();
+    return frame != nullptr ? *frame : std::string();
+}
+
+bool Animator::turns() const {
+    const auto it = states_.find(current_);
+    return it != states_.end() && it->second.frames.size() > 1;
 }
 
 void Animator::showFrame() {
-    const std::string frame = currentFrame();
-    if (frame.empty()) return;
-    if (auto* renderer = gameObject().getComponent<SpriteRenderer>()) renderer->sprite = frame;
+    const std::string* frame = frameShown();
+    if (frame == nullptr || frame->empty()) return;
+    auto* renderer = gameObject().getComponent<SpriteRenderer>();
+    if (renderer != nullptr && renderer->sprite != *frame) renderer->sprite = *frame;
 }
 
 void Animator::awake() { showFrame(); }
@@ -76,6 +101,7 @@ void Animator::update() {
         return;
     }
     showFrame();
+    if (turns()) wake();
 }
 
 }  // namespace engine

@@ -12,8 +12,12 @@ namespace engine {
 // An animation state machine: named states, parameters (flags, whole numbers, triggers) and
 // transitions between states on conditions. A state may carry sprite frames, which it shows on the
 // object's sprite renderer at its frame rate.
+// It updates every frame only while its state has frames to turn; otherwise it sleeps until a
+// parameter changes, a trigger is set or a state is played, since nothing else can move it on.
 class Animator final : public Component {
-public:
+  public:
+    Animator() { setUpdateRate(UpdateRate::WhenWoken); }
+
     struct Condition {
         enum class Kind { IsTrue, IsFalse, Trigger, Equals };
         std::string parameter;
@@ -36,16 +40,18 @@ public:
     void addTransition(Transition transition) { transitions_.push_back(std::move(transition)); }
     [[nodiscard]] bool hasState(std::string_view name) const { return states_.find(name) != states_.end(); }
 
-    void setBool(const std::string& name, bool value) { ints_[name] = value ? 1 : 0; }
+    void setBool(const std::string& name, bool value) { setInteger(name, value ? 1 : 0); }
     [[nodiscard]] bool getBool(const std::string& name) const { return getInteger(name) != 0; }
-    void setInteger(const std::string& name, int value) { ints_[name] = value; }
+    void setInteger(const std::string& name, int value);
     [[nodiscard]] int getInteger(const std::string& name) const;
-    void setTrigger(const std::string& name) { triggers_[name] = true; }
+    void setTrigger(const std::string& name);
+    // A trigger taken back can only keep a transition from firing: the animator need not wake.
     void resetTrigger(const std::string& name) { triggers_.erase(name); }
     // Jumps to the state at once; an unknown name is ignored.
     void play(std::string_view state);
 
     [[nodiscard]] const std::string& currentState() const { return current_; }
+    // Seconds the current state has been turning its frames (a state of one frame has none to turn).
     [[nodiscard]] double stateTime() const { return stateTime_; }
     [[nodiscard]] std::string currentFrame() const;
 
@@ -56,6 +62,9 @@ private:
     [[nodiscard]] bool holds(const Condition& c) const;
     void enter(const std::string& state);
     void showFrame();
+    [[nodiscard]] const std::string* frameShown() const;
+    // More than one frame: the state needs every frame.
+    [[nodiscard]] bool turns() const;
 
     std::map<std::string, State, std::less<>> states_;
     std::vector<Transition> transitions_;

@@ -72,6 +72,7 @@ void Animals::TakeReferences() {
 void Animals::SetState(State next) {
     state = next;
     stateEnum = std::string(StateName(next));
+    wake();
 }
 
 void Animals::onEnable() {
@@ -146,7 +147,13 @@ void Animals::FeedAnimal(int32_t time) {
 
 void Animals::HarvestFoodFeed() {
     SetState(State::Hunger);
-    if (Barns* pen = Pen()) pen->isState = false;
+    if (Barns* pen = Pen()) {
+        pen->isState = false;
+        // A pen mate whose product is still ready raises the pen's flag again in its next update.
+        for (size_t k = 0; k < pen->Slots(); ++k) {
+            if (Animals* mate = pen->AnimalAt(k)) mate->wake();
+        }
+    }
     const AnimalKind* kind = Kind();
     if (kind != nullptr && breed != nullptr) {
         if (int32_t* product = breed->Count(kind->product)) engine::sat::addTo(*product, 1);
@@ -206,6 +213,7 @@ bool Animals::IsRunning() const {
 
 void Animals::Finished() {
     timeStart = Timer().FinishedNow().start;
+    wake();
 }
 
 }  // namespace game

@@ -31,6 +31,9 @@ class UiControl;
 // time, then with its product ready until the collecting basket is dragged onto it.
 class Animals final : public engine::Component, public TimedObject {
   public:
+    // Eating moves on with the clock's seconds; every change of state, and finishing now, wakes it.
+    Animals() { setUpdateRate(engine::UpdateRate::EachSecond); }
+
     enum class State { Hunger = 0, Worry = 1, Finish = 2 };
 
     static constexpr std::string_view kBasket = "ThuHoach";

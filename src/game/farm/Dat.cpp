@@ -133,7 +133,10 @@ void Dat::LoadRecord(const StoreReader& reader, size_t index) {
         return;
     }
     // An unreadable start leaves the crop growing from now.
-    if (const auto start = reader.Time(SaveKeys::Key("Patch", index, "timestart"))) plant->timeStart = *start;
+    if (const auto start = reader.Time(SaveKeys::Key("Patch", index, "timestart"))) {
+        plant->timeStart = *start;
+        plant->wake();
+    }
 }
 
 }  // namespace game

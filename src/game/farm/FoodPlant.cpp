@@ -132,6 +132,7 @@ bool FoodPlant::IsRunning() const {
 
 void FoodPlant::Finished() {
     timeStart = Timer().FinishedNow().start;
+    wake();
     if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = false;
     if (Plan* plan = Plan::Instance()) plan->UnLock();
 }

@@ -25,6 +25,9 @@ class Dat;
 // than its growth time has passed.
 class FoodPlant final : public engine::Component, public TimedObject {
   public:
+    // Growth moves on with the clock's seconds; what moves its start wakes it.
+    FoodPlant() { setUpdateRate(engine::UpdateRate::EachSecond); }
+
     // Growth pictures from stage 0 (just sown) to 4 (ripe).
     using Pictures = std::array<std::string, 5>;
 

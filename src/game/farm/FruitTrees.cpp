@@ -22,6 +22,15 @@ std::string startKey(size_t index) {
     return SaveKeys::Key(PoolTable::Of(PoolTable::Id::Trees).savePrefix, index, "timestart");
 }
 
+// Where the object stands on the farm, as the farm's drawing orders were made: with the farm where the
+// view starts. A dragged view moves the whole farm and changes no order.
+float heightOnFarm(const engine::GameObject& object) {
+    const engine::GameObject* farm = &object;
+    while (farm->parent() != nullptr)
+        farm = farm->parent();
+    return object.transform().position().y - farm->transform().position().y + FarmLayout::kFarmStart.y;
+}
+
 }  // namespace
 
 const FruitTreeKind* FruitTrees::Kind() const {
@@ -49,7 +58,7 @@ void FruitTrees::start() {
 
 void FruitTrees::KeepOrder() {
     engine::SpriteRenderer* renderer = spriteRender.get();
-    const float y = transform().position().y;
+    const float y = heightOnFarm(gameObject());
     if (renderer == nullptr || (sorted_ && y == sortedAt_)) return;
     sorted_ = true;
     sortedAt_ = y;
@@ -113,6 +122,7 @@ void FruitTrees::ThuHoach() {
     ShowFruit(false);
     state = false;
     timeStart = Now();
+    wake();
     if (engine::SpriteRenderer* renderer = spriteRender.get()) renderer->sprite = pictures[0];
     TimeEnd(kind->growthMinutes);
     if (FlashItem* flash = FlashItem::Instance()) flash->FlashHavert(transform().position(), objectName());
@@ -145,6 +155,7 @@ bool FruitTrees::IsRunning() const {
 
 void FruitTrees::Finished() {
     timeStart = Timer().FinishedNow().start;
+    wake();
     // The count-down it showed is over: the panel closes, so the next tap picks the fruit.
     if (plan != nullptr) plan->UnLock();
 }
@@ -168,6 +179,7 @@ void FruitTrees::LoadRecord(const StoreReader& reader, size_t index) {
     if (!start) return;
     timeStart = *start;
     isStart = true;
+    wake();
 }
 
 }  // namespace game

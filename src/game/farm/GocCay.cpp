@@ -12,6 +12,7 @@ double GocCay::MinutesNow() const {
 
 void GocCay::Made() {
     timeSave = MinutesNow();
+    wake();
 }
 
 void GocCay::update() {

@@ -10,6 +10,9 @@ class GocCay final : public engine::Component {
   public:
     static constexpr double kStayMinutes = 5.0;
 
+    // Its stay ends with a second of the clock.
+    GocCay() { setUpdateRate(engine::UpdateRate::EachSecond); }
+
     // Minutes from 1970-01-01 00:00:00 UTC to when the piece was made.
     double timeSave = 0.0;
 

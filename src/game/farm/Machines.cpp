@@ -131,6 +131,7 @@ void Machines::UpdatetimeArray(int32_t minutes) {
 
 void Machines::Recieve(const std::string& nFood) {
     isState = true;
+    wake();
     processFodd[static_cast<size_t>(prossed)] = nFood;
     Run(true);
     RefreshQueue();
@@ -195,6 +196,8 @@ void Machines::Delay() {
     }
     const engine::DateTime ended = timeStart.addSeconds(totalTime);
     FinishFirst();
+    // The next one may be done already (the clock moved on while the game was away): the next frame sees.
+    wake();
     // The next product starts when the one before it ended (frames that stalled, a computer asleep with
     // the game open, lose no time), or now when this one had to wait for room or was finished now.
     timeStart = nextStartsNow_ ? Now() : std::min(ended, Now());
@@ -210,6 +213,7 @@ void Machines::Delay() {
 }
 
 void Machines::Innit() {
+    wake();
     ClearTokens();
     for (int32_t i = 0; i <= count; ++i) {
         const std::string& done = completedFood[static_cast<size_t>(i)];
@@ -277,6 +281,8 @@ void Machines::HarvestFood() {
     tokens[place].reset();
     completedFood[place].clear();
     --count;
+    // A product that waited for room is done in the next update.
+    wake();
 }
 
 // --- Slots and the panels ---------------------------------------------------------------------------
@@ -341,6 +347,7 @@ bool Machines::IsRunning() const {
 void Machines::Finished() {
     timeStart = Timer().FinishedNow().start;
     nextStartsNow_ = true;
+    wake();
 }
 
 // --- The save ---------------------------------------------------------------------------------------

@@ -35,6 +35,10 @@ class Wait;
 // finished product waits on the machine as a token until a tap collects it into the barn.
 class Machines final : public engine::Component, public TimedObject, public PoolRecord {
   public:
+    // Production moves on with the clock's seconds; a product queued, collected or finished now, and
+    // the restore, wake it.
+    Machines() { setUpdateRate(engine::UpdateRate::EachSecond); }
+
     static constexpr size_t kPlaces = 5;
     // A machine shows up to this many queue slot buttons; one of them is always the add-a-slot button.
     static constexpr int32_t kMaxSlots = 6;

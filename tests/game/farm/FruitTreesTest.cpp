@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "game/core/CropManager.hpp"
 #include "game/core/FruitTreeKinds.hpp"
 #include "game/farm/FruitTrees.hpp"
 #include "game/inspect/FarmObjects.hpp"
+#include "game/scenes/FarmLayout.hpp"
 #include "support/FarmFixture.hpp"
 
 namespace {
@@ -52,10 +54,13 @@ TEST(FruitTrees, EachKindRipensAfterItsTimeAndGivesFiveOfItsFruit) {
         EXPECT_EQ(tree.timeEnd, minutes[k] * 60) << kind;
         EXPECT_EQ(tree.Stage(), 0) << kind;
         EXPECT_FALSE(fruitShows(tree)) << kind;
+        // Moved by hand, not by the game: the tree is told, as finishing now or the restore tell it.
         tree.timeStart = tree.timeStart.addSeconds(-tree.totalTime);
+        tree.wake();
         f.h.frames(1);
         EXPECT_FALSE(tree.state) << kind << " is ripe only once more than its time has passed";
         tree.timeStart = tree.timeStart.addSeconds(-1);
+        tree.wake();
         f.h.frames(1);
         EXPECT_TRUE(tree.state) << kind;
         EXPECT_EQ(tree.Stage(), 3) << kind;
@@ -106,6 +111,28 @@ TEST(FruitTrees, ATreeThatRipenedWhileTheGameWasClosedShowsItsFruitAtOnce) {
     EXPECT_EQ(tree["timeStart"], planted.toText());
     EXPECT_EQ(tree["state"], true);
     EXPECT_EQ(tree["stage"], 3);
+}
+
+// Drawn by where it stands on the farm, as everything built there is; dragging the view moves the whole
+// farm and so changes no drawing order.
+TEST(FruitTrees, ATreeIsDrawnByWhereItStandsOnTheFarmWhereverTheViewIs) {
+    FarmFixture f("order");
+    game::FruitTrees& apple = placed(f, "AppleTree");
+    const auto& picture = *apple.gameObject().getComponent<engine::SpriteRenderer>();
+    const auto& fruit = *apple.gameObject().child(0)->getComponent<engine::SpriteRenderer>();
+    const int order = picture.sortingOrder;
+    EXPECT_EQ(order, game::FarmLayout::OrderFor(apple.transform().position().y - picture.size.y * 0.5F));
+    EXPECT_EQ(fruit.sortingOrder, order + 1);
+
+    game::FarmObjects::Find(f.h.engine(), "Farm")->transform().setPosition({6.8F, 3.0F, 0});
+    f.h.seconds(1.5);
+    EXPECT_EQ(picture.sortingOrder, order);
+    // Placed one unit lower: in front of where it stood, as placing it anew tells it.
+    apple.transform().setLocalPosition({1.2F, -4.2F, 0.0F});
+    apple.wake();
+    f.h.frames(1);
+    EXPECT_EQ(picture.sortingOrder, order + 10);
+    EXPECT_EQ(fruit.sortingOrder, order + 11);
 }
 
 TEST(FruitTrees, OnlyAPlacedTreeSavesItsStart) {

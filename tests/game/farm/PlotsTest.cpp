@@ -69,7 +69,9 @@ TEST(Plots, EveryCropHasItsGrowthTime) {
         game::FoodPlant& crop = f.crop(i, crops[i].first);
         EXPECT_EQ(crop.totalTime, crops[i].second) << crops[i].first;
         EXPECT_EQ(crop.Stage(), 0) << crops[i].first;
+        // Moved by hand, not by the game: the crop is told, as finishing now or the restore tell it.
         crop.timeStart = crop.timeStart.addSeconds(-crops[i].second - 1);
+        crop.wake();
         f.h.frames(1);
         EXPECT_EQ(crop.Stage(), 4) << crops[i].first;
         EXPECT_TRUE(f.plot(i).statePlant) << crops[i].first;
