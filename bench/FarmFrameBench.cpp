@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/Engine.hpp"
+#include "engine/render/Animator.hpp"
 #include "game/core/ConstGame.hpp"
 #include "game/farm/Dat.hpp"
 #include "support/GameHarness.hpp"
@@ -111,11 +112,30 @@ void fill(testing_support::GameHarness& game) {
     }
 }
 
-void farmFrame(benchmark::State& state, bool full) {
-    testing_support::GameHarness game(full ? "bench-full-farm" : "bench-new-farm");
+// Every animal pecks and every machine works: each of their animations turns its pictures every frame.
+void animateAll(testing_support::GameHarness& game) {
+    for (const char* pool : {"Farm/Chuong", "Farm/MayMoc"}) {
+        for (engine::GameObject* child : game.scene().findPath(pool)->children()) {
+            if (auto* machine = child->getComponent<engine::Animator>()) machine->setBool("Run", true);
+            for (engine::GameObject* inner : child->children()) {
+                if (auto* animal = inner->getComponent<engine::Animator>()) animal->play("Eat");
+            }
+        }
+    }
+}
+
+enum class Farm { New, Full, Busy };
+
+void farmFrame(benchmark::State& state, Farm farm) {
+    testing_support::GameHarness game(farm == Farm::New ? "bench-new-farm" : "bench-full-farm");
     game.newFarm();
-    if (full) fill(game);
+    if (farm != Farm::New) fill(game);
     game.seconds(kSettleSeconds);
+    if (farm == Farm::Busy) {
+        animateAll(game);
+        // The update lists grow to hold the turning animations as well.
+        game.seconds(2.0);
+    }
     engine::Engine& e = game.engine();
     // Counted at the same time of the farm's day in every run: where the timed frames end depends on
     // how many there were, and a cloud setting off or the weather's roll there makes its tweens.
@@ -132,13 +152,19 @@ void farmFrame(benchmark::State& state, bool full) {
 }
 
 void BM_NewFarmFrame(benchmark::State& state) {
-    farmFrame(state, false);
+    farmFrame(state, Farm::New);
 }
 void BM_FullFarmFrame(benchmark::State& state) {
-    farmFrame(state, true);
+    farmFrame(state, Farm::Full);
+}
+// The full farm with every animation turning: what a farm costs when all its animals eat and all its
+// machines work.
+void BM_BusyFarmFrame(benchmark::State& state) {
+    farmFrame(state, Farm::Busy);
 }
 BENCHMARK(BM_NewFarmFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullFarmFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyFarmFrame)->Unit(benchmark::kMicrosecond);
 
 // Prints the two frames side by side after the usual table.
 class SideBySide final : public benchmark::ConsoleReporter {
@@ -159,6 +185,10 @@ public:
         if (fresh == seconds_.end() || full == seconds_.end() || fresh->second <= 0.0) return;
         std::printf("farm frame: new %.3f us, full %.3f us, full / new = %.2f\n", fresh->second, full->second,
                     full->second / fresh->second);
+        const auto busy = seconds_.find("BM_BusyFarmFrame");
+        if (busy != seconds_.end())
+            std::printf("busy farm frame: %.3f us, busy / new = %.2f\n", busy->second,
+                        busy->second / fresh->second);
     }
 
 private:

@@ -232,7 +232,8 @@ void Engine::runStarts() {
 
 namespace {
 
-bool byCreation(const Component* a, const Component* b) { return a->serial() < b->serial(); }
+// An object rather than a function, so that the sorts and merges below inline it.
+constexpr auto byCreation = [](const Component* a, const Component* b) { return a->serial() < b->serial(); };
 
 }  // namespace
 
@@ -295,7 +296,9 @@ void Engine::collectDue() {
     }
     // The two lists trade buffers, so a steady frame allocates nothing.
     due_.swap(woken_);
-    std::sort(due_.begin(), due_.end(), byCreation);
+    // Those that wake themselves in their updates come in creation order already.
+    if (!std::is_sorted(due_.begin(), due_.end(), byCreation))
+        std::sort(due_.begin(), due_.end(), byCreation);
 }
 
 void Engine::runUpdates() {

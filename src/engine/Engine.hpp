@@ -82,9 +82,11 @@ struct EngineConfig {
 // The update rule (UpdateRate in core/Component.hpp): a component updated every frame is due in
 // every frame. One updated each second is due in its first frame live (after its start), in every
 // frame in which the wall clock's second changed, and after wake(); one updated when woken, in its
-// first frame live and after wake(). A wake asked for before the updates, or during them by a
-// component earlier in creation order, is served in this frame's updates; one asked for by the
-// component itself or a later one during the updates, or after the updates, in the next frame's.
+// first frame live and after wake(). Setting an object's own place, turn, size or parent wakes its
+// components of both kinds (a parent's move wakes none of its children's). A wake asked for before
+// the updates, or during them by a component earlier in creation order, is served in this frame's
+// updates; one asked for by the component itself or a later one during the updates, or after the
+// updates, in the next frame's.
 // So a woken component sees a change in the same update it would have seen it in if it updated
 // every frame, and a component whose update only follows the clock's seconds and what it is told
 // costs nothing in the frames between.

@@ -251,6 +251,64 @@ TEST(Lifecycle, AWakeIsServedByTheFirstUpdatesThatHaveNotPassedTheComponent) {
     EXPECT_EQ(frame(), asleep);
 }
 
+// What a sleeping component draws from its object's place is seen in the next updates after a move of
+// the object itself; a moved parent (a dragged view) wakes nothing below it.
+TEST(Lifecycle, SettingAnObjectsOwnPlaceWakesItsSleepingComponentsAndAMovedParentDoesNot) {
+    std::vector<std::string> journal;
+    EngineHarness h([&](engine::Scene& s) {
+        auto& yard = s.createObject("yard");
+        s.createObject("tree", &yard).addComponent<Paced>(journal, "tree", engine::UpdateRate::WhenWoken);
+        s.createObject("field");
+    });
+    engine::GameObject& yard = *h.scene().find("yard");
+    engine::GameObject& tree = *yard.findChild("tree");
+    h.frames(2);
+    const auto updatesAfter = [&](const std::function<void()>& change) {
+        journal.clear();
+        change();
+        h.frames(2);
+        return updatesOf(journal, "tree");
+    };
+    EXPECT_EQ(updatesAfter([&] { yard.transform().setLocalPosition({1, 0, 0}); }), 0U);
+    EXPECT_EQ(updatesAfter([&] { tree.transform().setLocalPosition({0, 1, 0}); }), 1U);
+    EXPECT_EQ(updatesAfter([&] { tree.transform().setLocalPosition({0, 1, 0}); }), 0U) << "not moved";
+    EXPECT_EQ(updatesAfter([&] { tree.transform().setPosition({3, 3, 0}); }), 1U);
+    EXPECT_EQ(updatesAfter([&] { tree.transform().setLocalRotation(30); }), 1U);
+    EXPECT_EQ(updatesAfter([&] { tree.transform().setLocalScale({2, 2, 1}); }), 1U);
+    EXPECT_EQ(updatesAfter([&] { tree.setParent(h.scene().find("field")); }), 1U);
+}
+
+// Made during an update, or woken and then destroyed in the same frame: no update before the start,
+// none after the destroy.
+TEST(Lifecycle, ASleepingComponentMadeOrDestroyedDuringTheFrameKeepsTheLifecycleOrder) {
+    std::vector<std::string> journal;
+    EngineHarness h([&](engine::Scene& s) { s.createObject("a").addComponent<Recorder>(journal, "a"); });
+    auto& a = *h.scene().find("a")->getComponent<Recorder>();
+    h.frames(1);
+    Paced* made = nullptr;
+    a.onUpdate = [&] {
+        if (made == nullptr)
+            made = &h.scene().createObject("made").addComponent<Paced>(journal, "made",
+                                                                       engine::UpdateRate::EachSecond);
+    };
+    journal.clear();
+    h.frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:update", "made:awake", "made:enable", "made:start",
+                                                 "a:update", "made:update"}));
+
+    journal.clear();
+    made->wake();
+    a.onUpdate = [&] {
+        if (made != nullptr) made->gameObject().destroy();
+        made = nullptr;
+    };
+    h.frames(1);  // woken before the frame, destroyed before its turn in the updates
+    h.clock.shift(1);
+    h.frames(2);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a:update", "made:disable", "made:destroy", "a:update", "a:update"}));
+}
+
 TEST(Lifecycle, FindsObjectsByNamePathAndChildIndex) {
     EngineHarness h([](engine::Scene& s) {
         auto& pool = s.createObject("Dat");

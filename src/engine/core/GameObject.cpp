@@ -20,6 +20,7 @@ void GameObject::attach(std::unique_ptr<Component> component, bool perFrame) {
     component->updates_ = perFrame;
     component->doomed_ = destroyRequested_;
     component->serial_ = engine().nextSerial();
+    if (perFrame && component->updateRate() != UpdateRate::EveryFrame) ++sleepers_;
     Component& ref = *component;
     components_.push_back(std::move(component));
     engine().componentAttached(ref);
@@ -44,6 +45,13 @@ void GameObject::refreshHierarchyActivity() {
     for (GameObject* child : kids) child->refreshHierarchyActivity();
 }
 
+void GameObject::placeSet() {
+    if (sleepers_ == 0) return;
+    for (const auto& c : components_) {
+        if (c->updateRate() != UpdateRate::EveryFrame) c->wake();
+    }
+}
+
 void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     if (parent == parent_ || parent == this) return;
     if (parent != nullptr && parent->isDescendantOf(*this)) return;
@@ -61,6 +69,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
         scene_->addRoot(*this);
     }
     transform_.changed();
+    placeSet();
     if (keepWorldPosition) {
         transform_.setPosition(world);
         transform_.setRotation(worldRotation);

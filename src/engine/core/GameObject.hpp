@@ -119,8 +119,12 @@ public:
 private:
     friend class Engine;
     friend class Scene;
+    friend class Transform;
 
     void attach(std::unique_ptr<Component> component, bool perFrame);
+    // Its own place, turn, size or parent was set: the components that sleep between updates may
+    // follow it, so they are woken (a moved parent wakes none of its children's).
+    void placeSet();
     void refreshHierarchyActivity();
 
     Scene* scene_;
@@ -134,6 +138,8 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // Components with an update that is not run every frame.
+    size_t sleepers_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Animator.hpp"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
 
 #include "engine/Engine.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -9,9 +10,9 @@ namespace engine {
 
 void Animator::addState(std::string name, State state) {
     const bool first = states_.empty();
-    const std::string key = name;
-    states_[std::move(name)] = std::move(state);
-    if (first) current_ = key;
+    const auto it = states_.insert_or_assign(std::move(name), std::move(state)).first;
+    if (first) current_ = it->first;
+    if (it->first == current_) shown_ = &it->second;
 }
 
 void Animator::addState(std::string name) { addState(std::move(name), State{}); }
@@ -20,11 +21,21 @@ void Animator::setInteger(const std::string& name, int value) {
     int& held = ints_[name];
     if (held == value) return;
     held = value;
-    wake();
+    reconsider();
 }
 
 void Animator::setTrigger(const std::string& name) {
     triggers_[name] = true;
+    reconsider();
+}
+
+void Animator::addTransition(Transition transition) {
+    transitions_.push_back(std::move(transition));
+    reconsider();
+}
+
+void Animator::reconsider() {
+    reconsider_ = true;
     wake();
 }
 
@@ -41,10 +52,12 @@ void Animator::play(std::string_view state) {
 
 void Animator::enter(const std::string& state) {
     current_ = state;
+    const auto it = states_.find(current_);
+    shown_ = it != states_.end() ? &it->second : nullptr;
     stateTime_ = 0.0;
     showFrame();
     // The transitions out of the new state are looked at in the next update.
-    wake();
+    reconsider();
 }
 
 bool Animator::holds(const Condition& c) const {
@@ -58,11 +71,13 @@ bool Animator::holds(const Condition& c) const {
 }
 
 const std::string* Animator::frameShown() const {
-    const auto it = states_.find(current_);
-    if (it == states_.end() || it->second.frames.empty()) return nullptr;
-    const State& s = it->second;
+    if (shown_ == nullptr || shown_->frames.empty()) return nullptr;
+    const State& s = *shown_;
     const auto count = static_cast<int64_t>(s.frames.size());
-    auto index = static_cast<int64_t>(std::floor(stateTime_ * s.framesPerSecond));
+    const double at = stateTime_ * s.framesPerSecond;
+    // Whole frames passed, rounded down; a cast, as the time is hardly ever negative.
+    auto index = static_cast<int64_t>(at);
+    if (static_cast<double>(index) > at) --index;
     index = s.loop ? index % count : std::min(index, count - 1);
     return &s.frames[static_cast<size_t>(index)];
 }
@@ -73,21 +88,36 @@ std::string Animator::currentFrame() const {
 }
 
 bool Animator::turns() const {
-    const auto it = states_.find(current_);
-    return it != states_.end() && it->second.frames.size() > 1;
+    return shown_ != nullptr && shown_->frames.size() > 1;
+}
+
+SpriteRenderer* Animator::renderer() {
+    if (SpriteRenderer* held = renderer_.get()) return held;
+    SpriteRenderer* found = gameObject().getComponent<SpriteRenderer>();
+    renderer_ = found;
+    return found;
 }
 
 void Animator::showFrame() {
     const std::string* frame = frameShown();
     if (frame == nullptr || frame->empty()) return;
-    auto* renderer = gameObject().getComponent<SpriteRenderer>();
-    if (renderer != nullptr && renderer->sprite != *frame) renderer->sprite = *frame;
+    SpriteRenderer* shown = renderer();
+    if (shown != nullptr && shown->sprite != *frame) shown->sprite = *frame;
 }
 
 void Animator::awake() { showFrame(); }
 
 void Animator::update() {
     stateTime_ += engine().time().deltaSeconds();
+    if (reconsider_) {
+        reconsider_ = false;
+        if (takeTransition()) return;
+    }
+    showFrame();
+    if (turns()) wake();
+}
+
+bool Animator::takeTransition() {
     for (const Transition& t : transitions_) {
         if (!t.from.empty() && t.from != current_) continue;
         if (t.to == current_ && t.from.empty()) continue;
@@ -98,10 +128,9 @@ void Animator::update() {
             if (c.kind == Condition::Kind::Trigger) triggers_.erase(c.parameter);
         }
         enter(t.to);
-        return;
+        return true;
     }
-    showFrame();
-    if (turns()) wake();
+    return false;
 }
 
 }  // namespace engine

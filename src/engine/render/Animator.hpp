@@ -6,14 +6,18 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
 
 namespace engine {
+
+class SpriteRenderer;
 
 // An animation state machine: named states, parameters (flags, whole numbers, triggers) and
 // transitions between states on conditions. A state may carry sprite frames, which it shows on the
 // object's sprite renderer at its frame rate.
 // It updates every frame only while its state has frames to turn; otherwise it sleeps until a
-// parameter changes, a trigger is set or a state is played, since nothing else can move it on.
+// parameter changes, a trigger is set or a state is played, since nothing else can move it on. For
+// the same reason the transitions are looked at again only after such a change.
 class Animator final : public Component {
   public:
     Animator() { setUpdateRate(UpdateRate::WhenWoken); }
@@ -37,7 +41,7 @@ class Animator final : public Component {
 
     void addState(std::string name, State state);
     void addState(std::string name);
-    void addTransition(Transition transition) { transitions_.push_back(std::move(transition)); }
+    void addTransition(Transition transition);
     [[nodiscard]] bool hasState(std::string_view name) const { return states_.find(name) != states_.end(); }
 
     void setBool(const std::string& name, bool value) { setInteger(name, value ? 1 : 0); }
@@ -60,7 +64,12 @@ class Animator final : public Component {
 
 private:
     [[nodiscard]] bool holds(const Condition& c) const;
+    // A parameter, the state or the transitions changed: the next update looks at the transitions.
+    void reconsider();
+    // Enters the first transition's state whose conditions all hold; false when none does.
+    bool takeTransition();
     void enter(const std::string& state);
+    SpriteRenderer* renderer();
     void showFrame();
     [[nodiscard]] const std::string* frameShown() const;
     // More than one frame: the state needs every frame.
@@ -71,6 +80,10 @@ private:
     std::map<std::string, int, std::less<>> ints_;
     std::map<std::string, bool, std::less<>> triggers_;
     std::string current_;
+    // The current state's entry (map entries stay where they are), or nullptr for an unknown state.
+    const State* shown_ = nullptr;
+    bool reconsider_ = true;
+    Ref<SpriteRenderer> renderer_;
     double stateTime_ = 0.0;
 };
 

@@ -28,7 +28,7 @@ class Plan;
 // count-down, which can be finished at once for rubies.
 class FruitTrees final : public engine::Component, public TimedObject, public PoolRecord {
   public:
-    // The fruit grows with the clock's seconds; picking, finishing, restoring and placing wake it.
+    // The fruit grows with the clock's seconds; picking, finishing, restoring and moving the tree wake it.
     FruitTrees() { setUpdateRate(engine::UpdateRate::EachSecond); }
 
     // The growth pictures of the tree's kind, stage 0 to 3 (grown; the fruit is the first child).

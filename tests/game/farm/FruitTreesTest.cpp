@@ -127,9 +127,8 @@ TEST(FruitTrees, ATreeIsDrawnByWhereItStandsOnTheFarmWhereverTheViewIs) {
     game::FarmObjects::Find(f.h.engine(), "Farm")->transform().setPosition({6.8F, 3.0F, 0});
     f.h.seconds(1.5);
     EXPECT_EQ(picture.sortingOrder, order);
-    // Placed one unit lower: in front of where it stood, as placing it anew tells it.
+    // Moved one unit lower: in front of where it stood, from the next frame on.
     apple.transform().setLocalPosition({1.2F, -4.2F, 0.0F});
-    apple.wake();
     f.h.frames(1);
     EXPECT_EQ(picture.sortingOrder, order + 10);
     EXPECT_EQ(fruit.sortingOrder, order + 11);
