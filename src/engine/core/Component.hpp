@@ -51,8 +51,8 @@ public:
     void wake();
 
     // Lifecycle: awake once when first active, onEnable/onDisable with activity, start once before the
-    // first update, update every frame, onDestroy when the object is destroyed. A class that does not
-    // override update() costs the frame nothing.
+    // first update, update every frame (or at the rate set with setUpdateRate), onDestroy when the
+    // object is destroyed. A class that does not override update() costs the frame nothing.
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}

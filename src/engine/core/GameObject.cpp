@@ -45,7 +45,7 @@ void GameObject::refreshHierarchyActivity() {
     for (GameObject* child : kids) child->refreshHierarchyActivity();
 }
 
-void GameObject::placeSet() {
+void GameObject::placeChanged() {
     if (sleepers_ == 0) return;
     for (const auto& c : components_) {
         if (c->updateRate() != UpdateRate::EveryFrame) c->wake();
@@ -69,7 +69,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
         scene_->addRoot(*this);
     }
     transform_.changed();
-    placeSet();
+    placeChanged();
     if (keepWorldPosition) {
         transform_.setPosition(world);
         transform_.setRotation(worldRotation);

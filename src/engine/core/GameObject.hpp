@@ -124,7 +124,7 @@ private:
     void attach(std::unique_ptr<Component> component, bool perFrame);
     // Its own place, turn, size or parent was set: the components that sleep between updates may
     // follow it, so they are woken (a moved parent wakes none of its children's).
-    void placeSet();
+    void placeChanged();
     void refreshHierarchyActivity();
 
     Scene* scene_;

@@ -36,21 +36,21 @@ void Transform::setLocalPosition(Vec3 p) {
     if (p == localPosition_) return;
     localPosition_ = p;
     changed();
-    owner_.placeSet();
+    owner_.placeChanged();
 }
 
 void Transform::setLocalRotation(float degrees) {
     if (degrees == localRotation_) return;
     localRotation_ = degrees;
     changed();
-    owner_.placeSet();
+    owner_.placeChanged();
 }
 
 void Transform::setLocalScale(Vec3 s) {
     if (s == localScale_) return;
     localScale_ = s;
     changed();
-    owner_.placeSet();
+    owner_.placeChanged();
 }
 
 Affine2 Transform::localMatrix() const {
