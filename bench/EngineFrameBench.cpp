@@ -21,33 +21,33 @@ namespace {
 
 // A timed object's usual work: look at the clock and keep a counter.
 class Ticking : public engine::Component {
-public:
+  public:
     void update() override {
         const auto now = engine().clock().nowLocal();
         elapsed_ = engine::DateTime::secondsBetween(start_, now);
         benchmark::DoNotOptimize(elapsed_);
     }
 
-private:
+  private:
     engine::DateTime start_ = *engine::DateTime::parse("2026-01-01 00:00:00");
     int64_t elapsed_ = 0;
 };
 
 // Moves in a circle every frame, as a dragged item does under the finger.
 class Wander : public engine::Component {
-public:
+  public:
     explicit Wander(float phase) : phase_(phase) {}
     void update() override {
         phase_ += 0.05F;
         transform().setPosition({std::cos(phase_) * 8.0F, std::sin(phase_) * 6.0F, 0});
     }
 
-private:
+  private:
     float phase_;
 };
 
 class Contacts : public engine::Component {
-public:
+  public:
     void onTriggerEnter(engine::ContactArea& /*other*/) override { ++count; }
     int count = 0;
 };
@@ -57,7 +57,8 @@ void buildFarm(engine::Scene& s, int objects, int bodies) {
     auto& pools = s.createObject("Farm");
     for (int i = 0; i < objects; ++i) {
         auto& o = s.createObject("Thing", &pools);
-        o.transform().setLocalPosition({static_cast<float>(i % 20) * 2.0F - 20, static_cast<float>(i / 20) * 2.0F - 20, 0});
+        o.transform().setLocalPosition(
+            {static_cast<float>(i % 20) * 2.0F - 20, static_cast<float>(i / 20) * 2.0F - 20, 0});
         o.addComponent<Ticking>();
         o.addComponent<engine::SpriteRenderer>().sprite = "Patch";
         if (i % 10 < 7) {
@@ -87,7 +88,8 @@ void BM_FarmFrame(benchmark::State& state) {
     e.scenes().registerScene("Farm", [objects, bodies](engine::Scene& s) { buildFarm(s, objects, bodies); });
     e.scenes().loadNow("Farm");
     e.runFrame(1.0 / 60.0);
-    for (auto _ : state) e.runFrame(1.0 / 60.0);
+    for (auto _ : state)
+        e.runFrame(1.0 / 60.0);
     state.counters["areas"] = static_cast<double>(e.physics().areaCount());
     state.counters["components"] = static_cast<double>(e.componentCount());
 }

@@ -41,7 +41,8 @@ engine::SpriteRenderer& sprite(engine::Scene& s, const std::string& name, engine
     return r;
 }
 
-engine::GameObject& uiElement(engine::Scene& s, engine::GameObject& parent, engine::Vec2 at, engine::Vec2 size) {
+engine::GameObject& uiElement(engine::Scene& s, engine::GameObject& parent, engine::Vec2 at,
+                              engine::Vec2 size) {
     auto& o = s.createObject("Element", &parent);
     auto& r = o.addComponent<engine::RectTransform>();
     r.anchoredPosition = at;
@@ -49,11 +50,13 @@ engine::GameObject& uiElement(engine::Scene& s, engine::GameObject& parent, engi
     return o;
 }
 
-void image(engine::Scene& s, engine::GameObject& parent, const std::string& sprite, engine::Vec2 at, engine::Vec2 size) {
+void image(engine::Scene& s, engine::GameObject& parent, const std::string& sprite, engine::Vec2 at,
+           engine::Vec2 size) {
     uiElement(s, parent, at, size).addComponent<engine::Image>().sprite = sprite;
 }
 
-void text(engine::Scene& s, engine::GameObject& parent, const std::string& words, engine::Vec2 at, engine::Vec2 size) {
+void text(engine::Scene& s, engine::GameObject& parent, const std::string& words, engine::Vec2 at,
+          engine::Vec2 size) {
     auto& t = uiElement(s, parent, at, size).addComponent<engine::Text>();
     t.text = words;
     t.fontSize = 18;
@@ -75,9 +78,11 @@ void farmInterface(engine::Scene& s) {
         text(s, canvas, std::to_string(1250 + i * 37), {x + 25, 215}, {80, 28});
     }
     const char* faces[] = {"ui:Pause", "ui:SoundOn", "ui:MusicOn", "ui:ShopButton"};
-    for (int i = 0; i < 4; ++i) image(s, canvas, faces[i], {230.0F + static_cast<float>(i) * 45.0F, 215}, {40, 40});
+    for (int i = 0; i < 4; ++i)
+        image(s, canvas, faces[i], {230.0F + static_cast<float>(i) * 45.0F, 215}, {40, 40});
     image(s, canvas, "ui:PanelLight", {0, -200}, {520, 70});
-    const char* seeds[] = {"icon:Wheat", "icon:Corn", "icon:Carrot", "icon:Soybean", "icon:Lavender", "icon:Cut"};
+    const char* seeds[] = {"icon:Wheat",   "icon:Corn",     "icon:Carrot",
+                           "icon:Soybean", "icon:Lavender", "icon:Cut"};
     for (int i = 0; i < 6; ++i) {
         const float x = -210.0F + static_cast<float>(i) * 84.0F;
         image(s, canvas, "ui:Tile", {x, -200}, {60, 60});
@@ -90,7 +95,8 @@ void farmInterface(engine::Scene& s) {
 // The land as the game lays it: meadow tiles 12 units square, and road pieces turned along the way.
 void land(engine::Scene& s) {
     for (int row = -1; row <= 1; ++row) {
-        for (int col = -2; col <= 2; ++col) sprite(s, "Ground", {12.0F * col, 12.0F * row}, {12.05F, 12.05F}, -10);
+        for (int col = -2; col <= 2; ++col)
+            sprite(s, "Ground", {12.0F * col, 12.0F * row}, {12.05F, 12.05F}, -10);
     }
     const float turns[] = {-27.5F, -27.5F, 24.0F, -73.0F};
     for (int i = 0; i < 4; ++i) {
@@ -103,23 +109,27 @@ void buildFarm(engine::Scene& s) {
     land(s);
     const char* crops[] = {"Wheat_4", "Corn_3", "Carrot_2", "Soybean_4", "Lavender_1", "Sugarcane_4"};
     for (int i = 0; i < 120; ++i) {
-        const engine::Vec2 at{-7.5F + static_cast<float>(i % 12) * 1.1F, -4.0F + static_cast<float>(i / 12) * 0.9F};
+        const engine::Vec2 at{-7.5F + static_cast<float>(i % 12) * 1.1F,
+                              -4.0F + static_cast<float>(i / 12) * 0.9F};
         sprite(s, "Patch", at, {1, 1});
         sprite(s, crops[i % 6], at, {1, 1}, 1);
     }
-    const char* animals[] = {"Chicken_Idle", "Cow_Eat", "Pig_Hunger", "Sheep_Finish", "Goat_Idle", "Rabbit_Eat"};
+    const char* animals[] = {"Chicken_Idle", "Cow_Eat",   "Pig_Hunger",
+                             "Sheep_Finish", "Goat_Idle", "Rabbit_Eat"};
     for (int i = 0; i < 60; ++i) {
-        sprite(s, animals[i % 6], {6.0F + static_cast<float>(i % 6) * 0.6F, -4.0F + static_cast<float>(i / 6) * 0.9F},
+        sprite(s, animals[i % 6],
+               {6.0F + static_cast<float>(i % 6) * 0.6F, -4.0F + static_cast<float>(i / 6) * 0.9F},
                {0.8F, 0.8F}, 2);
     }
-    const char* things[] = {"AppleTree_3", "TreeBig", "StoneSmall", "Sunflower", "WhiteFence", "StreetLight",
-                            "CocoaTree_2", "Bench", "TreeStump", "Scanecrow"};
+    const char* things[] = {"AppleTree_3", "TreeBig",     "StoneSmall", "Sunflower", "WhiteFence",
+                            "StreetLight", "CocoaTree_2", "Bench",      "TreeStump", "Scanecrow"};
     for (int i = 0; i < 90; ++i) {
-        sprite(s, things[i % 10], {-12.0F + static_cast<float>(i % 15) * 1.7F, 3.0F + static_cast<float>(i / 15) * 0.5F},
+        sprite(s, things[i % 10],
+               {-12.0F + static_cast<float>(i % 15) * 1.7F, 3.0F + static_cast<float>(i / 15) * 0.5F},
                {1.2F, 1.2F}, 3);
     }
-    const char* buildings[] = {"Nhathucpham", "Nhaluongthuc", "MainHouse", "Shop", "OrderBoard", "Bakery_Run",
-                               "FeedMill", "ChickenCoop", "CowPen", "Car_2"};
+    const char* buildings[] = {"Nhathucpham", "Nhaluongthuc", "MainHouse",   "Shop",   "OrderBoard",
+                               "Bakery_Run",  "FeedMill",     "ChickenCoop", "CowPen", "Car_2"};
     for (int i = 0; i < 10; ++i) {
         sprite(s, buildings[i], {-11.0F + static_cast<float>(i) * 2.4F, 1.5F}, {2.2F, 2.2F}, 4);
     }
@@ -155,7 +165,8 @@ struct Shown {
         engine = std::make_unique<engine::Engine>(config);
         engine->scenes().registerScene("Bench", build);
         engine->scenes().loadNow("Bench");
-        for (int i = 0; i < 30; ++i) engine->runFrame(1.0 / 60.0);
+        for (int i = 0; i < 30; ++i)
+            engine->runFrame(1.0 / 60.0);
     }
     engine::ManualClock clock;
     engine::MemoryStore store;
@@ -197,10 +208,14 @@ void drawFirstFrame(benchmark::State& state, void (*build)(engine::Scene&)) {
     }
 }
 
-void BM_FirstLobbyFrame(benchmark::State& state) { drawFirstFrame(state, buildLobby); }
+void BM_FirstLobbyFrame(benchmark::State& state) {
+    drawFirstFrame(state, buildLobby);
+}
 BENCHMARK(BM_FirstLobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_FirstFarmFrame(benchmark::State& state) { drawFirstFrame(state, buildFarm); }
+void BM_FirstFarmFrame(benchmark::State& state) {
+    drawFirstFrame(state, buildFarm);
+}
 BENCHMARK(BM_FirstFarmFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

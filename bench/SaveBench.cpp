@@ -1,52 +1,42 @@
-// Saving and restoring a full farm (every pool child shown): one SaveGame as one commit, beside the
-// same records committed one by one, and the restore when the farm screen starts.
+// Saving and restoring a full farm (every pool child shown, every plot sown): one SaveGame as one commit,
+// beside the same records committed one by one, and the restore when the farm screen starts.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "FullFarm.hpp"
 #include "app/DataFolder.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/store/SqliteStore.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/persistence/Load.hpp"
 #include "game/persistence/Save.hpp"
-#include "support/GameHarness.hpp"
 
 namespace {
 
-constexpr const char* kPools[] = {"Farm/Dat", "Farm/Chuong", "Farm/MayMoc", "Farm/FruitTree", "Farm/TrangTri", "Farm/ObjectHome"};
-
-// A new farm with every pool child, and everything inside it, shown.
+// The full farm, with a way to move every object a little, so each save writes every record anew.
 class FullFarm {
-public:
-    FullFarm() : game_("save-bench") {
-        game_.newFarm();
-        for (const char* pool : kPools) {
-            for (engine::GameObject* child : game_.scene().findPath(pool)->children()) {
-                child->setActive(true);
-                for (engine::GameObject* inner : child->children()) inner->setActive(true);
-            }
-        }
-        game_.frames(1);
-    }
+  public:
+    FullFarm() : farm_("save-bench") {}
 
-    // Moves every object a little, so each save writes every record anew.
     void change(int generation) {
         game::GameManager::Instance()->gold = generation;
-        for (const char* pool : kPools) {
-            for (engine::GameObject* child : game_.scene().findPath(pool)->children()) {
+        for (const char* pool : bench_support::kPools) {
+            for (engine::GameObject* child : scene().findPath(pool)->children()) {
                 engine::Vec3 p = child->transform().localPosition();
                 p.x += 0.001F;
                 child->transform().setLocalPosition(p);
             }
         }
     }
-    engine::KeyValueStore& store() { return game_.engine().store(); }
-    engine::Engine& engine() { return game_.engine(); }
-    [[nodiscard]] std::filesystem::path file() const { return app::DataFolder::storeFile(game_.dir()); }
+    engine::KeyValueStore& store() { return engine().store(); }
+    engine::Engine& engine() { return farm_.game().engine(); }
+    [[nodiscard]] std::filesystem::path file() { return app::DataFolder::storeFile(farm_.game().dir()); }
 
-private:
-    testing_support::GameHarness game_;
+  private:
+    engine::Scene& scene() { return farm_.game().scene(); }
+
+    bench_support::FullFarm farm_;
 };
 
 void BM_SaveGame(benchmark::State& state) {
@@ -68,8 +58,8 @@ void BM_SavePerRecordFlush(benchmark::State& state) {
     FullFarm farm;
     game::Save& save = *game::Save::Instance();
     const std::pair<const char*, void (game::Save::*)()> parts[] = {
-        {"Farm/Dat", &game::Save::SavePath},          {"Farm/Chuong", &game::Save::SaveBarn},
-        {"Farm/MayMoc", &game::Save::SaveMachines},   {"Farm/ObjectHome", &game::Save::SaveObjectHavoc},
+        {"Farm/Dat", &game::Save::SavePath},           {"Farm/Chuong", &game::Save::SaveBarn},
+        {"Farm/MayMoc", &game::Save::SaveMachines},    {"Farm/ObjectHome", &game::Save::SaveObjectHavoc},
         {"Farm/FruitTree", &game::Save::SaveFuitTree}, {"Farm/TrangTri", &game::Save::SaveTrangTri}};
     int generation = 0;
     for (auto _ : state) {
