@@ -1,20 +1,25 @@
 // What the player's window costs on a full farm (every pool child shown, every plot sown), on the
 // renderer the window picks: into a real window when there is a display (run it under
 // `xvfb-run -a -s "-screen 0 1280x800x24"` to measure the desktop path), into an offscreen window with
-// SDL's software renderer otherwise.
+// SDL's software renderer otherwise. Presents are not paced, so the times are the work alone.
 //
 // - BM_FullFarmFrame: one whole frame as the window loop runs it (the game's frame, the draw list,
-//   drawing, presenting). CPU is the main thread's time; the counters are the heap allocations of one
-//   frame and the process's peak resident memory.
-// - BM_FirstFullFarmFrame: the first frame of the farm in a window that showed the lobby until now.
+//   drawing what changed, presenting) on the farm left alone, where only a button's glow pulses.
+//   CPU is the main thread's time; the counters are the heap allocations of one frame, the
+//   process's peak resident memory and what the picture and text caches keep.
+// - BM_FullFarmFrameViewMoving: the same while the view is dragged, so every frame is drawn whole.
+// - BM_FirstFullFarmFrame: the first frame of the farm in a window that showed the lobby, once its pictures
+//   have been painted as they are while its loading bar shows (prepare_ms).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "FullFarm.hpp"
 #include "HeapCount.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/services/Log.hpp"
 #include "frontend/GameWindow.hpp"
@@ -28,51 +33,101 @@ std::unique_ptr<frontend::GameWindow> openWindow(engine::Log& log) {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
     }
+    frontend::WindowSettings settings;
+    settings.width = kWidth;
+    settings.height = kHeight;
+    settings.paced = false;
     std::string problem;
-    auto window = frontend::GameWindow::open({kWidth, kHeight, false}, log, problem);
+    auto window = frontend::GameWindow::open(settings, log, problem);
     if (!window) std::abort();
     return window;
 }
 
-void BM_FullFarmFrame(benchmark::State& state) {
+// Shows the game's next frame; true when it was drawn.
+bool showFrame(testing_support::GameHarness& game, frontend::GameWindow& window) {
+    game.frames(1);
+    window.nextFrame().rebuild(game.engine());
+    return window.show() == frontend::GameWindow::Outcome::Presented;
+}
+
+void frameOfTheFarm(benchmark::State& state, bool viewMoving) {
     bench_support::FullFarm farm("window-frame-bench");
     testing_support::GameHarness& game = farm.game();
     engine::Log log;
     const auto window = openWindow(log);
-    for (int i = 0; i < 10; ++i) {
-        game.frames(1);
-        window->draw(engine::DrawList::build(game.engine()));
-    }
+    for (int i = 0; i < 20; ++i)
+        showFrame(game, *window);
+    engine::Transform& view = game.engine().mainCamera()->transform();
     size_t allocations = 0;
-    size_t items = 0;
+    size_t drawn = 0;
+    float step = 0.02F;
     for (auto _ : state) {
+        if (viewMoving) {
+            engine::Vec3 at = view.position();
+            if (std::abs(at.x) > 2.0F) step = -step;
+            at.x += step;
+            view.setPosition(at);
+        }
         bench_support::HeapCount::start();
-        game.frames(1);
-        const engine::DrawList list = engine::DrawList::build(game.engine());
-        window->draw(list);
+        drawn += showFrame(game, *window) ? 1 : 0;
         allocations += bench_support::HeapCount::stop();
-        items = list.world.size() + list.overlay.size();
     }
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    state.counters["items"] = static_cast<double>(items);
+    const double frames = static_cast<double>(state.iterations());
+    state.SetLabel(window->rendererName());
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
+    state.counters["drawn"] = static_cast<double>(drawn) / frames;
+    state.counters["items"] =
+        static_cast<double>(window->nextFrame().world.size() + window->nextFrame().overlay.size());
     state.counters["peak_MB"] = bench_support::HeapCount::peakResidentMegabytes();
+    state.counters["pictures_MB"] = static_cast<double>(window->renderer().art().keptBytes()) / (1 << 20);
+    state.counters["texts_MB"] = static_cast<double>(window->renderer().texts().keptBytes()) / (1 << 20);
 }
-BENCHMARK(BM_FullFarmFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_FullFarmFrame(benchmark::State& state) {
+    frameOfTheFarm(state, false);
+}
+BENCHMARK(BM_FullFarmFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_FullFarmFrameViewMoving(benchmark::State& state) {
+    frameOfTheFarm(state, true);
+}
+BENCHMARK(BM_FullFarmFrameViewMoving)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_FirstFullFarmFrame(benchmark::State& state) {
     bench_support::FullFarm farm("window-first-bench");
     testing_support::GameHarness& game = farm.game();
     engine::Log log;
+    double preparing = 0.0;
+    double fromLayer = 0.0;
+    std::unique_ptr<frontend::GameWindow> window;
     for (auto _ : state) {
         state.PauseTiming();
-        const auto window = openWindow(log);
-        game.frames(1);
-        const engine::DrawList list = engine::DrawList::build(game.engine());
+        // A window that has been showing the lobby: its surfaces are made, the farm is new to it.
+        window.reset();
+        window = openWindow(log);
+        window->nextFrame().scene = "Menu";
+        window->show();
+        // The turns of the loading bar: painting a slice each, then making the layer.
+        const auto start = std::chrono::steady_clock::now();
+        for (int prepared = 0; prepared < 2;) {
+            game.frames(1);
+            window->nextFrame().rebuild(game.engine());
+            if (window->show() == frontend::GameWindow::Outcome::Prepared) ++prepared;
+        }
+        preparing +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.ResumeTiming();
-        window->draw(list);
+        const bool shown = showFrame(game, *window);
+        state.PauseTiming();
+        if (!shown) state.SkipWithError("the farm was not shown");
+        fromLayer = static_cast<double>(window->renderer().stepsFromLayer()) /
+                    static_cast<double>(frontend::FrameRenderer::stepCount(window->nextFrame()));
+        state.ResumeTiming();
     }
+    window.reset();
+    state.counters["from_layer"] = fromLayer;
+    state.counters["prepare_ms"] = preparing / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_FirstFullFarmFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstFullFarmFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

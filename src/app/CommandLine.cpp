@@ -18,7 +18,8 @@ bool parseNumber(const std::string& text, T& out) {
 
 std::string usageText() {
     return "Usage:\n"
-           "  tillhaven [--data-dir DIR] [--fullscreen] [--size WxH] [--lang CODE] [--verbose]\n"
+           "  tillhaven [--data-dir DIR] [--fullscreen] [--size WxH] [--renderer software|accelerated]\n"
+           "            [--lang CODE] [--verbose]\n"
            "  tillhaven --export-xml DIR | --import-xml DIR [--force]  [--data-dir DIR]\n"
            "  tillhaven --headless --script FILE [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed "
            "N]\n"
@@ -35,6 +36,8 @@ std::string usageText() {
            "  --export-xml DIR  write the saved farm's XML documents into DIR, then end\n"
            "  --import-xml DIR  read a farm's XML documents from DIR into the save, then end; --force\n"
            "                    replaces a saved farm, keeping a copy of it in the data folder\n"
+           "  --renderer R      draw with SDL's software renderer or the accelerated one (default: the\n"
+           "                    quicker of the two here)\n"
            "  --verbose         also write the log to standard error\n"
            "  --help, --version\n";
 }
@@ -70,8 +73,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             o.seedGiven = true;
         } else if (a == "--size") {
             const size_t x = (value(v) ? v.find('x') : std::string::npos);
-            if (x == std::string::npos || !parseNumber(v.substr(0, x), o.width) || !parseNumber(v.substr(x + 1), o.height) ||
-                o.width < 320 || o.height < 200) {
+            if (x == std::string::npos || !parseNumber(v.substr(0, x), o.width) ||
+                !parseNumber(v.substr(x + 1), o.height) || o.width < 320 || o.height < 200) {
                 return fail("--size needs a size like 1280x720 (at least 320x200)");
             }
         } else if (a == "--lang") {
@@ -83,6 +86,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             (a == "--export-xml" ? o.exportXml : o.importXml) = v;
         } else if (a == "--force") {
             o.force = true;
+        } else if (a == "--renderer") {
+            if (!value(v) || (v != "software" && v != "accelerated")) {
+                return fail("--renderer needs software or accelerated");
+            }
+            o.renderer = v == "software" ? RendererOption::Software : RendererOption::Accelerated;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--verbose") {
@@ -95,13 +103,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option " + a);
         }
     }
-    if (o.headless && o.script.empty() && !o.help && !o.version) return fail("--headless needs --script FILE");
+    if (o.headless && o.script.empty() && !o.help && !o.version)
+        return fail("--headless needs --script FILE");
     if (!o.headless && !o.script.empty()) return fail("--script goes with --headless");
     if (o.exportXml && o.importXml) return fail("--export-xml and --import-xml go one at a time");
     if ((o.exportXml || o.importXml) && o.headless) {
         return fail("--export-xml and --import-xml run without --headless");
     }
     if (o.force && !o.importXml) return fail("--force goes with --import-xml");
+    if (o.headless && o.renderer != RendererOption::Best)
+        return fail("--renderer goes with the window, not --headless");
     return parsed;
 }
 

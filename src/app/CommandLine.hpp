@@ -10,6 +10,9 @@
 
 namespace app {
 
+// Which renderer draws the window: the best the machine has, or one asked for by name.
+enum class RendererOption { Best, Software, Accelerated };
+
 // What the player (or a test) asked for on the command line.
 struct Options {
     bool headless = false;
@@ -28,6 +31,7 @@ struct Options {
     bool fullscreen = false;
     int width = 1280;
     int height = 720;
+    RendererOption renderer = RendererOption::Best;
     bool help = false;
     bool version = false;
 };

@@ -21,8 +21,18 @@ namespace {
 
 // Frames longer than this (a stall, a dragged window) count as this long, so nothing jumps.
 constexpr double kLongestFrame = 0.1;
-// Without vsync the loop waits out the rest of a 60th of a second instead of spinning.
-constexpr double kFrameSeconds = 1.0 / 60.0;
+
+frontend::RendererChoice rendererChoice(RendererOption option) {
+    switch (option) {
+        case RendererOption::Software:
+            return frontend::RendererChoice::Software;
+        case RendererOption::Accelerated:
+            return frontend::RendererChoice::Accelerated;
+        case RendererOption::Best:
+            break;
+    }
+    return frontend::RendererChoice::Best;
+}
 
 std::filesystem::path screenshotFile(const std::filesystem::path& dataDir) {
     const std::time_t now = std::time(nullptr);
@@ -43,42 +53,58 @@ void saveScreenshot(engine::Engine& engine, const std::filesystem::path& dataDir
 }
 
 class WindowLoop {
-public:
-    WindowLoop(frontend::GameWindow& window, Application& app, const std::filesystem::path& dataDir, engine::Log& log)
+  public:
+    WindowLoop(frontend::GameWindow& window, Application& app, const std::filesystem::path& dataDir,
+               engine::Log& log)
         : window_(window), app_(app), dataDir_(dataDir), log_(log) {}
 
+    // One turn a frame: the game's frame, then the window shows it if it changed. A turn that
+    // presents waits for the display inside show(); one that presents nothing rests out the period.
     void run() {
-        Uint64 last = SDL_GetPerformanceCounter();
+        double last = frontend::GameWindow::now();
         while (true) {
+            const double turnStart = frontend::GameWindow::now();
             if (!pollEvents()) {
                 // The window's close button: quit as the player would, so the game saves.
                 app_.quit();
                 return;
             }
-            const Uint64 now = SDL_GetPerformanceCounter();
-            const double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-            last = now;
-            app_.frame(std::min(dt, kLongestFrame));
+            app_.frame(std::min(turnStart - last, kLongestFrame));
+            last = turnStart;
             if (app_.quitting()) return;
-            window_.draw(engine::DrawList::build(app_.engine()));
-            pace(now);
+            window_.nextFrame().rebuild(app_.engine());
+            const frontend::GameWindow::Outcome shown = window_.show();
+            // While a new scene's pictures are painted the next turn goes on at once.
+            if (shown == frontend::GameWindow::Outcome::Unchanged ||
+                shown == frontend::GameWindow::Outcome::Hidden) {
+                window_.rest(turnStart);
+            }
         }
     }
 
-private:
+  private:
     // False when the window was closed.
     bool pollEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
             switch (window_.input().handle(event, app_.engine().input())) {
-                case frontend::WindowCommand::Quit: return false;
+                case frontend::WindowCommand::Quit:
+                    return false;
                 case frontend::WindowCommand::ToggleFullscreen:
                     window_.toggleFullscreen();
                     resized();
                     break;
-                case frontend::WindowCommand::Resized: resized(); break;
-                case frontend::WindowCommand::Screenshot: saveScreenshot(app_.engine(), dataDir_, log_); break;
-                case frontend::WindowCommand::None: break;
+                case frontend::WindowCommand::Resized:
+                    resized();
+                    break;
+                case frontend::WindowCommand::Redraw:
+                    window_.invalidate();
+                    break;
+                case frontend::WindowCommand::Screenshot:
+                    saveScreenshot(app_.engine(), dataDir_, log_);
+                    break;
+                case frontend::WindowCommand::None:
+                    break;
             }
         }
         return true;
@@ -87,14 +113,6 @@ private:
     void resized() {
         window_.refreshSize();
         app_.engine().screen().resize(window_.width(), window_.height());
-    }
-
-    void pace(Uint64 frameStart) const {
-        if (window_.hasVsync()) return;
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                             static_cast<double>(SDL_GetPerformanceFrequency());
-        const double rest = kFrameSeconds - spent;
-        if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
     }
 
     frontend::GameWindow& window_;
@@ -108,9 +126,15 @@ private:
 int WindowHost::run(engine::GameModule& game, const Options& options, const std::filesystem::path& dataDir,
                     const std::filesystem::path& assetsDir, engine::Log& log, std::ostream& err) {
     std::string problem;
-    const auto window = frontend::GameWindow::open({options.width, options.height, options.fullscreen}, log, problem);
+    frontend::WindowSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.fullscreen = options.fullscreen;
+    settings.renderer = rendererChoice(options.renderer);
+    const auto window = frontend::GameWindow::open(settings, log, problem);
     if (!window) {
-        err << "tillhaven: cannot open a window (" << problem << "); to play a script with no window, run it with "
+        err << "tillhaven: cannot open a window (" << problem
+            << "); to play a script with no window, run it with "
             << "--headless --script FILE\n";
         return 1;
     }
@@ -135,7 +159,9 @@ int WindowHost::run(engine::GameModule& game, const Options& options, const std:
 }
 
 HeadlessRunner::Screenshotter WindowHost::screenshotter() {
-    return [](engine::Engine& engine, const std::filesystem::path& file) { return frontend::Snapshot::writePng(engine, file); };
+    return [](engine::Engine& engine, const std::filesystem::path& file) {
+        return frontend::Snapshot::writePng(engine, file);
+    };
 }
 
 }  // namespace app

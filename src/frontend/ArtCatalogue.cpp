@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <numbers>
 
 #include "engine/services/Log.hpp"
 #include "frontend/AnimalArt.hpp"
@@ -23,10 +25,11 @@
 namespace frontend {
 namespace {
 
-// About 160 MB of textures: every picture of a busy farm at two zoom levels, and then some.
-constexpr size_t kTextureBudget = size_t{160} << 20;
 constexpr double kDesignHeight = 100.0;
 constexpr double kDesignLine = 2.6;
+// Larger exact copies (the lobby's backdrop, the meadow at a close zoom) would cost more memory than
+// the scaling they save.
+constexpr int kLargestExactCopy = 640 * 640;
 
 void paintPlaceholder(const Sketch& s, std::string_view name) {
     s.roundedRect(6, 6, 88, 88, 16);
@@ -39,22 +42,37 @@ void paintPlaceholder(const Sketch& s, std::string_view name) {
     s.label(initial, 50, 50, 52, Rgb::hex(0x6d665c));
 }
 
-// A picture with no transparent pixel is copied without blending, which SDL's software renderer
-// scales far faster.
-bool opaque(SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            if ((row[x] >> 24) != 0xFF) return false;
-        }
-    }
-    return true;
+size_t bytesOf(int width, int height) {
+    return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+}
+
+// The side of the box a picture of w x h takes once turned by `radians`.
+int turnedSide(double along, double across, double radians, bool sine) {
+    const double c = std::abs(std::cos(radians));
+    const double s = std::abs(std::sin(radians));
+    return std::max(1, static_cast<int>(std::ceil(sine ? along * s + across * c : along * c + across * s)));
 }
 
 }  // namespace
 
-ArtCatalogue::ArtCatalogue(SDL_Renderer* renderer, engine::Log& log, FontLibrary& fonts, bool exactSizes)
-    : renderer_(renderer), log_(log), fonts_(fonts), emoji_(fonts), cache_(kTextureBudget), exactSizes_(exactSizes) {
+size_t ArtCatalogue::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<const void*>{}(k.entry);
+    for (const int v :
+         {k.width, k.height, k.unit, k.shownWidth, k.shownHeight, k.turn, k.mirror, k.partX, k.partY}) {
+        h = h * 1000003U ^ static_cast<size_t>(v);
+    }
+    return h;
+}
+
+ArtCatalogue::ArtCatalogue(SDL_Renderer* renderer, engine::Log& log, FontLibrary& fonts, bool exactSizes,
+                           size_t budget)
+    : renderer_(renderer),
+      log_(log),
+      fonts_(fonts),
+      emoji_(fonts),
+      box_{ArtEntry::Fit::Stretch, 1.0, {}},
+      cache_(budget),
+      exactSizes_(exactSizes) {
     CropArt::addTo(book_);
     FruitArt::addTo(book_);
     AnimalArt::addTo(book_);
@@ -83,48 +101,54 @@ double ArtCatalogue::aspect(std::string_view name) const {
 
 const ArtEntry& ArtCatalogue::entryFor(std::string_view name) {
     if (const ArtEntry* e = book_.find(name)) return *e;
-    if (reported_.insert(std::string(name)).second) {
-        log_.warning("no art for the sprite \"" + std::string(name) + "\"; it is drawn as a placeholder");
+    if (const auto it = placeholders_.find(name); it != placeholders_.end()) return it->second;
+    log_.warning("no art for the sprite \"" + std::string(name) + "\"; it is drawn as a placeholder");
+    ArtEntry placeholder{ArtEntry::Fit::Contain, 1.0,
+                         [initial = std::string(name)](const Sketch& s) { paintPlaceholder(s, initial); }};
+    return placeholders_.emplace(std::string(name), std::move(placeholder)).first->second;
+}
+
+ArtCatalogue::Key ArtCatalogue::masterKey(const ArtEntry& entry, float width, float height, float unitPixels,
+                                          double& unit) const {
+    Key key;
+    key.entry = &entry;
+    unit = 1.0;
+    if (entry.fit == ArtEntry::Fit::Contain) {
+        // The picture's height when it is fitted into the box.
+        const double shown = std::min(static_cast<double>(height), width / entry.aspect);
+        const int side = sizeStep(static_cast<float>(std::max(shown, shown * entry.aspect)));
+        key.width =
+            entry.aspect >= 1 ? side : std::max(1, static_cast<int>(std::lround(side * entry.aspect)));
+        key.height =
+            entry.aspect >= 1 ? std::max(1, static_cast<int>(std::lround(side / entry.aspect))) : side;
+        return key;
     }
-    placeholder_.paint = [initial = std::string(name)](const Sketch& s) { paintPlaceholder(s, initial); };
-    return placeholder_;
+    key.width = sizeStep(width);
+    key.height = sizeStep(height);
+    unit = paintedUnit(width, height, unitPixels, key.width, key.height);
+    // Sixteenths of a pixel: a zoom within one size step keeps the same picture.
+    key.unit = static_cast<int>(std::lround(unit * 16.0));
+    return key;
 }
 
 ArtTexture ArtCatalogue::texture(std::string_view name, float width, float height, float unitPixels) {
-    const bool known = knows(name);
-    const ArtEntry* entry = known ? book_.find(name) : nullptr;
-    const bool contain = entry == nullptr || entry->fit == ArtEntry::Fit::Contain;
-    const double aspect = entry != nullptr && contain ? entry->aspect : 1.0;
-    int w = 0;
-    int h = 0;
+    const ArtEntry& entry = entryFor(name);
     double unit = 1.0;
-    std::string key(name);
-    if (contain) {
-        // The picture's height when it is fitted into the box.
-        const double shown = std::min(static_cast<double>(height), width / aspect);
-        const int side = sizeStep(static_cast<float>(std::max(shown, shown * aspect)));
-        w = aspect >= 1 ? side : std::max(1, static_cast<int>(std::lround(side * aspect)));
-        h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(side / aspect))) : side;
+    const Key master = masterKey(entry, width, height, unitPixels, unit);
+    ArtTexture view;
+    if (Cached* hit = cache_.find(master)) {
+        view = hit->view;
     } else {
-        w = sizeStep(width);
-        h = sizeStep(height);
-        unit = paintedUnit(width, height, unitPixels, w, h);
-        // Sixteenths of a pixel: a zoom within one size step keeps the same picture.
-        key += '~' + std::to_string(std::lround(unit * 16.0));
+        view = paint(master, entry, unit);
     }
-    key += '#' + std::to_string(w) + 'x' + std::to_string(h);
-    if (Cached* hit = cache_.find(key)) {
-        if (!exactSizes_) return hit->view;
-    } else {
-        const ArtTexture painted = paint(key, entryFor(name), w, h, unit);
-        if (!exactSizes_) return painted;
-    }
-    if (contain) {
+    if (!exactSizes_ || view.texture == nullptr) return view;
+    if (entry.fit == ArtEntry::Fit::Contain) {
         // The size the picture is shown at inside the box.
-        const double shownH = std::min(static_cast<double>(height), width / aspect);
-        return resized(key, static_cast<float>(shownH * aspect), static_cast<float>(shownH));
+        const double shownH = std::min(static_cast<double>(height), width / entry.aspect);
+        return resized(master, static_cast<int>(std::lround(shownH * entry.aspect)),
+                       static_cast<int>(std::lround(shownH)));
     }
-    return resized(key, width, height);
+    return resized(master, static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
 }
 
 double ArtCatalogue::paintedUnit(float width, float height, float unitPixels, int paintedW, int paintedH) {
@@ -135,59 +159,155 @@ double ArtCatalogue::paintedUnit(float width, float height, float unitPixels, in
     return shown * std::sqrt((paintedW / w) * (paintedH / h));
 }
 
-ArtTexture ArtCatalogue::resized(const std::string& key, float width, float height) {
-    Cached* master = cache_.find(key);
-    if (master == nullptr || !master->pixels) return master != nullptr ? master->view : ArtTexture{};
-    const int w = std::max(1, static_cast<int>(std::lround(width)));
-    const int h = std::max(1, static_cast<int>(std::lround(height)));
-    // Large pictures (the ground) are scaled as they are drawn: a copy of each would cost more than it saves.
-    if ((w == master->view.width && h == master->view.height) || w * h > 640 * 640) return master->view;
-    const std::string exact = key + '@' + std::to_string(w) + 'x' + std::to_string(h);
-    if (Cached* hit = cache_.find(exact)) return hit->view;
-    SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!scaled || SDL_SoftStretchLinear(master->pixels.get(), nullptr, scaled.get(), nullptr) != 0) return master->view;
+ArtTexture ArtCatalogue::resized(const Key& masterKey, int width, int height) {
+    Cached* master = cache_.find(masterKey);
+    if (master == nullptr) return {};
+    const int w = std::max(1, width);
+    const int h = std::max(1, height);
     const ArtTexture like = master->view;
-    ArtTexture view = keep(exact, std::move(scaled));
-    view.contain = like.contain;
-    view.aspect = like.aspect;
-    return view;
+    if ((w == like.width && h == like.height) || w * h > kLargestExactCopy) return like;
+    Key key = masterKey;
+    key.shownWidth = w;
+    key.shownHeight = h;
+    if (Cached* hit = cache_.find(key)) return hit->view;
+    Cached made;
+    made.texture = makeTexture(w, h);
+    made.opaque = master->opaque;
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0;
+    int toPitch = 0;
+    if (!made.texture || SDL_LockTexture(master->texture.get(), nullptr, &from, &fromPitch) != 0) return like;
+    if (SDL_LockTexture(made.texture.get(), nullptr, &to, &toPitch) != 0) {
+        SDL_UnlockTexture(master->texture.get());
+        return like;
+    }
+    // Both textures' own pixels, seen as surfaces: the copy is scaled straight from one into the other.
+    const SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(from, like.width, like.height, 32, fromPitch,
+                                                               SDL_PIXELFORMAT_ARGB8888));
+    const SurfacePtr target(
+        SDL_CreateRGBSurfaceWithFormatFrom(to, w, h, 32, toPitch, SDL_PIXELFORMAT_ARGB8888));
+    const bool scaled =
+        source && target && SDL_SoftStretchLinear(source.get(), nullptr, target.get(), nullptr) == 0;
+    SDL_UnlockTexture(made.texture.get());
+    SDL_UnlockTexture(master->texture.get());
+    if (!scaled) return like;
+    SDL_SetTextureBlendMode(made.texture.get(), made.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    made.view = ArtTexture{made.texture.get(), w, h, like.contain, like.aspect};
+    return cache_.insert(key, std::move(made), bytesOf(w, h)).view;
 }
 
-ArtTexture ArtCatalogue::keep(const std::string& key, SurfacePtr pixels) {
+ArtTexture ArtCatalogue::turned(std::string_view name, float width, float height, float unitPixels,
+                                double degrees, bool flipX, bool flipY) {
+    const ArtEntry& entry = entryFor(name);
+    Key key;
+    key.entry = &entry;
+    key.width = std::max(1, static_cast<int>(std::lround(width)));
+    key.height = std::max(1, static_cast<int>(std::lround(height)));
+    const double unit = entry.fit == ArtEntry::Fit::Stretch
+                            ? paintedUnit(width, height, unitPixels, key.width, key.height)
+                            : 1.0;
+    key.unit = static_cast<int>(std::lround(unit * 16.0));
+    // Tenths of a degree: finer than a pixel at the edge of any picture shown.
+    key.turn = static_cast<int>(std::lround(std::remainder(degrees, 360.0) * 10.0));
+    key.mirror = (flipX ? 1 : 0) | (flipY ? 2 : 0);
+    if (Cached* hit = cache_.find(key)) return hit->view;
+    const double radians = key.turn / 10.0 * std::numbers::pi / 180.0;
+    const int boundsW = turnedSide(key.width, key.height, radians, false);
+    const int boundsH = turnedSide(key.width, key.height, radians, true);
+    return painted(key, entry, boundsW, boundsH, [&](CairoCanvas& canvas) {
+        cairo_t* cr = canvas.context();
+        cairo_translate(cr, canvas.width() / 2.0, canvas.height() / 2.0);
+        cairo_rotate(cr, radians);
+        cairo_scale(cr, flipX ? -1 : 1, flipY ? -1 : 1);
+        cairo_translate(cr, -key.width / 2.0, -key.height / 2.0);
+        paintArt(canvas, entry, key.width, key.height, unit);
+    });
+}
+
+ArtTexture ArtCatalogue::part(std::string_view name, int width, int height, float unitPixels,
+                              const SDL_Rect& part) {
+    const ArtEntry& entry = entryFor(name);
+    Key key;
+    key.entry = &entry;
+    key.width = std::max(1, width);
+    key.height = std::max(1, height);
+    const double unit = entry.fit == ArtEntry::Fit::Stretch
+                            ? paintedUnit(static_cast<float>(width), static_cast<float>(height), unitPixels,
+                                          key.width, key.height)
+                            : 1.0;
+    key.unit = static_cast<int>(std::lround(unit * 16.0));
+    key.shownWidth = std::max(1, part.w);
+    key.shownHeight = std::max(1, part.h);
+    key.partX = part.x;
+    key.partY = part.y;
+    if (Cached* hit = cache_.find(key)) return hit->view;
+    return painted(key, entry, key.shownWidth, key.shownHeight, [&](CairoCanvas& canvas) {
+        cairo_translate(canvas.context(), -part.x, -part.y);
+        paintArt(canvas, entry, key.width, key.height, unit);
+    });
+}
+
+TexturePtr ArtCatalogue::makeTexture(int width, int height) const {
+    // Streaming textures on the software renderer, so exact copies can be scaled from their pixels.
+    const int access = exactSizes_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, width, height));
+    if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+ArtTexture ArtCatalogue::painted(const Key& key, const ArtEntry& entry, int width, int height,
+                                 const std::function<void(CairoCanvas&)>& paint) {
     Cached made;
-    made.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
-    if (made.texture) {
-        SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(made.texture.get(), opaque(pixels.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    made.texture = makeTexture(width, height);
+    if (!made.texture) return {};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (exactSizes_ && SDL_LockTexture(made.texture.get(), nullptr, &pixels, &pitch) == 0) {
+        // Painted straight into the texture's own pixels: no second copy of the picture, even for a while.
+        if (CairoCanvas::usable(width, pitch)) {
+            CairoCanvas canvas(pixels, width, height, pitch);
+            paint(canvas);
+            made.opaque = canvas.straighten();
+        }
+        SDL_UnlockTexture(made.texture.get());
+        if (!CairoCanvas::usable(width, pitch)) return {};
+    } else {
+        CairoCanvas canvas(width, height);
+        paint(canvas);
+        made.opaque = canvas.straighten();
+        if (SDL_UpdateTexture(made.texture.get(), nullptr, canvas.pixels(), canvas.stride()) != 0) return {};
     }
-    made.view = ArtTexture{made.texture.get(), pixels->w, pixels->h, true, 1.0};
-    const size_t bytes = static_cast<size_t>(pixels->w) * static_cast<size_t>(pixels->h) * 4 * (exactSizes_ ? 2 : 1);
-    if (exactSizes_) made.pixels = std::move(pixels);
-    return cache_.insert(key, std::move(made), bytes).view;
+    // A picture with no transparent pixel is copied without blending, which SDL's software renderer
+    // scales far faster.
+    SDL_SetTextureBlendMode(made.texture.get(), made.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    made.view =
+        ArtTexture{made.texture.get(), width, height, entry.fit == ArtEntry::Fit::Contain, entry.aspect};
+    return cache_.insert(key, std::move(made), bytesOf(width, height)).view;
 }
 
 ArtTexture ArtCatalogue::roundedBox(float width, float height, float radius) {
-    const int w = sizeStep(width);
-    const int h = sizeStep(height);
+    Key key;
+    key.entry = &box_;
+    key.width = sizeStep(width);
+    key.height = sizeStep(height);
     // The corner keeps its pixel radius after the step's scaling.
-    const double r = std::round(radius * static_cast<float>(w) / std::max(width, 1.0F));
-    const std::string key = "#box" + std::to_string(static_cast<int>(r)) + '#' + std::to_string(w) + 'x' + std::to_string(h);
+    const double r = std::round(radius * static_cast<float>(key.width) / std::max(width, 1.0F));
+    key.unit = static_cast<int>(r);
     if (Cached* hit = cache_.find(key)) return hit->view;
-    ArtEntry box{ArtEntry::Fit::Stretch, 1.0, [r](const Sketch& s) {
-                     s.roundedRect(0, 0, s.width(), s.height(), r);
-                     s.fill(Palette::kWhite);
-                 }};
-    return paint(key, box, w, h);
+    const ArtEntry box{ArtEntry::Fit::Stretch, 1.0, [r](const Sketch& s) {
+                           s.roundedRect(0, 0, s.width(), s.height(), r);
+                           s.fill(Palette::kWhite);
+                       }};
+    return paint(key, box, 1.0);
 }
 
-ArtTexture ArtCatalogue::paint(const std::string& key, const ArtEntry& entry, int width, int height, double unit) {
-    CairoCanvas canvas(width, height);
+void ArtCatalogue::paintArt(CairoCanvas& canvas, const ArtEntry& entry, int width, int height, double unit) {
     cairo_t* cr = canvas.context();
-    const bool contain = entry.fit == ArtEntry::Fit::Contain;
     double line = std::clamp(std::min(width, height) * 0.025, 1.2, 4.0);
     double w = width;
     double h = height;
-    if (contain) {
+    if (entry.fit == ArtEntry::Fit::Contain) {
         cairo_scale(cr, width / (kDesignHeight * entry.aspect), height / kDesignHeight);
         w = kDesignHeight * entry.aspect;
         h = kDesignHeight;
@@ -196,13 +316,11 @@ ArtTexture ArtCatalogue::paint(const std::string& key, const ArtEntry& entry, in
     const Sketch sketch(cr, w, h, line, emoji_, fonts_, unit);
     entry.paint(sketch);
     ++painted_;
-    SurfacePtr pixels = canvas.toSurface();
-    if (!pixels) return {};
-    ArtTexture view = keep(key, std::move(pixels));
-    view.contain = contain;
-    view.aspect = entry.aspect;
-    if (Cached* kept = cache_.find(key)) kept->view = view;
-    return view;
+}
+
+ArtTexture ArtCatalogue::paint(const Key& key, const ArtEntry& entry, double unit) {
+    return painted(key, entry, key.width, key.height,
+                   [&](CairoCanvas& canvas) { paintArt(canvas, entry, key.width, key.height, unit); });
 }
 
 }  // namespace frontend

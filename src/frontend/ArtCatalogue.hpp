@@ -1,6 +1,8 @@
 #pragma once
 
-#include <set>
+#include <cstddef>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,7 @@ class Log;
 
 namespace frontend {
 
+class CairoCanvas;
 class FontLibrary;
 
 // A picture ready to draw. The texture stays valid until the catalogue makes another one.
@@ -30,17 +33,33 @@ struct ArtTexture {
 
 // Every sprite name turned into a texture, painted here on first use at about the size it is shown
 // (sizes go in steps of a quarter octave so zooming does not paint again every frame) and kept while
-// it is used. A name no art family knows gets a visible placeholder and one line in the log.
+// it is used, within a budget of memory. A name no art family knows gets a visible placeholder and
+// one line in the log. Each picture is kept once: as its texture, with no copy of its pixels beside.
 class ArtCatalogue {
-public:
-    // With `exactSizes` (for SDL's software renderer, whose scaled copies are slow) each picture is
-    // also kept at the exact pixel size it is shown at, so a steady frame copies without scaling.
-    ArtCatalogue(SDL_Renderer* renderer, engine::Log& log, FontLibrary& fonts, bool exactSizes = false);
+  public:
+    // The pictures of a full farm on a 1280x720 window take about 15 MB; a frame that needs more (a
+    // larger window) keeps all of its pictures anyway, and only what it does not show goes.
+    static constexpr size_t kDefaultBudget = size_t{24} << 20;
+
+    // With `exactSizes` (for SDL's software renderer, whose scaled and turned copies are slow) each
+    // picture is also kept at the exact pixel size it is shown at, so a steady frame copies without
+    // scaling, and turned pictures are painted turned.
+    ArtCatalogue(SDL_Renderer* renderer, engine::Log& log, FontLibrary& fonts, bool exactSizes = false,
+                 size_t budget = kDefaultBudget);
 
     // The picture of `name` for a box of about width x height screen pixels. `unitPixels` is how many
     // screen pixels one unit of the box's own space spans (a canvas or a world unit); stretchable art
     // sizes its details by it. Left at 0 it is taken as a hundredth of the box's shorter side.
-    [[nodiscard]] ArtTexture texture(std::string_view name, float width, float height, float unitPixels = 0.0F);
+    [[nodiscard]] ArtTexture texture(std::string_view name, float width, float height,
+                                     float unitPixels = 0.0F);
+    // The picture painted at exactly width x height, turned by `degrees` (clockwise on the screen) about
+    // its centre after the mirroring asked for: the texture holds the whole turned picture, its bounds.
+    [[nodiscard]] ArtTexture turned(std::string_view name, float width, float height, float unitPixels,
+                                    double degrees, bool flipX, bool flipY);
+    // The part `part` (in the picture's own pixels) of the picture painted at exactly width x height:
+    // for a picture larger than the screen, only what the screen shows of it is painted.
+    [[nodiscard]] ArtTexture part(std::string_view name, int width, int height, float unitPixels,
+                                  const SDL_Rect& part);
     // A white box with rounded corners (radius in pixels), to be tinted.
     [[nodiscard]] ArtTexture roundedBox(float width, float height, float radius);
 
@@ -49,32 +68,63 @@ public:
     // The width over height of a contained picture, 0 for one that stretches.
     [[nodiscard]] double aspect(std::string_view name) const;
     [[nodiscard]] size_t texturesPainted() const { return painted_; }
+    // The memory the kept pictures take, in bytes.
+    [[nodiscard]] size_t keptBytes() const { return cache_.totalCost(); }
+    // A new frame: the pictures the last one showed may be let go again.
+    void nextFrame() { cache_.nextRound(); }
 
     // Texture sides are whole steps of 2^(1/4) from 8 to 2048 pixels.
     [[nodiscard]] static int sizeStep(float pixels);
     // The unit of stretchable art, in the pixels of its texture, for a box shown at width x height.
-    [[nodiscard]] static double paintedUnit(float width, float height, float unitPixels, int paintedW, int paintedH);
+    [[nodiscard]] static double paintedUnit(float width, float height, float unitPixels, int paintedW,
+                                            int paintedH);
 
-private:
+  private:
+    // A picture in the cache: its art, its painted size, the unit of stretchable art (sixteenths of a
+    // pixel), and for copies the exact size shown, the turn (tenths of a degree, and mirroring) or the
+    // part painted.
+    struct Key {
+        const ArtEntry* entry = nullptr;
+        int width = 0;
+        int height = 0;
+        int unit = 0;
+        int shownWidth = 0;
+        int shownHeight = 0;
+        int turn = 0;
+        int mirror = 0;
+        int partX = 0;
+        int partY = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Cached {
+        TexturePtr texture;
+        ArtTexture view;
+        bool opaque = false;
+    };
+
     [[nodiscard]] const ArtEntry& entryFor(std::string_view name);
-    [[nodiscard]] ArtTexture paint(const std::string& key, const ArtEntry& entry, int width, int height,
-                                   double unit = 1.0);
-    [[nodiscard]] ArtTexture resized(const std::string& key, float width, float height);
-    [[nodiscard]] ArtTexture keep(const std::string& key, SurfacePtr pixels);
+    [[nodiscard]] Key masterKey(const ArtEntry& entry, float width, float height, float unitPixels,
+                                double& unit) const;
+    void paintArt(CairoCanvas& canvas, const ArtEntry& entry, int width, int height, double unit);
+    [[nodiscard]] ArtTexture paint(const Key& key, const ArtEntry& entry, double unit);
+    [[nodiscard]] ArtTexture resized(const Key& master, int width, int height);
+    // A new picture of width x height, painted by `paint`, kept under `key`.
+    [[nodiscard]] ArtTexture painted(const Key& key, const ArtEntry& entry, int width, int height,
+                                     const std::function<void(CairoCanvas&)>& paint);
+    [[nodiscard]] TexturePtr makeTexture(int width, int height) const;
 
     SDL_Renderer* renderer_;
     engine::Log& log_;
     FontLibrary& fonts_;
     EmojiGlyphs emoji_;
     ArtBook book_;
-    ArtEntry placeholder_;
-    std::set<std::string, std::less<>> reported_;
-    struct Cached {
-        SurfacePtr pixels;
-        TexturePtr texture;
-        ArtTexture view;
-    };
-    LruCache<std::string, Cached> cache_;
+    // One placeholder a name no art family knows, each reported once.
+    std::map<std::string, ArtEntry, std::less<>> placeholders_;
+    ArtEntry box_;
+    LruCache<Key, Cached, KeyHash> cache_;
     bool exactSizes_;
     size_t painted_ = 0;
 };

@@ -12,14 +12,16 @@ uint32_t unpremultiply(uint32_t p) {
     if (a == 0) return 0;
     if (a == 255) return p;
     const auto channel = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-    return (a << 24) | (channel((p >> 16) & 0xFF) << 16) | (channel((p >> 8) & 0xFF) << 8) | channel(p & 0xFF);
+    return (a << 24) | (channel((p >> 16) & 0xFF) << 16) | (channel((p >> 8) & 0xFF) << 8) |
+           channel(p & 0xFF);
 }
 
 uint32_t premultiply(uint32_t p) {
     const uint32_t a = p >> 24;
     if (a == 255) return p;
     const auto channel = [a](uint32_t c) { return (c * a + 127) / 255; };
-    return (a << 24) | (channel((p >> 16) & 0xFF) << 16) | (channel((p >> 8) & 0xFF) << 8) | channel(p & 0xFF);
+    return (a << 24) | (channel((p >> 16) & 0xFF) << 16) | (channel((p >> 8) & 0xFF) << 8) |
+           channel(p & 0xFF);
 }
 
 }  // namespace
@@ -29,6 +31,42 @@ CairoCanvas::CairoCanvas(int width, int height)
       height_(std::max(1, height)),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)),
       context_(cairo_create(surface_.get())) {}
+
+CairoCanvas::CairoCanvas(void* pixels, int width, int height, int stride)
+    : width_(std::max(1, width)), height_(std::max(1, height)) {
+    std::memset(pixels, 0, static_cast<size_t>(stride) * static_cast<size_t>(height_));
+    surface_.reset(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
+                                                       CAIRO_FORMAT_ARGB32, width_, height_, stride));
+    context_.reset(cairo_create(surface_.get()));
+}
+
+bool CairoCanvas::usable(int width, int stride) {
+    return cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width) == stride;
+}
+
+bool CairoCanvas::straighten() {
+    cairo_surface_flush(surface_.get());
+    auto* data = cairo_image_surface_get_data(surface_.get());
+    const int rowBytes = stride();
+    bool opaque = true;
+    for (int y = 0; y < height_; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * rowBytes);
+        for (int x = 0; x < width_; ++x) {
+            opaque = opaque && (row[x] >> 24) == 0xFF;
+            row[x] = unpremultiply(row[x]);
+        }
+    }
+    cairo_surface_mark_dirty(surface_.get());
+    return opaque;
+}
+
+const void* CairoCanvas::pixels() const {
+    return cairo_image_surface_get_data(surface_.get());
+}
+
+int CairoCanvas::stride() const {
+    return cairo_image_surface_get_stride(surface_.get());
+}
 
 SurfacePtr CairoCanvas::toSurface() const {
     cairo_surface_flush(surface_.get());
@@ -40,7 +78,8 @@ SurfacePtr CairoCanvas::toSurface() const {
     for (int y = 0; y < height_; ++y) {
         const auto* from = reinterpret_cast<const uint32_t*>(src + static_cast<ptrdiff_t>(y) * srcStride);
         auto* to = reinterpret_cast<uint32_t*>(dst + static_cast<ptrdiff_t>(y) * out->pitch);
-        for (int x = 0; x < width_; ++x) to[x] = unpremultiply(from[x]);
+        for (int x = 0; x < width_; ++x)
+            to[x] = unpremultiply(from[x]);
     }
     return out;
 }
@@ -66,10 +105,11 @@ CairoSurfacePtr CairoCanvas::fromSurface(SDL_Surface* surface) {
     const int dstStride = cairo_image_surface_get_stride(out.get());
     SDL_LockSurface(argb.get());
     for (int y = 0; y < argb->h; ++y) {
-        const auto* from =
-            reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch);
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(argb->pixels) +
+                                                             static_cast<ptrdiff_t>(y) * argb->pitch);
         auto* to = reinterpret_cast<uint32_t*>(dst + static_cast<ptrdiff_t>(y) * dstStride);
-        for (int x = 0; x < argb->w; ++x) to[x] = premultiply(from[x]);
+        for (int x = 0; x < argb->w; ++x)
+            to[x] = premultiply(from[x]);
     }
     SDL_UnlockSurface(argb.get());
     cairo_surface_mark_dirty(out.get());

@@ -7,12 +7,23 @@ namespace frontend {
 // A cairo picture being painted, and the bridges between cairo's premultiplied pixels and SDL's
 // straight ones (SDL's software renderer cannot blend premultiplied textures).
 class CairoCanvas {
-public:
+  public:
     CairoCanvas(int width, int height);
+    // A canvas over pixels that are not its own (a texture's, locked), cleared first. `stride` must be
+    // cairo's for the width (usable() says whether it is).
+    CairoCanvas(void* pixels, int width, int height, int stride);
+    [[nodiscard]] static bool usable(int width, int stride);
 
     [[nodiscard]] cairo_t* context() const { return context_.get(); }
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
+
+    // Turns the painted pixels into straight alpha where they are, ready for a texture; true when every
+    // pixel is opaque. Nothing is painted on the canvas afterwards.
+    bool straighten();
+    // The pixels, ARGB8888, `stride` bytes a row.
+    [[nodiscard]] const void* pixels() const;
+    [[nodiscard]] int stride() const;
 
     // The picture as a straight-alpha ARGB8888 surface.
     [[nodiscard]] SurfacePtr toSurface() const;
@@ -21,7 +32,7 @@ public:
     // An SDL surface (any format) as a premultiplied cairo image, for painting it into art.
     [[nodiscard]] static CairoSurfacePtr fromSurface(SDL_Surface* surface);
 
-private:
+  private:
     int width_;
     int height_;
     CairoSurfacePtr surface_;

@@ -1,13 +1,12 @@
 #include "frontend/FrameRenderer.hpp"
 
-#include "frontend/ColourByte.hpp"
-
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/ColourByte.hpp"
+
 namespace frontend {
 namespace {
-
 
 bool isSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -51,83 +50,265 @@ std::optional<SDL_Rect> clipOf(const engine::DrawItem& item) {
     return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+template <class Items>
+size_t firstDifferent(const Items& a, const Items& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (!(a[i] == b[i])) return i;
+    }
+    return n;
+}
+
+frontend::ScreenQuad uprightQuad(float x, float y, int width, int height) {
+    frontend::ScreenQuad quad;
+    quad.rect = {x, y, static_cast<float>(width), static_cast<float>(height)};
+    return quad;
+}
+
+// The radius of a rounded box on the screen.
+float screenRadius(const engine::DrawItem& item) {
+    return item.cornerRadius * item.toScreen.axisScale().y;
+}
+
+engine::Rect boxShown(const engine::DrawItem& item, const engine::Rect& local) {
+    engine::Rect box = local;
+    if (item.filled) box.width *= std::clamp(item.fillAmount, 0.0F, 1.0F);
+    return box;
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, engine::Log& log)
     : renderer_(renderer),
+      software_(isSoftware(renderer)),
       fonts_(log),
-      art_(renderer, log, fonts_, isSoftware(renderer)),
+      art_(renderer, log, fonts_, software_),
       text_(renderer, fonts_),
       particles_(art_),
       light_(renderer),
-      blitter_(renderer, isSoftware(renderer)),
+      blitter_(renderer, software_),
       white_(makeWhite(renderer)) {}
 
-void FrameRenderer::draw(const engine::DrawList& list) {
+size_t FrameRenderer::firstDifference(const engine::DrawList& a, const engine::DrawList& b) {
+    if (a.background != b.background) return 0;
+    const size_t world = firstDifferent(a.world, b.world);
+    if (world < a.world.size() || a.world.size() != b.world.size()) return 1 + world;
+    if (a.ambient != b.ambient || a.ambientColor != b.ambientColor || a.ambientDark != b.ambientDark ||
+        a.lights != b.lights) {
+        return 1 + world;
+    }
+    const size_t overlay = firstDifferent(a.overlay, b.overlay);
+    if (overlay == a.overlay.size() && a.overlay.size() == b.overlay.size()) return stepCount(a);
+    return world + 2 + overlay;
+}
+
+void FrameRenderer::draw(const engine::DrawList& list, const engine::DrawList* last) {
+    art_.nextFrame();
+    text_.nextFrame();
+    updateLayer(list, last);
+    fromLayer_ = layerSteps_;
+    if (layerSteps_ > 0) copyLayer();
+    drawSteps(list, layerSteps_, stepCount(list));
+}
+
+void FrameRenderer::updateLayer(const engine::DrawList& list, const engine::DrawList* last) {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    const size_t same = last != nullptr ? std::min(firstDifference(list, *last), stepCount(list)) : 0;
+    if (same < layerSteps_ || layerWidth_ != width_ || layerHeight_ != height_) layerSteps_ = 0;
+    // Steps that stayed as they were join the layer; the background alone is not worth a copy.
+    if (same <= layerSteps_ || same <= 1 || !layerReady()) return;
+    SDL_SetRenderTarget(renderer_, layer_.get());
+    drawSteps(list, layerSteps_, same);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    layerSteps_ = same;
+}
+
+bool FrameRenderer::layerReady() {
+    if (layer_ && layerWidth_ == width_ && layerHeight_ == height_) return true;
+    layer_.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_));
+    layerWidth_ = width_;
+    layerHeight_ = height_;
+    layerSteps_ = 0;
+    if (!layer_) return false;
+    SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
+    return true;
+}
+
+void FrameRenderer::copyLayer() {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, layer_.get(), nullptr, nullptr);
+}
+
+void FrameRenderer::drawSteps(const engine::DrawList& list, size_t from, size_t to) {
+    const size_t world = list.world.size();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (size_t step = from; step < to; ++step) {
+        if (step == 0) {
+            clear(list);
+        } else if (step <= world) {
+            drawItem(list.world[step - 1]);
+        } else if (step == world + 1) {
+            light_.apply(list, width_, height_);
+        } else {
+            drawItem(list.overlay[step - world - 2]);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FrameRenderer::clear(const engine::DrawList& list) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, colourByte(list.background.r), colourByte(list.background.g), colourByte(list.background.b), 255);
+    SDL_SetRenderDrawColor(renderer_, colourByte(list.background.r), colourByte(list.background.g),
+                           colourByte(list.background.b), 255);
     SDL_RenderClear(renderer_);
-    for (const engine::DrawItem& item : list.world) drawItem(item);
-    light_.apply(list, width_, height_);
-    for (const engine::DrawItem& item : list.overlay) drawItem(item);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool FrameRenderer::prepare(const engine::DrawList& list, double seconds) {
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto limit = static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    const size_t total = list.world.size() + list.overlay.size();
+    for (size_t i = 0; i < total; ++i) {
+        prepareItem(i < list.world.size() ? list.world[i] : list.overlay[i - list.world.size()]);
+        if (i + 1 < total && SDL_GetPerformanceCounter() - start > limit) return false;
+    }
+    return true;
+}
+
+void FrameRenderer::prepareItem(const engine::DrawItem& item) {
+    if (item.color.a <= 0.0F && item.kind != engine::DrawItem::Kind::Particles) return;
+    switch (item.kind) {
+        case engine::DrawItem::Kind::Text:
+            text_.prepare(item);
+            return;
+        case engine::DrawItem::Kind::Particles:
+            particles_.prepare(item);
+            return;
+        case engine::DrawItem::Kind::Sprite:
+        case engine::DrawItem::Kind::Image:
+            break;
+    }
+    const engine::Rect local = pictureBox(item);
+    if (item.sprite.empty()) {
+        if (item.cornerRadius > 0.0F) {
+            const ScreenQuad quad = ScreenQuad::of(item.toScreen, boxShown(item, local));
+            static_cast<void>(art_.roundedBox(quad.rect.w, quad.rect.h, screenRadius(item)));
+        }
+        return;
+    }
+    static_cast<void>(pictureOf(item, local));
 }
 
 void FrameRenderer::drawItem(const engine::DrawItem& item) {
     if (item.color.a <= 0.0F && item.kind != engine::DrawItem::Kind::Particles) return;
     blitter_.setArea(width_, height_, clipOf(item));
     switch (item.kind) {
-        case engine::DrawItem::Kind::Text: text_.draw(item, blitter_); break;
-        case engine::DrawItem::Kind::Particles: particles_.draw(item, blitter_); break;
+        case engine::DrawItem::Kind::Text:
+            text_.draw(item, blitter_);
+            break;
+        case engine::DrawItem::Kind::Particles:
+            particles_.draw(item, blitter_);
+            break;
         case engine::DrawItem::Kind::Sprite:
-        case engine::DrawItem::Kind::Image: drawPicture(item); break;
+        case engine::DrawItem::Kind::Image:
+            drawPicture(item);
+            break;
     }
 }
 
-void FrameRenderer::drawPicture(const engine::DrawItem& item) {
-    engine::Rect local = item.local;
-    engine::Color colour = item.color;
-    if (item.pressed) {
-        // A held button sinks a little and darkens, as under a finger.
-        local = shrunk(local, 0.94F);
-        colour = {colour.r * 0.85F, colour.g * 0.85F, colour.b * 0.85F, colour.a};
+engine::Rect FrameRenderer::pictureBox(const engine::DrawItem& item) const {
+    // A held button sinks a little, as under a finger.
+    engine::Rect local = item.pressed ? shrunk(item.local, 0.94F) : item.local;
+    if (item.sprite.empty()) return local;
+    // Pictures of things always keep their shape (so preserveAspect holds for them whatever it says);
+    // stretchable art (grounds, panels, bars) is painted to the box's own shape instead.
+    const double aspect = art_.aspect(item.sprite);
+    return aspect > 0.0 ? fitted(local, aspect) : local;
+}
+
+FrameRenderer::Picture FrameRenderer::pictureOf(const engine::DrawItem& item, const engine::Rect& local) {
+    const engine::Vec2 scale = item.toScreen.axisScale();
+    if (item.filled)
+        return {art_.texture(item.sprite, local.width * scale.x, local.height * scale.y, scale.y), {}, false};
+    ScreenQuad quad = ScreenQuad::of(item.toScreen, local);
+    const bool flipX = quad.flipX != item.flipX;
+    const bool flipY = quad.flipY != item.flipY;
+    if (software_ && (quad.angle != 0.0 || flipX || flipY)) {
+        // SDL's software renderer turns and mirrors a copy anew every frame; a picture painted
+        // turned is copied as it is.
+        const ArtTexture art =
+            art_.turned(item.sprite, quad.rect.w, quad.rect.h, scale.y, quad.angle, flipX, flipY);
+        const float cx = quad.rect.x + quad.rect.w * 0.5F;
+        const float cy = quad.rect.y + quad.rect.h * 0.5F;
+        return {art,
+                uprightQuad(std::round(cx - static_cast<float>(art.width) * 0.5F),
+                            std::round(cy - static_cast<float>(art.height) * 0.5F), art.width, art.height),
+                true};
     }
+    if (quad.angle == 0.0 && !flipX && !flipY &&
+        (quad.rect.w > static_cast<float>(width_) || quad.rect.h > static_cast<float>(height_))) {
+        return partOnScreen(item, quad, scale.y);
+    }
+    return {art_.texture(item.sprite, local.width * scale.x, local.height * scale.y, scale.y), {}, false};
+}
+
+FrameRenderer::Picture FrameRenderer::partOnScreen(const engine::DrawItem& item, const ScreenQuad& quad,
+                                                   float unitPixels) {
+    // A backdrop larger than the screen: only the part that shows is painted, at the exact size, in
+    // whole steps of kPartStep pixels so that a small move keeps the same part.
+    constexpr int kPartStep = 32;
+    const int x = static_cast<int>(std::round(quad.rect.x));
+    const int y = static_cast<int>(std::round(quad.rect.y));
+    const int w = std::max(1, static_cast<int>(std::lround(quad.rect.w)));
+    const int h = std::max(1, static_cast<int>(std::lround(quad.rect.h)));
+    const int x0 = std::clamp((-x) / kPartStep * kPartStep, 0, w);
+    const int y0 = std::clamp((-y) / kPartStep * kPartStep, 0, h);
+    const int x1 = std::clamp((width_ - x + kPartStep - 1) / kPartStep * kPartStep, x0, w);
+    const int y1 = std::clamp((height_ - y + kPartStep - 1) / kPartStep * kPartStep, y0, h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
+    const ArtTexture art = art_.part(item.sprite, w, h, unitPixels, part);
+    return {art, uprightQuad(static_cast<float>(x + x0), static_cast<float>(y + y0), art.width, art.height),
+            true};
+}
+
+void FrameRenderer::drawPicture(const engine::DrawItem& item) {
+    engine::Rect local = pictureBox(item);
+    engine::Color colour = item.color;
+    if (item.pressed) colour = {colour.r * 0.85F, colour.g * 0.85F, colour.b * 0.85F, colour.a};
     if (item.sprite.empty()) {
         drawBox(item, local, colour);
         return;
     }
-    // Pictures of things always keep their shape (so preserveAspect holds for them whatever it says);
-    // stretchable art (grounds, panels, bars) is painted to the box's own shape instead.
-    const double aspect = art_.aspect(item.sprite);
-    if (aspect > 0.0) local = fitted(local, aspect);
-    const engine::Vec2 scale = item.toScreen.axisScale();
-    const ArtTexture art = art_.texture(item.sprite, local.width * scale.x, local.height * scale.y, scale.y);
+    const Picture picture = pictureOf(item, local);
+    const ArtTexture& art = picture.art;
     if (art.texture == nullptr) return;
+    SDL_SetTextureColorMod(art.texture, colourByte(colour.r), colourByte(colour.g), colourByte(colour.b));
+    SDL_SetTextureAlphaMod(art.texture, colourByte(colour.a));
     SDL_Rect source{0, 0, art.width, art.height};
+    if (picture.ownQuad) {
+        blitter_.blit(art.texture, source, picture.quad, false, false);
+        return;
+    }
     if (item.filled) {
         const float amount = std::clamp(item.fillAmount, 0.0F, 1.0F);
         if (amount <= 0.0F) return;
         source.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(art.width) * amount)));
         local.width *= static_cast<float>(source.w) / static_cast<float>(art.width);
     }
-    SDL_SetTextureColorMod(art.texture, colourByte(colour.r), colourByte(colour.g), colourByte(colour.b));
-    SDL_SetTextureAlphaMod(art.texture, colourByte(colour.a));
     blitter_.blit(art.texture, source, ScreenQuad::of(item.toScreen, local), item.flipX, item.flipY);
 }
 
-void FrameRenderer::drawBox(const engine::DrawItem& item, const engine::Rect& local, const engine::Color& colour) {
-    engine::Rect box = local;
-    if (item.filled) box.width *= std::clamp(item.fillAmount, 0.0F, 1.0F);
-    const ScreenQuad quad = ScreenQuad::of(item.toScreen, box);
+void FrameRenderer::drawBox(const engine::DrawItem& item, const engine::Rect& local,
+                            const engine::Color& colour) {
+    const ScreenQuad quad = ScreenQuad::of(item.toScreen, boxShown(item, local));
     const SDL_Color c{colourByte(colour.r), colourByte(colour.g), colourByte(colour.b), colourByte(colour.a)};
     if (item.cornerRadius <= 0.0F) {
         blitter_.fill(quad, c, white_.get());
         return;
     }
-    const float radius = item.cornerRadius * item.toScreen.axisScale().y;
-    const ArtTexture rounded = art_.roundedBox(quad.rect.w, quad.rect.h, radius);
+    const ArtTexture rounded = art_.roundedBox(quad.rect.w, quad.rect.h, screenRadius(item));
     if (rounded.texture == nullptr) return;
     SDL_SetTextureColorMod(rounded.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(rounded.texture, c.a);

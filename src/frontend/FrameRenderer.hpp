@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/render/DrawList.hpp"
 #include "frontend/ArtCatalogue.hpp"
 #include "frontend/FontLibrary.hpp"
@@ -17,22 +19,63 @@ namespace frontend {
 
 // Draws one frame's draw list: the background, the world's items in order under the scene's light,
 // then the user interface on top, unlit.
+//
+// A frame is a sequence of steps: the background, each world item, the light, each interface item.
+// The leading steps that did not change since the last frame are kept in a layer the size of the
+// screen, so a frame where only a few things move near the top (a pulsing button over a still farm)
+// copies the layer and draws just the rest.
 class FrameRenderer {
-public:
+  public:
     FrameRenderer(SDL_Renderer* renderer, engine::Log& log);
 
-    // Draws into the renderer's output (the caller presents it).
-    void draw(const engine::DrawList& list);
+    // Draws into the renderer's output (the caller presents it). `last` is the list this renderer
+    // drew the time before, when the caller still has it: the steps both share come from the layer.
+    void draw(const engine::DrawList& list, const engine::DrawList* last = nullptr);
+    // Paints the pictures and texts of `list` that are not ready yet, until `seconds` have passed;
+    // true when all of them are.
+    [[nodiscard]] bool prepare(const engine::DrawList& list, double seconds);
+    // What draw() does to the layer, without drawing the frame: the steps `list` shares with `last`
+    // go into it. A list prepared, then this with the next one, and the first frame shown copies
+    // nearly all of itself from the layer.
+    void updateLayer(const engine::DrawList& list, const engine::DrawList* last);
 
     [[nodiscard]] ArtCatalogue& art() { return art_; }
     [[nodiscard]] const TextPainter& texts() const { return text_; }
+    [[nodiscard]] bool software() const { return software_; }
+    // The steps of the last frame that came from the layer.
+    [[nodiscard]] size_t stepsFromLayer() const { return fromLayer_; }
 
-private:
+    // The first step at which two lists differ; their step count when they are the same.
+    [[nodiscard]] static size_t firstDifference(const engine::DrawList& a, const engine::DrawList& b);
+    [[nodiscard]] static size_t stepCount(const engine::DrawList& list) {
+        return list.world.size() + list.overlay.size() + 2;
+    }
+
+  private:
+    // A picture as it will be copied; pictures painted turned, or only in part, come with their own
+    // upright quad.
+    struct Picture {
+        ArtTexture art;
+        ScreenQuad quad;
+        bool ownQuad = false;
+    };
+
+    void drawSteps(const engine::DrawList& list, size_t from, size_t to);
+    void clear(const engine::DrawList& list);
     void drawItem(const engine::DrawItem& item);
+    void prepareItem(const engine::DrawItem& item);
     void drawPicture(const engine::DrawItem& item);
+    [[nodiscard]] Picture pictureOf(const engine::DrawItem& item, const engine::Rect& local);
+    [[nodiscard]] Picture partOnScreen(const engine::DrawItem& item, const ScreenQuad& quad,
+                                       float unitPixels);
     void drawBox(const engine::DrawItem& item, const engine::Rect& local, const engine::Color& colour);
+    // The box a picture is shown in: pressed buttons sink, things keep their shape.
+    [[nodiscard]] engine::Rect pictureBox(const engine::DrawItem& item) const;
+    [[nodiscard]] bool layerReady();
+    void copyLayer();
 
     SDL_Renderer* renderer_;
+    bool software_;
     FontLibrary fonts_;
     ArtCatalogue art_;
     TextPainter text_;
@@ -42,6 +85,13 @@ private:
     TexturePtr white_;
     int width_ = 0;
     int height_ = 0;
+
+    TexturePtr layer_;
+    int layerWidth_ = 0;
+    int layerHeight_ = 0;
+    // The layer holds this many leading steps of the last frame drawn (none when 0).
+    size_t layerSteps_ = 0;
+    size_t fromLayer_ = 0;
 };
 
 }  // namespace frontend

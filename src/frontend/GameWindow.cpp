@@ -1,6 +1,10 @@
 #include "frontend/GameWindow.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "engine/render/DrawList.hpp"
 #include "engine/services/Log.hpp"
@@ -8,10 +12,78 @@
 namespace frontend {
 namespace {
 
-RendererPtr makeRenderer(SDL_Window* window, engine::Log& log) {
-    RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (renderer) return renderer;
-    log.warning(std::string("no hardware renderer (") + SDL_GetError() + "); drawing with the software renderer");
+// A slice of painting per loop turn while a new scene is prepared, so the window keeps answering.
+constexpr double kPrepareSlice = 0.012;
+
+std::string lowercase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The GL renderer's own name for the chip that draws ("AMD Radeon ...", "llvmpipe (LLVM 15.0.6, 256 bits)").
+std::string glRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    return name != nullptr ? reinterpret_cast<const char*>(name) : std::string();
+}
+
+bool drawsInSoftware(const std::string& glName) {
+    const std::string name = lowercase(glName);
+    for (const char* soft : {"llvmpipe", "softpipe", "software", "swrast"}) {
+        if (name.find(soft) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Without a graphics device there is no GL but Mesa's software one, and making it costs a tenth of a
+// second at start; it is not tried.
+bool mayHaveGraphicsCard() {
+#ifdef __linux__
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+std::string describe(SDL_Renderer* renderer, const std::string& glName) {
+    SDL_RendererInfo info{};
+    std::string name = SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
+    return glName.empty() ? name : name + " (" + glName + ")";
+}
+
+RendererPtr acceleratedRenderer(SDL_Window* window, RendererChoice choice, engine::Log& log) {
+    if (choice == RendererChoice::Best && !mayHaveGraphicsCard()) {
+        log.info("no graphics device; drawing with SDL's software renderer");
+        return nullptr;
+    }
+    RendererPtr renderer(
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) {
+        log.warning(std::string("no accelerated renderer (") + SDL_GetError() +
+                    "); drawing with SDL's software renderer");
+        return nullptr;
+    }
+    if (choice == RendererChoice::Accelerated) return renderer;
+    const std::string glName = glRendererName();
+    if (!drawsInSoftware(glName)) return renderer;
+    log.info("the " + describe(renderer.get(), glName) +
+             " renderer draws in software; SDL's software renderer is quicker here");
+    return nullptr;
+}
+
+RendererPtr makeRenderer(SDL_Window* window, RendererChoice choice, engine::Log& log) {
+    if (choice != RendererChoice::Software) {
+        if (RendererPtr renderer = acceleratedRenderer(window, choice, log)) return renderer;
+    }
+    // Straight to the window: with framebuffer acceleration SDL would upload each frame as a GL texture,
+    // and on a software GL that costs more than the drawing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
@@ -26,9 +98,14 @@ bool invisibleDriver() {
     return asked == nullptr || name != asked;
 }
 
+void sleepFor(double seconds) {
+    if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, engine::Log& log, std::string& error) {
+std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, engine::Log& log,
+                                             std::string& error) {
     // Touches come as finger events; SDL's copies of them as mouse events would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -43,30 +120,37 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, eng
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    WindowPtr window(SDL_CreateWindow("Tillhaven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                      settings.height, flags));
+    WindowPtr window(SDL_CreateWindow("Tillhaven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      settings.width, settings.height, flags));
     if (!window) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    RendererPtr renderer = makeRenderer(window.get(), log);
+    RendererPtr renderer = makeRenderer(window.get(), settings.renderer, log);
     if (!renderer) {
         error = SDL_GetError();
         window.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    return std::make_unique<GameWindow>(std::move(window), std::move(renderer), log);
+    return std::make_unique<GameWindow>(std::move(window), std::move(renderer), settings.paced, log);
 }
 
-GameWindow::GameWindow(WindowPtr window, RendererPtr renderer, engine::Log& log)
-    : window_(std::move(window)), renderer_(std::move(renderer)) {
+GameWindow::GameWindow(WindowPtr window, RendererPtr renderer, bool paced, engine::Log& log)
+    : log_(log),
+      window_(std::move(window)),
+      renderer_(std::move(renderer)),
+      pacer_(false, 60.0),
+      paced_(paced) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        log.info(std::string("drawing with the ") + info.name + " renderer");
-    }
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    rendererName_ = describe(renderer_.get(), software ? std::string() : glRendererName());
+    // SDL's software renderer has no vsync, whatever its flags say.
+    pacer_ = FramePacer(!software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0, refreshRate());
+    log.info("drawing with the " + rendererName_ + " renderer, at most " +
+             std::to_string(static_cast<int>(std::lround(1.0 / pacer_.period()))) + " frames a second");
     frame_ = std::make_unique<FrameRenderer>(renderer_.get(), log);
     SDL_StartTextInput();
     refreshSize();
@@ -79,13 +163,27 @@ GameWindow::~GameWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+double GameWindow::now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+double GameWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0.0;
+    return mode.refresh_rate;
+}
+
 void GameWindow::refreshSize() {
     SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_);
     int windowW = 1;
     int windowH = 1;
     SDL_GetWindowSize(window_.get(), &windowW, &windowH);
     input_.setGeometry(static_cast<float>(width_) / static_cast<float>(std::max(1, windowW)),
-                       static_cast<float>(height_) / static_cast<float>(std::max(1, windowH)), width_, height_);
+                       static_cast<float>(height_) / static_cast<float>(std::max(1, windowH)), width_,
+                       height_);
+    stale_ = true;
 }
 
 void GameWindow::toggleFullscreen() {
@@ -94,9 +192,64 @@ void GameWindow::toggleFullscreen() {
     refreshSize();
 }
 
-void GameWindow::draw(const engine::DrawList& list) {
-    frame_->draw(list);
+void GameWindow::invalidate() {
+    stale_ = true;
+    pacer_.setRefreshRate(refreshRate());
+}
+
+bool GameWindow::hidden() const {
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+GameWindow::Outcome GameWindow::show() {
+    if (hidden()) return Outcome::Hidden;
+    if (!haveLast_ || next_.scene != shown_.scene) {
+        if (!preparing_) {
+            preparing_ = true;
+            preparedSince_ = now();
+        }
+        if (!frame_->prepare(next_, kPrepareSlice)) return Outcome::Preparing;
+        // Painted. Next turn the steps that stay as they are go into the renderer's layer, and the
+        // turn after that shows the scene's first frame, mostly from that layer.
+        keepAsLast();
+        layering_ = true;
+        return Outcome::Prepared;
+    }
+    if (layering_) {
+        frame_->updateLayer(next_, &shown_);
+        keepAsLast();
+        layering_ = false;
+        stale_ = true;
+        return Outcome::Prepared;
+    }
+    if (!stale_ && next_.sameAs(shown_)) return Outcome::Unchanged;
+    frame_->draw(next_, &shown_);
+    present();
+    if (preparing_) {
+        preparing_ = false;
+        log_.info("scene " + next_.scene + " shows, its pictures painted in " +
+                  std::to_string(std::lround((now() - preparedSince_) * 1000.0)) + " ms");
+    }
+    keepAsLast();
+    stale_ = false;
+    return Outcome::Presented;
+}
+
+void GameWindow::keepAsLast() {
+    // The list drawn is kept for the next comparison; the old one's buffers fill the next frame.
+    std::swap(next_, shown_);
+    haveLast_ = true;
+}
+
+void GameWindow::present() {
+    const double wait = pacer_.takeSlot(now());
+    if (paced_) sleepFor(wait);
     SDL_RenderPresent(renderer_.get());
+    pacer_.presented(now());
+}
+
+void GameWindow::rest(double turnStart) const {
+    if (paced_) sleepFor(pacer_.waitAfterTurn(turnStart, now()));
 }
 
 }  // namespace frontend

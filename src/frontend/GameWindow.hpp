@@ -4,32 +4,55 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/DrawList.hpp"
+#include "frontend/FramePacer.hpp"
 #include "frontend/FrameRenderer.hpp"
 #include "frontend/InputBridge.hpp"
 #include "frontend/SdlPtr.hpp"
 
 namespace engine {
 class Log;
-struct DrawList;
 }  // namespace engine
 
 namespace frontend {
+
+// Which of SDL's renderers draws the window. The best is a renderer on the graphics card where there
+// is one; a GL renderer that would draw in software (Mesa's llvmpipe on a virtual display or without a
+// graphics driver) is slower than SDL's own software renderer straight to the window, so that one is
+// taken instead.
+enum class RendererChoice { Best, Software, Accelerated };
 
 struct WindowSettings {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    RendererChoice renderer = RendererChoice::Best;
+    // Presents wait for the display (off in benchmarks, which time the work alone).
+    bool paced = true;
 };
 
-// The game's desktop window: resizable, high-density aware, with a hardware renderer (vsync) when
-// there is one and SDL's software renderer when not. It owns SDL's video while it is open.
+// The game's desktop window: resizable, high-density aware, drawn by the renderer chosen at start
+// (named in the log). It owns SDL's video while it is open.
+//
+// Each loop turn the game fills nextFrame() and calls show(). The window draws only what changed:
+// an unchanged frame is not drawn again, a hidden or minimised window draws nothing, and a new
+// scene's pictures are painted before its first frame is shown (the last picture, the loading
+// screen, stays up meanwhile), so that first frame is as quick as any other.
 class GameWindow {
-public:
+  public:
+    enum class Outcome {
+        Presented,  // drawn and presented
+        Unchanged,  // the same as the frame on the screen
+        Preparing,  // a new scene's pictures are being painted; show() again next turn
+        Prepared,   // they are painted: the scene shows within two turns
+        Hidden,     // hidden or minimised
+    };
+
     // The window, or nullptr with the reason in `error`.
     [[nodiscard]] static std::unique_ptr<GameWindow> open(const WindowSettings& settings, engine::Log& log,
                                                           std::string& error);
     // Takes over an open window and its renderer; open() is the way to get them.
-    GameWindow(WindowPtr window, RendererPtr renderer, engine::Log& log);
+    GameWindow(WindowPtr window, RendererPtr renderer, bool paced, engine::Log& log);
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
     ~GameWindow();
@@ -40,19 +63,48 @@ public:
     // Reads the drawable size again (after a resize or a change of screen).
     void refreshSize();
     void toggleFullscreen();
-    [[nodiscard]] bool hasVsync() const { return vsync_; }
+    // The picture on the screen was lost or moved (exposed, shown again, another display): the next
+    // frame is drawn even if it is unchanged, at the display's rate.
+    void invalidate();
 
-    void draw(const engine::DrawList& list);
+    [[nodiscard]] engine::DrawList& nextFrame() { return next_; }
+    Outcome show();
+    // Waits out the rest of the display's period of a turn that began at `turnStart` (seconds on
+    // now()) and presented nothing.
+    void rest(double turnStart) const;
+
+    [[nodiscard]] bool hidden() const;
+    [[nodiscard]] const std::string& rendererName() const { return rendererName_; }
+    [[nodiscard]] const FramePacer& pacer() const { return pacer_; }
+    [[nodiscard]] FrameRenderer& renderer() { return *frame_; }
     [[nodiscard]] InputBridge& input() { return input_; }
+    [[nodiscard]] static double now();
 
-private:
+  private:
+    void present();
+    void keepAsLast();
+    [[nodiscard]] double refreshRate() const;
+
+    engine::Log& log_;
     WindowPtr window_;
     RendererPtr renderer_;
     std::unique_ptr<FrameRenderer> frame_;
     InputBridge input_;
+    std::string rendererName_;
+    FramePacer pacer_;
+    bool paced_;
     int width_ = 0;
     int height_ = 0;
-    bool vsync_ = false;
+
+    engine::DrawList next_;
+    // The list the renderer drew last (or prepared), when there is one.
+    engine::DrawList shown_;
+    bool haveLast_ = false;
+    // A new scene is being painted (since then), or painted and its layer is made this turn.
+    bool preparing_ = false;
+    double preparedSince_ = 0.0;
+    bool layering_ = false;
+    bool stale_ = true;
 };
 
 }  // namespace frontend

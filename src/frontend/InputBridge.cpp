@@ -13,14 +13,15 @@ void InputBridge::setGeometry(float scaleX, float scaleY, int drawableWidth, int
 
 WindowCommand InputBridge::handle(const SDL_Event& event, engine::Input& input) {
     switch (event.type) {
-        case SDL_QUIT: return WindowCommand::Quit;
+        case SDL_QUIT:
+            return WindowCommand::Quit;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) return WindowCommand::Resized;
-            return WindowCommand::None;
+            return windowEvent(event.window);
         case SDL_MOUSEMOTION:
             // Touches also arrive as mouse events; the finger events below handle them.
             if (event.motion.which == SDL_TOUCH_MOUSEID) return WindowCommand::None;
-            input.pointerMoved({static_cast<float>(event.motion.x) * scaleX_, static_cast<float>(event.motion.y) * scaleY_});
+            input.pointerMoved(
+                {static_cast<float>(event.motion.x) * scaleX_, static_cast<float>(event.motion.y) * scaleY_});
             return WindowCommand::None;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -37,10 +38,30 @@ WindowCommand InputBridge::handle(const SDL_Event& event, engine::Input& input) 
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: finger(event.tfinger, input); return WindowCommand::None;
-        case SDL_TEXTINPUT: input.textTyped(event.text.text); return WindowCommand::None;
-        case SDL_KEYDOWN: return key(event.key, input);
-        default: return WindowCommand::None;
+        case SDL_FINGERUP:
+            finger(event.tfinger, input);
+            return WindowCommand::None;
+        case SDL_TEXTINPUT:
+            input.textTyped(event.text.text);
+            return WindowCommand::None;
+        case SDL_KEYDOWN:
+            return key(event.key, input);
+        default:
+            return WindowCommand::None;
+    }
+}
+
+WindowCommand InputBridge::windowEvent(const SDL_WindowEvent& window) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return WindowCommand::Resized;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            return WindowCommand::Redraw;
+        default:
+            return WindowCommand::None;
     }
 }
 
@@ -50,12 +71,19 @@ WindowCommand InputBridge::key(const SDL_KeyboardEvent& key, engine::Input& inpu
         case SDLK_AC_BACK:
             if (key.repeat == 0) input.backKeyPressed();
             return WindowCommand::None;
-        case SDLK_BACKSPACE: input.backspacePressed(); return WindowCommand::None;
+        case SDLK_BACKSPACE:
+            input.backspacePressed();
+            return WindowCommand::None;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: input.submitPressed(); return WindowCommand::None;
-        case SDLK_F11: return key.repeat == 0 ? WindowCommand::ToggleFullscreen : WindowCommand::None;
-        case SDLK_F12: return key.repeat == 0 ? WindowCommand::Screenshot : WindowCommand::None;
-        default: return WindowCommand::None;
+        case SDLK_KP_ENTER:
+            input.submitPressed();
+            return WindowCommand::None;
+        case SDLK_F11:
+            return key.repeat == 0 ? WindowCommand::ToggleFullscreen : WindowCommand::None;
+        case SDLK_F12:
+            return key.repeat == 0 ? WindowCommand::Screenshot : WindowCommand::None;
+        default:
+            return WindowCommand::None;
     }
 }
 

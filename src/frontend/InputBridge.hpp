@@ -10,21 +10,23 @@ class Input;
 
 namespace frontend {
 
-// What a window event asks of the window itself rather than of the game.
-enum class WindowCommand { None, Quit, ToggleFullscreen, Screenshot, Resized };
+// What a window event asks of the window itself rather than of the game. Redraw: the window's picture
+// was lost (uncovered, shown again) or it moved to another display.
+enum class WindowCommand { None, Quit, ToggleFullscreen, Screenshot, Resized, Redraw };
 
 // Turns SDL's events into the engine's input: the left mouse button is the one pointer, a touch
 // screen's first finger is too (the other fingers only count), Escape is the back key, and typed
 // text, Backspace and Enter go to the focused input field. Positions are drawable pixels.
 class InputBridge {
-public:
+  public:
     // Drawable pixels per window coordinate (more than one on a high-density screen), and the
     // drawable's size, which finger positions (0..1 of the window) are scaled to.
     void setGeometry(float scaleX, float scaleY, int drawableWidth, int drawableHeight);
 
     WindowCommand handle(const SDL_Event& event, engine::Input& input);
 
-private:
+  private:
+    static WindowCommand windowEvent(const SDL_WindowEvent& window);
     WindowCommand key(const SDL_KeyboardEvent& key, engine::Input& input);
     void finger(const SDL_TouchFingerEvent& finger, engine::Input& input);
     [[nodiscard]] int extraFingers() const;

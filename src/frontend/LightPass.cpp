@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kGlowSize = 128;
 
-
 TexturePtr makeGlow(SDL_Renderer* renderer) {
     CairoCanvas canvas(kGlowSize, kGlowSize);
     cairo_t* cr = canvas.context();
@@ -51,6 +50,8 @@ bool LightPass::prepare(int width, int height) {
 void LightPass::apply(const engine::DrawList& list, int width, int height) {
     if (!needed(list) || !prepare(width, height)) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // The world may be drawn into a layer rather than the screen; the light goes back onto it.
+    SDL_Texture* world = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, map_.get());
     const float a = std::clamp(list.ambient, 0.0F, 1.0F);
     const engine::Color& dark = list.ambientDark;
@@ -64,12 +65,13 @@ void LightPass::apply(const engine::DrawList& list, int width, int height) {
     const float sy = static_cast<float>(mapHeight_) / static_cast<float>(height);
     for (const engine::DrawLight& light : list.lights) {
         const float i = std::max(0.0F, light.intensity);
-        SDL_SetTextureColorMod(glow_.get(), colourByte(light.color.r * i), colourByte(light.color.g * i), colourByte(light.color.b * i));
+        SDL_SetTextureColorMod(glow_.get(), colourByte(light.color.r * i), colourByte(light.color.g * i),
+                               colourByte(light.color.b * i));
         const SDL_FRect at{(light.screen.x - light.radius) * sx, (light.screen.y - light.radius) * sy,
                            light.radius * 2 * sx, light.radius * 2 * sy};
         SDL_RenderCopyF(renderer_, glow_.get(), nullptr, &at);
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, world);
     SDL_RenderCopy(renderer_, map_.get(), nullptr, nullptr);
     addHalos(list, 1.0F - a);
 }

@@ -7,8 +7,8 @@
 
 #include "engine/render/ParticleEmitter.hpp"
 #include "frontend/ArtCatalogue.hpp"
-#include "frontend/QuadBlitter.hpp"
 #include "frontend/ColourByte.hpp"
+#include "frontend/QuadBlitter.hpp"
 
 namespace frontend {
 namespace {
@@ -39,31 +39,43 @@ float fade(float life) {
     return 1.0F;
 }
 
-
 }  // namespace
+
+float ParticlePainter::aspectOf(const engine::DrawItem& item) const {
+    // A picture of another shape than a square (a raindrop's streak) keeps its shape, `size` tall.
+    const double shape = item.sprite.empty() ? 0.0 : art_.aspect(item.sprite);
+    return shape > 0.0 ? static_cast<float>(shape) : 1.0F;
+}
+
+ArtTexture ParticlePainter::picture(const engine::DrawItem& item) {
+    const engine::ParticleEmitter* e = item.emitter;
+    if (e == nullptr) return {};
+    const float pixels = e->size * item.toScreen.axisScale().y;
+    return item.sprite.empty() ? art_.roundedBox(pixels, pixels, pixels * 0.5F)
+                               : art_.texture(item.sprite, pixels * aspectOf(item), pixels);
+}
 
 void ParticlePainter::draw(const engine::DrawItem& item, const QuadBlitter& blitter) {
     const engine::ParticleEmitter* e = item.emitter;
-    if (e == nullptr || !e->playing || e->ratePerSecond <= 0.0F || e->lifetime <= 0.0F) return;
-    const double now = e->playTime();
+    if (e == nullptr || !item.particlesPlaying || e->ratePerSecond <= 0.0F || e->lifetime <= 0.0F) return;
+    const double now = item.particleTime;
     const double rate = e->ratePerSecond;
     const double births = e->emitSeconds > 0.0F ? std::min<double>(now, e->emitSeconds) : now;
     const int64_t last = static_cast<int64_t>(std::floor(births * rate));
-    const int64_t first = std::max<int64_t>(0, static_cast<int64_t>(std::floor((now - e->lifetime) * rate)) + 1);
+    const int64_t first =
+        std::max<int64_t>(0, static_cast<int64_t>(std::floor((now - e->lifetime) * rate)) + 1);
     const int64_t count = std::min<int64_t>(last - first + 1, kMaxParticles);
     if (count <= 0) return;
 
-    const float pixels = e->size * item.toScreen.axisScale().y;
-    // A picture of another shape than a square (a raindrop's streak) keeps its shape, `size` tall.
-    const double shape = e->sprite.empty() ? 0.0 : art_.aspect(e->sprite);
-    const float aspect = shape > 0.0 ? static_cast<float>(shape) : 1.0F;
-    const ArtTexture art = e->sprite.empty() ? art_.roundedBox(pixels, pixels, pixels * 0.5F)
-                                             : art_.texture(e->sprite, pixels * aspect, pixels);
+    const float aspect = aspectOf(item);
+    const ArtTexture art = picture(item);
     if (art.texture == nullptr) return;
     const SDL_Rect source{0, 0, art.width, art.height};
     const float len = std::hypot(e->direction.x, e->direction.y);
-    const engine::Vec2 heading = len > 0 ? engine::Vec2{e->direction.x / len, e->direction.y / len} : engine::Vec2{0, 1};
-    SDL_SetTextureColorMod(art.texture, colourByte(item.color.r), colourByte(item.color.g), colourByte(item.color.b));
+    const engine::Vec2 heading =
+        len > 0 ? engine::Vec2{e->direction.x / len, e->direction.y / len} : engine::Vec2{0, 1};
+    SDL_SetTextureColorMod(art.texture, colourByte(item.color.r), colourByte(item.color.g),
+                           colourByte(item.color.b));
 
     for (int64_t i = last - count + 1; i <= last; ++i) {
         const Draws d = drawsFor(i);

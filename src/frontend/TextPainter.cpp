@@ -2,35 +2,49 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "frontend/ColourByte.hpp"
 #include "frontend/FontLibrary.hpp"
 #include "frontend/QuadBlitter.hpp"
-#include "frontend/ColourByte.hpp"
 
 namespace frontend {
 namespace {
 
 using engine::TextAlign;
 
+SDL_Color opaque(const engine::Color& c) {
+    return {colourByte(c.r), colourByte(c.g), colourByte(c.b), 255};
+}
 
-SDL_Color opaque(const engine::Color& c) { return {colourByte(c.r), colourByte(c.g), colourByte(c.b), 255}; }
+uint32_t packed(SDL_Color c) {
+    return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+}
 
 // 0 left, 1 centre, 2 right; and 0 top, 1 middle, 2 bottom.
-int column(TextAlign a) { return static_cast<int>(a) % 3; }
-int row(TextAlign a) { return static_cast<int>(a) / 3; }
+int column(TextAlign a) {
+    return static_cast<int>(a) % 3;
+}
+int row(TextAlign a) {
+    return static_cast<int>(a) / 3;
+}
 
 int wrappedAlign(TextAlign a) {
     switch (column(a)) {
-        case 0: return TTF_WRAPPED_ALIGN_LEFT;
-        case 2: return TTF_WRAPPED_ALIGN_RIGHT;
-        default: return TTF_WRAPPED_ALIGN_CENTER;
+        case 0:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case 2:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        default:
+            return TTF_WRAPPED_ALIGN_CENTER;
     }
 }
 
 SurfacePtr renderWith(TTF_Font* font, const engine::DrawItem& item, SDL_Color colour, int wrapWidth) {
     TTF_SetFontWrappedAlign(font, wrappedAlign(item.align));
     if (item.wrap || item.text.find('\n') != std::string::npos) {
-        return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(font, item.text.c_str(), colour, item.wrap ? wrapWidth : 0));
+        return SurfacePtr(
+            TTF_RenderUTF8_Blended_Wrapped(font, item.text.c_str(), colour, item.wrap ? wrapWidth : 0));
     }
     return SurfacePtr(TTF_RenderUTF8_Blended(font, item.text.c_str(), colour));
 }
@@ -56,7 +70,8 @@ SurfacePtr TextPainter::renderSurface(const engine::DrawItem& item, const Layout
     if (!front || layout.outline == 0) return front;
     TTF_Font* outlined = fonts_.font(face, layout.pixels, layout.outline);
     if (outlined == nullptr) return front;
-    SurfacePtr back = renderWith(outlined, item, opaque(item.outlineColor), layout.wrapWidth + 2 * layout.outline);
+    SurfacePtr back =
+        renderWith(outlined, item, opaque(item.outlineColor), layout.wrapWidth + 2 * layout.outline);
     if (!back) return front;
     // The outlined glyphs are the plain ones grown by the outline on every side.
     SDL_Rect at{layout.outline, layout.outline, front->w, front->h};
@@ -65,16 +80,35 @@ SurfacePtr TextPainter::renderSurface(const engine::DrawItem& item, const Layout
     return back;
 }
 
-const TextPainter::Rendered* TextPainter::rendered(const engine::DrawItem& item, const Layout& layout) {
-    const SDL_Color c = opaque(item.color);
-    const SDL_Color o = opaque(item.outlineColor);
-    std::string key = item.text;
-    key += '\x1f';
-    for (const int v : {layout.pixels, layout.wrapWidth, layout.outline, static_cast<int>(item.align), item.bold ? 1 : 0,
-                        item.wrap ? 1 : 0, int{c.r}, int{c.g}, int{c.b}, int{o.r}, int{o.g}, int{o.b}}) {
-        key += std::to_string(v);
-        key += ',';
+template <class Text>
+size_t TextPainter::KeyHash::operator()(const Key<Text>& k) const {
+    size_t h = std::hash<std::string_view>{}(std::string_view(k.text));
+    for (const uint32_t v :
+         {static_cast<uint32_t>(k.pixels), static_cast<uint32_t>(k.wrapWidth),
+          static_cast<uint32_t>(k.outline), static_cast<uint32_t>(k.align),
+          static_cast<uint32_t>(k.bold) | static_cast<uint32_t>(k.wrap) << 1, k.colour, k.outlineColour}) {
+        h = h * 1000003U ^ v;
     }
+    return h;
+}
+
+template <class A, class B>
+bool TextPainter::KeyEqual::operator()(const Key<A>& a, const Key<B>& b) const {
+    return std::string_view(a.text) == std::string_view(b.text) && a.pixels == b.pixels &&
+           a.wrapWidth == b.wrapWidth && a.outline == b.outline && a.align == b.align && a.bold == b.bold &&
+           a.wrap == b.wrap && a.colour == b.colour && a.outlineColour == b.outlineColour;
+}
+
+const TextPainter::Rendered* TextPainter::rendered(const engine::DrawItem& item, const Layout& layout) {
+    const LookupKey key{item.text,
+                        layout.pixels,
+                        layout.wrapWidth,
+                        layout.outline,
+                        static_cast<int>(item.align),
+                        item.bold,
+                        item.wrap,
+                        packed(opaque(item.color)),
+                        packed(opaque(item.outlineColor))};
     if (Rendered* hit = cache_.find(key)) return hit;
     const SurfacePtr surface = renderSurface(item, layout);
     if (!surface) return nullptr;
@@ -83,19 +117,32 @@ const TextPainter::Rendered* TextPainter::rendered(const engine::DrawItem& item,
     SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
     const size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
-    return &cache_.insert(key, std::move(made), bytes);
+    KeptKey kept{item.text, key.pixels, key.wrapWidth, key.outline,      key.align,
+                 key.bold,  key.wrap,   key.colour,    key.outlineColour};
+    return &cache_.insert(kept, std::move(made), bytes);
+}
+
+std::optional<TextPainter::Layout> TextPainter::layoutOf(const engine::DrawItem& item) {
+    const engine::Vec2 scale = item.toScreen.axisScale();
+    if (scale.x <= 0.0F || scale.y <= 0.0F || item.color.a <= 0.0F) return std::nullopt;
+    Layout layout;
+    layout.pixels = static_cast<int>(std::lround(item.fontSize * scale.y));
+    if (layout.pixels < 2) return std::nullopt;
+    layout.wrapWidth = std::max(1, static_cast<int>(std::floor(item.local.width * scale.x)));
+    layout.outline = item.outline ? std::max(1, layout.pixels / 14) : 0;
+    return layout;
+}
+
+void TextPainter::prepare(const engine::DrawItem& item) {
+    if (const auto layout = layoutOf(item)) static_cast<void>(rendered(item, *layout));
 }
 
 void TextPainter::draw(const engine::DrawItem& item, const QuadBlitter& blitter) {
-    const engine::Vec2 scale = item.toScreen.axisScale();
-    if (scale.x <= 0.0F || scale.y <= 0.0F || item.color.a <= 0.0F) return;
-    Layout layout;
-    layout.pixels = static_cast<int>(std::lround(item.fontSize * scale.y));
-    if (layout.pixels < 2) return;
-    layout.wrapWidth = std::max(1, static_cast<int>(std::floor(item.local.width * scale.x)));
-    layout.outline = item.outline ? std::max(1, layout.pixels / 14) : 0;
-    const Rendered* text = rendered(item, layout);
+    const auto layout = layoutOf(item);
+    if (!layout) return;
+    const Rendered* text = rendered(item, *layout);
     if (text == nullptr) return;
+    const engine::Vec2 scale = item.toScreen.axisScale();
     const float width = static_cast<float>(text->width) / scale.x;
     const float height = static_cast<float>(text->height) / scale.y;
     ScreenQuad quad = ScreenQuad::of(item.toScreen, placeText(item.local, width, height, item.align));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/render/DrawList.hpp"
 #include "frontend/LruCache.hpp"
@@ -15,13 +18,19 @@ class QuadBlitter;
 // alignment, with an optional outline. Each rendered text is kept as a texture (by text, size, face,
 // colour and layout) so that a steady screen renders no text at all.
 class TextPainter {
-public:
-    TextPainter(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts), cache_(kBudget) {}
+  public:
+    TextPainter(SDL_Renderer* renderer, FontLibrary& fonts)
+        : renderer_(renderer), fonts_(fonts), cache_(kBudget) {}
 
     void draw(const engine::DrawItem& item, const QuadBlitter& blitter);
+    // Renders the item's text ahead of its first frame.
+    void prepare(const engine::DrawItem& item);
     [[nodiscard]] size_t cachedTexts() const { return cache_.size(); }
+    [[nodiscard]] size_t keptBytes() const { return cache_.totalCost(); }
+    // A new frame: the texts the last one showed may be let go again.
+    void nextFrame() { cache_.nextRound(); }
 
-private:
+  private:
     struct Rendered {
         TexturePtr texture;
         int width = 0;
@@ -32,16 +41,43 @@ private:
         int wrapWidth = 0;
         int outline = 0;
     };
+    // What a rendered text depends on; `Text` is the kept key (its own copy of the words) or a view
+    // of an item's words for a lookup.
+    template <class Text>
+    struct Key {
+        Text text;
+        int pixels = 0;
+        int wrapWidth = 0;
+        int outline = 0;
+        int align = 0;
+        bool bold = false;
+        bool wrap = false;
+        uint32_t colour = 0;
+        uint32_t outlineColour = 0;
+    };
+    using KeptKey = Key<std::string>;
+    using LookupKey = Key<std::string_view>;
+    struct KeyHash {
+        using is_transparent = void;
+        template <class Text>
+        size_t operator()(const Key<Text>& k) const;
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const Key<A>& a, const Key<B>& b) const;
+    };
 
+    [[nodiscard]] static std::optional<Layout> layoutOf(const engine::DrawItem& item);
     [[nodiscard]] const Rendered* rendered(const engine::DrawItem& item, const Layout& layout);
     [[nodiscard]] SurfacePtr renderSurface(const engine::DrawItem& item, const Layout& layout);
 
-    // About 32 MB of text textures.
-    static constexpr size_t kBudget = size_t{32} << 20;
+    // About 8 MB of text textures: every text of a busy screen, many times over.
+    static constexpr size_t kBudget = size_t{8} << 20;
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
-    LruCache<std::string, Rendered> cache_;
+    LruCache<KeptKey, Rendered, KeyHash, KeyEqual> cache_;
 };
 
 }  // namespace frontend

@@ -11,8 +11,8 @@
 namespace {
 
 TEST(CommandLine, ReadsTheHeadlessRunnersOptions) {
-    const auto parsed = app::parseCommandLine(
-        {"--headless", "--script", "farm.play", "--data-dir", "/tmp/farm", "--clock", "2026-12-24 10:00:00", "--seed", "9"});
+    const auto parsed = app::parseCommandLine({"--headless", "--script", "farm.play", "--data-dir",
+                                               "/tmp/farm", "--clock", "2026-12-24 10:00:00", "--seed", "9"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_TRUE(parsed.options.headless);
     EXPECT_EQ(parsed.options.script, "farm.play");
@@ -23,6 +23,19 @@ TEST(CommandLine, ReadsTheHeadlessRunnersOptions) {
     EXPECT_EQ(app::parseCommandLine({"--lang", "vi_VN.UTF-8"}).options.lang, "vi");
 }
 
+TEST(CommandLine, ReadsTheWindowsOptions) {
+    const auto parsed =
+        app::parseCommandLine({"--size", "800x600", "--fullscreen", "--renderer", "software"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.width, 800);
+    EXPECT_EQ(parsed.options.height, 600);
+    EXPECT_TRUE(parsed.options.fullscreen);
+    EXPECT_EQ(parsed.options.renderer, app::RendererOption::Software);
+    EXPECT_EQ(app::parseCommandLine({"--renderer", "accelerated"}).options.renderer,
+              app::RendererOption::Accelerated);
+    EXPECT_EQ(app::parseCommandLine({}).options.renderer, app::RendererOption::Best);
+}
+
 TEST(CommandLine, ExplainsWhatIsWrong) {
     struct Case {
         std::vector<std::string> args;
@@ -31,14 +44,19 @@ TEST(CommandLine, ExplainsWhatIsWrong) {
     const Case cases[] = {
         {{"--headless"}, "--headless needs --script FILE"},
         {{"--script", "a.play"}, "--script goes with --headless"},
-        {{"--headless", "--script", "a", "--clock", "noon"}, "--clock: \"noon\" is not a time like \"2026-12-24 10:00:00\""},
+        {{"--headless", "--script", "a", "--clock", "noon"},
+         "--clock: \"noon\" is not a time like \"2026-12-24 10:00:00\""},
         {{"--seed", "x"}, "--seed needs a whole number"},
         {{"--size", "10x10"}, "--size needs a size like 1280x720 (at least 320x200)"},
         {{"--lang", "C"}, "--lang needs a language code like vi or de"},
         {{"--lang"}, "--lang needs a language code like vi or de"},
+        {{"--renderer", "vulkan"}, "--renderer needs software or accelerated"},
+        {{"--headless", "--script", "a", "--renderer", "software"},
+         "--renderer goes with the window, not --headless"},
         {{"--fly"}, "unknown option --fly"},
     };
-    for (const Case& c : cases) EXPECT_EQ(app::parseCommandLine(c.args).error, c.error);
+    for (const Case& c : cases)
+        EXPECT_EQ(app::parseCommandLine(c.args).error, c.error);
 }
 
 TEST(InstanceLock, ASecondCopyOnTheSameDataFolderIsRefused) {

@@ -16,6 +16,8 @@ struct Affine2 {
     float tx = 0.0F;
     float ty = 0.0F;
 
+    bool operator==(const Affine2&) const = default;
+
     [[nodiscard]] static Affine2 identity() { return {}; }
     [[nodiscard]] static Affine2 translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     [[nodiscard]] static Affine2 scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,8 +47,13 @@ struct DrawItem {
     bool outline = false;
     Color outlineColor = Color::black();
 
-    // Particles.
+    // Particles: the emitter's settings are read while drawing; its play time says what it shows.
     const ParticleEmitter* emitter = nullptr;
+    double particleTime = 0.0;
+    bool particlesPlaying = false;
+
+    // Two items draw the same pixels.
+    bool operator==(const DrawItem&) const = default;
 };
 
 // A light for the front end: where it shines on the screen.
@@ -56,10 +62,15 @@ struct DrawLight {
     float radius = 0.0F;  // pixels
     float intensity = 1.0F;
     Color color = Color::white();
+
+    bool operator==(const DrawLight&) const = default;
 };
 
 // Everything the screen shows this frame: the background, the world's sprites and world canvases
 // (by sorting layer and order), the scene's light, then the overlay canvases.
+//
+// A window builds one every frame: rebuild() reuses the list's own buffers (items, their texts, the
+// sorting scratch), so a steady frame allocates nothing here.
 struct DrawList {
     Color background = Color::black();
     // How bright the world is (1 in daylight), the colour of that light, and the colour the world
@@ -70,8 +81,36 @@ struct DrawList {
     std::vector<DrawLight> lights;
     std::vector<DrawItem> world;
     std::vector<DrawItem> overlay;
+    // The scene shown, so a window knows when a new one comes in.
+    std::string scene;
 
     [[nodiscard]] static DrawList build(Engine& engine);
+    void rebuild(Engine& engine);
+
+    // The same picture (the scratch of rebuild() aside).
+    [[nodiscard]] bool sameAs(const DrawList& other) const;
+
+  private:
+    // Drawing order of world things: sorting layer, order, then farther z first, then older first.
+    struct WorldKey {
+        int layer = 0;
+        int order = 0;
+        float negativeZ = 0.0F;
+        uint64_t serial = 0;
+
+        [[nodiscard]] bool operator<(const WorldKey& o) const;
+    };
+    // A run of world items that sort together (one sprite, or all the items of a world canvas).
+    struct Batch {
+        WorldKey key;
+        size_t first = 0;
+        size_t count = 0;
+    };
+    class Builder;
+
+    // Scratch of rebuild(), kept for its capacity.
+    std::vector<DrawItem> staged_;
+    std::vector<Batch> batches_;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/scene/SceneManager.hpp"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/Engine.hpp"
@@ -13,7 +12,9 @@ SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::registerScene(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::registerScene(std::string name, Builder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
 std::shared_ptr<const SceneLoad> SceneManager::loadAsync(const std::string& name) {
     if (!hasScene(name)) {
@@ -46,11 +47,6 @@ void SceneManager::endOfFrame() {
         replaceActive(name);
     }
     if (pending_ == nullptr) return;
-    pending_->elapsed_ += engine_.time().deltaSeconds();
-    const double share = std::min(1.0, pending_->elapsed_ / kMinimumLoadSeconds);
-    // As engines do, the bar stops at 0.9 until the scene is switched in.
-    pending_->progress_ = static_cast<float>(0.9 * share);
-    if (share < 1.0) return;
     const std::shared_ptr<SceneLoad> load = std::move(pending_);
     replaceActive(load->sceneName());
     load->progress_ = 1.0F;
@@ -70,7 +66,8 @@ void SceneManager::replaceActive(const std::string& name) {
 
 void SceneManager::unload(Scene& scene) {
     const std::vector<GameObject*> roots(scene.roots().begin(), scene.roots().end());
-    for (GameObject* root : roots) engine_.requestDestroy(*root);
+    for (GameObject* root : roots)
+        engine_.requestDestroy(*root);
     engine_.runDestroys();
 }
 

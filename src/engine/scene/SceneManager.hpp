@@ -15,7 +15,7 @@ class Scene;
 
 // The scenes the game can load, by name, and the one that is active.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     explicit SceneManager(Engine& engine);
@@ -26,7 +26,8 @@ public:
     void registerScene(std::string name, Builder builder);
     [[nodiscard]] bool hasScene(const std::string& name) const { return builders_.contains(name); }
 
-    // Starts loading in the background; when it is done the new scene replaces the active one.
+    // Starts loading; the new scene replaces the active one at the end of this frame, with no wait of
+    // its own (the window paints the new scene's pictures before it shows it).
     std::shared_ptr<const SceneLoad> loadAsync(const std::string& name);
     // Replaces the active scene now between frames (at start-up and in tests); asked for during a
     // frame, at the end of that frame, after its destroys.
@@ -35,14 +36,11 @@ public:
     [[nodiscard]] Scene* active() const { return active_.get(); }
     [[nodiscard]] bool isLoading() const { return pending_ != nullptr || requested_.has_value(); }
 
-    // The loading takes at least this long, so its progress can be seen.
-    static constexpr double kMinimumLoadSeconds = 0.25;
-
     void endOfFrame();
     void unloadAll();
     void unload(Scene& scene);
 
-private:
+  private:
     void replaceActive(const std::string& name);
 
     Engine& engine_;

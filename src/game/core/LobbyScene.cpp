@@ -15,24 +15,33 @@ namespace game {
 
 void LobbyScene::start() {
     EventListener::AddEvent(btnPlay.get(), [this] { OnPlayClick(); });
+    // The quit bar starts with the player's yes, while the question slides away; the question's own
+    // accepting action, at the end of its slide, then finds the quit under way.
+    if (PopupExitGame* popup = popupExit.get())
+        EventListener::AddEvent(popup->btnYes.get(), [this] { Quit(); });
     engine().analytics().logEvent("LobbyScene", {{"lobby_id", "1"}});
 }
 
 void LobbyScene::update() {
     if (engine().input().backKeyDown()) ExitEvent();
+    if (loadFrame_ != 0 && loading_ == nullptr && engine().time().frame() >= loadFrame_) {
+        loading_ = engine().scenes().loadAsync(std::string(GameConfig::GameScene));
+    }
     if (loading_ != nullptr && !loading_->isDone()) LoadBar::Show(progressBar.get(), loading_->progress());
 }
 
 void LobbyScene::LoadScene() {
-    if (loading_ != nullptr) return;
+    if (loadFrame_ != 0) return;
     if (engine::GameObject* panel = panelLoad.get()) panel->setActive(true);
     LoadBar::Show(progressBar.get(), 0.0F);
-    loading_ = engine().scenes().loadAsync(std::string(GameConfig::GameScene));
+    // The farm starts loading next frame: the loading panel is drawn first, and stays on the screen
+    // while the window paints the farm's pictures.
+    loadFrame_ = engine().time().frame() + 1;
 }
 
 void LobbyScene::ExitEvent() {
     PopupExitGame* popup = popupExit.get();
-    if (popup == nullptr) return;
+    if (popup == nullptr || quitting_) return;
     if (popup->gameObject().activeInHierarchy()) {
         popup->Close();
         return;
@@ -44,6 +53,8 @@ void LobbyScene::ExitEvent() {
 }
 
 void LobbyScene::Quit() {
+    if (quitting_) return;
+    quitting_ = true;
     if (engine::GameObject* panel = panelLoad.get()) panel->setActive(true);
     engine::GameObject* bar = progressBar.get();
     if (bar == nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Ref.hpp"
@@ -17,7 +18,7 @@ class PopupExitGame;
 
 // The lobby: play loads the farm; the back key offers to quit the game.
 class LobbyScene final : public BaseScene {
-public:
+  public:
     engine::Ref<engine::Button> btnPlay;
     engine::Ref<engine::GameObject> panelLoad;
     engine::Ref<engine::GameObject> progressBar;
@@ -26,13 +27,17 @@ public:
     void OnPlayClick() { LoadScene(); }
     void LoadScene() override;
     void ExitEvent();
+    // Shows the loading panel, fills its bar in a second, then quits; once only.
     void Quit();
 
     void start() override;
     void update() override;
 
-private:
+  private:
     std::shared_ptr<const engine::SceneLoad> loading_;
+    // The frame in which the farm starts loading, once play was pressed.
+    uint64_t loadFrame_ = 0;
+    bool quitting_ = false;
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@ using testing_support::GameHarness;
 
 // A stand-in for the shop's popup: opens and closes at once.
 class ShopStandIn : public game::DialogHandler {
-public:
+  public:
     int opened = 0;
     void Open() override {
         ++opened;
@@ -130,12 +130,14 @@ TEST(FarmScreen, AcceptingTheLeaveConfirmationSavesBeforeTheLobbyLoads) {
     h.seconds(0.4);
     EXPECT_FALSE(h.engine().store().hasKey("Gold"));
     ASSERT_TRUE(h.tap("ui:PopupExitGame/btnYes"));
-    h.seconds(0.32);  // the slide out ends: the farm is saved, then the lobby loads
+    h.seconds(0.2);
+    EXPECT_FALSE(h.engine().store().hasKey("Gold"));
+    // The slide out ends: the farm is saved, and the lobby comes in at the end of that frame.
+    for (int frame = 0; frame < 30 && h.state()["scene"] == "Tillhaven"; ++frame)
+        h.frames(1);
+    EXPECT_EQ(h.state()["scene"], "Menu");
     EXPECT_EQ(h.engine().store().getInt("Gold"), 2000);
     EXPECT_FALSE(h.engine().store().hasUnsavedChanges());
-    EXPECT_EQ(h.state()["scene"], "Tillhaven");
-    h.seconds(0.5);
-    EXPECT_EQ(h.state()["scene"], "Menu");
 }
 
 TEST(FarmScreen, ANewNoticeDuringTheFadeShowsAtFullStrength) {
