@@ -78,6 +78,7 @@ class GameWindow {
     [[nodiscard]] const FramePacer& pacer() const { return pacer_; }
     [[nodiscard]] FrameRenderer& renderer() { return *frame_; }
     [[nodiscard]] InputBridge& input() { return input_; }
+    [[nodiscard]] SDL_Window* handle() const { return window_.get(); }
     [[nodiscard]] static double now();
 
   private:

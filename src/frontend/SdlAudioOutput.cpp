@@ -24,7 +24,11 @@ SdlAudioOutput::SdlAudioOutput(engine::Log& log) : log_(log) {
         return;
     }
     warmUp_ = std::thread([this] {
-        for (const std::string& id : SoundBank::identifiers()) (void)bank_.clip(id);
+        // Making every sound takes a good part of a second; it yields to the window's start and its
+        // first pictures on a busy machine.
+        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+        for (const std::string& id : SoundBank::identifiers())
+            (void)bank_.clip(id);
     });
     SDL_PauseAudioDevice(device_, 0);
 }
@@ -52,10 +56,16 @@ void SdlAudioOutput::play(int voice, std::string_view clip, float volume, bool l
     mixer_.play(voice, std::move(sound), volume, loop);
 }
 
-void SdlAudioOutput::stop(int voice) { mixer_.stop(voice); }
+void SdlAudioOutput::stop(int voice) {
+    mixer_.stop(voice);
+}
 
-void SdlAudioOutput::setVolume(int voice, float volume) { mixer_.setVolume(voice, volume); }
+void SdlAudioOutput::setVolume(int voice, float volume) {
+    mixer_.setVolume(voice, volume);
+}
 
-bool SdlAudioOutput::isPlaying(int voice) const { return mixer_.isPlaying(voice); }
+bool SdlAudioOutput::isPlaying(int voice) const {
+    return mixer_.isPlaying(voice);
+}
 
 }  // namespace frontend

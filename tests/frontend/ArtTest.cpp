@@ -10,6 +10,8 @@
 
 #include "engine/render/DrawList.hpp"
 #include "engine/services/Log.hpp"
+#include "frontend/ArtCatalogue.hpp"
+#include "frontend/FontLibrary.hpp"
 #include "frontend/PictureDiff.hpp"
 #include "frontend/PixelProbe.hpp"
 #include "frontend/Snapshot.hpp"
@@ -22,8 +24,12 @@ using testing_support::Rgb8;
 // The farm's camera shows about 50 pixels a world unit.
 constexpr float kPixelsPerUnit = 50.0F;
 
-int luminance(const Rgb8& c) { return (c.r * 30 + c.g * 59 + c.b * 11) / 100; }
-int darkest(const Rgb8& c) { return std::max({c.r, c.g, c.b}); }
+int luminance(const Rgb8& c) {
+    return (c.r * 30 + c.g * 59 + c.b * 11) / 100;
+}
+int darkest(const Rgb8& c) {
+    return std::max({c.r, c.g, c.b});
+}
 
 // A world sprite `size` units large, centred at `at` pixels and turned by `degrees`.
 engine::DrawItem worldSprite(const std::string& name, engine::Vec2 at, engine::Vec2 size, float degrees = 0) {
@@ -58,12 +64,16 @@ long lineDifference(SDL_Surface* s, engine::Vec2 a, engine::Vec2 b, engine::Vec2
 // changes no more than between two neighbouring columns inside the tile.
 TEST(Art, MeadowTilesMeetWithoutASeam) {
     constexpr int kSide = 600;
-    const frontend::SurfacePtr tile =
-        draw(worldSprite("Ground", {kSide / 2.0F, kSide / 2.0F}, {12, 12}), kSide, kSide, engine::Color::black());
+    const frontend::SurfacePtr tile = draw(worldSprite("Ground", {kSide / 2.0F, kSide / 2.0F}, {12, 12}),
+                                           kSide, kSide, engine::Color::black());
     constexpr float kLast = kSide - 1;
     constexpr float kMiddle = kSide / 2.0F;
-    const auto columns = [&](float x0, float x1) { return lineDifference(tile.get(), {x0, 0}, {x1, 0}, {0, 1}, kSide); };
-    const auto rows = [&](float y0, float y1) { return lineDifference(tile.get(), {0, y0}, {0, y1}, {1, 0}, kSide); };
+    const auto columns = [&](float x0, float x1) {
+        return lineDifference(tile.get(), {x0, 0}, {x1, 0}, {0, 1}, kSide);
+    };
+    const auto rows = [&](float y0, float y1) {
+        return lineDifference(tile.get(), {0, y0}, {0, y1}, {1, 0}, kSide);
+    };
     const long inside = std::max(columns(kMiddle - 1, kMiddle), rows(kMiddle - 1, kMiddle));
     EXPECT_LE(columns(kLast, 0), inside * 2) << "left and right edges";
     EXPECT_LE(rows(kLast, 0), inside * 2) << "top and bottom edges";
@@ -77,12 +87,14 @@ TEST(Art, RoadEndsFadeWithoutALineAcrossThem) {
     const float degrees = 30;
     const float length = 5.2F;
     const engine::Vec2 centre{300, 200};
-    const frontend::SurfacePtr shot = draw(worldSprite("Road", centre, {length, 1.5F}, degrees), 600, 400, grass);
+    const frontend::SurfacePtr shot =
+        draw(worldSprite("Road", centre, {length, 1.5F}, degrees), 600, 400, grass);
     const float r = degrees * std::numbers::pi_v<float> / 180.0F;
     const engine::Vec2 along{std::cos(r), -std::sin(r)};
     const engine::Vec2 across{std::sin(r), std::cos(r)};
     const auto at = [&](float alongUnits, float acrossUnits) {
-        const engine::Vec2 p = centre + along * (alongUnits * kPixelsPerUnit) + across * (acrossUnits * kPixelsPerUnit);
+        const engine::Vec2 p =
+            centre + along * (alongUnits * kPixelsPerUnit) + across * (acrossUnits * kPixelsPerUnit);
         return pixel(shot.get(), static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
     };
     const int ground = luminance(Rgb8::of(grass));
@@ -104,9 +116,50 @@ TEST(Art, ATurnedOpaquePictureHasNoDarkFringe) {
         draw(worldSprite("Ground", {300, 300}, {6, 6}, 30), 600, 600, engine::Color::white());
     int dark = 0;
     for (int y = 0; y < 600; ++y) {
-        for (int x = 0; x < 600; ++x) dark += darkest(pixel(shot.get(), x, y)) < 60 ? 1 : 0;
+        for (int x = 0; x < 600; ++x)
+            dark += darkest(pixel(shot.get(), x, y)) < 60 ? 1 : 0;
     }
     EXPECT_EQ(dark, 0);
+}
+
+// A backdrop larger than the screen is painted only where the screen shows it; that part is the
+// same as the same place of the whole picture, to a step of antialiasing (soft shadows reach a pixel
+// less far over the part's edge, which lies beyond the screen's).
+TEST(Art, APartOfABackdropIsThatPlaceOfTheWholePicture) {
+    engine::Log log;
+    const frontend::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    const frontend::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    frontend::FontLibrary fonts(log);
+    frontend::ArtCatalogue art(renderer.get(), log, fonts, true);
+    const SDL_Rect part{96, 64, 160, 128};
+    const frontend::ArtTexture whole = art.part("ui:LobbyBack", 420, 240, 0.3F, {0, 0, 420, 240});
+    const frontend::ArtTexture piece = art.part("ui:LobbyBack", 420, 240, 0.3F, part);
+    ASSERT_EQ(piece.width, part.w);
+    ASSERT_EQ(piece.height, part.h);
+    void* wholePixels = nullptr;
+    void* piecePixels = nullptr;
+    int wholePitch = 0;
+    int piecePitch = 0;
+    ASSERT_EQ(SDL_LockTexture(whole.texture, nullptr, &wholePixels, &wholePitch), 0);
+    ASSERT_EQ(SDL_LockTexture(piece.texture, nullptr, &piecePixels, &piecePitch), 0);
+    int different = 0;
+    for (int y = 1; y + 1 < part.h; ++y) {
+        const auto* a = static_cast<const uint32_t*>(wholePixels) +
+                        static_cast<ptrdiff_t>(y + part.y) * wholePitch / 4 + part.x;
+        const auto* b =
+            static_cast<const uint32_t*>(piecePixels) + static_cast<ptrdiff_t>(y) * piecePitch / 4;
+        for (int x = 1; x + 1 < part.w; ++x) {
+            for (const int shift : {0, 8, 16, 24}) {
+                const int d = std::abs(static_cast<int>((a[x] >> shift) & 0xFF) -
+                                       static_cast<int>((b[x] >> shift) & 0xFF));
+                different += d > 2 ? 1 : 0;
+            }
+        }
+    }
+    SDL_UnlockTexture(piece.texture);
+    SDL_UnlockTexture(whole.texture);
+    EXPECT_EQ(different, 0);
 }
 
 // Where a board's light field begins, in pixels from its left edge along its middle.

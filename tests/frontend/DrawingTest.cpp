@@ -22,8 +22,8 @@
 #include "frontend/FontLibrary.hpp"
 #include "frontend/FrameRenderer.hpp"
 #include "frontend/PictureDiff.hpp"
-#include "frontend/Snapshot.hpp"
 #include "frontend/PixelProbe.hpp"
+#include "frontend/Snapshot.hpp"
 #include "support/EngineHarness.hpp"
 
 namespace {
@@ -35,11 +35,14 @@ using testing_support::Rgb8;
 
 // The harness's camera: 720 pixels show 10 world units, centred on the origin of a 1280x720 screen.
 constexpr float kPixelsPerUnit = 72.0F;
-engine::Vec2 screenOf(engine::Vec2 world) { return {640.0F + world.x * kPixelsPerUnit, 360.0F - world.y * kPixelsPerUnit}; }
+engine::Vec2 screenOf(engine::Vec2 world) {
+    return {640.0F + world.x * kPixelsPerUnit, 360.0F - world.y * kPixelsPerUnit};
+}
 
 const Rgb8 kBackground = Rgb8::of(engine::Color::rgb(120, 180, 90));
 
-engine::SpriteRenderer& sprite(engine::Scene& s, const std::string& name, engine::Vec2 at, engine::Vec2 size) {
+engine::SpriteRenderer& sprite(engine::Scene& s, const std::string& name, engine::Vec2 at,
+                               engine::Vec2 size) {
     auto& o = s.createObject(name);
     o.transform().setPosition({at.x, at.y, 0});
     auto& r = o.addComponent<engine::SpriteRenderer>();
@@ -48,7 +51,9 @@ engine::SpriteRenderer& sprite(engine::Scene& s, const std::string& name, engine
     return r;
 }
 
-frontend::SurfacePtr render(EngineHarness& h) { return frontend::Snapshot::render(*h.engine); }
+frontend::SurfacePtr render(EngineHarness& h) {
+    return frontend::Snapshot::render(*h.engine);
+}
 
 bool covered(SDL_Surface* s, engine::Vec2 world) {
     const engine::Vec2 p = screenOf(world);
@@ -155,12 +160,16 @@ TEST(Drawing, AnUnknownNameShowsAPlaceholderAndIsLoggedOnce) {
     // However often and at whatever size it is asked for, the name is reported once.
     engine::Log log;
     int reports = 0;
-    log.addSink([&](engine::LogLevel, std::string_view line) { reports += line.find("NoSuchThing") != std::string_view::npos; });
-    const frontend::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    log.addSink([&](engine::LogLevel, std::string_view line) {
+        reports += line.find("NoSuchThing") != std::string_view::npos;
+    });
+    const frontend::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     const frontend::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     frontend::FontLibrary fonts(log);
     frontend::ArtCatalogue art(renderer.get(), log, fonts);
-    for (const float size : {16.0F, 64.0F, 16.0F}) EXPECT_NE(art.texture("NoSuchThing", size, size).texture, nullptr);
+    for (const float size : {16.0F, 64.0F, 16.0F})
+        EXPECT_NE(art.texture("NoSuchThing", size, size).texture, nullptr);
     EXPECT_EQ(reports, 1);
 }
 
@@ -258,6 +267,45 @@ TEST(Drawing, TheSameFrameGivesTheSamePixels) {
     EXPECT_GT(frontend::PictureDiff::compare(a.get(), c.get(), 8).differentPixels, 50);
 }
 
+// The leading steps that did not change come from the renderer's layer; the picture is the one a
+// whole new drawing gives, pixel for pixel.
+TEST(Drawing, AFrameDrawnPartlyFromTheLayerIsTheFrameDrawnWhole) {
+    EngineHarness h([](engine::Scene& s) {
+        sprite(s, "Ground", {0, 0}, {20, 12});
+        sprite(s, "Road", {-2, 1}, {6, 1.5F}).transform().setLocalRotation(-27.5F);
+        sprite(s, "Wheat_4", {-2, 0}, {1.5F, 1.5F});
+        sprite(s, "Cow_Finish", {2, 1}, {2, 2}).flipX = true;
+        sprite(s, "MainHouse", {4, -2}, {3, 3});
+        auto& canvas = s.createObject("Canvas");
+        canvas.addComponent<engine::RectTransform>();
+        canvas.addComponent<engine::Canvas>();
+        auto& label = s.createObject("Label", &canvas);
+        label.addComponent<engine::RectTransform>().sizeDelta = {200, 40};
+        label.addComponent<engine::Text>().text = "3000";
+    });
+    h.frames(1);
+    const engine::DrawList first = engine::DrawList::build(*h.engine);
+    // Something in the middle moves and the text changes; the ground and the road stay.
+    h.scene().find("Cow_Finish")->transform().setPosition({2.5F, 1, 0});
+    h.scene().find("Label")->getComponent<engine::Text>()->text = "3010";
+    h.frames(1);
+    const engine::DrawList second = engine::DrawList::build(*h.engine);
+    ASSERT_EQ(frontend::FrameRenderer::firstDifference(second, first), 4U);
+
+    const frontend::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
+    const frontend::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    frontend::FrameRenderer frame(renderer.get(), h.log);
+    frame.draw(first);
+    frame.draw(first, &first);
+    EXPECT_EQ(frame.stepsFromLayer(), frontend::FrameRenderer::stepCount(first));
+    frame.draw(second, &first);
+    SDL_RenderPresent(renderer.get());
+    EXPECT_EQ(frame.stepsFromLayer(), 4U);
+    const frontend::SurfacePtr whole = frontend::Snapshot::render(second, 1280, 720, h.log);
+    EXPECT_EQ(frontend::PictureDiff::compare(surface.get(), whole.get(), 0).differentPixels, 0);
+}
+
 // Every name the sprite list promises has art of its own.
 TEST(Drawing, EverySpriteNameInTheListHasArt) {
     std::ifstream doc(std::string(TILLHAVEN_SOURCE_DIR) + "/docs/sprites.md");
@@ -267,8 +315,9 @@ TEST(Drawing, EverySpriteNameInTheListHasArt) {
     const frontend::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     frontend::FontLibrary fonts(log);
     const frontend::ArtCatalogue art(renderer.get(), log, fonts);
-    const std::set<std::string> notSprites{"SpriteRenderer::sprite", "Image::sprite", "ConstGame", "Idle", "Hunger",
-                                           "Eat", "Finish", "Firework_<colour>"};
+    const std::set<std::string> notSprites{
+        "SpriteRenderer::sprite", "Image::sprite", "ConstGame", "Idle", "Hunger", "Eat", "Finish",
+        "Firework_<colour>"};
     std::string line;
     int checked = 0;
     while (std::getline(doc, line)) {
@@ -279,7 +328,8 @@ TEST(Drawing, EverySpriteNameInTheListHasArt) {
             if (close == std::string::npos) break;
             const std::string name = line.substr(open + 1, close - open - 1);
             open = close;
-            if (name.find('<') != std::string::npos || name.find(' ') == 0 || notSprites.contains(name)) continue;
+            if (name.find('<') != std::string::npos || name.find(' ') == 0 || notSprites.contains(name))
+                continue;
             if (name.find('"') != std::string::npos || name.find("…") != std::string::npos) continue;
             EXPECT_TRUE(art.knows(name)) << name;
             ++checked;

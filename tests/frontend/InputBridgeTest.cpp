@@ -92,7 +92,8 @@ TEST(InputBridge, KeysAreTheBackKeyTextAndWindowCommands) {
                                                               {SDLK_ESCAPE, WindowCommand::None},
                                                               {SDLK_BACKSPACE, WindowCommand::None},
                                                               {SDLK_RETURN, WindowCommand::None}};
-    for (const auto& [sym, command] : commands) EXPECT_EQ(b.send(key(sym)), command) << sym;
+    for (const auto& [sym, command] : commands)
+        EXPECT_EQ(b.send(key(sym)), command) << sym;
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
     std::strcpy(text.text.text, "Ann");
@@ -105,6 +106,24 @@ TEST(InputBridge, KeysAreTheBackKeyTextAndWindowCommands) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_EQ(b.send(quit), WindowCommand::Quit);
+}
+
+// A lost picture (uncovered, shown again, on another display) is drawn again; a new size is a resize.
+TEST(InputBridge, WindowEventsAskForARedrawOrAResize) {
+    Bridge b;
+    const std::pair<SDL_WindowEventID, WindowCommand> events[] = {
+        {SDL_WINDOWEVENT_SIZE_CHANGED, WindowCommand::Resized},
+        {SDL_WINDOWEVENT_EXPOSED, WindowCommand::Redraw},
+        {SDL_WINDOWEVENT_SHOWN, WindowCommand::Redraw},
+        {SDL_WINDOWEVENT_RESTORED, WindowCommand::Redraw},
+        {SDL_WINDOWEVENT_DISPLAY_CHANGED, WindowCommand::Redraw},
+        {SDL_WINDOWEVENT_MOVED, WindowCommand::None}};
+    for (const auto& [id, command] : events) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        EXPECT_EQ(b.send(e), command) << static_cast<int>(id);
+    }
 }
 
 }  // namespace

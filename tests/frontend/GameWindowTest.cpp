@@ -1,0 +1,82 @@
+// The window on SDL's dummy video driver: it draws a frame only when it changed, paints a new
+// scene's pictures before it shows it, and draws nothing while hidden.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/render/DrawList.hpp"
+#include "engine/services/Log.hpp"
+#include "frontend/GameWindow.hpp"
+
+namespace {
+
+using Outcome = frontend::GameWindow::Outcome;
+
+engine::DrawItem picture(const std::string& name, float x) {
+    engine::DrawItem item;
+    item.sprite = name;
+    item.toScreen = engine::Affine2::trs({x, 200}, 0, {80, -80});
+    item.local = {-0.5F, -0.5F, 1, 1};
+    return item;
+}
+
+void fill(engine::DrawList& list, const std::string& scene, float x) {
+    list.scene = scene;
+    list.world.assign({picture("Wheat_4", 100), picture("Cow_Idle", x)});
+    list.overlay.clear();
+}
+
+struct Window {
+    Window() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        log.addSink([this](engine::LogLevel, std::string_view text) { lines += std::string(text) + '\n'; });
+        frontend::WindowSettings settings;
+        settings.width = 640;
+        settings.height = 400;
+        settings.paced = false;
+        std::string problem;
+        window = frontend::GameWindow::open(settings, log, problem);
+        EXPECT_NE(window, nullptr) << problem;
+    }
+    ~Window() {
+        window.reset();
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    Outcome show(const std::string& scene, float x) {
+        fill(window->nextFrame(), scene, x);
+        return window->show();
+    }
+    engine::Log log;
+    std::string lines;
+    std::unique_ptr<frontend::GameWindow> window;
+};
+
+TEST(GameWindow, DrawsAFrameOnlyWhenItChangedOrItsPictureWasLost) {
+    Window w;
+    ASSERT_NE(w.window, nullptr);
+    EXPECT_EQ(w.window->rendererName(), "software");
+    // A new scene: its pictures are painted, its layer made, then it shows.
+    EXPECT_EQ(w.show("Farm", 300), Outcome::Prepared);
+    const size_t painted = w.window->renderer().art().texturesPainted();
+    EXPECT_GT(painted, 0U);
+    EXPECT_EQ(w.show("Farm", 300), Outcome::Prepared);
+    EXPECT_EQ(w.show("Farm", 300), Outcome::Presented);
+    EXPECT_EQ(w.window->renderer().art().texturesPainted(), painted);
+    EXPECT_NE(w.lines.find("scene Farm shows"), std::string::npos);
+
+    EXPECT_EQ(w.show("Farm", 300), Outcome::Unchanged);
+    EXPECT_EQ(w.show("Farm", 320), Outcome::Presented);
+    w.window->invalidate();
+    EXPECT_EQ(w.show("Farm", 320), Outcome::Presented);
+    EXPECT_EQ(w.show("Farm", 320), Outcome::Unchanged);
+
+    SDL_HideWindow(w.window->handle());
+    EXPECT_EQ(w.show("Farm", 340), Outcome::Hidden);
+    SDL_ShowWindow(w.window->handle());
+    EXPECT_EQ(w.show("Farm", 340), Outcome::Presented);
+    // Another scene is prepared again before it shows.
+    EXPECT_EQ(w.show("Menu", 340), Outcome::Prepared);
+}
+
+}  // namespace
