@@ -165,6 +165,8 @@ void FrameRenderer::clear(const engine::DrawList& list) {
 }
 
 bool FrameRenderer::prepare(const engine::DrawList& list, double seconds) {
+    // The list prepared stands for the last one drawn from now on, and the layer holds none of it.
+    layerSteps_ = 0;
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     const Uint64 start = SDL_GetPerformanceCounter();
     const auto limit = static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));

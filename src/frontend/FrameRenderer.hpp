@@ -32,7 +32,7 @@ class FrameRenderer {
     // drew the time before, when the caller still has it: the steps both share come from the layer.
     void draw(const engine::DrawList& list, const engine::DrawList* last = nullptr);
     // Paints the pictures and texts of `list` that are not ready yet, until `seconds` have passed;
-    // true when all of them are.
+    // true when all of them are. From then on `list` stands for the last list drawn.
     [[nodiscard]] bool prepare(const engine::DrawList& list, double seconds);
     // What draw() does to the layer, without drawing the frame: the steps `list` shares with `last`
     // go into it. A list prepared, then this with the next one, and the first frame shown copies

@@ -227,8 +227,9 @@ GameWindow::Outcome GameWindow::show() {
     present();
     if (preparing_) {
         preparing_ = false;
-        log_.info("scene " + next_.scene + " shows, its pictures painted in " +
-                  std::to_string(std::lround((now() - preparedSince_) * 1000.0)) + " ms");
+        log_.info("scene " + next_.scene + " shows, " +
+                  std::to_string(std::lround((now() - preparedSince_) * 1000.0)) +
+                  " ms after it came in (its pictures painted meanwhile)");
     }
     keepAsLast();
     stale_ = false;

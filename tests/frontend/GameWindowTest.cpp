@@ -8,6 +8,8 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/services/Log.hpp"
 #include "frontend/GameWindow.hpp"
+#include "frontend/PictureDiff.hpp"
+#include "frontend/Snapshot.hpp"
 
 namespace {
 
@@ -77,6 +79,28 @@ TEST(GameWindow, DrawsAFrameOnlyWhenItChangedOrItsPictureWasLost) {
     EXPECT_EQ(w.show("Farm", 340), Outcome::Presented);
     // Another scene is prepared again before it shows.
     EXPECT_EQ(w.show("Menu", 340), Outcome::Prepared);
+}
+
+// A scene that follows another shows its own picture only, however much of the first one the
+// renderer's layer held.
+TEST(GameWindow, ANewSceneShowsNothingOfTheOneBefore) {
+    Window w;
+    ASSERT_NE(w.window, nullptr);
+    for (int turn = 0; turn < 5; ++turn)
+        w.show("Farm", 300.0F + static_cast<float>(turn));
+    engine::DrawList lobby;
+    fill(lobby, "Menu", 500);
+    lobby.background = engine::Color::rgb(40, 60, 200);
+    lobby.world.pop_back();
+    Outcome shown = Outcome::Preparing;
+    for (int turn = 0; turn < 10 && shown != Outcome::Presented; ++turn) {
+        w.window->nextFrame() = lobby;
+        shown = w.window->show();
+    }
+    ASSERT_EQ(shown, Outcome::Presented);
+    const frontend::SurfacePtr expected = frontend::Snapshot::render(lobby, 640, 400, w.log);
+    SDL_Surface* screen = SDL_GetWindowSurface(w.window->handle());
+    EXPECT_EQ(frontend::PictureDiff::compare(screen, expected.get(), 0).differentPixels, 0);
 }
 
 }  // namespace
