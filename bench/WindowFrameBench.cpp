@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -39,7 +40,10 @@ std::unique_ptr<frontend::GameWindow> openWindow(engine::Log& log) {
     settings.paced = false;
     std::string problem;
     auto window = frontend::GameWindow::open(settings, log, problem);
-    if (!window) std::abort();
+    if (!window) {
+        std::fprintf(stderr, "window_bench: cannot open a window (%s)\n", problem.c_str());
+        std::abort();
+    }
     return window;
 }
 
@@ -99,14 +103,19 @@ void BM_FirstFullFarmFrame(benchmark::State& state) {
     engine::Log log;
     double preparing = 0.0;
     double fromLayer = 0.0;
+    // SDL's video stays up between the windows: an X server resets when its last client goes, and
+    // a window opened meanwhile would find no display.
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
     std::unique_ptr<frontend::GameWindow> window;
     for (auto _ : state) {
         state.PauseTiming();
         // A window that has been showing the lobby: its surfaces are made, the farm is new to it.
         window.reset();
         window = openWindow(log);
-        window->nextFrame().scene = "Menu";
-        window->show();
+        for (int turn = 0; turn < 3; ++turn) {
+            window->nextFrame().scene = "Menu";
+            window->show();
+        }
         // The turns of the loading bar: painting a slice each, then making the layer.
         const auto start = std::chrono::steady_clock::now();
         for (int prepared = 0; prepared < 2;) {
@@ -125,6 +134,7 @@ void BM_FirstFullFarmFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     state.counters["from_layer"] = fromLayer;
     state.counters["prepare_ms"] = preparing / static_cast<double>(state.iterations());
 }
