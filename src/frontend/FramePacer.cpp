@@ -25,20 +25,16 @@ void FramePacer::setRefreshRate(double hz) {
     period_ = 1.0 / (hz > 1.0 ? hz : kUnknownRate);
 }
 
-double FramePacer::takeSlot(double now) {
-    if (lastSlot_ < 0.0 || state_ == State::Trusted) {
-        lastSlot_ = now;
-        return 0.0;
-    }
+double FramePacer::waitBeforePresent(double now) const {
+    if (lastStart_ < 0.0 || state_ == State::Trusted) return 0.0;
     const double share = state_ == State::Watching ? 0.5 : 1.0;
-    lastSlot_ = std::max(lastSlot_ + period_ * share, now);
-    return lastSlot_ - now;
+    return std::max(0.0, lastStart_ + period_ * share - now);
 }
 
-void FramePacer::presented(double now) {
-    const double interval = now - lastPresent_;
+void FramePacer::presented(double returned) {
+    const double interval = returned - lastPresent_;
     const bool inARow = lastPresent_ >= 0.0 && interval < period_ * kInARow;
-    lastPresent_ = now;
+    lastPresent_ = returned;
     if (!inARow || state_ == State::Paced) return;
     ++intervals_;
     intervalSum_ += interval;

@@ -10,8 +10,8 @@ namespace frontend {
 // have, and some drivers ignore the swap interval. A renderer that claims vsync is watched over its
 // first presents (each waits half a period, so an honest vsync still lands on every refresh); it is
 // trusted only while its presents come a whole period apart on average. Otherwise every present waits
-// for its slot, a period after the one before: presents start at most once a period. Times are in seconds on
-// one steady clock.
+// until a period has passed since the one before started: no two presents start closer than that. Times are
+// in seconds on one steady clock.
 class FramePacer {
   public:
     // How many presents in a row decide whether the vsync is real.
@@ -23,11 +23,12 @@ class FramePacer {
     void setRefreshRate(double hz);
     [[nodiscard]] double period() const { return period_; }
 
-    // Takes the next present's slot, a period (half of one while a vsync is watched) after the one
-    // before, or now if that has passed; returns how long to wait at `now` until it.
-    [[nodiscard]] double takeSlot(double now);
-    // A frame was presented; `now` is when the present returned.
-    void presented(double now);
+    // How long to wait at `now` before the next present may start: a period (half of one while a
+    // vsync is watched) after the last one started.
+    [[nodiscard]] double waitBeforePresent(double now) const;
+    // A present starts at `now` (after its wait), and returns at `returned`.
+    void presentStarts(double now) { lastStart_ = now; }
+    void presented(double returned);
     // How long to wait at `now` at the end of a loop turn that began at `turnStart` and presented
     // nothing (an unchanged or hidden frame), so the loop still runs at the display's rate.
     [[nodiscard]] double waitAfterTurn(double turnStart, double now) const;
@@ -42,7 +43,7 @@ class FramePacer {
 
     State state_;
     double period_ = 1.0 / 60.0;
-    double lastSlot_ = -1.0;
+    double lastStart_ = -1.0;
     double lastPresent_ = -1.0;
     // Intervals between presents in a row: their count and sum since the last judgement.
     size_t intervals_ = 0;

@@ -243,8 +243,8 @@ void GameWindow::keepAsLast() {
 }
 
 void GameWindow::present() {
-    const double wait = pacer_.takeSlot(now());
-    if (paced_) sleepFor(wait);
+    if (paced_) sleepFor(pacer_.waitBeforePresent(now()));
+    pacer_.presentStarts(now());
     SDL_RenderPresent(renderer_.get());
     pacer_.presented(now());
 }

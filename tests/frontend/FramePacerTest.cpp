@@ -18,7 +18,8 @@ std::vector<double> run(FramePacer& pacer, int presents, double work, double ref
     double now = 0.0;
     for (int i = 0; i < presents; ++i) {
         now += work;
-        now += pacer.takeSlot(now);
+        now += pacer.waitBeforePresent(now);
+        pacer.presentStarts(now);
         starts.push_back(now);
         if (refresh > 0.0) now = (static_cast<int>(now / refresh) + 1) * refresh;
         pacer.presented(now);
@@ -37,7 +38,7 @@ TEST(FramePacer, ARendererWithoutVsyncPresentsOnceAPeriodAtMost) {
     FramePacer pacer(false, 60);
     const std::vector<double> starts = run(pacer, 120, 0.002);
     EXPECT_GE(shortestGap(starts), 1.0 / 60 - 1e-9);
-    // Over two seconds of presents, no more than 60 a second.
+    // Over two seconds of presents, 60 a second.
     EXPECT_NEAR(starts.back() - starts.front(), 119.0 / 60, 1e-6);
     EXPECT_FALSE(pacer.trustsVsync());
 }
@@ -55,7 +56,7 @@ TEST(FramePacer, ARealVsyncIsTrustedAndKeepsEveryRefresh) {
     FramePacer pacer(true, 60);
     const std::vector<double> starts = run(pacer, 90, 0.004, 1.0 / 60);
     EXPECT_TRUE(pacer.trustsVsync());
-    EXPECT_DOUBLE_EQ(pacer.takeSlot(10.0), 0.0);
+    EXPECT_DOUBLE_EQ(pacer.waitBeforePresent(starts.back() + 0.001), 0.0);
     // No refresh was missed while it was watched.
     EXPECT_NEAR(starts.back() - starts.front(), 89.0 / 60, 0.01);
 }
@@ -74,10 +75,12 @@ TEST(FramePacer, TheDisplaysRateSetsThePeriodAndATurnWithoutAPresentRestsItOut) 
     EXPECT_DOUBLE_EQ(pacer.period(), 1.0 / 60);
     EXPECT_NEAR(pacer.waitAfterTurn(1.0, 1.005), 1.0 / 60 - 0.005, 1e-12);
     EXPECT_DOUBLE_EQ(pacer.waitAfterTurn(1.0, 1.02), 0.0);
-    // A present late for its slot goes at once, and the next one a period after it.
-    EXPECT_DOUBLE_EQ(pacer.takeSlot(5.0), 0.0);
-    EXPECT_DOUBLE_EQ(pacer.takeSlot(6.0), 0.0);
-    EXPECT_NEAR(pacer.takeSlot(6.001), 1.0 / 60 - 0.001, 1e-12);
+    // A present goes at once when a period has passed since the last began, and the next one waits
+    // for a period after it, however late that one started.
+    EXPECT_DOUBLE_EQ(pacer.waitBeforePresent(5.0), 0.0);
+    pacer.presentStarts(6.0);
+    EXPECT_NEAR(pacer.waitBeforePresent(6.001), 1.0 / 60 - 0.001, 1e-12);
+    EXPECT_DOUBLE_EQ(pacer.waitBeforePresent(6.02), 0.0);
 }
 
 }  // namespace
