@@ -170,6 +170,7 @@ ArtTexture ArtCatalogue::resized(const Key& masterKey, int width, int height) {
     key.shownWidth = w;
     key.shownHeight = h;
     if (Cached* hit = cache_.find(key)) return hit->view;
+    if (!steady_.steady(key)) return like;
     Cached made;
     made.texture = makeTexture(w, h);
     made.opaque = master->opaque;
@@ -212,6 +213,7 @@ ArtTexture ArtCatalogue::turned(std::string_view name, float width, float height
     key.turn = static_cast<int>(std::lround(std::remainder(degrees, 360.0) * 10.0));
     key.mirror = (flipX ? 1 : 0) | (flipY ? 2 : 0);
     if (Cached* hit = cache_.find(key)) return hit->view;
+    if (!steady_.steady(key)) return {};
     const double radians = key.turn / 10.0 * std::numbers::pi / 180.0;
     const int boundsW = turnedSide(key.width, key.height, radians, false);
     const int boundsH = turnedSide(key.width, key.height, radians, true);

@@ -11,6 +11,7 @@
 #include "frontend/EmojiGlyphs.hpp"
 #include "frontend/LruCache.hpp"
 #include "frontend/SdlPtr.hpp"
+#include "frontend/SteadyRequests.hpp"
 
 namespace engine {
 class Log;
@@ -54,6 +55,8 @@ class ArtCatalogue {
                                      float unitPixels = 0.0F);
     // The picture painted at exactly width x height, turned by `degrees` (clockwise on the screen) about
     // its centre after the mirroring asked for: the texture holds the whole turned picture, its bounds.
+    // No texture while the turn or the size changes from frame to frame: the caller turns a plain
+    // picture itself meanwhile.
     [[nodiscard]] ArtTexture turned(std::string_view name, float width, float height, float unitPixels,
                                     double degrees, bool flipX, bool flipY);
     // The part `part` (in the picture's own pixels) of the picture painted at exactly width x height:
@@ -71,7 +74,12 @@ class ArtCatalogue {
     // The memory the kept pictures take, in bytes.
     [[nodiscard]] size_t keptBytes() const { return cache_.totalCost(); }
     // A new frame: the pictures the last one showed may be let go again.
-    void nextFrame() { cache_.nextRound(); }
+    void nextFrame() {
+        cache_.nextRound();
+        steady_.nextFrame();
+    }
+    // While a scene is prepared, exact and turned pictures are made at once (see SteadyRequests).
+    void settle(bool on) { steady_.settle(on); }
 
     // Texture sides are whole steps of 2^(1/4) from 8 to 2048 pixels.
     [[nodiscard]] static int sizeStep(float pixels);
@@ -125,6 +133,7 @@ class ArtCatalogue {
     std::map<std::string, ArtEntry, std::less<>> placeholders_;
     ArtEntry box_;
     LruCache<Key, Cached, KeyHash> cache_;
+    SteadyRequests<Key, KeyHash> steady_;
     bool exactSizes_;
     size_t painted_ = 0;
 };

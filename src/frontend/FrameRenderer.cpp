@@ -171,11 +171,16 @@ bool FrameRenderer::prepare(const engine::DrawList& list, double seconds) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const auto limit = static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
     const size_t total = list.world.size() + list.overlay.size();
-    for (size_t i = 0; i < total; ++i) {
+    art_.settle(true);
+    text_.settle(true);
+    size_t i = 0;
+    for (; i < total; ++i) {
         prepareItem(i < list.world.size() ? list.world[i] : list.overlay[i - list.world.size()]);
-        if (i + 1 < total && SDL_GetPerformanceCounter() - start > limit) return false;
+        if (SDL_GetPerformanceCounter() - start > limit) break;
     }
-    return true;
+    art_.settle(false);
+    text_.settle(false);
+    return i + 1 >= total;
 }
 
 void FrameRenderer::prepareItem(const engine::DrawItem& item) {
@@ -241,12 +246,16 @@ FrameRenderer::Picture FrameRenderer::pictureOf(const engine::DrawItem& item, co
         // turned is copied as it is.
         const ArtTexture art =
             art_.turned(item.sprite, quad.rect.w, quad.rect.h, scale.y, quad.angle, flipX, flipY);
-        const float cx = quad.rect.x + quad.rect.w * 0.5F;
-        const float cy = quad.rect.y + quad.rect.h * 0.5F;
-        return {art,
+        if (art.texture != nullptr) {
+            const float cx = quad.rect.x + quad.rect.w * 0.5F;
+            const float cy = quad.rect.y + quad.rect.h * 0.5F;
+            return {
+                art,
                 uprightQuad(std::round(cx - static_cast<float>(art.width) * 0.5F),
                             std::round(cy - static_cast<float>(art.height) * 0.5F), art.width, art.height),
                 true};
+        }
+        // Still turning: SDL turns a plain picture until it settles.
     }
     if (quad.angle == 0.0 && !flipX && !flipY &&
         (quad.rect.w > static_cast<float>(width_) || quad.rect.h > static_cast<float>(height_))) {

@@ -21,6 +21,9 @@ SurfacePtr Snapshot::render(const engine::DrawList& list, int width, int height,
     if (!renderer) return nullptr;
     {
         FrameRenderer frame(renderer.get(), log);
+        // Prepared first, so every picture and text is made at the size shown, as in a window's
+        // steady frame.
+        static_cast<void>(frame.prepare(list, 1e9));
         frame.draw(list);
         SDL_RenderPresent(renderer.get());
     }

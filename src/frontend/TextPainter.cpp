@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "frontend/ArtCatalogue.hpp"
 #include "frontend/ColourByte.hpp"
 #include "frontend/FontLibrary.hpp"
 #include "frontend/QuadBlitter.hpp"
@@ -99,16 +100,36 @@ bool TextPainter::KeyEqual::operator()(const Key<A>& a, const Key<B>& b) const {
            a.wrap == b.wrap && a.colour == b.colour && a.outlineColour == b.outlineColour;
 }
 
+TextPainter::LookupKey TextPainter::keyOf(const engine::DrawItem& item, const Layout& layout) {
+    return {item.text,
+            layout.pixels,
+            layout.wrapWidth,
+            layout.outline,
+            static_cast<int>(item.align),
+            item.bold,
+            item.wrap,
+            packed(opaque(item.color)),
+            packed(opaque(item.outlineColor))};
+}
+
+TextPainter::Shown TextPainter::shown(const engine::DrawItem& item, const Layout& layout) {
+    const LookupKey key = keyOf(item, layout);
+    if (Rendered* hit = cache_.find(key)) return {hit, 1.0F};
+    const uint64_t size = static_cast<uint64_t>(layout.pixels) | static_cast<uint64_t>(layout.outline) << 12 |
+                          static_cast<uint64_t>(item.bold ? 1 : 0) << 24 |
+                          static_cast<uint64_t>(layout.wrapWidth) << 32;
+    if (steady_.steady(size)) return {rendered(item, layout), 1.0F};
+    // Size and wrap width both at steps, so the frames of a growing title share a few renderings.
+    Layout stepped = layout;
+    stepped.pixels = ArtCatalogue::sizeStep(static_cast<float>(layout.pixels));
+    const float scale = static_cast<float>(layout.pixels) / static_cast<float>(stepped.pixels);
+    stepped.wrapWidth = ArtCatalogue::sizeStep(static_cast<float>(layout.wrapWidth) / scale);
+    stepped.outline = layout.outline > 0 ? std::max(1, stepped.pixels / 14) : 0;
+    return {rendered(item, stepped), scale};
+}
+
 const TextPainter::Rendered* TextPainter::rendered(const engine::DrawItem& item, const Layout& layout) {
-    const LookupKey key{item.text,
-                        layout.pixels,
-                        layout.wrapWidth,
-                        layout.outline,
-                        static_cast<int>(item.align),
-                        item.bold,
-                        item.wrap,
-                        packed(opaque(item.color)),
-                        packed(opaque(item.outlineColor))};
+    const LookupKey key = keyOf(item, layout);
     if (Rendered* hit = cache_.find(key)) return hit;
     const SurfacePtr surface = renderSurface(item, layout);
     if (!surface) return nullptr;
@@ -134,19 +155,20 @@ std::optional<TextPainter::Layout> TextPainter::layoutOf(const engine::DrawItem&
 }
 
 void TextPainter::prepare(const engine::DrawItem& item) {
-    if (const auto layout = layoutOf(item)) static_cast<void>(rendered(item, *layout));
+    if (const auto layout = layoutOf(item)) static_cast<void>(shown(item, *layout));
 }
 
 void TextPainter::draw(const engine::DrawItem& item, const QuadBlitter& blitter) {
     const auto layout = layoutOf(item);
     if (!layout) return;
-    const Rendered* text = rendered(item, *layout);
+    const Shown s = shown(item, *layout);
+    const Rendered* text = s.text;
     if (text == nullptr) return;
     const engine::Vec2 scale = item.toScreen.axisScale();
-    const float width = static_cast<float>(text->width) / scale.x;
-    const float height = static_cast<float>(text->height) / scale.y;
+    const float width = static_cast<float>(text->width) * s.scale / scale.x;
+    const float height = static_cast<float>(text->height) * s.scale / scale.y;
     ScreenQuad quad = ScreenQuad::of(item.toScreen, placeText(item.local, width, height, item.align));
-    if (quad.angle == 0.0) {
+    if (quad.angle == 0.0 && s.scale == 1.0F) {
         // Whole pixels keep the glyphs as sharp as they were rendered.
         quad.rect.x = std::round(quad.rect.x);
         quad.rect.y = std::round(quad.rect.y);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "engine/render/DrawList.hpp"
 #include "frontend/LruCache.hpp"
 #include "frontend/SdlPtr.hpp"
+#include "frontend/SteadyRequests.hpp"
 
 namespace frontend {
 
@@ -28,7 +30,12 @@ class TextPainter {
     [[nodiscard]] size_t cachedTexts() const { return cache_.size(); }
     [[nodiscard]] size_t keptBytes() const { return cache_.totalCost(); }
     // A new frame: the texts the last one showed may be let go again.
-    void nextFrame() { cache_.nextRound(); }
+    void nextFrame() {
+        cache_.nextRound();
+        steady_.nextFrame();
+    }
+    // While a scene is prepared, texts are rendered at their own size at once (see SteadyRequests).
+    void settle(bool on) { steady_.settle(on); }
 
   private:
     struct Rendered {
@@ -68,7 +75,16 @@ class TextPainter {
         bool operator()(const Key<A>& a, const Key<B>& b) const;
     };
 
+    // A text rendered for an item, and how much it is scaled when shown: 1, but while its size changes
+    // from frame to frame (a popping board's title), when one at a step of sizes stands in for it.
+    struct Shown {
+        const Rendered* text = nullptr;
+        float scale = 1.0F;
+    };
+
     [[nodiscard]] static std::optional<Layout> layoutOf(const engine::DrawItem& item);
+    [[nodiscard]] static LookupKey keyOf(const engine::DrawItem& item, const Layout& layout);
+    [[nodiscard]] Shown shown(const engine::DrawItem& item, const Layout& layout);
     [[nodiscard]] const Rendered* rendered(const engine::DrawItem& item, const Layout& layout);
     [[nodiscard]] SurfacePtr renderSurface(const engine::DrawItem& item, const Layout& layout);
 
@@ -78,6 +94,9 @@ class TextPainter {
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     LruCache<KeptKey, Rendered, KeyHash, KeyEqual> cache_;
+    // Text sizes (pixels, outline, face) asked for: a counter that changes keeps its size, a board's
+    // title that grows as it pops in does not.
+    SteadyRequests<uint64_t, std::hash<uint64_t>> steady_;
 };
 
 }  // namespace frontend

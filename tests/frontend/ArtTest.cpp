@@ -162,6 +162,30 @@ TEST(Art, APartOfABackdropIsThatPlaceOfTheWholePicture) {
     EXPECT_EQ(different, 0);
 }
 
+// A picture shown at a size (or a turn) for one frame only, as while a board pops in, is drawn from
+// the picture at hand; asked for two frames running, or while a scene is prepared, it is made.
+TEST(Art, PicturesAreMadeAtTheSizeShownOnceThatSizeHolds) {
+    engine::Log log;
+    const frontend::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    const frontend::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    frontend::FontLibrary fonts(log);
+    frontend::ArtCatalogue art(renderer.get(), log, fonts, true);
+    EXPECT_NE(art.texture("Cow_Idle", 90, 90).width, 90);
+    EXPECT_EQ(art.turned("Road", 300, 60, 1.0F, 20.0, false, false).texture, nullptr);
+    art.nextFrame();
+    EXPECT_EQ(art.texture("Cow_Idle", 90, 90).width, 90);
+    EXPECT_NE(art.turned("Road", 300, 60, 1.0F, 20.0, false, false).texture, nullptr);
+    // A size that changes every frame is never made.
+    for (int size = 100; size < 110; ++size) {
+        art.nextFrame();
+        EXPECT_NE(art.texture("Cow_Idle", static_cast<float>(size), static_cast<float>(size)).width, size);
+    }
+    art.settle(true);
+    EXPECT_EQ(art.texture("Cow_Idle", 120, 120).width, 120);
+    EXPECT_NE(art.turned("Road", 300, 60, 1.0F, 35.0, false, false).texture, nullptr);
+}
+
 // Where a board's light field begins, in pixels from its left edge along its middle.
 int fieldStart(float uiScale, engine::Vec2 size) {
     engine::DrawItem board;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <unordered_set>
+#include <utility>
+
+namespace frontend {
+
+// What was asked for in this frame and in the one before. A picture asked for at the same size two
+// frames running is worth making at that size; one whose size changes every frame (a board popping
+// in, a bar filling, a turning truck) is drawn from a picture at hand until it settles, rather than
+// made anew each frame.
+template <class Key, class Hash, class Equal = std::equal_to<Key>>
+class SteadyRequests {
+  public:
+    // Notes the request; true when the frame before asked for it too, or while settling everything.
+    bool steady(const Key& key) {
+        current_.insert(key);
+        return settling_ || previous_.contains(key);
+    }
+    void nextFrame() {
+        std::swap(previous_, current_);
+        current_.clear();
+    }
+    // While a new scene is prepared every request counts as steady: its first frame is made whole.
+    void settle(bool on) { settling_ = on; }
+
+  private:
+    std::unordered_set<Key, Hash, Equal> previous_;
+    std::unordered_set<Key, Hash, Equal> current_;
+    bool settling_ = false;
+};
+
+}  // namespace frontend
