@@ -194,7 +194,7 @@ ArtTexture ArtCatalogue::resized(const Key& masterKey, int width, int height) {
     SDL_UnlockTexture(master->texture.get());
     if (!scaled) return like;
     SDL_SetTextureBlendMode(made.texture.get(), made.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    made.view = ArtTexture{made.texture.get(), w, h, like.contain, like.aspect};
+    made.view = ArtTexture{made.texture.get(), w, h, like.contain, like.aspect, like.oneColour, like.colour};
     return cache_.insert(key, std::move(made), bytesOf(w, h)).view;
 }
 
@@ -263,6 +263,7 @@ ArtTexture ArtCatalogue::painted(const Key& key, const ArtEntry& entry, int widt
     Cached made;
     made.texture = makeTexture(width, height);
     if (!made.texture) return {};
+    CairoCanvas::Straight straight;
     void* pixels = nullptr;
     int pitch = 0;
     if (exactSizes_ && SDL_LockTexture(made.texture.get(), nullptr, &pixels, &pitch) == 0) {
@@ -270,21 +271,23 @@ ArtTexture ArtCatalogue::painted(const Key& key, const ArtEntry& entry, int widt
         if (CairoCanvas::usable(width, pitch)) {
             CairoCanvas canvas(pixels, width, height, pitch);
             paint(canvas);
-            made.opaque = canvas.straighten();
+            straight = canvas.straighten();
         }
         SDL_UnlockTexture(made.texture.get());
         if (!CairoCanvas::usable(width, pitch)) return {};
     } else {
         CairoCanvas canvas(width, height);
         paint(canvas);
-        made.opaque = canvas.straighten();
+        straight = canvas.straighten();
         if (SDL_UpdateTexture(made.texture.get(), nullptr, canvas.pixels(), canvas.stride()) != 0) return {};
     }
     // A picture with no transparent pixel is copied without blending, which SDL's software renderer
     // scales far faster.
+    made.opaque = straight.opaque;
     SDL_SetTextureBlendMode(made.texture.get(), made.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    made.view =
-        ArtTexture{made.texture.get(), width, height, entry.fit == ArtEntry::Fit::Contain, entry.aspect};
+    made.view = ArtTexture{
+        made.texture.get(), width,          height, entry.fit == ArtEntry::Fit::Contain, entry.aspect,
+        straight.oneColour, straight.colour};
     return cache_.insert(key, std::move(made), bytesOf(width, height)).view;
 }
 

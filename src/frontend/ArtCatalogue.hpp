@@ -30,6 +30,9 @@ struct ArtTexture {
     // A contained picture keeps its shape (this width over height) inside whatever box it is shown in.
     bool contain = true;
     double aspect = 1.0;
+    // A picture of one colour whose alpha alone changes (a glow, a puff of mist), and that colour.
+    bool oneColour = false;
+    SDL_Color colour{255, 255, 255, 255};
 };
 
 // Every sprite name turned into a texture, painted here on first use at about the size it is shown

@@ -24,6 +24,15 @@ uint32_t premultiply(uint32_t p) {
            channel(p & 0xFF);
 }
 
+// Within a step of rounding in every channel.
+bool sameColour(uint32_t a, uint32_t b) {
+    for (const int shift : {0, 8, 16}) {
+        const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+        if (d > 2 || d < -2) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 CairoCanvas::CairoCanvas(int width, int height)
@@ -44,20 +53,32 @@ bool CairoCanvas::usable(int width, int stride) {
     return cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width) == stride;
 }
 
-bool CairoCanvas::straighten() {
+CairoCanvas::Straight CairoCanvas::straighten() {
     cairo_surface_flush(surface_.get());
     auto* data = cairo_image_surface_get_data(surface_.get());
     const int rowBytes = stride();
-    bool opaque = true;
+    Straight found;
+    bool seen = false;
+    uint32_t colour = 0;
     for (int y = 0; y < height_; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * rowBytes);
         for (int x = 0; x < width_; ++x) {
-            opaque = opaque && (row[x] >> 24) == 0xFF;
+            const uint32_t alpha = row[x] >> 24;
+            found.opaque = found.opaque && alpha == 0xFF;
             row[x] = unpremultiply(row[x]);
+            // The faintest pixels lose their colour to rounding; they do not count.
+            if (alpha < 16) continue;
+            const uint32_t rgb = row[x] & 0xFFFFFFU;
+            if (!seen) colour = rgb;
+            seen = true;
+            found.oneColour = found.oneColour && sameColour(rgb, colour);
         }
     }
     cairo_surface_mark_dirty(surface_.get());
-    return opaque;
+    found.oneColour = found.oneColour && seen && !found.opaque;
+    found.colour = {static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
+                    static_cast<Uint8>(colour), 255};
+    return found;
 }
 
 const void* CairoCanvas::pixels() const {

@@ -18,9 +18,16 @@ class CairoCanvas {
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
 
-    // Turns the painted pixels into straight alpha where they are, ready for a texture; true when every
-    // pixel is opaque. Nothing is painted on the canvas afterwards.
-    bool straighten();
+    // What straighten() found out about the picture.
+    struct Straight {
+        bool opaque = true;  // every pixel
+        // Every pixel that shows has this one colour, only its alpha changes (a glow, a mist).
+        bool oneColour = true;
+        SDL_Color colour{0, 0, 0, 255};
+    };
+    // Turns the painted pixels into straight alpha where they are, ready for a texture. Nothing is
+    // painted on the canvas afterwards.
+    Straight straighten();
     // The pixels, ARGB8888, `stride` bytes a row.
     [[nodiscard]] const void* pixels() const;
     [[nodiscard]] int stride() const;

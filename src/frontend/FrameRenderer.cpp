@@ -84,7 +84,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, engine::Log& log)
       fonts_(log),
       art_(renderer, log, fonts_, software_),
       text_(renderer, fonts_),
-      particles_(art_),
+      particles_(renderer, art_, software_),
       light_(renderer),
       blitter_(renderer, software_),
       white_(makeWhite(renderer)) {}

@@ -55,9 +55,8 @@ ArtTexture ParticlePainter::picture(const engine::DrawItem& item) {
                                : art_.texture(item.sprite, pixels * aspectOf(item), pixels);
 }
 
-void ParticlePainter::draw(const engine::DrawItem& item, const QuadBlitter& blitter) {
+void ParticlePainter::eachParticle(const engine::DrawItem& item, const Visit& visit) const {
     const engine::ParticleEmitter* e = item.emitter;
-    if (e == nullptr || !item.particlesPlaying || e->ratePerSecond <= 0.0F || e->lifetime <= 0.0F) return;
     const double now = item.particleTime;
     const double rate = e->ratePerSecond;
     const double births = e->emitSeconds > 0.0F ? std::min<double>(now, e->emitSeconds) : now;
@@ -65,18 +64,10 @@ void ParticlePainter::draw(const engine::DrawItem& item, const QuadBlitter& blit
     const int64_t first =
         std::max<int64_t>(0, static_cast<int64_t>(std::floor((now - e->lifetime) * rate)) + 1);
     const int64_t count = std::min<int64_t>(last - first + 1, kMaxParticles);
-    if (count <= 0) return;
-
     const float aspect = aspectOf(item);
-    const ArtTexture art = picture(item);
-    if (art.texture == nullptr) return;
-    const SDL_Rect source{0, 0, art.width, art.height};
     const float len = std::hypot(e->direction.x, e->direction.y);
     const engine::Vec2 heading =
         len > 0 ? engine::Vec2{e->direction.x / len, e->direction.y / len} : engine::Vec2{0, 1};
-    SDL_SetTextureColorMod(art.texture, colourByte(item.color.r), colourByte(item.color.g),
-                           colourByte(item.color.b));
-
     for (int64_t i = last - count + 1; i <= last; ++i) {
         const Draws d = drawsFor(i);
         const float age = static_cast<float>(now - static_cast<double>(i) / rate);
@@ -90,11 +81,117 @@ void ParticlePainter::draw(const engine::DrawItem& item, const QuadBlitter& blit
             item.local.x + item.local.width * d.u[0] + dir.x * travelled,
             item.local.y + item.local.height * d.u[1] + dir.y * travelled - 0.5F * e->gravity * age * age};
         const float size = e->size * (0.7F + 0.6F * d.u[4]) * (1.0F - 0.4F * life);
-        const ScreenQuad quad = ScreenQuad::of(
-            item.toScreen, {at.x - size * aspect * 0.5F, at.y - size * 0.5F, size * aspect, size});
-        SDL_SetTextureAlphaMod(art.texture, colourByte(item.color.a * fade(life)));
-        blitter.blit(art.texture, source, quad, false, false);
+        visit(ScreenQuad::of(item.toScreen,
+                             {at.x - size * aspect * 0.5F, at.y - size * 0.5F, size * aspect, size}),
+              item.color.a * fade(life));
     }
+}
+
+void ParticlePainter::draw(const engine::DrawItem& item, const QuadBlitter& blitter) {
+    const engine::ParticleEmitter* e = item.emitter;
+    if (e == nullptr || !item.particlesPlaying || e->ratePerSecond <= 0.0F || e->lifetime <= 0.0F) return;
+    const ArtTexture art = picture(item);
+    if (art.texture == nullptr) return;
+    SDL_SetTextureColorMod(art.texture, colourByte(item.color.r), colourByte(item.color.g),
+                           colourByte(item.color.b));
+    if (software_ && art.oneColour && e->size * item.toScreen.axisScale().y >= kFieldFrom && !item.clip) {
+        drawField(item, art);
+        return;
+    }
+    if (software_) {
+        drawAtSteps(item, blitter);
+        return;
+    }
+    const SDL_Rect source{0, 0, art.width, art.height};
+    eachParticle(item, [&](const ScreenQuad& quad, float alpha) {
+        SDL_SetTextureAlphaMod(art.texture, colourByte(alpha));
+        blitter.blit(art.texture, source, quad, false, false);
+    });
+}
+
+void ParticlePainter::drawAtSteps(const engine::DrawItem& item, const QuadBlitter& blitter) {
+    // SDL's software renderer copies a picture at its own size several times faster than scaled: each
+    // particle takes the picture made at the nearest of sizes an eighth of an octave apart.
+    const float aspect = aspectOf(item);
+    const SDL_Color tint{colourByte(item.color.r), colourByte(item.color.g), colourByte(item.color.b), 255};
+    eachParticle(item, [&](const ScreenQuad& quad, float alpha) {
+        if (quad.rect.h < 1.0F) return;
+        const float h = std::exp2(std::round(std::log2(quad.rect.h) * 8.0F) / 8.0F);
+        const float w = h * aspect;
+        const ArtTexture art =
+            item.sprite.empty() ? art_.roundedBox(h, h, h * 0.5F) : art_.texture(item.sprite, w, h);
+        if (art.texture == nullptr) return;
+        ScreenQuad at = quad;
+        const float cx = quad.rect.x + quad.rect.w * 0.5F;
+        const float cy = quad.rect.y + quad.rect.h * 0.5F;
+        const auto shownW = static_cast<float>(art.width);
+        const auto shownH = static_cast<float>(art.height);
+        at.rect = {cx - shownW * 0.5F, cy - shownH * 0.5F, shownW, shownH};
+        SDL_SetTextureColorMod(art.texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(art.texture, colourByte(alpha));
+        blitter.blit(art.texture, SDL_Rect{0, 0, art.width, art.height}, at, false, false);
+    });
+}
+
+bool ParticlePainter::fieldReady(int width, int height) {
+    if (field_ && whole_ && fieldWidth_ == width / kFieldScale && fieldHeight_ == height / kFieldScale)
+        return true;
+    fieldWidth_ = std::max(1, width / kFieldScale);
+    fieldHeight_ = std::max(1, height / kFieldScale);
+    field_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, fieldWidth_,
+                                   fieldHeight_));
+    whole_.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    fieldOf_ = nullptr;
+    if (!field_ || !whole_) return false;
+    // Scaled up without blending (a plain stretch), then blended unscaled: SDL's two quick copies.
+    SDL_SetTextureBlendMode(field_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(field_.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(whole_.get(), SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void ParticlePainter::drawField(const engine::DrawItem& item, const ArtTexture& art) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (!fieldReady(width, height)) return;
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+    // A mist drifts less than a pixel a frame: the field made a moment ago is laid again.
+    const bool fresh = fieldOf_ == item.emitter && item.particleTime >= fieldTime_ &&
+                       item.particleTime < fieldTime_ + kFieldRefresh && fieldToScreen_ == item.toScreen;
+    if (fresh) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, whole_.get(), nullptr, nullptr);
+        return;
+    }
+    fieldOf_ = item.emitter;
+    fieldTime_ = item.particleTime;
+    fieldToScreen_ = item.toScreen;
+    SDL_SetRenderTarget(renderer_, field_.get());
+    // The field starts as the particles' colour, wholly clear: blending particles of that one colour
+    // onto it leaves the colour as it is and gathers their alpha as blending onto the screen would.
+    const SDL_Color tone{static_cast<Uint8>(art.colour.r * colourByte(item.color.r) / 255),
+                         static_cast<Uint8>(art.colour.g * colourByte(item.color.g) / 255),
+                         static_cast<Uint8>(art.colour.b * colourByte(item.color.b) / 255), 0};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, tone.r, tone.g, tone.b, 0);
+    SDL_RenderClear(renderer_);
+    fieldBlitter_.setArea(fieldWidth_, fieldHeight_, std::nullopt);
+    const SDL_Rect source{0, 0, art.width, art.height};
+    constexpr float kShrink = 1.0F / static_cast<float>(kFieldScale);
+    eachParticle(item, [&](const ScreenQuad& quad, float alpha) {
+        ScreenQuad small = quad;
+        small.rect = {quad.rect.x * kShrink, quad.rect.y * kShrink, quad.rect.w * kShrink,
+                      quad.rect.h * kShrink};
+        SDL_SetTextureAlphaMod(art.texture, colourByte(alpha));
+        fieldBlitter_.blit(art.texture, source, small, false, false);
+    });
+    SDL_SetRenderTarget(renderer_, whole_.get());
+    SDL_RenderCopy(renderer_, field_.get(), nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, screen);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, whole_.get(), nullptr, nullptr);
 }
 
 }  // namespace frontend

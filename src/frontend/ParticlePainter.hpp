@@ -1,18 +1,25 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/DrawList.hpp"
 #include "frontend/ArtCatalogue.hpp"
+#include "frontend/QuadBlitter.hpp"
+#include "frontend/SdlPtr.hpp"
 
 namespace frontend {
-
-class QuadBlitter;
 
 // Draws a particle emitter as a field of particles worked out from its settings and its play time
 // alone: particle i is born at i / rate at a place, heading and size drawn from a hash of i. So the
 // same moment always shows the same particles, and a screenshot repeats exactly.
+//
+// On SDL's software renderer a field of large soft particles of one colour (the rain's mist) is drawn
+// at a quarter of the screen's resolution into a texture of its own, stretched to the screen's size,
+// then laid over the screen once: the same picture, for a sixteenth of the blending.
 class ParticlePainter {
   public:
-    explicit ParticlePainter(ArtCatalogue& art) : art_(art) {}
+    ParticlePainter(SDL_Renderer* renderer, ArtCatalogue& art, bool software)
+        : renderer_(renderer), art_(art), software_(software), fieldBlitter_(renderer, software) {}
 
     void draw(const engine::DrawItem& item, const QuadBlitter& blitter);
     // Paints the particles' picture ahead of their first frame.
@@ -20,11 +27,35 @@ class ParticlePainter {
 
     static constexpr int kMaxParticles = 600;
 
+    // Particles at least this many pixels across, of a picture of one colour, are drawn as a field.
+    static constexpr float kFieldFrom = 96.0F;
+    static constexpr int kFieldScale = 4;
+    // How long a field is laid again before it is drawn anew.
+    static constexpr double kFieldRefresh = 1.0 / 30.0;
+
   private:
+    using Visit = std::function<void(const ScreenQuad& quad, float alpha)>;
+
     [[nodiscard]] float aspectOf(const engine::DrawItem& item) const;
     [[nodiscard]] ArtTexture picture(const engine::DrawItem& item);
+    // Each living particle's quad on the screen and its alpha, oldest first.
+    void eachParticle(const engine::DrawItem& item, const Visit& visit) const;
+    void drawField(const engine::DrawItem& item, const ArtTexture& art);
+    void drawAtSteps(const engine::DrawItem& item, const QuadBlitter& blitter);
+    [[nodiscard]] bool fieldReady(int width, int height);
 
+    SDL_Renderer* renderer_;
     ArtCatalogue& art_;
+    bool software_;
+    QuadBlitter fieldBlitter_;
+    TexturePtr field_;
+    TexturePtr whole_;
+    int fieldWidth_ = 0;
+    int fieldHeight_ = 0;
+    // What the field holds: which emitter, at which moment, seen through which map.
+    const engine::ParticleEmitter* fieldOf_ = nullptr;
+    double fieldTime_ = 0.0;
+    engine::Affine2 fieldToScreen_;
 };
 
 }  // namespace frontend

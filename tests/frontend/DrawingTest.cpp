@@ -21,8 +21,10 @@
 #include "frontend/ArtCatalogue.hpp"
 #include "frontend/FontLibrary.hpp"
 #include "frontend/FrameRenderer.hpp"
+#include "frontend/ParticlePainter.hpp"
 #include "frontend/PictureDiff.hpp"
 #include "frontend/PixelProbe.hpp"
+#include "frontend/QuadBlitter.hpp"
 #include "frontend/Snapshot.hpp"
 #include "support/EngineHarness.hpp"
 
@@ -304,6 +306,52 @@ TEST(Drawing, AFrameDrawnPartlyFromTheLayerIsTheFrameDrawnWhole) {
     EXPECT_EQ(frame.stepsFromLayer(), 4U);
     const frontend::SurfacePtr whole = frontend::Snapshot::render(second, 1280, 720, h.log);
     EXPECT_EQ(frontend::PictureDiff::compare(surface.get(), whole.get(), 0).differentPixels, 0);
+}
+
+// A mist of large soft puffs is drawn as one field at a quarter of the resolution on the software
+// renderer; it looks as the puffs drawn one by one do.
+TEST(Drawing, AMistDrawnAsOneFieldLooksLikeItsPuffsDrawnOneByOne) {
+    EngineHarness h([](engine::Scene& s) {
+        auto& mist = s.createObject("Fog").addComponent<engine::ParticleEmitter>();
+        mist.sprite = "Fog";
+        mist.startColor = engine::Color::rgb(225, 232, 244, 110);
+        mist.area = {14, 8};
+        mist.size = 3.5F;
+        mist.ratePerSecond = 8;
+        mist.lifetime = 6;
+        mist.speed = 0.5F;
+    });
+    h.seconds(5.0);
+    const engine::DrawList list = engine::DrawList::build(*h.engine);
+    const engine::DrawItem& fog = list.world.front();
+    auto drawn = [&](bool asField) {
+        frontend::SurfacePtr surface(
+            SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
+        const frontend::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+        SDL_SetRenderDrawColor(renderer.get(), 120, 180, 90, 255);
+        SDL_RenderClear(renderer.get());
+        frontend::FontLibrary fonts(h.log);
+        frontend::ArtCatalogue art(renderer.get(), h.log, fonts, true);
+        frontend::ParticlePainter painter(renderer.get(), art, asField);
+        frontend::QuadBlitter blitter(renderer.get(), true);
+        blitter.setArea(1280, 720, std::nullopt);
+        painter.draw(fog, blitter);
+        SDL_RenderPresent(renderer.get());
+        return surface;
+    };
+    const frontend::SurfacePtr field = drawn(true);
+    const frontend::SurfacePtr oneByOne = drawn(false);
+    const frontend::PictureDifference d = frontend::PictureDiff::compare(field.get(), oneByOne.get(), 6);
+    EXPECT_LT(d.differentShare, 0.01);
+    EXPECT_LE(d.largestDelta, 16);
+    // And the mist is there at all, made of a picture of one colour (only those make a field).
+    EXPECT_GT(countOther(field.get(), kBackground, 0, 0, 1280, 720), 100000);
+    const frontend::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    const frontend::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    frontend::FontLibrary fonts(h.log);
+    frontend::ArtCatalogue art(renderer.get(), h.log, fonts, true);
+    EXPECT_TRUE(art.texture("Fog", 200, 200).oneColour);
+    EXPECT_FALSE(art.texture("Cow_Idle", 200, 200).oneColour);
 }
 
 // Every name the sprite list promises has art of its own.
