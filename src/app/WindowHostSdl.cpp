@@ -155,6 +155,7 @@ int WindowHost::run(engine::GameModule& game, const Options& options, const std:
     Application app(game, host);
     if (app.storeProblem()) err << "tillhaven: " << *app.storeProblem() << '\n';
     WindowLoop(*window, app, dataDir, log).run();
+    audio.silenceForExit();
     return 0;
 }
 

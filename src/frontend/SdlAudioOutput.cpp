@@ -34,10 +34,18 @@ SdlAudioOutput::SdlAudioOutput(engine::Log& log) : log_(log) {
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
+    stopping_ = true;
     if (warmUp_.joinable()) warmUp_.join();
-    if (device_ == 0) return;
+    // A paused device calls nothing of this object again; the process's end closes it.
+    if (device_ == 0 || leftOpen_) return;
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioOutput::silenceForExit() {
+    if (device_ == 0) return;
+    SDL_PauseAudioDevice(device_, 1);
+    leftOpen_ = true;
 }
 
 void SdlAudioOutput::fill(void* self, Uint8* stream, int bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <set>
 #include <string>
 #include <thread>
@@ -20,7 +21,7 @@ namespace frontend {
 // the log says so once. The sounds are synthesised on a thread of their own at start, so the first
 // sound of the game does not hold up a frame.
 class SdlAudioOutput final : public engine::AudioOutput {
-public:
+  public:
     explicit SdlAudioOutput(engine::Log& log);
     ~SdlAudioOutput() override;
 
@@ -30,8 +31,12 @@ public:
     [[nodiscard]] bool isPlaying(int voice) const override;
 
     [[nodiscard]] bool hasDevice() const { return device_ != 0; }
+    // The game has quit: the device falls silent for good and is left to close with the process.
+    // Closing it waits for its thread, a buffer's time or two, which would keep a game that has
+    // quit on the screen that much longer.
+    void silenceForExit();
 
-private:
+  private:
     static void fill(void* self, Uint8* stream, int bytes);
 
     engine::Log& log_;
@@ -39,6 +44,8 @@ private:
     Mixer mixer_;
     SDL_AudioDeviceID device_ = 0;
     std::thread warmUp_;
+    std::atomic<bool> stopping_{false};
+    bool leftOpen_ = false;
     std::set<std::string, std::less<>> unknown_;
 };
 
