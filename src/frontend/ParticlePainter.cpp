@@ -134,19 +134,24 @@ void ParticlePainter::drawAtSteps(const engine::DrawItem& item, const QuadBlitte
 }
 
 bool ParticlePainter::fieldReady(int width, int height) {
-    if (field_ && whole_ && fieldWidth_ == width / kFieldScale && fieldHeight_ == height / kFieldScale)
+    if (field_ && half_ && whole_ && fieldWidth_ == width / kFieldScale &&
+        fieldHeight_ == height / kFieldScale)
         return true;
     fieldWidth_ = std::max(1, width / kFieldScale);
     fieldHeight_ = std::max(1, height / kFieldScale);
     field_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, fieldWidth_,
                                    fieldHeight_));
+    half_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  std::max(1, width / 2), std::max(1, height / 2)));
     whole_.reset(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
     fieldOf_ = nullptr;
-    if (!field_ || !whole_) return false;
+    if (!field_ || !half_ || !whole_) return false;
     // Scaled up without blending (a plain stretch), then blended unscaled: SDL's two quick copies.
     SDL_SetTextureBlendMode(field_.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(field_.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(half_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(half_.get(), SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(whole_.get(), SDL_BLENDMODE_BLEND);
     return true;
 }
@@ -157,7 +162,8 @@ void ParticlePainter::drawField(const engine::DrawItem& item, const ArtTexture& 
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     if (!fieldReady(width, height)) return;
     SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
-    // A mist drifts less than a pixel a frame: the field made a moment ago is laid again.
+    // A mist drifts about a pixel in a twentieth of a second, which its softness hides: the field made
+    // a moment ago is laid again.
     const bool fresh = fieldOf_ == item.emitter && item.particleTime >= fieldTime_ &&
                        item.particleTime < fieldTime_ + kFieldRefresh && fieldToScreen_ == item.toScreen;
     if (fresh) {
@@ -187,8 +193,12 @@ void ParticlePainter::drawField(const engine::DrawItem& item, const ArtTexture& 
         SDL_SetTextureAlphaMod(art.texture, colourByte(alpha));
         fieldBlitter_.blit(art.texture, source, small, false, false);
     });
-    SDL_SetRenderTarget(renderer_, whole_.get());
+    // Smooth to half the screen's size, then doubled: a third of the cost of one smooth stretch, and
+    // two-pixel steps no one sees in a mist.
+    SDL_SetRenderTarget(renderer_, half_.get());
     SDL_RenderCopy(renderer_, field_.get(), nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, whole_.get());
+    SDL_RenderCopy(renderer_, half_.get(), nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, screen);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, whole_.get(), nullptr, nullptr);

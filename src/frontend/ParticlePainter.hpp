@@ -31,7 +31,7 @@ class ParticlePainter {
     static constexpr float kFieldFrom = 96.0F;
     static constexpr int kFieldScale = 4;
     // How long a field is laid again before it is drawn anew.
-    static constexpr double kFieldRefresh = 1.0 / 30.0;
+    static constexpr double kFieldRefresh = 1.0 / 20.0;
 
   private:
     using Visit = std::function<void(const ScreenQuad& quad, float alpha)>;
@@ -49,6 +49,7 @@ class ParticlePainter {
     bool software_;
     QuadBlitter fieldBlitter_;
     TexturePtr field_;
+    TexturePtr half_;
     TexturePtr whole_;
     int fieldWidth_ = 0;
     int fieldHeight_ = 0;
