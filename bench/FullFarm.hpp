@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.hpp"
@@ -18,8 +19,8 @@ inline constexpr const char* kPools[] = {"Farm/Dat",       "Farm/Chuong",   "Far
 // tree with whatever it holds, and every plot sown (the crops in turn).
 class FullFarm {
   public:
-    explicit FullFarm(const std::string& name, const char* clock = "2026-12-24 10:00:00")
-        : game_(name, clock) {
+    explicit FullFarm(const std::string& name, const char* clock = "2026-12-24 10:00:00", uint64_t seed = 0)
+        : game_(name, clock, seed) {
         game_.newFarm();
         for (const char* pool : kPools) {
             for (engine::GameObject* child : game_.scene().findPath(pool)->children())

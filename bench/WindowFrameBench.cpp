@@ -8,6 +8,9 @@
 //   CPU is the main thread's time; the counters are the heap allocations of one frame, the
 //   process's peak resident memory and what the picture and text caches keep.
 // - BM_FullFarmFrameViewMoving: the same while the view is dragged, so every frame is drawn whole.
+// - BM_FullFarmFrameNightRain: the farm left alone at night in the rain: the drops and the mist move
+//   under the light of the lamps, so every frame draws them and the light again.
+// - BM_FullFarmFrameFireworks: the same night with a fireworks show on, whose bursts shine.
 // - BM_FirstFullFarmFrame: the first frame of the farm in a window that showed the lobby, once its pictures
 //   have been painted as they are while its loading bar shows (prepare_ms).
 #include <benchmark/benchmark.h>
@@ -24,6 +27,9 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/services/Log.hpp"
 #include "frontend/GameWindow.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/environment/PointLightManager.hpp"
+#include "game/events/HomeStay.hpp"
 
 namespace {
 
@@ -54,19 +60,47 @@ bool showFrame(testing_support::GameHarness& game, frontend::GameWindow& window)
     return window.show() == frontend::GameWindow::Outcome::Presented;
 }
 
-void frameOfTheFarm(benchmark::State& state, bool viewMoving) {
-    bench_support::FullFarm farm("window-frame-bench");
+enum class Scene { Still, ViewMoving, NightRain, Fireworks };
+
+constexpr const char* kNight = "2026-12-24 23:00:00";
+
+// The first seed whose farm rolls rain as its screen starts (0 when none of the first does).
+uint64_t rainySeed() {
+    for (uint64_t seed = 1; seed < 60; ++seed) {
+        testing_support::GameHarness probe("window-bench-rain", kNight, seed);
+        probe.newFarm();
+        if (game::PointLightManager::Instance()->isRaining) return seed;
+    }
+    return 0;
+}
+
+void frameOfTheFarm(benchmark::State& state, Scene scene) {
+    const bool night = scene == Scene::NightRain || scene == Scene::Fireworks;
+    const uint64_t seed = night ? rainySeed() : 0;
+    if (night && seed == 0) {
+        state.SkipWithError("no seed brings rain");
+        return;
+    }
+    bench_support::FullFarm farm("window-frame-bench", night ? kNight : "2026-12-24 10:00:00", seed);
     testing_support::GameHarness& game = farm.game();
     engine::Log log;
     const auto window = openWindow(log);
-    for (int i = 0; i < 20; ++i)
+    // The rain comes two seconds after it is rolled.
+    for (int i = 0; i < (night ? 150 : 20); ++i)
         showFrame(game, *window);
+    if (scene == Scene::Fireworks) {
+        // Enough for a show longer than the benchmark, which runs a frame per 60th of a second.
+        game::GameManager::Instance()->countPhaoHoa = 1000;
+        game::HomeStay::Instance()->OnPhaoHoaClick();
+        for (int i = 0; i < 120; ++i)
+            showFrame(game, *window);
+    }
     engine::Transform& view = game.engine().mainCamera()->transform();
     size_t allocations = 0;
     size_t drawn = 0;
     float step = 0.02F;
     for (auto _ : state) {
-        if (viewMoving) {
+        if (scene == Scene::ViewMoving) {
             engine::Vec3 at = view.position();
             if (std::abs(at.x) > 2.0F) step = -step;
             at.x += step;
@@ -88,14 +122,24 @@ void frameOfTheFarm(benchmark::State& state, bool viewMoving) {
 }
 
 void BM_FullFarmFrame(benchmark::State& state) {
-    frameOfTheFarm(state, false);
+    frameOfTheFarm(state, Scene::Still);
 }
 BENCHMARK(BM_FullFarmFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_FullFarmFrameViewMoving(benchmark::State& state) {
-    frameOfTheFarm(state, true);
+    frameOfTheFarm(state, Scene::ViewMoving);
 }
 BENCHMARK(BM_FullFarmFrameViewMoving)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_FullFarmFrameNightRain(benchmark::State& state) {
+    frameOfTheFarm(state, Scene::NightRain);
+}
+BENCHMARK(BM_FullFarmFrameNightRain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_FullFarmFrameFireworks(benchmark::State& state) {
+    frameOfTheFarm(state, Scene::Fireworks);
+}
+BENCHMARK(BM_FullFarmFrameFireworks)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_FirstFullFarmFrame(benchmark::State& state) {
     bench_support::FullFarm farm("window-first-bench");

@@ -34,25 +34,40 @@ bool LightPass::needed(const engine::DrawList& list) {
     return list.ambient < 0.999F || c.r < 0.999F || c.g < 0.999F || c.b < 0.999F;
 }
 
+TexturePtr LightPass::target(int width, int height, SDL_BlendMode blend) const {
+    TexturePtr texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (texture) SDL_SetTextureBlendMode(texture.get(), blend);
+    return texture;
+}
+
 bool LightPass::prepare(int width, int height) {
-    const int w = std::max(1, width / 2);
-    const int h = std::max(1, height / 2);
-    if (!map_ || w != mapWidth_ || h != mapHeight_) {
-        map_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
-        mapWidth_ = w;
-        mapHeight_ = h;
-        if (map_) SDL_SetTextureBlendMode(map_.get(), SDL_BLENDMODE_MOD);
+    if (!map_ || !half_ || width != mapWidth_ || height != mapHeight_) {
+        half_ = target(std::max(1, width / 2), std::max(1, height / 2), SDL_BLENDMODE_NONE);
+        if (half_) SDL_SetTextureScaleMode(half_.get(), SDL_ScaleModeNearest);
+        map_ = target(width, height, SDL_BLENDMODE_MOD);
+        mapWidth_ = width;
+        mapHeight_ = height;
+        made_.ambient = -1.0F;
     }
     if (!glow_) glow_ = makeGlow(renderer_);
-    return map_ != nullptr && glow_ != nullptr;
+    return map_ != nullptr && half_ != nullptr && glow_ != nullptr;
 }
 
 void LightPass::apply(const engine::DrawList& list, int width, int height) {
     if (!needed(list) || !prepare(width, height)) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    makeMap(list);
+    SDL_RenderCopy(renderer_, map_.get(), nullptr, nullptr);
+    addHalos(list, 1.0F - std::clamp(list.ambient, 0.0F, 1.0F));
+}
+
+void LightPass::makeMap(const engine::DrawList& list) {
+    if (made_.of(list)) return;
+    made_.take(list);
     // The world may be drawn into a layer rather than the screen; the light goes back onto it.
     SDL_Texture* world = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, map_.get());
+    SDL_SetRenderTarget(renderer_, half_.get());
     const float a = std::clamp(list.ambient, 0.0F, 1.0F);
     const engine::Color& dark = list.ambientDark;
     const engine::Color& lit = list.ambientColor;
@@ -61,19 +76,17 @@ void LightPass::apply(const engine::DrawList& list, int width, int height) {
                            colourByte(dark.g + (lit.g - dark.g) * a),
                            colourByte(dark.b + (lit.b - dark.b) * a), 255);
     SDL_RenderClear(renderer_);
-    const float sx = static_cast<float>(mapWidth_) / static_cast<float>(width);
-    const float sy = static_cast<float>(mapHeight_) / static_cast<float>(height);
     for (const engine::DrawLight& light : list.lights) {
         const float i = std::max(0.0F, light.intensity);
         SDL_SetTextureColorMod(glow_.get(), colourByte(light.color.r * i), colourByte(light.color.g * i),
                                colourByte(light.color.b * i));
-        const SDL_FRect at{(light.screen.x - light.radius) * sx, (light.screen.y - light.radius) * sy,
-                           light.radius * 2 * sx, light.radius * 2 * sy};
+        const SDL_FRect at{(light.screen.x - light.radius) * 0.5F, (light.screen.y - light.radius) * 0.5F,
+                           light.radius, light.radius};
         SDL_RenderCopyF(renderer_, glow_.get(), nullptr, &at);
     }
+    SDL_SetRenderTarget(renderer_, map_.get());
+    SDL_RenderCopy(renderer_, half_.get(), nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, world);
-    SDL_RenderCopy(renderer_, map_.get(), nullptr, nullptr);
-    addHalos(list, 1.0F - a);
 }
 
 void LightPass::addHalos(const engine::DrawList& list, float darkness) {
