@@ -15,10 +15,16 @@ void SplashScene::start() {
     engine().tweens().scaleX(*bar, 1.0F, 1.0).onComplete([this] { LoadScene(); });
 }
 
+void SplashScene::update() {
+    if (loadFrame_ != 0 && loading_ == nullptr && engine().time().frame() >= loadFrame_)
+        loading_ = engine().scenes().loadAsync(std::string(GameConfig::LobbyScene));
+}
+
 // The bar has filled once and stays full while the lobby loads: emptying it again would look like a
-// second start.
+// second start. The lobby starts loading next frame, so the full bar is drawn first and stays on the
+// screen while the window paints the lobby's pictures.
 void SplashScene::LoadScene() {
-    loading_ = engine().scenes().loadAsync(std::string(GameConfig::LobbyScene));
+    if (loadFrame_ == 0) loadFrame_ = engine().time().frame() + 1;
 }
 
 }  // namespace game
