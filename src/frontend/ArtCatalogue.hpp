@@ -83,6 +83,8 @@ class ArtCatalogue {
     }
     // While a scene is prepared, exact and turned pictures are made at once (see SteadyRequests).
     void settle(bool on) { steady_.settle(on); }
+    // Some picture of this frame was drawn from one at hand (see SteadyRequests).
+    [[nodiscard]] bool standIns() const { return steady_.standIns(); }
 
     // Texture sides are whole steps of 2^(1/4) from 8 to 2048 pixels.
     [[nodiscard]] static int sizeStep(float pixels);

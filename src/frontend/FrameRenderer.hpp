@@ -42,6 +42,9 @@ class FrameRenderer {
     [[nodiscard]] ArtCatalogue& art() { return art_; }
     [[nodiscard]] const TextPainter& texts() const { return text_; }
     [[nodiscard]] bool software() const { return software_; }
+    // The last frame drew something from a stand-in while its size settles: drawn again unchanged, it
+    // comes out as it should.
+    [[nodiscard]] bool provisional() const { return art_.standIns() || text_.standIns(); }
     // The steps of the last frame that came from the layer.
     [[nodiscard]] size_t stepsFromLayer() const { return fromLayer_; }
 

@@ -232,7 +232,7 @@ GameWindow::Outcome GameWindow::show() {
                   " ms after it came in (its pictures painted meanwhile)");
     }
     keepAsLast();
-    stale_ = false;
+    stale_ = frame_->provisional();
     return Outcome::Presented;
 }
 

@@ -105,6 +105,7 @@ class GameWindow {
     bool preparing_ = false;
     double preparedSince_ = 0.0;
     bool layering_ = false;
+    // The picture on the screen is not what the list shows (lost, or drawn with stand-ins).
     bool stale_ = true;
 };
 

@@ -16,12 +16,18 @@ class SteadyRequests {
     // Notes the request; true when the frame before asked for it too, or while settling everything.
     bool steady(const Key& key) {
         current_.insert(key);
-        return settling_ || previous_.contains(key);
+        const bool held = settling_ || previous_.contains(key);
+        if (!held) standIns_ = true;
+        return held;
     }
     void nextFrame() {
         std::swap(previous_, current_);
         current_.clear();
+        standIns_ = false;
     }
+    // This frame asked for something new that was drawn from a stand-in: the same frame drawn again
+    // next turn gets it made.
+    [[nodiscard]] bool standIns() const { return standIns_; }
     // While a new scene is prepared every request counts as steady: its first frame is made whole.
     void settle(bool on) { settling_ = on; }
 
@@ -29,6 +35,7 @@ class SteadyRequests {
     std::unordered_set<Key, Hash, Equal> previous_;
     std::unordered_set<Key, Hash, Equal> current_;
     bool settling_ = false;
+    bool standIns_ = false;
 };
 
 }  // namespace frontend

@@ -36,6 +36,8 @@ class TextPainter {
     }
     // While a scene is prepared, texts are rendered at their own size at once (see SteadyRequests).
     void settle(bool on) { steady_.settle(on); }
+    // Some text of this frame was drawn from one at a step of sizes (see SteadyRequests).
+    [[nodiscard]] bool standIns() const { return steady_.standIns(); }
 
   private:
     struct Rendered {

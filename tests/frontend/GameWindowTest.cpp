@@ -81,6 +81,29 @@ TEST(GameWindow, DrawsAFrameOnlyWhenItChangedOrItsPictureWasLost) {
     EXPECT_EQ(w.show("Menu", 340), Outcome::Prepared);
 }
 
+// A picture shown at a new size is drawn from one at hand until the size holds; a frame drawn so is
+// drawn again even if nothing moves, so what stays on the screen is the picture made at its size.
+TEST(GameWindow, AFrameDrawnWithStandInsIsDrawnAgainWhenItHolds) {
+    Window w;
+    ASSERT_NE(w.window, nullptr);
+    for (int turn = 0; turn < 4; ++turn)
+        w.show("Farm", 300);
+    engine::DrawList grown;
+    fill(grown, "Farm", 300);
+    grown.world.back().toScreen = engine::Affine2::trs({300, 200}, 0, {113, -113});
+    w.window->nextFrame() = grown;
+    EXPECT_EQ(w.window->show(), Outcome::Presented);
+    EXPECT_TRUE(w.window->renderer().provisional());
+    w.window->nextFrame() = grown;
+    EXPECT_EQ(w.window->show(), Outcome::Presented);
+    EXPECT_FALSE(w.window->renderer().provisional());
+    w.window->nextFrame() = grown;
+    EXPECT_EQ(w.window->show(), Outcome::Unchanged);
+    const frontend::SurfacePtr expected = frontend::Snapshot::render(grown, 640, 400, w.log);
+    SDL_Surface* screen = SDL_GetWindowSurface(w.window->handle());
+    EXPECT_EQ(frontend::PictureDiff::compare(screen, expected.get(), 0).differentPixels, 0);
+}
+
 // A scene that follows another shows its own picture only, however much of the first one the
 // renderer's layer held.
 TEST(GameWindow, ANewSceneShowsNothingOfTheOneBefore) {
