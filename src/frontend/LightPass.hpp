@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/DrawList.hpp"
@@ -9,13 +10,14 @@ namespace frontend {
 
 // Darkens the world by the scene's light and lets the lamps glow through: a light map (the ambient
 // colour, with each lamp's glow added) multiplied over what the world drew, then a faint halo of each
-// lamp added on top, as light in the night air. The map is drawn at half the screen's resolution, which
-// the soft glows do not show, and doubled to the screen's size without blending; it is made again only
-// when the light changes, so a night where only the rain moves multiplies one unscaled map a frame (on
-// SDL's software renderer a scaled and blended copy of the whole screen costs several times as much).
+// lamp added on top, as light in the night air. The map works at half the screen's resolution, which
+// the soft glows do not show, and is made again only when the light changes. On SDL's software
+// renderer drawing to its window, the map is multiplied over the window's pixels here, from a copy of
+// it kept in the window's own format: SDL's own scaled multiplying copy of the whole screen costs
+// several times as much, and a night in the rain draws it every frame.
 class LightPass {
   public:
-    explicit LightPass(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit LightPass(SDL_Renderer* renderer);
 
     [[nodiscard]] static bool needed(const engine::DrawList& list);
     void apply(const engine::DrawList& list, int width, int height);
@@ -43,18 +45,27 @@ class LightPass {
         }
     };
 
-    [[nodiscard]] TexturePtr target(int width, int height, SDL_BlendMode blend) const;
     [[nodiscard]] bool prepare(int width, int height);
     void makeMap(const engine::DrawList& list);
+    // The window's pixels when the light can be multiplied over them here, else nullptr.
+    [[nodiscard]] SDL_Surface* windowPixels() const;
+    [[nodiscard]] bool readMap(uint32_t format);
+    [[nodiscard]] bool multiplyOnto(SDL_Surface& screen);
     void addHalos(const engine::DrawList& list, float darkness);
 
     SDL_Renderer* renderer_;
-    TexturePtr half_;
+    bool software_ = false;
     TexturePtr map_;
     TexturePtr glow_;
+    // The screen's size the map is for, and the map's own.
+    int width_ = 0;
+    int height_ = 0;
     int mapWidth_ = 0;
     int mapHeight_ = 0;
     Made made_;
+    // The map as read back in `mapFormat_` (0: not read since it was made).
+    std::vector<uint32_t> mapPixels_;
+    uint32_t mapFormat_ = 0;
 };
 
 }  // namespace frontend
