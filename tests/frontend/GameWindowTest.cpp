@@ -9,6 +9,7 @@
 #include "engine/services/Log.hpp"
 #include "frontend/GameWindow.hpp"
 #include "frontend/PictureDiff.hpp"
+#include "frontend/PixelProbe.hpp"
 #include "frontend/Snapshot.hpp"
 
 namespace {
@@ -102,6 +103,39 @@ TEST(GameWindow, AFrameDrawnWithStandInsIsDrawnAgainWhenItHolds) {
     const frontend::SurfacePtr expected = frontend::Snapshot::render(grown, 640, 400, w.log);
     SDL_Surface* screen = SDL_GetWindowSurface(w.window->handle());
     EXPECT_EQ(frontend::PictureDiff::compare(screen, expected.get(), 0).differentPixels, 0);
+}
+
+// At night the window multiplies the light over its own pixels: the picture is the one the renderer's
+// multiplying copy draws, within a few steps where the lamp's soft glow is stretched.
+TEST(GameWindow, TheNightLightOnTheWindowIsTheOneARendererDraws) {
+    Window w;
+    ASSERT_NE(w.window, nullptr);
+    engine::DrawList night;
+    fill(night, "Farm", 300);
+    night.background = engine::Color::rgb(90, 160, 80);
+    night.ambient = 0.2F;
+    night.ambientColor = engine::Color::rgb(255, 240, 220);
+    night.ambientDark = engine::Color::rgb(30, 40, 90);
+    night.lights.push_back({{310, 190}, 120.0F, 1.0F, engine::Color::rgb(255, 220, 150)});
+    Outcome shown = Outcome::Preparing;
+    for (int turn = 0; turn < 10 && shown != Outcome::Presented; ++turn) {
+        w.window->nextFrame() = night;
+        shown = w.window->show();
+    }
+    ASSERT_EQ(shown, Outcome::Presented);
+    // The cow walks: the light goes onto the window itself again, not into the renderer's layer.
+    night.world.back().toScreen = engine::Affine2::trs({320, 200}, 0, {80, -80});
+    w.window->nextFrame() = night;
+    ASSERT_EQ(w.window->show(), Outcome::Presented);
+    const frontend::SurfacePtr expected = frontend::Snapshot::render(night, 640, 400, w.log);
+    SDL_Surface* screen = SDL_GetWindowSurface(w.window->handle());
+    const frontend::PictureDifference difference = frontend::PictureDiff::compare(screen, expected.get(), 6);
+    EXPECT_EQ(difference.differentPixels, 0) << "largest difference " << difference.largestDelta;
+    // Dark away from the lamp, and brighter under it.
+    const testing_support::Rgb8 far = testing_support::pixel(screen, 600, 380);
+    const testing_support::Rgb8 under = testing_support::pixel(screen, 310, 130);
+    EXPECT_LT(far.g, 100);
+    EXPECT_GT(under.g, far.g + 20);
 }
 
 // A scene that follows another shows its own picture only, however much of the first one the
