@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "frontend/CairoCanvas.hpp"
 #include "frontend/ColourByte.hpp"
+#include "frontend/WindowPixels.hpp"
 
 namespace frontend {
 namespace {
@@ -28,46 +28,7 @@ TexturePtr makeGlow(SDL_Renderer* renderer) {
     return glow;
 }
 
-// Two pixels at once, each byte widened to 16 bits for its product (one SSE register).
-using Bytes = uint8_t __attribute__((vector_size(8)));
-using Wide = uint16_t __attribute__((vector_size(16)));
-
-// Each byte of the `pixels` pixels of `to` multiplied by the byte of `by` that lights it, over 255
-// (within one step of SDL's multiplying copy; 255 * 255 + 1 + 254 fits in 16 bits). `by` has half as
-// many pixels: each lights two of `to`.
-void multiplyDoubled(uint8_t* to, const uint8_t* by, size_t pixels, size_t mapPixels) {
-    size_t x = 0;
-    for (; x + 2 <= pixels && x / 2 < mapPixels; x += 2) {
-        Bytes d;
-        Bytes m;
-        std::memcpy(&d, to + x * 4, sizeof d);
-        std::memcpy(&m, by + x / 2 * 4, 4);
-        std::memcpy(reinterpret_cast<uint8_t*>(&m) + 4, by + x / 2 * 4, 4);
-        const Wide p = __builtin_convertvector(d, Wide) * __builtin_convertvector(m, Wide);
-        const Bytes out = __builtin_convertvector((p + 1 + (p >> 8)) >> 8, Bytes);
-        std::memcpy(to + x * 4, &out, sizeof out);
-    }
-    // An odd last column takes the map's last pixel.
-    for (; x < pixels; ++x) {
-        const uint8_t* m = by + (std::min(x / 2, mapPixels - 1)) * 4;
-        for (size_t c = 0; c < 4; ++c) {
-            const uint32_t p = static_cast<uint32_t>(to[x * 4 + c]) * m[c];
-            to[x * 4 + c] = static_cast<uint8_t>((p + 1 + (p >> 8)) >> 8);
-        }
-    }
-}
-
-bool fourBytesAPixel(const SDL_Surface& surface) {
-    return surface.format->BytesPerPixel == 4 && SDL_ISPIXELFORMAT_PACKED(surface.format->format) &&
-           SDL_PIXELLAYOUT(surface.format->format) == SDL_PACKEDLAYOUT_8888;
-}
-
 }  // namespace
-
-LightPass::LightPass(SDL_Renderer* renderer) : renderer_(renderer) {
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
 
 bool LightPass::needed(const engine::DrawList& list) {
     const engine::Color& c = list.ambientColor;
@@ -93,15 +54,19 @@ void LightPass::apply(const engine::DrawList& list, int width, int height) {
     if (!needed(list) || !prepare(width, height)) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
     makeMap(list);
-    SDL_Surface* screen = windowPixels();
-    if (screen == nullptr || !multiplyOnto(*screen)) SDL_RenderCopy(renderer_, map_.get(), nullptr, nullptr);
+    SDL_Surface* screen = WindowPixels::of(renderer_, width_, height_);
+    if (screen != nullptr && readMap()) {
+        WindowPixels::multiply(*screen, mapPixels_, mapWidth_, mapHeight_);
+    } else {
+        SDL_RenderCopy(renderer_, map_.get(), nullptr, nullptr);
+    }
     addHalos(list, 1.0F - std::clamp(list.ambient, 0.0F, 1.0F));
 }
 
 void LightPass::makeMap(const engine::DrawList& list) {
     if (made_.of(list)) return;
     made_.take(list);
-    mapFormat_ = 0;
+    mapRead_ = false;
     // The world may be drawn into a layer rather than the screen; the light goes back onto it.
     SDL_Texture* world = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, map_.get());
@@ -126,42 +91,10 @@ void LightPass::makeMap(const engine::DrawList& list) {
     SDL_SetRenderTarget(renderer_, world);
 }
 
-SDL_Surface* LightPass::windowPixels() const {
-    if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    SDL_Surface* screen = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
-    if (screen == nullptr || screen->w != width_ || screen->h != height_ || !fourBytesAPixel(*screen))
-        return nullptr;
-    return screen;
-}
-
-bool LightPass::readMap(uint32_t format) {
-    if (mapFormat_ == format) return true;
-    // Read once each time the map is made, in the window's byte order, so the bytes pair up.
-    mapPixels_.resize(static_cast<size_t>(mapWidth_) * static_cast<size_t>(mapHeight_));
-    SDL_Texture* world = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, map_.get());
-    const bool read = SDL_RenderReadPixels(renderer_, nullptr, format, mapPixels_.data(), mapWidth_ * 4) == 0;
-    SDL_SetRenderTarget(renderer_, world);
-    mapFormat_ = read ? format : 0;
-    return read;
-}
-
-bool LightPass::multiplyOnto(SDL_Surface& screen) {
-    if (!readMap(screen.format->format)) return false;
-    // What the world drew is in the window's pixels once SDL has run the copies it holds back.
-    SDL_RenderFlush(renderer_);
-    if (SDL_MUSTLOCK(&screen) && SDL_LockSurface(&screen) != 0) return false;
-    const auto* map = reinterpret_cast<const uint8_t*>(mapPixels_.data());
-    const auto mapRow = static_cast<size_t>(mapWidth_);
-    for (int y = 0; y < height_; ++y) {
-        // Each pixel of the map lights two by two of the screen's.
-        const auto mapY = static_cast<size_t>(std::min(y / 2, mapHeight_ - 1));
-        multiplyDoubled(static_cast<uint8_t*>(screen.pixels) + static_cast<size_t>(y) * screen.pitch,
-                        map + mapY * mapRow * 4, static_cast<size_t>(width_), mapRow);
-    }
-    if (SDL_MUSTLOCK(&screen)) SDL_UnlockSurface(&screen);
-    return true;
+bool LightPass::readMap() {
+    // Once each time the map is made.
+    if (!mapRead_) mapRead_ = WindowPixels::read(renderer_, map_.get(), mapWidth_, mapHeight_, mapPixels_);
+    return mapRead_;
 }
 
 void LightPass::addHalos(const engine::DrawList& list, float darkness) {

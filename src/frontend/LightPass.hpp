@@ -12,12 +12,12 @@ namespace frontend {
 // colour, with each lamp's glow added) multiplied over what the world drew, then a faint halo of each
 // lamp added on top, as light in the night air. The map works at half the screen's resolution, which
 // the soft glows do not show, and is made again only when the light changes. On SDL's software
-// renderer drawing to its window, the map is multiplied over the window's pixels here, from a copy of
-// it kept in the window's own format: SDL's own scaled multiplying copy of the whole screen costs
-// several times as much, and a night in the rain draws it every frame.
+// renderer drawing to its window, the map is multiplied over the window's pixels by WindowPixels: SDL's
+// own scaled multiplying copy of the whole screen costs several times as much, and a night in the rain
+// draws it every frame.
 class LightPass {
   public:
-    explicit LightPass(SDL_Renderer* renderer);
+    explicit LightPass(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     [[nodiscard]] static bool needed(const engine::DrawList& list);
     void apply(const engine::DrawList& list, int width, int height);
@@ -47,14 +47,10 @@ class LightPass {
 
     [[nodiscard]] bool prepare(int width, int height);
     void makeMap(const engine::DrawList& list);
-    // The window's pixels when the light can be multiplied over them here, else nullptr.
-    [[nodiscard]] SDL_Surface* windowPixels() const;
-    [[nodiscard]] bool readMap(uint32_t format);
-    [[nodiscard]] bool multiplyOnto(SDL_Surface& screen);
+    [[nodiscard]] bool readMap();
     void addHalos(const engine::DrawList& list, float darkness);
 
     SDL_Renderer* renderer_;
-    bool software_ = false;
     TexturePtr map_;
     TexturePtr glow_;
     // The screen's size the map is for, and the map's own.
@@ -63,9 +59,9 @@ class LightPass {
     int mapWidth_ = 0;
     int mapHeight_ = 0;
     Made made_;
-    // The map as read back in `mapFormat_` (0: not read since it was made).
+    // The map as read back for the window (see WindowPixels), when it has been since it was made.
     std::vector<uint32_t> mapPixels_;
-    uint32_t mapFormat_ = 0;
+    bool mapRead_ = false;
 };
 
 }  // namespace frontend

@@ -9,6 +9,7 @@
 #include "frontend/ArtCatalogue.hpp"
 #include "frontend/ColourByte.hpp"
 #include "frontend/QuadBlitter.hpp"
+#include "frontend/WindowPixels.hpp"
 
 namespace frontend {
 namespace {
@@ -134,25 +135,26 @@ void ParticlePainter::drawAtSteps(const engine::DrawItem& item, const QuadBlitte
 }
 
 bool ParticlePainter::fieldReady(int width, int height) {
-    if (field_ && half_ && whole_ && fieldWidth_ == width / kFieldScale &&
-        fieldHeight_ == height / kFieldScale)
-        return true;
+    const int halfW = std::max(1, width / 2);
+    const int halfH = std::max(1, height / 2);
+    if (field_ && half_ && halfWidth_ == halfW && halfHeight_ == halfH) return true;
     fieldWidth_ = std::max(1, width / kFieldScale);
     fieldHeight_ = std::max(1, height / kFieldScale);
+    halfWidth_ = halfW;
+    halfHeight_ = halfH;
     field_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, fieldWidth_,
                                    fieldHeight_));
-    half_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                  std::max(1, width / 2), std::max(1, height / 2)));
-    whole_.reset(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    half_.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, halfW, halfH));
+    // The whole screen's copy only where the window's pixels cannot take the field (see drawField).
+    whole_.reset();
     fieldOf_ = nullptr;
-    if (!field_ || !half_ || !whole_) return false;
+    if (!field_ || !half_) return false;
     // Scaled up without blending (a plain stretch), then blended unscaled: SDL's two quick copies.
     SDL_SetTextureBlendMode(field_.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(field_.get(), SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(half_.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(half_.get(), SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(whole_.get(), SDL_BLENDMODE_BLEND);
     return true;
 }
 
@@ -161,19 +163,46 @@ void ParticlePainter::drawField(const engine::DrawItem& item, const ArtTexture& 
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     if (!fieldReady(width, height)) return;
-    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
     // A mist drifts about a pixel in a twentieth of a second, which its softness hides: the field made
     // a moment ago is laid again.
     const bool fresh = fieldOf_ == item.emitter && item.particleTime >= fieldTime_ &&
                        item.particleTime < fieldTime_ + kFieldRefresh && fieldToScreen_ == item.toScreen;
-    if (fresh) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, whole_.get(), nullptr, nullptr);
-        return;
+    if (!fresh) makeField(item, art);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_Surface* screen = WindowPixels::of(renderer_, width, height)) {
+        // Read once each time the field is made.
+        if (!halfRead_)
+            halfRead_ = WindowPixels::read(renderer_, half_.get(), halfWidth_, halfHeight_, halfPixels_);
+        if (halfRead_) {
+            WindowPixels::blend(*screen, halfPixels_, halfWidth_, halfHeight_);
+            return;
+        }
     }
+    if (!whole_) {
+        whole_.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!whole_) return;
+        SDL_SetTextureBlendMode(whole_.get(), SDL_BLENDMODE_BLEND);
+        wholeMade_ = false;
+    }
+    if (!wholeMade_) {
+        SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, whole_.get());
+        SDL_RenderCopy(renderer_, half_.get(), nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, screen);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        wholeMade_ = true;
+    }
+    SDL_RenderCopy(renderer_, whole_.get(), nullptr, nullptr);
+}
+
+void ParticlePainter::makeField(const engine::DrawItem& item, const ArtTexture& art) {
     fieldOf_ = item.emitter;
     fieldTime_ = item.particleTime;
     fieldToScreen_ = item.toScreen;
+    halfRead_ = false;
+    wholeMade_ = false;
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, field_.get());
     // The field starts as the particles' colour, wholly clear: blending particles of that one colour
     // onto it leaves the colour as it is and gathers their alpha as blending onto the screen would.
@@ -193,15 +222,11 @@ void ParticlePainter::drawField(const engine::DrawItem& item, const ArtTexture& 
         SDL_SetTextureAlphaMod(art.texture, colourByte(alpha));
         fieldBlitter_.blit(art.texture, source, small, false, false);
     });
-    // Smooth to half the screen's size, then doubled: a third of the cost of one smooth stretch, and
-    // two-pixel steps no one sees in a mist.
+    // Smooth to half the screen's size, then doubled as it is laid (here or by WindowPixels): a third of
+    // the cost of one smooth stretch, and two-pixel steps no one sees in a mist.
     SDL_SetRenderTarget(renderer_, half_.get());
     SDL_RenderCopy(renderer_, field_.get(), nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, whole_.get());
-    SDL_RenderCopy(renderer_, half_.get(), nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, screen);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, whole_.get(), nullptr, nullptr);
 }
 
 }  // namespace frontend

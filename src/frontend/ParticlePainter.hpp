@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/render/DrawList.hpp"
 #include "frontend/ArtCatalogue.hpp"
@@ -15,7 +17,8 @@ namespace frontend {
 //
 // On SDL's software renderer a field of large soft particles of one colour (the rain's mist) is drawn
 // at a quarter of the screen's resolution into a texture of its own, stretched to the screen's size,
-// then laid over the screen once: the same picture, for a sixteenth of the blending.
+// then laid over the screen once: the same picture, for a sixteenth of the blending. Drawing to its
+// window, WindowPixels lays it.
 class ParticlePainter {
   public:
     ParticlePainter(SDL_Renderer* renderer, ArtCatalogue& art, bool software)
@@ -41,6 +44,7 @@ class ParticlePainter {
     // Each living particle's quad on the screen and its alpha, oldest first.
     void eachParticle(const engine::DrawItem& item, const Visit& visit) const;
     void drawField(const engine::DrawItem& item, const ArtTexture& art);
+    void makeField(const engine::DrawItem& item, const ArtTexture& art);
     void drawAtSteps(const engine::DrawItem& item, const QuadBlitter& blitter);
     [[nodiscard]] bool fieldReady(int width, int height);
 
@@ -53,10 +57,17 @@ class ParticlePainter {
     TexturePtr whole_;
     int fieldWidth_ = 0;
     int fieldHeight_ = 0;
+    int halfWidth_ = 0;
+    int halfHeight_ = 0;
     // What the field holds: which emitter, at which moment, seen through which map.
     const engine::ParticleEmitter* fieldOf_ = nullptr;
     double fieldTime_ = 0.0;
     engine::Affine2 fieldToScreen_;
+    // The field at half the screen's size as read back for the window (see WindowPixels), and whether
+    // the field is read, or stretched into `whole_`, since it was made.
+    std::vector<uint32_t> halfPixels_;
+    bool halfRead_ = false;
+    bool wholeMade_ = false;
 };
 
 }  // namespace frontend

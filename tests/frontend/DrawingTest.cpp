@@ -26,6 +26,7 @@
 #include "frontend/PixelProbe.hpp"
 #include "frontend/QuadBlitter.hpp"
 #include "frontend/Snapshot.hpp"
+#include "frontend/TestMist.hpp"
 #include "support/EngineHarness.hpp"
 
 namespace {
@@ -311,16 +312,7 @@ TEST(Drawing, AFrameDrawnPartlyFromTheLayerIsTheFrameDrawnWhole) {
 // A mist of large soft puffs is drawn as one field at a quarter of the resolution on the software
 // renderer; it looks as the puffs drawn one by one do.
 TEST(Drawing, AMistDrawnAsOneFieldLooksLikeItsPuffsDrawnOneByOne) {
-    EngineHarness h([](engine::Scene& s) {
-        auto& mist = s.createObject("Fog").addComponent<engine::ParticleEmitter>();
-        mist.sprite = "Fog";
-        mist.startColor = engine::Color::rgb(225, 232, 244, 110);
-        mist.area = {14, 8};
-        mist.size = 3.5F;
-        mist.ratePerSecond = 8;
-        mist.lifetime = 6;
-        mist.speed = 0.5F;
-    });
+    EngineHarness h([](engine::Scene& s) { testing_support::addMist(s); });
     h.seconds(5.0);
     const engine::DrawList list = engine::DrawList::build(*h.engine);
     const engine::DrawItem& fog = list.world.front();

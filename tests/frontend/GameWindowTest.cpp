@@ -6,11 +6,14 @@
 #include <string>
 
 #include "engine/render/DrawList.hpp"
+#include "engine/render/ParticleEmitter.hpp"
 #include "engine/services/Log.hpp"
 #include "frontend/GameWindow.hpp"
 #include "frontend/PictureDiff.hpp"
 #include "frontend/PixelProbe.hpp"
 #include "frontend/Snapshot.hpp"
+#include "frontend/TestMist.hpp"
+#include "support/EngineHarness.hpp"
 
 namespace {
 
@@ -136,6 +139,33 @@ TEST(GameWindow, TheNightLightOnTheWindowIsTheOneARendererDraws) {
     const testing_support::Rgb8 under = testing_support::pixel(screen, 310, 130);
     EXPECT_LT(far.g, 100);
     EXPECT_GT(under.g, far.g + 20);
+}
+
+// The rain's mist laid over the window's pixels is the mist the renderer's own blending copy lays.
+TEST(GameWindow, TheMistOnTheWindowIsTheOneARendererDraws) {
+    Window w;
+    ASSERT_NE(w.window, nullptr);
+    testing_support::EngineHarness h([](engine::Scene& s) { testing_support::addMist(s); });
+    h.seconds(5.0);
+    Outcome shown = Outcome::Preparing;
+    for (int turn = 0; turn < 10; ++turn) {
+        h.frames(1);
+        w.window->nextFrame().rebuild(*h.engine);
+        w.window->nextFrame().background = engine::Color::rgb(120, 180, 90);
+        shown = w.window->show();
+    }
+    ASSERT_EQ(shown, Outcome::Presented);
+    // A fifth of a second on, the field is made anew for the frame shown.
+    h.seconds(0.2);
+    engine::DrawList list = engine::DrawList::build(*h.engine);
+    list.background = engine::Color::rgb(120, 180, 90);
+    w.window->nextFrame() = list;
+    ASSERT_EQ(w.window->show(), Outcome::Presented);
+    const frontend::SurfacePtr expected = frontend::Snapshot::render(list, 640, 400, w.log);
+    SDL_Surface* screen = SDL_GetWindowSurface(w.window->handle());
+    const frontend::PictureDifference d = frontend::PictureDiff::compare(screen, expected.get(), 4);
+    EXPECT_EQ(d.differentPixels, 0) << "largest difference " << d.largestDelta;
+    EXPECT_GT(testing_support::countOther(screen, {120, 180, 90}, 0, 0, 640, 400), 50000);
 }
 
 // A scene that follows another shows its own picture only, however much of the first one the
