@@ -8,6 +8,7 @@
 
 #include "engine/render/DrawList.hpp"
 #include "engine/render/ParticleEmitter.hpp"
+#include "engine/render/SceneLight.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -57,6 +58,8 @@ void buildScene(engine::Scene& s) {
     auto& rain = s.createObject("Rain").addComponent<engine::ParticleEmitter>();
     rain.sprite = "Rain";
     rain.sortingOrder = 1;
+    s.createObject("Sun").addComponent<engine::SceneLight>().global = true;
+    s.createObject("Lamp").addComponent<engine::SceneLight>().range = 2.0F;
 }
 
 std::vector<std::string> spritesOf(const std::vector<engine::DrawItem>& items) {
@@ -109,6 +112,10 @@ TEST(DrawList, AnythingThatChangesThePictureMakesTheListDiffer) {
         {"a hidden thing", [](engine::Scene& s) { s.find("Front")->setActive(false); }},
         {"a shown thing", [](engine::Scene& s) { s.find("Hidden", true)->setActive(true); }},
         {"a text", [](engine::Scene& s) { s.find("Label")->getComponent<engine::Text>()->text = "3001"; }},
+        {"a fading sun",
+         [](engine::Scene& s) { s.find("Sun")->getComponent<engine::SceneLight>()->intensity = 0.98F; }},
+        {"a dimmed lamp",
+         [](engine::Scene& s) { s.find("Lamp")->getComponent<engine::SceneLight>()->intensity = 0.5F; }},
         {"a filled bar",
          [](engine::Scene& s) {
              auto* image = s.find("Label")->getComponent<engine::Image>();
