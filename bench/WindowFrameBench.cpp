@@ -98,6 +98,7 @@ void frameOfTheFarm(benchmark::State& state, Scene scene) {
     engine::Transform& view = game.engine().mainCamera()->transform();
     size_t allocations = 0;
     size_t drawn = 0;
+    double fromLayer = 0.0;
     float step = 0.02F;
     for (auto _ : state) {
         if (scene == Scene::ViewMoving) {
@@ -109,11 +110,15 @@ void frameOfTheFarm(benchmark::State& state, Scene scene) {
         bench_support::HeapCount::start();
         drawn += showFrame(game, *window) ? 1 : 0;
         allocations += bench_support::HeapCount::stop();
+        fromLayer += static_cast<double>(window->renderer().stepsFromLayer()) /
+                     static_cast<double>(frontend::FrameRenderer::stepCount(window->nextFrame()));
     }
     const double frames = static_cast<double>(state.iterations());
     state.SetLabel(window->rendererName());
     state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
     state.counters["drawn"] = static_cast<double>(drawn) / frames;
+    // The share of the frame's steps copied from the renderer's layer rather than drawn.
+    state.counters["from_layer"] = fromLayer / frames;
     state.counters["items"] =
         static_cast<double>(window->nextFrame().world.size() + window->nextFrame().overlay.size());
     state.counters["peak_MB"] = bench_support::HeapCount::peakResidentMegabytes();
