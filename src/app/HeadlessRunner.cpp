@@ -192,9 +192,13 @@ std::optional<std::string> HeadlessRunner::pointerCommand(const ScriptCommand& c
         feed(pressAt, 1 + held);
         return std::nullopt;
     }
-    // drag: press on the first target, move across each following one, release on the last.
+    // drag: press on the first target, move across each following one, release on the last; each leg
+    // takes its frames (a slow drag names them after the targets).
+    const int legFrames = PlayScript::dragFrames(c.args);
+    const int framesPerLeg = legFrames > 0 ? legFrames : kFramesPerLeg;
+    const size_t targets = legFrames > 0 ? c.args.size() - 2 : c.args.size();
     feed(pressAt, 1);
-    for (size_t i = 1; i < c.args.size() && running(); ++i) {
+    for (size_t i = 1; i < targets && running(); ++i) {
         engine::Vec2 to;
         // Targets are looked up as the drag reaches them, since the drag itself may change the farm.
         if (auto problem = place(c.args[i], to)) {
@@ -202,8 +206,9 @@ std::optional<std::string> HeadlessRunner::pointerCommand(const ScriptCommand& c
             return problem;
         }
         const engine::Vec2 from = pointer_;
-        for (int step = 1; step <= kFramesPerLeg; ++step) {
-            pointer_ = engine::Vec2::lerp(from, to, static_cast<float>(step) / kFramesPerLeg);
+        for (int step = 1; step <= framesPerLeg; ++step) {
+            pointer_ =
+                engine::Vec2::lerp(from, to, static_cast<float>(step) / static_cast<float>(framesPerLeg));
             feed(moveTo(pointer_), 1);
         }
     }

@@ -84,6 +84,14 @@ std::string checkArguments(const ScriptCommand& c) {
             }
             return "clock needs +DURATION or -DURATION (s, m, h or d: +90s, -3h) or \"YYYY-MM-DD HH:MM:SS\"";
         }
+    } else if (c.name == "drag") {
+        const bool timed = a.size() >= 2 && a[a.size() - 2] == "frames";
+        int n = 0;
+        if (timed &&
+            (!ScriptValues::wholeNumber(a.back(), n) || n < 1 || n > ScriptValues::kMaxFrames)) {
+            return "drag ... frames needs a whole number of frames a leg, from 1 to a day's";
+        }
+        if (timed && a.size() < 4) return "drag needs two targets before frames";
     } else if (c.name == "hold") {
         if (std::string problem =
                 checkFrames("hold", a[1], "hold needs a target and a whole number of frames");
@@ -129,12 +137,23 @@ std::string followClock(const ScriptCommand& c, int64_t& now) {
     } else if ((c.name == "frames" && ScriptValues::wholeNumber(c.args[0], frames)) ||
                (c.name == "hold" && ScriptValues::wholeNumber(c.args[1], frames))) {
         now += frames / 60 + 1;
+    } else if (c.name == "drag" && PlayScript::dragFrames(c.args) > 0) {
+        // A slow drag: each leg between its targets takes its frames.
+        const auto legs = static_cast<int64_t>(c.args.size()) - 3;
+        now += static_cast<int64_t>(PlayScript::dragFrames(c.args)) * legs / 60 + 1;
     }
     if (now > last) return c.name + ": the clock would pass the year 9999";
     return {};
 }
 
 }  // namespace
+
+int PlayScript::dragFrames(const std::vector<std::string>& args) {
+    int n = 0;
+    if (args.size() < 4 || args[args.size() - 2] != "frames" || !ScriptValues::wholeNumber(args.back(), n))
+        return 0;
+    return n;
+}
 
 bool PlayScript::split(const std::string& line, std::vector<std::string>& words, std::string& error) {
     words.clear();

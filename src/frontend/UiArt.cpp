@@ -7,6 +7,7 @@
 
 #include "frontend/ArtBook.hpp"
 #include "frontend/BuildingKit.hpp"
+#include "frontend/ShopArt.hpp"
 
 namespace frontend {
 namespace {
@@ -418,6 +419,7 @@ void UiArt::addTo(ArtBook& book) {
     book.contain("ui:Video", 1.0, [](const Sketch& s) { s.emojiIcon("🎬"); });
     book.contain("ui:Share", 1.0, [](const Sketch& s) { s.emojiIcon("📣"); });
     book.contain("Trough", 1.6, trough);
+    ShopArt::addTo(book);
 }
 
 }  // namespace frontend

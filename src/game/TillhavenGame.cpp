@@ -28,6 +28,7 @@
 #include "game/inspect/PlayCommand.hpp"
 #include "game/inspect/ProductionState.hpp"
 #include "game/inspect/ServicesState.hpp"
+#include "game/inspect/ShopState.hpp"
 #include "game/inspect/SkyState.hpp"
 #include "game/persistence/LoadGame.hpp"
 #include "game/persistence/SaveGame.hpp"
@@ -35,6 +36,7 @@
 #include "game/scenes/FireworkTemplates.hpp"
 #include "game/scenes/ItemTemplates.hpp"
 #include "game/scenes/LobbySceneBuilder.hpp"
+#include "game/scenes/ShopTemplates.hpp"
 #include "game/scenes/SplashSceneBuilder.hpp"
 #include "game/services/DesktopHost.hpp"
 #include "game/services/HostBridge.hpp"
@@ -102,6 +104,7 @@ void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspecti
     defineSounds(engine.audio());
     ItemTemplates::Register(engine);
     FireworkTemplates::Register(engine);
+    ShopTemplates::Register(engine);
     defineSheets(engine.sprites());
     FarmTargets::Install(engine, inspection);
     FarmState::Install(engine, inspection);
@@ -109,6 +112,7 @@ void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspecti
     PenState::Install(engine, inspection);
     MachineState::Install(engine, inspection);
     EconomyState::Install(engine, inspection);
+    ShopState::Install(inspection);
     SkyState::Install(inspection);
     PlayCommand::Install(inspection);
     OrchardState::Install(engine, inspection);

@@ -144,6 +144,17 @@ std::vector<ContactArea*> Physics2D::overlapPointAll(Vec2 world) const {
     return hits;
 }
 
+std::vector<ContactArea*> Physics2D::overlapAreaAll(const ContactArea& area) const {
+    std::vector<ContactArea*> hits;
+    if (!area.participates()) return hits;
+    const Rect bounds = area.worldBounds();
+    for (ContactArea* other : areas_) {
+        if (&other->gameObject() == &area.gameObject() || !other->participates()) continue;
+        if (bounds.overlaps(other->worldBounds()) && area.overlaps(*other)) hits.push_back(other);
+    }
+    return hits;
+}
+
 ContactArea* Physics2D::overlapPoint(Vec2 world) const {
     ContactArea* best = nullptr;
     for (ContactArea* area : areas_) {

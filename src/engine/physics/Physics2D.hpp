@@ -36,6 +36,9 @@ public:
     // object's renderer, then nearer z, then the newer object).
     [[nodiscard]] ContactArea* overlapPoint(Vec2 world) const;
     [[nodiscard]] std::vector<ContactArea*> overlapPointAll(Vec2 world) const;
+    // The areas of other objects that overlap this one now, whether or not anything moves: what a
+    // thing about to be put down would stand on.
+    [[nodiscard]] std::vector<ContactArea*> overlapAreaAll(const ContactArea& area) const;
 
     [[nodiscard]] size_t areaCount() const { return areas_.size(); }
     [[nodiscard]] size_t contactCount() const { return contacts_.size(); }

@@ -80,8 +80,8 @@ void BreedManager::start() {
     ui = UiControl::Instance();
 }
 
-void BreedManager::onMouseUp() {
-    if (!TouchGuard::StoresMayOpen(engine())) return;
+void BreedManager::onMouseUpAsButton() {
+    if (press_.OverUi(engine()) || !TouchGuard::StoresMayOpen(engine())) return;
     if (ui != nullptr) ui->ShowIsStack("Breed");
     ShowBreedBoard();
 }

@@ -56,8 +56,8 @@ void CropManager::start() {
     gameScene = GameScene::Instance();
 }
 
-void CropManager::onMouseUp() {
-    if (!TouchGuard::StoresMayOpen(engine())) return;
+void CropManager::onMouseUpAsButton() {
+    if (press_.OverUi(engine()) || !TouchGuard::StoresMayOpen(engine())) return;
     if (ui != nullptr) ui->ShowIsStack("Crop");
     ShowBroadFoodStorage();
 }

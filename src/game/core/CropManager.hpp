@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/core/StoreCounter.hpp"
+#include "game/core/UiPress.hpp"
 #include "game/ui/Singleton.hpp"
 
 namespace game {
@@ -51,7 +52,12 @@ public:
 
     void start() override;
     void update() override { TotalFood(); }
-    void onMouseUp() override;
+    // A release over the silo after a press on it, not begun over the interface, opens its board.
+    void onMouseDown() override { press_.Pressed(engine()); }
+    void onMouseUpAsButton() override;
+
+  private:
+    UiPress press_;
 };
 
 }  // namespace game

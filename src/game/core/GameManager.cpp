@@ -11,6 +11,7 @@
 #include "game/farm/Plan.hpp"
 #include "game/farm/UiPlant.hpp"
 #include "game/shop/BuyItemManager.hpp"
+#include "game/shop/PopupShop.hpp"
 
 namespace game {
 
@@ -66,6 +67,7 @@ void GameManager::CheckLevel() {
     ExperiencedOverLevel();
     if (gameScene != nullptr) gameScene->RewardGame(level);
     if (uiplant != nullptr) uiplant->ShowItem(level);
+    if (PopupShop* shop = PopupShop::Instance()) shop->ItemBar(level);
 }
 
 void GameManager::ExperiencedOverLevel() { hasExperienced = NextThreshold(level, hasExperienced); }

@@ -61,6 +61,22 @@ struct ShopEntry {
         }
         return {};
     }
+    // The folder of the templates that the kind's carried copy is made from ("Chuong/" + "CowPen").
+    [[nodiscard]] constexpr std::string_view folder() const {
+        switch (tab) {
+            case ShopTab::Chuong:
+                return "Chuong/";
+            case ShopTab::Animal:
+                return "Animals/";
+            case ShopTab::Machine:
+                return "Machines/";
+            case ShopTab::Tree:
+                return "FruitTree/";
+            case ShopTab::TrangTri:
+                return "TrangTri/";
+        }
+        return {};
+    }
 };
 
 namespace shop_rows {
@@ -120,6 +136,13 @@ class ShopCatalogue {
     // The entries of one tab, in the order of its buttons.
     [[nodiscard]] static constexpr std::span<const Entry> OfTab(Tab tab) {
         return KindTable::Run(All(), &Entry::tab, tab);
+    }
+    // The template folder of a group tag's kinds; "" for another tag.
+    [[nodiscard]] static constexpr std::string_view FolderOfTag(std::string_view tag) {
+        for (const Entry& e : All()) {
+            if (e.tag() == tag) return e.folder();
+        }
+        return {};
     }
     // Where a kind counts in the shop's limit arrays. It is worked out while compiling, and a kind
     // without a limit does not compile, so the shop and the rewards name kinds, never raw indices.

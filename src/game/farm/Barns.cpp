@@ -15,6 +15,7 @@
 #include "game/farm/Plan.hpp"
 #include "game/persistence/SaveKeys.hpp"
 #include "game/persistence/StoreReader.hpp"
+#include "game/shop/Move.hpp"
 #include "game/ui/Utils.hpp"
 
 namespace game {
@@ -83,7 +84,8 @@ void Barns::onMouseDown() {
 }
 
 void Barns::onMouseUpAsButton() {
-    if (press_.OverUi(engine()) || TouchGuard::Busy() || TouchGuard::Locked()) return;
+    if (press_.OverUi(engine()) || TouchGuard::Busy() || TouchGuard::Locked() || Move::Ended(gameObject()))
+        return;
     const AnimalKind* kind = AnimalKinds::OfPen(objectName());
     if (kind == nullptr || breed == nullptr) return;
     if (game != nullptr && game->level < kind->penOpensAt) {

@@ -17,6 +17,7 @@
 #include "game/farm/Plan.hpp"
 #include "game/persistence/SaveKeys.hpp"
 #include "game/persistence/StoreReader.hpp"
+#include "game/shop/Move.hpp"
 #include "game/ui/Utils.hpp"
 
 namespace game {
@@ -35,7 +36,9 @@ engine::Vec2 Dat::Beside() const {
 }
 
 void Dat::onMouseUpAsButton() {
-    if (TouchGuard::OverUi(engine()) || TouchGuard::Busy() || TouchGuard::Locked()) return;
+    if (TouchGuard::OverUi(engine()) || TouchGuard::Busy() || TouchGuard::Locked() ||
+        Move::Ended(gameObject()))
+        return;
     if (plan == nullptr) return;
     if (!state) {
         plan->Dat(0, &gameObject(), 0, false, 0, Beside());

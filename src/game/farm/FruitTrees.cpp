@@ -13,22 +13,13 @@
 #include "game/persistence/PoolTable.hpp"
 #include "game/persistence/SaveKeys.hpp"
 #include "game/persistence/StoreReader.hpp"
-#include "game/scenes/FarmLayout.hpp"
+#include "game/shop/Move.hpp"
 
 namespace game {
 namespace {
 
 std::string startKey(size_t index) {
     return SaveKeys::Key(PoolTable::Of(PoolTable::Id::Trees).savePrefix, index, "timestart");
-}
-
-// Where the object stands on the farm, as the farm's drawing orders were made: with the farm where the
-// view starts. A dragged view moves the whole farm and changes no order.
-float heightOnFarm(const engine::GameObject& object) {
-    const engine::GameObject* farm = &object;
-    while (farm->parent() != nullptr)
-        farm = farm->parent();
-    return object.transform().position().y - farm->transform().position().y + FarmLayout::kFarmStart.y;
 }
 
 }  // namespace
@@ -56,20 +47,7 @@ void FruitTrees::start() {
     if (const FruitTreeKind* kind = Kind()) TimeEnd(kind->growthMinutes);
 }
 
-void FruitTrees::KeepOrder() {
-    engine::SpriteRenderer* renderer = spriteRender.get();
-    const float y = heightOnFarm(gameObject());
-    if (renderer == nullptr || (sorted_ && y == sortedAt_)) return;
-    sorted_ = true;
-    sortedAt_ = y;
-    renderer->sortingOrder = FarmLayout::OrderFor(y - renderer->size.y * 0.5F);
-    engine::GameObject* fruit = gameObject().child(0);
-    if (auto* picture = fruit != nullptr ? fruit->getComponent<engine::SpriteRenderer>() : nullptr)
-        picture->sortingOrder = renderer->sortingOrder + 1;
-}
-
 void FruitTrees::update() {
-    KeepOrder();
     const FruitTreeKind* kind = Kind();
     if (state || kind == nullptr) return;
     totalTime = engine::sat::mul(kind->growthMinutes, 60);
@@ -134,7 +112,8 @@ void FruitTrees::onMouseDown() {
 
 void FruitTrees::onMouseUpAsButton() {
     // An open popup locks the farm for trees as for plots and pens.
-    if (press_.OverUi(engine()) || TouchGuard::Busy() || TouchGuard::Locked()) return;
+    if (press_.OverUi(engine()) || TouchGuard::Busy() || TouchGuard::Locked() || Move::Ended(gameObject()))
+        return;
     if (state) {
         ThuHoach();
         return;

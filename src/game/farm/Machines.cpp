@@ -23,6 +23,7 @@
 #include "game/persistence/SaveKeys.hpp"
 #include "game/persistence/StoreReader.hpp"
 #include "game/shop/BuyItemManager.hpp"
+#include "game/shop/Move.hpp"
 #include "game/ui/Utils.hpp"
 
 namespace game {
@@ -327,7 +328,7 @@ void Machines::onMouseDown() {
 }
 
 void Machines::onMouseUpAsButton() {
-    if (press_.OverUi(engine()) || TouchGuard::Locked()) return;
+    if (press_.OverUi(engine()) || TouchGuard::Locked() || Move::Ended(gameObject())) return;
     // The open panel raises the busy flag; it does not stop the taps that collect this machine's tokens.
     if (TouchGuard::Busy() && !Shown()) return;
     Tap();

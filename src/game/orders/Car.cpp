@@ -108,7 +108,8 @@ void Car::LoadCar() {
     gameObject().transform().setLocalPosition(kStation);
 }
 
-void Car::onMouseUp() {
+void Car::onMouseUpAsButton() {
+    if (press_.OverUi(engine())) return;
     const UiControl* ui = UiControl::Instance();
     if (ui != nullptr && ui->isLockUI) return;
     if (goldVend <= 0) {

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vec3.hpp"
 #include "engine/time/Routine.hpp"
+#include "game/core/UiPress.hpp"
 #include "game/ui/Singleton.hpp"
 
 namespace engine {
@@ -59,7 +60,9 @@ public:
 
     void Awake() override;
     void start() override;
-    void onMouseUp() override;
+    // A release over the truck after a press on it, not begun over the interface.
+    void onMouseDown() override { press_.Pressed(engine()); }
+    void onMouseUpAsButton() override;
 
 private:
     void Show(int index);
@@ -69,6 +72,7 @@ private:
     void Collect();
 
     bool onTrip_ = false;
+    UiPress press_;
 };
 
 }  // namespace game

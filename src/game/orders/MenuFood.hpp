@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "game/core/UiPress.hpp"
 
 namespace engine {
 class Engine;
@@ -15,7 +16,14 @@ public:
     // reward board shows; then closes the action panel.
     static void OpenOrderBoard(engine::Engine& engine);
 
-    void onMouseUp() override { OpenOrderBoard(engine()); }
+    // A release over the object after a press on it, not begun over the interface.
+    void onMouseDown() override { press_.Pressed(engine()); }
+    void onMouseUpAsButton() override {
+        if (!press_.OverUi(engine())) OpenOrderBoard(engine());
+    }
+
+  private:
+    UiPress press_;
 };
 
 }  // namespace game

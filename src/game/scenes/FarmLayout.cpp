@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/GameObject.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/core/AnimalKinds.hpp"
 #include "game/core/ConstGame.hpp"
 
@@ -34,6 +36,22 @@ engine::Vec2 obstaclePlace(size_t index) {
     }};
     if (index < kPlaces.size()) return kPlaces[index];
     return grid(index - kPlaces.size(), {-26.0F, -16.0F}, {2.6F, 0}, 20);
+}
+
+// Moves the draw order of the object and of all it holds, shown or not, by the same steps.
+void shiftOrder(engine::GameObject& object, int steps) {
+    for (auto* r : object.getComponents<engine::SpriteRenderer>())
+        r->sortingOrder += steps;
+    for (engine::GameObject* child : object.children())
+        shiftOrder(*child, steps);
+}
+
+// The object's height in the farm's coordinates: above its topmost ancestor, the farm.
+float heightOnFarm(const engine::GameObject& object) {
+    const engine::GameObject* farm = &object;
+    while (farm->parent() != nullptr)
+        farm = farm->parent();
+    return object.transform().position().y - farm->transform().position().y;
 }
 
 }  // namespace
@@ -95,6 +113,24 @@ const std::vector<engine::Vec2>& FarmLayout::Landmarks() {
 
 int FarmLayout::OrderFor(float y, int lift) {
     return static_cast<int>(std::lround(-y * 10.0F)) + 400 + lift;
+}
+
+int FarmLayout::OrderOnFarm(float y, int lift) {
+    return OrderFor(y + kFarmStart.y, lift);
+}
+
+void FarmLayout::Resort(engine::GameObject& object) {
+    const auto* picture = object.getComponent<engine::SpriteRenderer>();
+    if (picture == nullptr) return;
+    const float foot = picture->size.y * 0.5F * object.transform().localScale().y;
+    const int order = OrderOnFarm(heightOnFarm(object) - foot);
+    if (order != picture->sortingOrder) shiftOrder(object, order - picture->sortingOrder);
+}
+
+void FarmLayout::Lift(engine::GameObject& object) {
+    const auto* picture = object.getComponent<engine::SpriteRenderer>();
+    if (picture != nullptr && picture->sortingOrder < kLifted)
+        shiftOrder(object, kLifted - picture->sortingOrder);
 }
 
 }  // namespace game

@@ -6,6 +6,10 @@
 #include "engine/math/Vec2.hpp"
 #include "game/persistence/PoolTable.hpp"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace game {
 
 // Where the farm's things stand. What the pools hold is the pool table's (PoolTable).
@@ -46,6 +50,15 @@ class FarmLayout {
 
     // Things lower on the map are drawn in front.
     [[nodiscard]] static int OrderFor(float y, int lift = 0);
+    // The same for a foot at height `y` in the farm's own coordinates, wherever the view has been
+    // dragged: the order the farm's objects were given where they were built.
+    [[nodiscard]] static int OrderOnFarm(float y, int lift = 0);
+    // Draws a farm object in front of what stands behind it from where it stands now (placed, moved
+    // or restored); what it holds (animals, crops, tokens, fruit) keeps its place in front of it.
+    static void Resort(engine::GameObject& object);
+    // Draws an object, and what it holds, over everything that stands on the farm: it is being carried.
+    static void Lift(engine::GameObject& object);
+    static constexpr int kLifted = 3000;
 };
 
 }  // namespace game

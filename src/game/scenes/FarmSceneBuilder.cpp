@@ -48,7 +48,7 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     managers.addComponent<GameManager>();
     managers.addComponent<UiControl>();
     managers.addComponent<SoundManager>();
-    managers.addComponent<BuyItemManager>();
+    auto& buy = managers.addComponent<BuyItemManager>();
 
     const FarmWorldBuilder::Built world = FarmWorldBuilder::Build(scene);
     world.barn->getComponent<BreedManager>()->totalStorage = kStartingBarnRoom;
@@ -70,8 +70,10 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
 
     // The restore runs after every other object of the farm has started.
     auto& load = scene.createObject("Load").addComponent<Load>();
-    for (const PoolTable::Row& row : PoolTable::All())
+    for (const PoolTable::Row& row : PoolTable::All()) {
         save.*row.field = load.*row.field = world.pool(row.id);
+        buy.pools[static_cast<size_t>(row.id)] = world.pool(row.id);
+    }
     save.car = load.car = world.truck;
     PopupReward::isShowReward = false;
 }

@@ -15,6 +15,7 @@
 #include "game/scenes/EventsUiBuilder.hpp"
 #include "game/scenes/FreeCoinBuilder.hpp"
 #include "game/scenes/OrdersUiBuilder.hpp"
+#include "game/scenes/ShopUiBuilder.hpp"
 #include "game/scenes/StoresUiBuilder.hpp"
 #include "game/scenes/SystemPopupsBuilder.hpp"
 #include "game/scenes/UiBuilder.hpp"
@@ -23,6 +24,7 @@
 #include "game/services/PopupExitGame.hpp"
 #include "game/services/PopupFreeCoin.hpp"
 #include "game/services/PopupNotifiSystem.hpp"
+#include "game/shop/PopupShop.hpp"
 
 namespace game {
 namespace {
@@ -57,6 +59,7 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     controller.txtNotifiSystem = notice;
 
     engine::GameObject& popups = ui.canvas("PopupCanvas", 20);
+    controller.popupShop = &ShopUiBuilder::Shop(ui, popups);
     controller.popupOrder = OrdersUiBuilder::OrderBoard(ui, popups);
     controller.popupBoardFoodItemStorage = &StoresUiBuilder::BarnBoard(ui, popups);
     controller.popupBoardFoodPlantStorage = &StoresUiBuilder::SiloBoard(ui, popups);

@@ -12,6 +12,7 @@
 #include "game/persistence/PoolTable.hpp"
 #include "game/scenes/FarmLayout.hpp"
 #include "game/scenes/ObstaclesBuilder.hpp"
+#include "game/scenes/PlacementBuilder.hpp"
 #include "game/scenes/PlotsBuilder.hpp"
 #include "game/scenes/PoolLooks.hpp"
 #include "game/scenes/ProductionBuilder.hpp"
@@ -96,6 +97,7 @@ FarmWorldBuilder::Built FarmWorldBuilder::Build(engine::Scene& scene) {
     b.silo->addComponent<CropManager>();
     b.orderBoard = &world.thing(&farm, "OrderBoard", FarmLayout::kOrderBoard, "OrderBoard", {1.7F, 1.6F});
     b.shop = &world.thing(&farm, "Shop", FarmLayout::kShop, "Shop", {3.2F, 3.0F});
+    PlacementBuilder::ShopBuilding(*b.shop);
     world.thing(&farm, "MainHouse", FarmLayout::kMainHouse, "MainHouse", {3.6F, 3.4F});
     b.truck = &world.thing(&farm, "Car", FarmLayout::kStation, "Car_1", {2.6F, 1.6F});
     b.truck->getComponent<engine::SpriteRenderer>()->sortingOrder = FarmLayout::OrderFor(-3.0F);
@@ -110,6 +112,7 @@ FarmWorldBuilder::Built FarmWorldBuilder::Build(engine::Scene& scene) {
         if (row.id == PoolTable::Id::Machines) ProductionBuilder::BuildMachines(pool);
         if (row.id == PoolTable::Id::Trees) TreesBuilder::Build(world, pool);
         if (row.id == PoolTable::Id::Obstacles) ObstaclesBuilder::Build(world, farm, pool);
+        PlacementBuilder::Build(pool, row.id);
     }
     return b;
 }

@@ -6,8 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Ref.hpp"
+#include "engine/math/Vec2.hpp"
 #include "game/core/ShopCatalogue.hpp"
+#include "game/persistence/PoolTable.hpp"
 #include "game/ui/Singleton.hpp"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace game {
 
@@ -37,6 +44,8 @@ class BuyItemManager final : public Singleton<BuyItemManager> {
     CropManager* crop = nullptr;
     BreedManager* breed = nullptr;
     GameScene* gameScene = nullptr;
+    // The farm's pools, set in the scene, in the pool table's order: where bought objects wait hidden.
+    std::array<engine::Ref<engine::GameObject>, 6> pools;
 
     // The six arrays: the field, its save key prefix (the key is the prefix and the index), its group
     // and whether it counts what is owned (else what is allowed). In the order the save writes them.
@@ -60,6 +69,21 @@ class BuyItemManager final : public Singleton<BuyItemManager> {
     // How many of a kind the player may own, and owns.
     [[nodiscard]] int32_t& Max(ShopLimit limit);
     [[nodiscard]] int32_t& Number(ShopLimit limit);
+
+    // Whether one more of the kind may be owned: its limit, for the kinds that have one.
+    [[nodiscard]] bool MayOwnMore(const ShopEntry& entry);
+    // The hidden object that placing one of the kind would show: the first hidden child of that name in
+    // its pool, or for an animal the next hidden animal of its pen (none while the pen is not on the
+    // farm). nullptr when none is left: the kind is sold out.
+    [[nodiscard]] engine::GameObject* HiddenTwin(std::string_view kind) const;
+    // The pen of the animal's kind, when it stands on the farm.
+    [[nodiscard]] engine::GameObject* PenOf(std::string_view animal) const;
+    [[nodiscard]] bool SoldOut(std::string_view kind) const;
+    // Pays for one placed object of the kind: its price leaves the gold and, for a kind with a limit,
+    // it is counted as owned. False, with nothing changed, when the gold or the limit does not allow it.
+    bool Pay(std::string_view kind);
+    // A world point in the farm's own coordinates, the pools' (the view may have been dragged).
+    [[nodiscard]] engine::Vec2 ToFarm(engine::Vec2 world) const;
 
     void ShowPanelBuyGold();
     void ShowPanelBuyRuby();

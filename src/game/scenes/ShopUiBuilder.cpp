@@ -1,0 +1,213 @@
+#include "game/scenes/ShopUiBuilder.hpp"
+
+#include <array>
+#include <cctype>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/EventTrigger.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollList.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/AnimalKinds.hpp"
+#include "game/core/FruitTreeKinds.hpp"
+#include "game/core/ShopCatalogue.hpp"
+#include "game/scenes/UiBuilder.hpp"
+#include "game/shop/BlockClick.hpp"
+#include "game/shop/BuyItem.hpp"
+#include "game/shop/MoveItem.hpp"
+#include "game/shop/PopupShop.hpp"
+
+namespace game {
+namespace {
+
+using Tab = ShopTab;
+
+constexpr engine::Vec2 kBoardSize{800.0F, 238.0F};
+constexpr engine::Vec2 kCard{112.0F, 150.0F};
+constexpr float kGap = 10.0F;
+constexpr float kPageInset = 18.0F;
+constexpr float kPageTop = 62.0F;
+
+struct TabLook {
+    Tab tab;
+    const char* button;
+    const char* label;
+    const char* icon;
+};
+constexpr std::array<TabLook, 5> kTabs{{
+    {Tab::Chuong, "btnChuong", "Pens", "icon:ChickenCoop"},
+    {Tab::Animal, "btnAnimal", "Animals", "icon:Chicken"},
+    {Tab::Machine, "btnMachine", "Machines", "icon:FeedMill"},
+    {Tab::Tree, "btnTree", "Trees", "AppleTree_3"},
+    {Tab::TrangTri, "btnTrangTri", "Decor", "icon:Sunflower"},
+}};
+
+engine::Ref<engine::Button>& tabField(PopupShop& shop, Tab tab) {
+    switch (tab) {
+        case Tab::Animal:
+            return shop.btnAnimal;
+        case Tab::Machine:
+            return shop.btnMachine;
+        case Tab::Tree:
+            return shop.btnTree;
+        case Tab::TrangTri:
+            return shop.btnTrangTri;
+        case Tab::Chuong:
+            break;
+    }
+    return shop.btnChuong;
+}
+
+std::vector<engine::Ref<engine::GameObject>>& buttonsField(PopupShop& shop, Tab tab) {
+    switch (tab) {
+        case Tab::Animal:
+            return shop.buttonAnimal;
+        case Tab::Machine:
+            return shop.buttonMayMoc;
+        case Tab::Tree:
+            return shop.buttonTree;
+        case Tab::TrangTri:
+            return shop.buttonTrangTri;
+        case Tab::Chuong:
+            break;
+    }
+    return shop.buttonChuong;
+}
+
+engine::Text& outlined(engine::Text& t) {
+    t.outline = true;
+    return t;
+}
+
+// The price: a coin and the number on a dark pill along the card's foot.
+void priceTag(UiBuilder& ui, engine::GameObject& card, int32_t price) {
+    engine::GameObject& tag =
+        ui.image(card, "Price", UiBox::at({0.5F, 0.0F}, {0, 7}, {92, 26}), "ui:Counter").gameObject();
+    ui.image(tag, "Coin", UiBox::at({0.0F, 0.5F}, {-6, 0}, {30, 30}), "icon:Gold");
+    outlined(ui.text(tag, "Value", UiBox::at({0.0F, 0.5F}, {24, 0}, {64, 24}), std::to_string(price), 17,
+                     engine::TextAlign::Centre, engine::Color::white(), true));
+}
+
+// The lock over a card sold from a later level.
+void lock(UiBuilder& ui, engine::GameObject& card, int32_t level) {
+    engine::Image& hide = ui.image(card, PopupShop::kHide, UiBox::centre({0, 0}, kCard), "ui:Locked");
+    hide.raycastTarget = true;
+    ui.image(hide.gameObject(), "Lock", UiBox::centre({0, 16}, {50, 50}), "icon:Lock");
+    outlined(ui.text(hide.gameObject(), "Level", UiBox::centre({0, -26}, {104, 24}),
+                     "Level " + std::to_string(level), 17, engine::TextAlign::Centre, UiBuilder::kCream,
+                     true));
+}
+
+}  // namespace
+
+std::string ShopUiBuilder::PictureOf(const ShopEntry& entry) {
+    if (entry.tab == Tab::Animal) return std::string(entry.kind) + "_Idle";
+    if (entry.tab == Tab::Tree) return std::string(entry.kind) + "_3";
+    return std::string(entry.kind);
+}
+
+std::string ShopUiBuilder::Label(std::string_view kind) {
+    std::string label;
+    for (size_t i = 0; i < kind.size(); ++i) {
+        const auto c = static_cast<unsigned char>(kind[i]);
+        if (i > 0 && std::isupper(c) != 0) label += ' ';
+        label += kind[i];
+    }
+    return label;
+}
+
+PopupShop& ShopUiBuilder::Shop(UiBuilder& ui, engine::GameObject& canvas) {
+    // The farm above the board stays in sight and reachable: that is where the cards are dragged to.
+    engine::GameObject& container = ui.popupContainer(canvas, "PopupShopContainer", false);
+    container.getComponent<engine::Image>()->color = engine::Color::rgb(0, 0, 0, 0);
+    engine::GameObject& board = ui.node(container, kBoard, UiBox::at({0.5F, 0.0F}, {0, 4}, kBoardSize));
+    board.addComponent<engine::Image>().sprite = "ui:Panel";
+    board.setActive(false);
+    auto& shop = board.addComponent<PopupShop>();
+    // A press on the board itself, between the cards, is no touch of the farm below.
+    const engine::Ref<BlockClick> blocker = board.addComponent<BlockClick>();
+    board.addComponent<engine::EventTrigger>().pointerDown.emplace_back(
+        [blocker](const engine::PointerEvent&) {
+            if (BlockClick* b = blocker.get()) b->OnPress();
+        });
+    outlined(ui.text(board, "Title", UiBox::at({1.0F, 1.0F}, {-64, -10}, {150, 40}), "Shop", 28,
+                     engine::TextAlign::Right, engine::Color::white(), true));
+    shop.btnQuit = ui.closeButton(board);
+    BuildTabs(ui, board, shop);
+    BuildPages(ui, board, shop);
+    return shop;
+}
+
+void ShopUiBuilder::BuildTabs(UiBuilder& ui, engine::GameObject& board, PopupShop& shop) {
+    for (size_t i = 0; i < kTabs.size(); ++i) {
+        const TabLook& look = kTabs[i];
+        const UiBox box = UiBox::centre({-322.0F + 124.0F * static_cast<float>(i), 90.0F}, {116, 44});
+        engine::Button& tab = ui.button(board, look.button, box, "ui:Tab");
+        ui.image(tab.gameObject(), "Icon", UiBox::at({0.0F, 0.5F}, {4, 0}, {36, 36}), look.icon);
+        engine::Text& label =
+            outlined(ui.text(tab.gameObject(), "Label", UiBox::at({1.0F, 0.5F}, {-4, 0}, {74, 30}),
+                             look.label, 15, engine::TextAlign::Centre, engine::Color::white(), true));
+        label.wrap = false;
+        tabField(shop, look.tab) = tab;
+    }
+}
+
+void ShopUiBuilder::BuildPages(UiBuilder& ui, engine::GameObject& board, PopupShop& shop) {
+    const UiBox pageBox = UiBox::at({0.5F, 1.0F}, {0, -kPageTop},
+                                    {kBoardSize.x - 2 * kPageInset, kBoardSize.y - kPageTop - kPageInset});
+    for (const TabLook& look : kTabs) {
+        const auto entries = ShopCatalogue::OfTab(look.tab);
+        engine::GameObject& page = ui.node(board, std::string("Page") + look.label, pageBox);
+        auto& list = page.addComponent<engine::ScrollList>();
+        list.horizontal = true;
+        list.vertical = false;
+        const float width = kGap + static_cast<float>(entries.size()) * (kCard.x + kGap);
+        engine::GameObject& content =
+            ui.node(page, "Content", UiBox::at({0.0F, 0.5F}, {0, 0}, {width, pageBox.size.y}));
+        list.content = content.getComponent<engine::RectTransform>();
+        for (size_t i = 0; i < entries.size(); ++i)
+            buttonsField(shop, look.tab).emplace_back(Card(ui, content, entries[i], i));
+        shop.arrScrollView[static_cast<size_t>(look.tab)] = page;
+        page.setActive(look.tab == Tab::Chuong);
+    }
+}
+
+engine::GameObject& ShopUiBuilder::Card(UiBuilder& ui, engine::GameObject& content, const ShopEntry& entry,
+                                        size_t index) {
+    const UiBox box =
+        UiBox::at({0.0F, 0.5F}, {kGap + static_cast<float>(index) * (kCard.x + kGap), 0}, kCard);
+    engine::GameObject& card = ui.node(content, std::string(entry.kind), box);
+    card.addComponent<engine::Image>().sprite = "ui:ShopCard";
+    card.setTag(std::string(entry.tag()));
+    card.addComponent<BuyItem>();
+    ui.text(card, "Name", UiBox::at({0.5F, 1.0F}, {0, -6}, {106, 22}), Label(entry.kind), 14,
+            engine::TextAlign::Centre, UiBuilder::kInk, true);
+    engine::Image& picture = ui.image(card, "Picture", UiBox::centre({0, 6}, {96, 76}), PictureOf(entry));
+    picture.preserveAspect = true;
+    // The picture comes to the front while the card is held, and back to its place when it is let go.
+    const engine::Ref<MoveItem> toggle = picture.gameObject().addComponent<MoveItem>();
+    auto& press = card.addComponent<engine::EventTrigger>();
+    const auto flip = [toggle](const engine::PointerEvent&) {
+        if (MoveItem* m = toggle.get()) m->OnPress();
+    };
+    press.pointerDown.emplace_back(flip);
+    press.pointerUp.emplace_back(flip);
+    priceTag(ui, card, entry.offer.price);
+    if (entry.group() != ShopGroup::None) {
+        engine::Text& number =
+            outlined(ui.text(card, PopupShop::kNumber, UiBox::at({1.0F, 1.0F}, {-4, -26}, {60, 22}), "0/0",
+                             17, engine::TextAlign::Right, engine::Color::white(), true));
+        number.gameObject().setActive(entry.offer.unlockLevel == 0);
+    }
+    engine::GameObject& soldOut =
+        ui.image(card, PopupShop::kSoldOut, UiBox::centre({0, 4}, {118, 40}), "ui:SoldOut").gameObject();
+    outlined(ui.text(soldOut, "Label", UiBox::centre({0, 0}, {110, 30}), "Sold out", 18,
+                     engine::TextAlign::Centre, engine::Color::white(), true));
+    soldOut.setActive(false);
+    if (entry.offer.unlockLevel > 0) lock(ui, card, entry.offer.unlockLevel);
+    return card;
+}
+
+}  // namespace game

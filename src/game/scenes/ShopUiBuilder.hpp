@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class PopupShop;
+struct ShopEntry;
+class UiBuilder;
+
+// The shop: a wooden board along the bottom of the screen with the five tabs in its top band and one
+// sideways-scrolling page of item cards a tab. The farm stays in sight above it, where the cards are
+// dragged to.
+class ShopUiBuilder {
+  public:
+    static constexpr const char* kBoard = "PopupShop";
+
+    static PopupShop& Shop(UiBuilder& ui, engine::GameObject& canvas);
+    // The picture a card shows of its kind (the grown tree, the idle animal, the building).
+    [[nodiscard]] static std::string PictureOf(const ShopEntry& entry);
+    // The kind's name as a card writes it ("ChickenCoop" → "Chicken Coop").
+    [[nodiscard]] static std::string Label(std::string_view kind);
+
+  private:
+    static void BuildTabs(UiBuilder& ui, engine::GameObject& board, PopupShop& shop);
+    static void BuildPages(UiBuilder& ui, engine::GameObject& board, PopupShop& shop);
+    static engine::GameObject& Card(UiBuilder& ui, engine::GameObject& content, const ShopEntry& entry,
+                                    size_t index);
+};
+
+}  // namespace game

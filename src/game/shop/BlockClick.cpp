@@ -1,0 +1,29 @@
+#include "game/shop/BlockClick.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/input/Input.hpp"
+#include "game/core/UiControl.hpp"
+
+namespace game {
+
+void BlockClick::start() {
+    ui = UiControl::Instance();
+}
+
+void BlockClick::OnPress() {
+    if (ui == nullptr) ui = UiControl::Instance();
+    ++count;
+    if (ui == nullptr) return;
+    if (count == 1) {
+        ui->isCheckUI = true;
+    } else {
+        count = 0;
+        ui->isCheckUI = false;
+    }
+}
+
+void BlockClick::update() {
+    if (ui != nullptr && engine().input().pointerUp()) ui->isCheckUI = false;
+}
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#include "game/shop/CarriedCopy.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/physics/ContactArea.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/Screen.hpp"
+#include "engine/scene/TemplateRegistry.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "game/core/GameScene.hpp"
+#include "game/core/TouchGuard.hpp"
+#include "game/core/UiControl.hpp"
+#include "game/shop/BuyItemManager.hpp"
+
+namespace game {
+namespace {
+
+void setBusy(bool busy) {
+    if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = busy;
+}
+
+}  // namespace
+
+void CarriedCopy::awake() {
+    current_ = this;
+    setBusy(true);
+}
+
+void CarriedCopy::start() {
+    buy = BuyItemManager::Instance();
+    animator = gameObject().getComponent<engine::Animator>();
+    state = true;
+    Follow();
+}
+
+void CarriedCopy::onDestroy() {
+    if (current_.get() == this) current_.reset();
+}
+
+engine::ContactArea* CarriedCopy::Area() const {
+    return gameObject().getComponent<engine::ContactArea>();
+}
+
+engine::Vec2 CarriedCopy::OnFarm() const {
+    const engine::Vec2 at = transform().position().xy();
+    return buy != nullptr ? buy->ToFarm(at) : at;
+}
+
+void CarriedCopy::Notice(const std::string& text) const {
+    if (GameScene* scene = GameScene::Instance()) scene->ShowNotifiSystem(text);
+}
+
+void CarriedCopy::Celebrate(const engine::GameObject& placed) const {
+    engine::GameObject* show = engine().templates().instantiate(kPlacedEffect, placed.transform().position());
+    if (show == nullptr) return;
+    engine::TweenManager& tweens = engine().tweens();
+    // The coin that floats off fades on its way.
+    if (engine::GameObject* coin = show->findChild("Coin")) {
+        if (auto* picture = coin->getComponent<engine::SpriteRenderer>()) tweens.fade(*picture, 0.0F, 1.0);
+    }
+    tweens.delayedCall(show, kPlacedSeconds, [ref = engine::Ref<engine::GameObject>(show)] {
+        if (engine::GameObject* o = ref.get()) o->destroy();
+    });
+}
+
+void CarriedCopy::Follow() {
+    const engine::Camera* camera = engine().mainCamera();
+    if (camera == nullptr) return;
+    const engine::Vec2 finger = camera->screenToWorld(engine().input().pointerPosition(), engine().screen());
+    transform().setPosition({finger.x, finger.y, transform().position().z});
+}
+
+void CarriedCopy::update() {
+    if (!state) return;
+    Follow();
+    const bool blocked = Blocked();
+    if (auto* picture = gameObject().getComponent<engine::SpriteRenderer>())
+        picture->color.a = blocked ? kHalfShown : 1.0F;
+    if (!engine().input().pointerUp() && engine().input().pointerHeld()) return;
+    isMouseUp = true;
+    // Let go over the interface, the copy never reached the farm.
+    if (TouchGuard::OverUi(engine()) || !Drop()) Refused();
+    End();
+}
+
+void CarriedCopy::End() {
+    state = false;
+    setBusy(false);
+    gameObject().destroy();
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/math/Vec2.hpp"
+
+namespace engine {
+class Animator;
+class ContactArea;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class BuyItemManager;
+
+// A bought object on its way to the farm: the copy follows the finger, half shown where it may not be
+// put down, and is put down where the finger lifts. Putting it down shows its hidden twin there and
+// pays for it; a refused drop removes the copy and costs nothing. While it is carried the farm is
+// busy, so nothing else answers the finger and the view stays still.
+class CarriedCopy : public engine::Component {
+  public:
+    BuyItemManager* buy = nullptr;
+    engine::Ref<engine::Animator> animator;
+    // The copy follows the finger.
+    bool state = false;
+    // The finger has been lifted.
+    bool isMouseUp = false;
+
+    // The copy being carried, if there is one.
+    [[nodiscard]] static CarriedCopy* Current() { return current_.get(); }
+    // Where the copy may not be put down now.
+    [[nodiscard]] virtual bool Blocked() const = 0;
+    // The copy's place in the farm's own coordinates.
+    [[nodiscard]] engine::Vec2 OnFarm() const;
+
+    static constexpr float kHalfShown = 0.5F;
+    static constexpr const char* kPlacedEffect = "Shop/Placed";
+    // How long the show over something just put down lasts.
+    static constexpr double kPlacedSeconds = 2.4;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+  protected:
+    // Puts the copy down where it is; false when it may not be put down there.
+    virtual bool Drop() = 0;
+    // Tells the player why the copy went back.
+    virtual void Refused() const = 0;
+    [[nodiscard]] engine::ContactArea* Area() const;
+    // Shows the farm a short notice.
+    void Notice(const std::string& text) const;
+    // The little show over something just put down.
+    void Celebrate(const engine::GameObject& placed) const;
+
+  private:
+    void Follow();
+    void End();
+
+    static inline engine::Ref<CarriedCopy> current_;
+};
+
+}  // namespace game

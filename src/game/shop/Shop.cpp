@@ -1,0 +1,15 @@
+#include "game/shop/Shop.hpp"
+
+#include "game/core/GameScene.hpp"
+#include "game/core/TouchGuard.hpp"
+
+namespace game {
+
+void Shop::onMouseDown() {
+    // Another popup's lock is left to the farm screen, which then opens nothing but may still close
+    // the shop itself.
+    if (TouchGuard::OverUi(engine()) || TouchGuard::RewardShowing()) return;
+    if (GameScene* scene = GameScene::Instance()) scene->ShowShop();
+}
+
+}  // namespace game

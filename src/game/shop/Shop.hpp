@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+
+namespace game {
+
+// The shop building on the farm: a press on it opens the shop, or closes it when it is open.
+class Shop final : public engine::Component {
+  public:
+    void onMouseDown() override;
+};
+
+}  // namespace game
