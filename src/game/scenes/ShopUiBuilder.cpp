@@ -148,7 +148,7 @@ void ShopUiBuilder::BuildTabs(UiBuilder& ui, engine::GameObject& board, PopupSho
         ui.image(tab.gameObject(), "Icon", UiBox::at({0.0F, 0.5F}, {4, 0}, {36, 36}), look.icon);
         engine::Text& label =
             outlined(ui.text(tab.gameObject(), "Label", UiBox::at({1.0F, 0.5F}, {-4, 0}, {74, 30}),
-                             look.label, 15, engine::TextAlign::Centre, engine::Color::white(), true));
+                             look.label, 14, engine::TextAlign::Centre, engine::Color::white(), true));
         label.wrap = false;
         tabField(shop, look.tab) = tab;
     }
@@ -182,8 +182,10 @@ engine::GameObject& ShopUiBuilder::Card(UiBuilder& ui, engine::GameObject& conte
     card.addComponent<engine::Image>().sprite = "ui:ShopCard";
     card.setTag(std::string(entry.tag()));
     card.addComponent<BuyItem>();
-    ui.text(card, "Name", UiBox::at({0.5F, 1.0F}, {0, -6}, {106, 22}), Label(entry.kind), 14,
-            engine::TextAlign::Centre, UiBuilder::kInk, true);
+    // One line, however long the name: two would climb over the card's top.
+    ui.text(card, "Name", UiBox::at({0.5F, 1.0F}, {0, -6}, {106, 22}), Label(entry.kind), 13,
+            engine::TextAlign::Centre, UiBuilder::kInk, true)
+        .wrap = false;
     engine::Image& picture = ui.image(card, "Picture", UiBox::centre({0, 6}, {96, 76}), PictureOf(entry));
     picture.preserveAspect = true;
     // The picture comes to the front while the card is held, and back to its place when it is let go.
