@@ -79,6 +79,9 @@ TEST_F(Runner, TapsGoThroughThePointerToControlsAndObjects) {
                    "expect meadow.stones[1].drags == 2\n"
                    "drag screen:10,10 stone:0 stone:1\n"
                    "expect meadow.stones[0].downs == 2\n"
+                   // A slow drag holds for its frames a leg.
+                   "drag stone:1 @5,4 frames 30\n"
+                   "expect meadow.stones[1].drags == 32\n"
                    "key back\n"
                    "expect meadow.backs == 1\n"
                    "greet\n"
@@ -206,6 +209,11 @@ TEST_F(Runner, ScriptsThatCannotBeParsedStopBeforeAnythingRuns) {
          "quotes)"},
         {"expect reward.lines[0] == \"Gold: 2000\n", "meadow.play:1: a text in double quotes is not closed"},
         {"drag ui:btnHello\n", "meadow.play:1: drag takes 2 or more arguments, not 1"},
+        {"drag ui:btnHello frames 10\n", "meadow.play:1: drag needs two targets before frames"},
+        {"drag stone:0 stone:1 frames 0\n",
+         "meadow.play:1: drag ... frames needs a whole number of frames a leg, from 1 to a day's"},
+        {"drag stone:0 stone:1 frames 5184001\n",
+         "meadow.play:1: drag ... frames needs a whole number of frames a leg, from 1 to a day's"},
         {"tap\n", "meadow.play:1: tap takes 1 argument, not 0"},
         {"key home\n", "meadow.play:1: key knows only back"},
         {"greet a b\n", "meadow.play:1: greet takes 0 to 1 arguments, not 2"},
