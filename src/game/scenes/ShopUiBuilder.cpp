@@ -16,7 +16,6 @@
 #include "game/scenes/UiBuilder.hpp"
 #include "game/shop/BlockClick.hpp"
 #include "game/shop/BuyItem.hpp"
-#include "game/shop/MoveItem.hpp"
 #include "game/shop/PopupShop.hpp"
 
 namespace game {
@@ -188,14 +187,6 @@ engine::GameObject& ShopUiBuilder::Card(UiBuilder& ui, engine::GameObject& conte
         .wrap = false;
     engine::Image& picture = ui.image(card, "Picture", UiBox::centre({0, 6}, {96, 76}), PictureOf(entry));
     picture.preserveAspect = true;
-    // The picture comes to the front while the card is held, and back to its place when it is let go.
-    const engine::Ref<MoveItem> toggle = picture.gameObject().addComponent<MoveItem>();
-    auto& press = card.addComponent<engine::EventTrigger>();
-    const auto flip = [toggle](const engine::PointerEvent&) {
-        if (MoveItem* m = toggle.get()) m->OnPress();
-    };
-    press.pointerDown.emplace_back(flip);
-    press.pointerUp.emplace_back(flip);
     priceTag(ui, card, entry.offer.price);
     if (entry.group() != ShopGroup::None) {
         engine::Text& number =

@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Screen.hpp"
+#include "engine/scene/Scene.hpp"
 #include "engine/scene/TemplateRegistry.hpp"
 #include "game/orders/PopupReward.hpp"
 #include "game/scenes/FarmLayout.hpp"
@@ -131,19 +132,23 @@ TEST(SmallControls, ThePlacedShowRevealsItsSparklesOneByOneAndWaitsWhileTheFarmI
     EXPECT_NEAR(coin->transform().localPosition().y - y, 2.5F, 0.05F);
 }
 
-TEST(SmallControls, ACardsPictureComesToTheFrontWhileHeldAndBackWhenLetGo) {
+TEST(SmallControls, MoveItemBringsItsObjectToTheFrontAtOnePressAndBackToItsStartAtTheNext) {
     ShopFixture f("toggle");
-    f.openShop();
-    engine::GameObject* picture = f.shop().ButtonOf("Patch")->findChild("Picture");
-    auto* toggle = picture->getComponent<game::MoveItem>();
-    const engine::Vec3 start = picture->transform().localPosition();
-    f.press("ui:PopupShop/Patch");
-    EXPECT_EQ(toggle->pressed, 1);
-    EXPECT_EQ(picture->siblingIndex(), picture->parent()->childCount() - 1);
-    picture->transform().setLocalPosition({3, 4, 0});
-    f.release();
-    EXPECT_EQ(toggle->pressed, 0);
-    EXPECT_EQ(picture->transform().localPosition().xy(), start.xy());
+    engine::Scene& scene = f.h.scene();
+    engine::GameObject& row = scene.createObject("Row");
+    scene.createObject("Behind", &row);
+    engine::GameObject& item = scene.createObject("Item", &row);
+    scene.createObject("Front", &row);
+    item.transform().setLocalPosition({1, 2, 0});
+    auto& toggle = item.addComponent<game::MoveItem>();
+    f.h.frames(1);
+    toggle.OnPress();
+    EXPECT_EQ(toggle.pressed, 1);
+    EXPECT_EQ(item.siblingIndex(), 2U);
+    item.transform().setLocalPosition({3, 4, 0});
+    toggle.OnPress();
+    EXPECT_EQ(toggle.pressed, 0);
+    EXPECT_EQ(item.transform().localPosition().xy(), (engine::Vec2{1, 2}));
 }
 
 }  // namespace
