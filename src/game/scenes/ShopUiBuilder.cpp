@@ -28,6 +28,16 @@ constexpr engine::Vec2 kCard{112.0F, 150.0F};
 constexpr float kGap = 10.0F;
 constexpr float kPageInset = 18.0F;
 constexpr float kPageTop = 62.0F;
+// The tabs: far enough apart that the selected one, scaled up, does not reach its neighbours.
+constexpr engine::Vec2 kTab{104.0F, 44.0F};
+constexpr float kTabStep = 126.0F;
+constexpr float kFirstTab = -330.0F;
+constexpr float kTabIcon = 30.0F;
+// A card's name stays on one line inside the card: longer names are written smaller.
+constexpr float kNameWidth = 100.0F;
+constexpr float kNameSize = 13.0F;
+// About how wide a character of the bold face is, in font sizes.
+constexpr float kCharWidth = 0.66F;
 
 struct TabLook {
     Tab tab;
@@ -117,6 +127,11 @@ std::string ShopUiBuilder::Label(std::string_view kind) {
     return label;
 }
 
+float ShopUiBuilder::NameSize(std::string_view name) {
+    const float wide = kCharWidth * kNameSize * static_cast<float>(name.size());
+    return wide <= kNameWidth ? kNameSize : kNameSize * kNameWidth / wide;
+}
+
 PopupShop& ShopUiBuilder::Shop(UiBuilder& ui, engine::GameObject& canvas) {
     // The farm above the board stays in sight and reachable: that is where the cards are dragged to.
     engine::GameObject& container = ui.popupContainer(canvas, "PopupShopContainer", false);
@@ -142,12 +157,13 @@ PopupShop& ShopUiBuilder::Shop(UiBuilder& ui, engine::GameObject& canvas) {
 void ShopUiBuilder::BuildTabs(UiBuilder& ui, engine::GameObject& board, PopupShop& shop) {
     for (size_t i = 0; i < kTabs.size(); ++i) {
         const TabLook& look = kTabs[i];
-        const UiBox box = UiBox::centre({-322.0F + 124.0F * static_cast<float>(i), 90.0F}, {116, 44});
+        const UiBox box = UiBox::centre({kFirstTab + kTabStep * static_cast<float>(i), 90.0F}, kTab);
         engine::Button& tab = ui.button(board, look.button, box, "ui:Tab");
-        ui.image(tab.gameObject(), "Icon", UiBox::at({0.0F, 0.5F}, {4, 0}, {36, 36}), look.icon);
+        ui.image(tab.gameObject(), "Icon", UiBox::at({0.0F, 0.5F}, {4, 0}, {kTabIcon, kTabIcon}), look.icon);
+        const engine::Vec2 labelBox{kTab.x - kTabIcon - 12.0F, 30.0F};
         engine::Text& label =
-            outlined(ui.text(tab.gameObject(), "Label", UiBox::at({1.0F, 0.5F}, {-4, 0}, {74, 30}),
-                             look.label, 14, engine::TextAlign::Centre, engine::Color::white(), true));
+            outlined(ui.text(tab.gameObject(), "Label", UiBox::at({1.0F, 0.5F}, {-4, 0}, labelBox),
+                             look.label, 13, engine::TextAlign::Centre, engine::Color::white(), true));
         label.wrap = false;
         tabField(shop, look.tab) = tab;
     }
@@ -182,17 +198,24 @@ engine::GameObject& ShopUiBuilder::Card(UiBuilder& ui, engine::GameObject& conte
     card.setTag(std::string(entry.tag()));
     card.addComponent<BuyItem>();
     // One line, however long the name: two would climb over the card's top.
-    ui.text(card, "Name", UiBox::at({0.5F, 1.0F}, {0, -6}, {106, 22}), Label(entry.kind), 13,
+    const std::string name = Label(entry.kind);
+    ui.text(card, "Name", UiBox::at({0.5F, 1.0F}, {0, -6}, {106, 22}), name, NameSize(name),
             engine::TextAlign::Centre, UiBuilder::kInk, true)
         .wrap = false;
     engine::Image& picture = ui.image(card, "Picture", UiBox::centre({0, 6}, {96, 76}), PictureOf(entry));
     picture.preserveAspect = true;
     priceTag(ui, card, entry.offer.price);
     if (entry.group() != ShopGroup::None) {
-        engine::Text& number =
-            outlined(ui.text(card, PopupShop::kNumber, UiBox::at({1.0F, 1.0F}, {-4, -26}, {60, 22}), "0/0",
-                             17, engine::TextAlign::Right, engine::Color::white(), true));
-        number.gameObject().setActive(entry.offer.unlockLevel == 0);
+        // Owned against allowed, on a badge over the picture's corner.
+        engine::GameObject& badge =
+            ui.image(card, PopupShop::kNumber, UiBox::at({1.0F, 1.0F}, {-5, -29}, {52, 22}), "ui:Counter")
+                .gameObject();
+        auto& number = outlined(badge.addComponent<engine::Text>());
+        number.text = "0/0";
+        number.fontSize = 15;
+        number.bold = true;
+        number.color = engine::Color::white();
+        badge.setActive(entry.offer.unlockLevel == 0);
     }
     engine::GameObject& soldOut =
         ui.image(card, PopupShop::kSoldOut, UiBox::centre({0, 4}, {118, 40}), "ui:SoldOut").gameObject();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -24,6 +25,8 @@ class ShopUiBuilder {
     [[nodiscard]] static std::string PictureOf(const ShopEntry& entry);
     // The kind's name as a card writes it ("ChickenCoop" → "Chicken Coop").
     [[nodiscard]] static std::string Label(std::string_view kind);
+    // The font size that keeps a card's name on its card.
+    [[nodiscard]] static float NameSize(std::string_view name);
 
   private:
     static void BuildTabs(UiBuilder& ui, engine::GameObject& board, PopupShop& shop);

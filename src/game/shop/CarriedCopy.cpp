@@ -77,7 +77,7 @@ void CarriedCopy::update() {
     Follow();
     const bool blocked = Blocked();
     if (auto* picture = gameObject().getComponent<engine::SpriteRenderer>())
-        picture->color.a = blocked ? kHalfShown : 1.0F;
+        picture->color = blocked ? kRefusedTint : engine::Color::white();
     if (!engine().input().pointerUp() && engine().input().pointerHeld()) return;
     isMouseUp = true;
     // Let go over the interface, the copy never reached the farm.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/math/Color.hpp"
 #include "engine/math/Vec2.hpp"
 
 namespace engine {
@@ -36,7 +37,8 @@ class CarriedCopy : public engine::Component {
     // The copy's place in the farm's own coordinates.
     [[nodiscard]] engine::Vec2 OnFarm() const;
 
-    static constexpr float kHalfShown = 0.5F;
+    // Where it may not be put down the copy shows half through and reddened.
+    static constexpr engine::Color kRefusedTint = engine::Color::rgb(255, 130, 120, 150);
     static constexpr const char* kPlacedEffect = "Shop/Placed";
     // How long the show over something just put down lasts.
     static constexpr double kPlacedSeconds = 2.4;
