@@ -5,6 +5,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/UiControl.hpp"
 #include "game/shop/BuyItemManager.hpp"
 #include "game/ui/EventListener.hpp"
 
@@ -50,6 +51,8 @@ int32_t PopupShop::Level() const {
 
 void PopupShop::Open() {
     CheckBuyManagerInit();
+    // The action panel of a plot or a pen does not stay open under the shop.
+    if (UiControl* ui = UiControl::Instance()) ui->ShowIsStack("Shop");
     Select(SHOP_TYPE::Chuong);
     ItemBar(Level());
     ShowBarn();

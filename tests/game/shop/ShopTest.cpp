@@ -54,6 +54,16 @@ TEST(Shop, ALevelReachedWhileTheShopIsOpenUnlocksAtOnce) {
     EXPECT_EQ(game::PopupShop::NumberText(*f.shop().ButtonOf("Chicken")), "0/5");
 }
 
+TEST(Shop, OpeningTheShopClosesTheActionPanel) {
+    ShopFixture f("panel");
+    ASSERT_TRUE(f.h.tap("plot:0"));
+    ASSERT_EQ(f.h.state()["panel"]["shown"], nlohmann::json::array({"dat"}));
+    f.openShop();
+    EXPECT_EQ(f.h.state()["panel"]["shown"], nlohmann::json::array());
+    ASSERT_TRUE(f.h.tap("ui:PopupShop/btnQuit"));
+    EXPECT_FALSE(f.ui->isCheckUI);
+}
+
 TEST(Shop, AFarmLeftForTheLobbyLeavesNoShopBehind) {
     ShopFixture f("lobby");
     f.openShop();
