@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/render/Camera.hpp"
-#include "engine/scene/Screen.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/Screen.hpp"
 #include "engine/scene/TemplateRegistry.hpp"
 #include "game/orders/PopupReward.hpp"
 #include "game/scenes/FarmLayout.hpp"
@@ -56,9 +56,14 @@ TEST(SmallControls, AStoreOpensOnlyForATouchThatBeganOnIt) {
     const engine::Camera& camera = *f.h.engine().mainCamera();
     const engine::Vec2 card = camera.screenToWorld(f.at("ui:PopupShop/Sunflower"), f.h.engine().screen());
     engine::GameObject* farm = game::FarmObjects::Find(f.h.engine(), "Farm");
-    farm->transform().setPosition({card.x - game::FarmLayout::kBarn.x, card.y - game::FarmLayout::kBarn.y, 0});
+    farm->transform().setPosition(
+        {card.x - game::FarmLayout::kBarn.x, card.y - game::FarmLayout::kBarn.y, 0});
     f.h.frames(1);
-    f.slowMove("ui:PopupShop/Sunflower", "@-4.6,0", 30);
+    // Up onto the farm in sight above the shop, long enough to buy.
+    const engine::Screen& screen = f.h.engine().screen();
+    f.slowMove("ui:PopupShop/Sunflower",
+               "screen:" + std::to_string(screen.width() / 2) + "," + std::to_string(screen.height() / 4),
+               30);
     ASSERT_NE(game::CarriedCopy::Current(), nullptr);
     f.moveOn("barn", 10);
     f.letGo();
@@ -107,11 +112,13 @@ TEST(SmallControls, ADecorationBouncesWhenTappedButNotWhenAMoveEnds) {
 
 TEST(SmallControls, ThePlacedShowRevealsItsSparklesOneByOneAndWaitsWhileTheFarmIsBusy) {
     ShopFixture f("flash");
-    engine::GameObject* show = f.h.engine().templates().instantiate(game::CarriedCopy::kPlacedEffect, {0, 0, 0});
+    engine::GameObject* show =
+        f.h.engine().templates().instantiate(game::CarriedCopy::kPlacedEffect, {0, 0, 0});
     f.h.frames(1);
     const auto shown = [show] {
         int n = 0;
-        for (size_t i = 0; i < 5; ++i) n += show->child(i)->activeSelf() ? 1 : 0;
+        for (size_t i = 0; i < 5; ++i)
+            n += show->child(i)->activeSelf() ? 1 : 0;
         return n;
     };
     // Each frame adds 0.02: past 1.5 the first shows, then one every five frames.
