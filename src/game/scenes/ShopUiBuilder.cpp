@@ -44,46 +44,19 @@ struct TabLook {
     const char* button;
     const char* label;
     const char* icon;
+    // The shop's fields that hold the tab's button and its cards.
+    engine::Ref<engine::Button> PopupShop::*field;
+    std::vector<engine::Ref<engine::GameObject>> PopupShop::*cards;
 };
 constexpr std::array<TabLook, 5> kTabs{{
-    {Tab::Chuong, "btnChuong", "Pens", "icon:ChickenCoop"},
-    {Tab::Animal, "btnAnimal", "Animals", "icon:Chicken"},
-    {Tab::Machine, "btnMachine", "Machines", "icon:FeedMill"},
-    {Tab::Tree, "btnTree", "Trees", "AppleTree_3"},
-    {Tab::TrangTri, "btnTrangTri", "Decor", "icon:Sunflower"},
+    {Tab::Chuong, "btnChuong", "Pens", "icon:ChickenCoop", &PopupShop::btnChuong, &PopupShop::buttonChuong},
+    {Tab::Animal, "btnAnimal", "Animals", "icon:Chicken", &PopupShop::btnAnimal, &PopupShop::buttonAnimal},
+    {Tab::Machine, "btnMachine", "Machines", "icon:FeedMill", &PopupShop::btnMachine,
+     &PopupShop::buttonMayMoc},
+    {Tab::Tree, "btnTree", "Trees", "AppleTree_3", &PopupShop::btnTree, &PopupShop::buttonTree},
+    {Tab::TrangTri, "btnTrangTri", "Decor", "icon:Sunflower", &PopupShop::btnTrangTri,
+     &PopupShop::buttonTrangTri},
 }};
-
-engine::Ref<engine::Button>& tabField(PopupShop& shop, Tab tab) {
-    switch (tab) {
-        case Tab::Animal:
-            return shop.btnAnimal;
-        case Tab::Machine:
-            return shop.btnMachine;
-        case Tab::Tree:
-            return shop.btnTree;
-        case Tab::TrangTri:
-            return shop.btnTrangTri;
-        case Tab::Chuong:
-            break;
-    }
-    return shop.btnChuong;
-}
-
-std::vector<engine::Ref<engine::GameObject>>& buttonsField(PopupShop& shop, Tab tab) {
-    switch (tab) {
-        case Tab::Animal:
-            return shop.buttonAnimal;
-        case Tab::Machine:
-            return shop.buttonMayMoc;
-        case Tab::Tree:
-            return shop.buttonTree;
-        case Tab::TrangTri:
-            return shop.buttonTrangTri;
-        case Tab::Chuong:
-            break;
-    }
-    return shop.buttonChuong;
-}
 
 engine::Text& outlined(engine::Text& t) {
     t.outline = true;
@@ -165,7 +138,7 @@ void ShopUiBuilder::BuildTabs(UiBuilder& ui, engine::GameObject& board, PopupSho
             outlined(ui.text(tab.gameObject(), "Label", UiBox::at({1.0F, 0.5F}, {-4, 0}, labelBox),
                              look.label, 13, engine::TextAlign::Centre, engine::Color::white(), true));
         label.wrap = false;
-        tabField(shop, look.tab) = tab;
+        shop.*look.field = tab;
     }
 }
 
@@ -183,7 +156,7 @@ void ShopUiBuilder::BuildPages(UiBuilder& ui, engine::GameObject& board, PopupSh
             ui.node(page, "Content", UiBox::at({0.0F, 0.5F}, {0, 0}, {width, pageBox.size.y}));
         list.content = content.getComponent<engine::RectTransform>();
         for (size_t i = 0; i < entries.size(); ++i)
-            buttonsField(shop, look.tab).emplace_back(Card(ui, content, entries[i], i));
+            (shop.*look.cards).emplace_back(Card(ui, content, entries[i], i));
         shop.arrScrollView[static_cast<size_t>(look.tab)] = page;
         page.setActive(look.tab == Tab::Chuong);
     }
