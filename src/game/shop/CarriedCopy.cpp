@@ -80,8 +80,9 @@ void CarriedCopy::update() {
         picture->color = blocked ? kRefusedTint : engine::Color::white();
     if (!engine().input().pointerUp() && engine().input().pointerHeld()) return;
     isMouseUp = true;
-    // Let go over the interface, the copy never reached the farm.
-    if (TouchGuard::OverUi(engine()) || !Drop()) Refused();
+    // Let go over the interface, or with a popup opened meanwhile (the back key), the copy never
+    // reached the farm.
+    if (TouchGuard::OverUi(engine()) || TouchGuard::Locked() || !Drop()) Refused();
     End();
 }
 

@@ -112,6 +112,22 @@ TEST(Shop, ARefusedDropCostsNothingAndLeavesTheFarmAnswering) {
     }
 }
 
+TEST(Shop, ACopyLetGoAfterAPopupHasOpenedGoesBack) {
+    ShopFixture f("popup");
+    f.allow("FeedMill", 1);
+    f.openShop("btnMachine");
+    f.slowMove("ui:PopupShop/FeedMill", "@10,3", 40);
+    ASSERT_NE(game::CarriedCopy::Current(), nullptr);
+    // The back key asks whether to leave the farm while the copy is carried.
+    game::GameScene::Instance()->EventPause();
+    f.letGo();
+    EXPECT_FALSE(f.child(Pool::Machines, 0).activeSelf());
+    EXPECT_EQ(f.progress->gold, 5000);
+    EXPECT_EQ(f.owned("FeedMill"), 0);
+    EXPECT_EQ(game::CarriedCopy::Current(), nullptr);
+    EXPECT_FALSE(f.ui->isCheckUI);
+}
+
 TEST(Shop, AnimalsGoOnlyIntoAPenOfTheirKind) {
     ShopFixture f("animals", 7);
     f.allow("ChickenCoop", 1);
