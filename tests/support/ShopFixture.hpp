@@ -18,7 +18,7 @@ namespace testing_support {
 // A farm past its first reward with gold to spend and the shop at hand; the pointer moves as a
 // finger does, as slowly as a purchase needs.
 class ShopFixture : public FarmFixture {
-public:
+  public:
     explicit ShopFixture(const std::string& name, int level = 2, int gold = 5000) : FarmFixture(name) {
         buy = game::BuyItemManager::Instance();
         progress->level = level;

@@ -16,7 +16,7 @@ using testing_support::ShopFixture;
 constexpr int kPickUp = 101;
 
 class Moving : public ShopFixture {
-public:
+  public:
     explicit Moving(const std::string& name) : ShopFixture(name) {}
 
     engine::GameObject& decoration(size_t index, engine::Vec2 at) {
@@ -115,7 +115,8 @@ TEST(Move, AMovedObjectIsDrawnFromWhereItStandsAfterARestart) {
     f.h.start();
     f.h.farm();
     f.h.frames(2);
-    const int barn = game::BreedManager::Instance()->gameObject().getComponent<engine::SpriteRenderer>()->sortingOrder;
+    const int barn =
+        game::BreedManager::Instance()->gameObject().getComponent<engine::SpriteRenderer>()->sortingOrder;
     engine::GameObject& sunflower = f.child(Pool::Decorations, 0);
     EXPECT_TRUE(sunflower.activeSelf());
     EXPECT_GT(sunflower.getComponent<engine::SpriteRenderer>()->sortingOrder, barn);

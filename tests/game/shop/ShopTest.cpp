@@ -14,7 +14,9 @@ namespace {
 using Pool = game::FarmObjects::PoolKind;
 using testing_support::ShopFixture;
 
-bool locked(const ShopFixture& f, const char* kind) { return game::PopupShop::Locked(*f.shop().ButtonOf(kind)); }
+bool locked(const ShopFixture& f, const char* kind) {
+    return game::PopupShop::Locked(*f.shop().ButtonOf(kind));
+}
 
 TEST(Shop, CardsUnlockWithTheLevelAndStayUnlocked) {
     ShopFixture f("unlocks", 1);
@@ -26,10 +28,10 @@ TEST(Shop, CardsUnlockWithTheLevelAndStayUnlocked) {
     };
     // In rising levels: unlocking is never undone.
     const std::vector<Case> cases{
-        {1, "Patch", false},       {1, "ChickenCoop", true}, {1, "Pamilion", false},  {2, "ChickenCoop", false},
-        {2, "Chicken", false},     {2, "FeedMill", false},   {2, "Bakery", true},     {5, "Bakery", false},
-        {9, "Fish", true},         {10, "Fish", false},      {14, "AppleTree", true}, {15, "AppleTree", false},
-        {26, "GoatPen", true},     {27, "GoatPen", false},   {30, "CoffeeTree", true}, {31, "CoffeeTree", false},
+        {1, "Patch", false},   {1, "ChickenCoop", true}, {1, "Pamilion", false},   {2, "ChickenCoop", false},
+        {2, "Chicken", false}, {2, "FeedMill", false},   {2, "Bakery", true},      {5, "Bakery", false},
+        {9, "Fish", true},     {10, "Fish", false},      {14, "AppleTree", true},  {15, "AppleTree", false},
+        {26, "GoatPen", true}, {27, "GoatPen", false},   {30, "CoffeeTree", true}, {31, "CoffeeTree", false},
     };
     for (const Case& c : cases) {
         f.shop().ItemBar(c.level);
@@ -175,7 +177,8 @@ TEST(Shop, ALockedCardSellsNothingEvenWithoutALimit) {
 TEST(Shop, APlacedObjectIsDrawnInFrontOfWhatStandsBehindIt) {
     ShopFixture f("order");
     f.h.tap("@4,-1");
-    const int barn = game::BreedManager::Instance()->gameObject().getComponent<engine::SpriteRenderer>()->sortingOrder;
+    const int barn =
+        game::BreedManager::Instance()->gameObject().getComponent<engine::SpriteRenderer>()->sortingOrder;
     f.purchase("Sunflower", "@-4.6,1.0", "btnTrangTri");
     f.purchase("Sunflower", "@-4.6,6.2", "btnTrangTri");
     const auto order = [&](size_t i) {
