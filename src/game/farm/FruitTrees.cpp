@@ -13,6 +13,7 @@
 #include "game/persistence/PoolTable.hpp"
 #include "game/persistence/SaveKeys.hpp"
 #include "game/persistence/StoreReader.hpp"
+#include "game/scenes/FarmLayout.hpp"
 #include "game/shop/Move.hpp"
 
 namespace game {
@@ -47,7 +48,17 @@ void FruitTrees::start() {
     if (const FruitTreeKind* kind = Kind()) TimeEnd(kind->growthMinutes);
 }
 
+void FruitTrees::KeepOrder() {
+    const float y = FarmLayout::HeightOnFarm(gameObject());
+    if (sorted_ && y == sortedAt_) return;
+    if (const Move* move = gameObject().getComponent<Move>(); move != nullptr && move->state) return;
+    sorted_ = true;
+    sortedAt_ = y;
+    FarmLayout::Resort(gameObject());
+}
+
 void FruitTrees::update() {
+    KeepOrder();
     const FruitTreeKind* kind = Kind();
     if (state || kind == nullptr) return;
     totalTime = engine::sat::mul(kind->growthMinutes, 60);

@@ -73,12 +73,17 @@ class FruitTrees final : public engine::Component, public TimedObject, public Po
     void onMouseUpAsButton() override;
 
   private:
+    // Drawn in front of what stands behind it from where it stands now (placed, moved or restored);
+    // while it is being moved, the move keeps it over the farm.
+    void KeepOrder();
     void Grow(int32_t e);
     void ShowFruit(bool shown);
     [[nodiscard]] engine::DateTime Now() const;
     [[nodiscard]] engine::Vec2 Beside() const;
 
     UiPress press_;
+    float sortedAt_ = 0.0F;
+    bool sorted_ = false;
 };
 
 }  // namespace game

@@ -46,14 +46,6 @@ void shiftOrder(engine::GameObject& object, int steps) {
         shiftOrder(*child, steps);
 }
 
-// The object's height in the farm's coordinates: above its topmost ancestor, the farm.
-float heightOnFarm(const engine::GameObject& object) {
-    const engine::GameObject* farm = &object;
-    while (farm->parent() != nullptr)
-        farm = farm->parent();
-    return object.transform().position().y - farm->transform().position().y;
-}
-
 }  // namespace
 
 engine::Vec2 FarmLayout::Place(PoolTable::Id pool, size_t index) {
@@ -119,11 +111,18 @@ int FarmLayout::OrderOnFarm(float y, int lift) {
     return OrderFor(y + kFarmStart.y, lift);
 }
 
+float FarmLayout::HeightOnFarm(const engine::GameObject& object) {
+    const engine::GameObject* farm = &object;
+    while (farm->parent() != nullptr)
+        farm = farm->parent();
+    return object.transform().position().y - farm->transform().position().y;
+}
+
 void FarmLayout::Resort(engine::GameObject& object) {
     const auto* picture = object.getComponent<engine::SpriteRenderer>();
     if (picture == nullptr) return;
     const float foot = picture->size.y * 0.5F * object.transform().localScale().y;
-    const int order = OrderOnFarm(heightOnFarm(object) - foot);
+    const int order = OrderOnFarm(HeightOnFarm(object) - foot);
     if (order != picture->sortingOrder) shiftOrder(object, order - picture->sortingOrder);
 }
 

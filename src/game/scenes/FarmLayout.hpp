@@ -53,6 +53,8 @@ class FarmLayout {
     // The same for a foot at height `y` in the farm's own coordinates, wherever the view has been
     // dragged: the order the farm's objects were given where they were built.
     [[nodiscard]] static int OrderOnFarm(float y, int lift = 0);
+    // An object's height in the farm's own coordinates: above its topmost ancestor, the farm.
+    [[nodiscard]] static float HeightOnFarm(const engine::GameObject& object);
     // Draws a farm object in front of what stands behind it from where it stands now (placed, moved
     // or restored); what it holds (animals, crops, tokens, fruit) keeps its place in front of it.
     static void Resort(engine::GameObject& object);

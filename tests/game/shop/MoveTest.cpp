@@ -4,6 +4,7 @@
 
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/core/BreedManager.hpp"
+#include "game/scenes/FarmLayout.hpp"
 #include "game/shop/Move.hpp"
 #include "support/ShopFixture.hpp"
 
@@ -84,6 +85,25 @@ TEST(Move, APenStandsOverItsOwnAnimalsAndTakesThemAlong) {
     f.letGo();
     EXPECT_TRUE(Moving::standsAt(pen, engine::Vec2{10, -1}));
     EXPECT_TRUE(pen.child(0)->activeInHierarchy());
+}
+
+TEST(Move, AMovedTreeIsDrawnOverTheFarmUntilItIsPutDown) {
+    Moving f("tree");
+    engine::GameObject& tree = f.child(Pool::Trees, 0);
+    tree.transform().setLocalPosition({10, 3, 0});
+    tree.setActive(true);
+    f.h.frames(2);
+    const auto& picture = *tree.getComponent<engine::SpriteRenderer>();
+    const int standing = picture.sortingOrder;
+    f.pickUp("tree:0");
+    // The tree sorts itself wherever it stands, but not while it is carried.
+    f.h.seconds(1.5);
+    f.pointTo("@10,2");
+    f.h.frames(2);
+    EXPECT_GE(picture.sortingOrder, game::FarmLayout::kLifted);
+    f.letGo();
+    f.h.frames(2);
+    EXPECT_EQ(picture.sortingOrder, standing + 10);
 }
 
 TEST(Move, NothingMovesWhileAPopupIsOpenAndTheViewStaysWhileAnObjectIsHeld) {
