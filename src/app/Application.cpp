@@ -27,6 +27,7 @@ Application::Application(engine::GameModule& game, const Host& host)
     config.screenHeight = host.height;
     config.language = host.language;
     config.desktop = host.desktop;
+    config.switchedOff = host.switchedOff;
     engine_ = std::make_unique<engine::Engine>(config);
     BuiltinInspection::install(*engine_, inspection_);
     game.install(*engine_, inspection_);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/inspect/Inspection.hpp"
@@ -34,6 +35,8 @@ struct Host {
     int height = 720;
     std::string language;                // empty: the desktop's locale
     engine::Desktop* desktop = nullptr;  // the window's desktop; none headless
+    // The game's features turned off on the command line ("autosave", "hints", "notifications").
+    std::set<std::string, std::less<>> switchedOff;
 };
 
 // One run of the game, as one process of it would be: the store opened from the data folder, a fresh

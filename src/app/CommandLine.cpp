@@ -1,11 +1,17 @@
 #include "app/CommandLine.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <string_view>
 
 #include "engine/services/DeviceLocale.hpp"
 
 namespace app {
 namespace {
+
+// The features a player may turn off, each with its --no-NAME option.
+constexpr std::array<std::string_view, 3> kFeatures{"autosave", "hints", "notifications"};
 
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
@@ -19,7 +25,7 @@ bool parseNumber(const std::string& text, T& out) {
 std::string usageText() {
     return "Usage:\n"
            "  tillhaven [--data-dir DIR] [--fullscreen] [--size WxH] [--renderer software|accelerated]\n"
-           "            [--lang CODE] [--verbose]\n"
+           "            [--lang CODE] [--verbose] [--no-autosave] [--no-hints] [--no-notifications]\n"
            "  tillhaven --export-xml DIR | --import-xml DIR [--force]  [--data-dir DIR]\n"
            "  tillhaven --headless --script FILE [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed "
            "N]\n"
@@ -39,6 +45,9 @@ std::string usageText() {
            "  --renderer R      draw with SDL's software renderer or the accelerated one (default: the\n"
            "                    quicker of the two here)\n"
            "  --verbose         also write the log to standard error\n"
+           "  --no-autosave     save the farm only when leaving it and on quitting, not every minute\n"
+           "  --no-hints        no first-play hints and no floating +N figures\n"
+           "  --no-notifications  no desktop notices of ready things while the window is in the background\n"
            "  --help, --version\n";
 }
 
@@ -95,6 +104,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             o.fullscreen = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a.starts_with("--no-") && std::find(kFeatures.begin(), kFeatures.end(),
+                                                       std::string_view(a).substr(5)) != kFeatures.end()) {
+            o.switchedOff.insert(a.substr(5));
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct Options {
     int width = 1280;
     int height = 720;
     RendererOption renderer = RendererOption::Best;
+    // --no-autosave, --no-hints, --no-notifications: the game's features the player turned off.
+    std::set<std::string, std::less<>> switchedOff;
     bool help = false;
     bool version = false;
 };

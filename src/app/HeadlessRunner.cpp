@@ -38,6 +38,7 @@ void HeadlessRunner::startApplication() {
     host.width = setup_.width;
     host.height = setup_.height;
     host.language = setup_.language;
+    host.switchedOff = setup_.switchedOff;
     app_ = std::make_unique<Application>(*setup_.game, host);
     played_ = false;
     if (app_->storeProblem()) *setup_.err << "tillhaven: " << *app_->storeProblem() << '\n';
@@ -126,6 +127,16 @@ std::optional<std::string> HeadlessRunner::execute(const ScriptCommand& c) {
     if (c.name == "key") {
         app_->engine().input().backKeyPressed();
         runFrames(1);
+        return std::nullopt;
+    }
+    if (c.name == "focus") {
+        app_->engine().setFocused(c.args[0] == "in");
+        runFrames(1);
+        return std::nullopt;
+    }
+    if (c.name == "crash") {
+        // The process ends at once: what the store has not committed is lost, nothing saves.
+        app_.reset();
         return std::nullopt;
     }
     if (c.name == "quit") {

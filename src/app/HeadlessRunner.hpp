@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -48,6 +49,7 @@ public:
         // The screen the game lays itself out on, and screenshots are drawn at.
         int width = 1280;
         int height = 720;
+        std::set<std::string, std::less<>> switchedOff;
     };
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;

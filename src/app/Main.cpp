@@ -90,6 +90,7 @@ int runMain(const std::vector<std::string>& args, engine::GameModule& game, int 
     setup.err = &err;
     setup.scriptName = o.script == "-" ? "<stdin>" : o.script;
     setup.screenshot = WindowHost::screenshotter();
+    setup.switchedOff = o.switchedOff;
     setup.width = o.width;
     setup.height = o.height;
     HeadlessRunner runner(std::move(setup));

@@ -19,10 +19,11 @@ struct Arity {
 
 const std::map<std::string, Arity>& builtinCommands() {
     static const std::map<std::string, Arity> commands{
-        {"frames", {1, 1}},  {"wait", {1, 1}},    {"clock", {1, 1}},  {"tap", {1, 1}},    {"press", {1, 1}},
-        {"move", {1, 1}},    {"release", {0, 0}}, {"drag", {2, -1}},  {"hold", {2, 2}},   {"key", {1, 1}},
-        {"quit", {0, 0}},    {"start", {0, 0}},   {"expect", {3, 3}}, {"dump", {0, 1}},   {"screenshot", {1, 1}},
-        {"store", {2, 4}},   {"type", {2, -1}},
+        {"frames", {1, 1}}, {"wait", {1, 1}},  {"clock", {1, 1}},      {"tap", {1, 1}},
+        {"press", {1, 1}},  {"move", {1, 1}},  {"release", {0, 0}},    {"drag", {2, -1}},
+        {"hold", {2, 2}},   {"key", {1, 1}},   {"quit", {0, 0}},       {"start", {0, 0}},
+        {"expect", {3, 3}}, {"dump", {0, 1}},  {"screenshot", {1, 1}}, {"store", {2, 4}},
+        {"type", {2, -1}},  {"focus", {1, 1}}, {"crash", {0, 0}},
     };
     return commands;
 }
@@ -100,6 +101,8 @@ std::string checkArguments(const ScriptCommand& c) {
         }
     } else if (c.name == "key") {
         if (a[0] != "back") return "key knows only back";
+    } else if (c.name == "focus") {
+        if (a[0] != "in" && a[0] != "out") return "focus needs in or out";
     } else if (c.name == "store") {
         if (const std::string problem = checkStore(a); !problem.empty()) return problem;
     } else if (c.name == "expect") {

@@ -152,6 +152,7 @@ int WindowHost::run(engine::GameModule& game, const Options& options, const std:
     host.height = window->height();
     host.language = options.lang;
     host.desktop = &desktop;
+    host.switchedOff = options.switchedOff;
     Application app(game, host);
     if (app.storeProblem()) err << "tillhaven: " << *app.storeProblem() << '\n';
     WindowLoop(*window, app, dataDir, log).run();

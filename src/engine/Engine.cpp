@@ -52,7 +52,7 @@ void stopBeingCurrent(Engine* engine) {
 }  // namespace
 
 Engine::Engine(const EngineConfig& config)
-    : clock_(config.clock), store_(config.store), log_(config.log) {
+    : clock_(config.clock), store_(config.store), log_(config.log), switchedOff_(config.switchedOff) {
     scheduler_ = std::make_unique<Scheduler>(time_, *log_);
     routines_ = std::make_unique<RoutineRunner>(time_, *log_);
     tweens_ = std::make_unique<TweenManager>(time_, *log_);
@@ -140,6 +140,17 @@ void Engine::setPaused(bool paused) {
     const std::vector<Component*> all = components_;
     for (Component* c : all) {
         if (c->live_) guarded(*log_, "onApplicationPause", c, [c, paused] { c->onApplicationPause(paused); });
+    }
+}
+
+void Engine::setFocused(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    mergePending();
+    const std::vector<Component*> all = components_;
+    for (Component* c : all) {
+        if (c->live_)
+            guarded(*log_, "onApplicationFocus", c, [c, focused] { c->onApplicationFocus(focused); });
     }
 }
 

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Action.hpp"
@@ -54,6 +56,9 @@ struct EngineConfig {
     // The language the player asked for ("vi"); empty: the desktop's locale says.
     std::string language;
     Desktop* desktop = nullptr;  // none: no browser, no network check (headless runs and tests)
+    // Features of the game that the player turned off (by name, for example "autosave"); the engine
+    // only keeps the names, the game asks for its own.
+    std::set<std::string, std::less<>> switchedOff;
 };
 
 // The platform under the game: it owns the loaded scenes and runs the frame loop.
@@ -115,6 +120,10 @@ public:
     // Tells every component that the application quits; the host stops the loop afterwards.
     void quit();
     void setPaused(bool paused);
+    // The window gained or lost the desktop's focus (minimised counts as lost); every component is told.
+    void setFocused(bool focused);
+    [[nodiscard]] bool focused() const { return focused_; }
+    [[nodiscard]] bool featureOn(std::string_view name) const { return !switchedOff_.contains(name); }
     [[nodiscard]] bool hasQuit() const { return hasQuit_; }
 
     [[nodiscard]] FrameTime& time() { return time_; }
@@ -224,6 +233,8 @@ private:
     bool quitRequested_ = false;
     bool hasQuit_ = false;
     bool inFrame_ = false;
+    bool focused_ = true;
+    std::set<std::string, std::less<>> switchedOff_;
 
     std::vector<Component*> components_;
     std::vector<Component*> pendingComponents_;

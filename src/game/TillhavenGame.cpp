@@ -16,6 +16,7 @@
 #include "game/core/CropManager.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/farm/FarmItems.hpp"
+#include "game/inspect/AssistState.hpp"
 #include "game/inspect/BoardsState.hpp"
 #include "game/inspect/EconomyState.hpp"
 #include "game/inspect/FarmState.hpp"
@@ -120,6 +121,7 @@ void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspecti
     LookCommand::Install(inspection);
     ServicesState::Install(inspection);
     HostCommand::Install(inspection);
+    AssistState::Install(inspection);
 }
 
 }  // namespace game

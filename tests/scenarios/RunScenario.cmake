@@ -1,6 +1,6 @@
 # Runs one play script on a fresh data folder; the script's first comment lines may name the
-# clock (# clock: YYYY-MM-DD HH:MM:SS), the seed (# seed: N), the language (# lang: CODE) and
-# variables of the environment (# env: NAME=VALUE) it runs with. The locale's variables are unset
+# clock (# clock: YYYY-MM-DD HH:MM:SS), the seed (# seed: N), the language (# lang: CODE), options
+# (# options: --no-autosave) and variables of the environment (# env: NAME=VALUE) it runs with. The locale's variables are unset
 # unless the script sets them, so every run speaks the same language.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -10,6 +10,9 @@ set(environment --unset=LC_ALL --unset=LC_MESSAGES --unset=LANG)
 foreach(line ${header})
   if(line MATCHES "^# clock: (.+)$")
     list(APPEND extra --clock "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# options: (.+)$")
+    separate_arguments(options UNIX_COMMAND "${CMAKE_MATCH_1}")
+    list(APPEND extra ${options})
   elseif(line MATCHES "^# seed: ([0-9]+)$")
     list(APPEND extra --seed ${CMAKE_MATCH_1})
   elseif(line MATCHES "^# lang: ([A-Za-z_.-]+)$")

@@ -73,6 +73,7 @@ public:
     virtual void onTriggerExit(ContactArea& /*other*/) {}
 
     virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationFocus(bool /*focused*/) {}
     virtual void onApplicationQuit() {}
 
     // Named operations: delayed and repeating calls and completion hooks refer to work by name.

@@ -326,9 +326,7 @@ void GameScene::LoadScene() {
     if (!SaveFarm() && SaveExpected()) {
         // Leaving now would lose the visit: the farm stays, and the next leave saves again.
         if (panel != nullptr) panel->setActive(false);
-        ShowPopupNotifiSystem("Your farm could not be saved: " + engine().store().lastError().value_or("") +
-                                  ". The last save is kept; leave the farm again to try once more.",
-                              nullptr);
+        TellSaveFailed("leave the farm again to try once more");
         return;
     }
     LoadBar::Show(progress.get(), 0.0F);
@@ -342,6 +340,33 @@ bool GameScene::SaveFarm() {
     if (PopupOrDer* order = popupOrder.get()) order->DeleteMenu();
     Save* save = Save::Instance();
     return save == nullptr || save->SaveGame();
+}
+
+bool GameScene::AutoSaveFarm() {
+    Save* save = Save::Instance();
+    if (save == nullptr || leaving_ != nullptr) return false;
+    bool saved = false;
+    // Goods picked into an unsent order are saved in their stores, as leaving would put them back,
+    // while the order board keeps them.
+    const auto write = [save, &saved] { saved = save->SaveGame(); };
+    if (PopupOrDer* order = popupOrder.get()) {
+        order->WithGoodsInStores(write);
+    } else {
+        write();
+    }
+    if (saved) {
+        saveFailureTold_ = false;
+    } else if (SaveExpected() && !saveFailureTold_) {
+        saveFailureTold_ = true;
+        TellSaveFailed("the game tries again every minute");
+    }
+    return saved;
+}
+
+void GameScene::TellSaveFailed(const std::string& then) {
+    ShowPopupNotifiSystem("Your farm could not be saved: " + engine().store().lastError().value_or("") +
+                              ". The last save is kept; " + then + ".",
+                          nullptr);
 }
 
 bool GameScene::SaveExpected() {

@@ -106,6 +106,9 @@ public:
     void UpdateGold();
     void UpdateRuby();
     void UpdateScore();
+    // The autosave's write: the farm as leaving would save it, the screen left as it is. False when
+    // nothing was written (also while the farm is being left); a failure is told once until a save works.
+    bool AutoSaveFarm();
     // Leaves the farm for the lobby, saving it first.
     void LoadScene() override;
     // True from the save on leaving until the lobby replaces the farm: what the farm gains meanwhile
@@ -147,6 +150,8 @@ private:
     bool SaveFarm();
     // Saves are meant to work: the player was not told at the start that this visit cannot be saved.
     [[nodiscard]] bool SaveExpected();
+    void TellSaveFailed(const std::string& then);
+    bool saveFailureTold_ = false;
 
     std::shared_ptr<const engine::SceneLoad> leaving_;
     static inline engine::Ref<GameScene> instance_;

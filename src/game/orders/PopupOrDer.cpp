@@ -171,6 +171,24 @@ void PopupOrDer::DeleteMenu() {
     ShowButtonCheck();
 }
 
+void PopupOrDer::WithGoodsInStores(const std::function<void()>& f) {
+    CheckCropAndBreedInit();
+    std::array<int32_t*, 3> counters{};
+    std::array<int32_t, 3> added{};
+    for (size_t i = 0; i < 3 && crop != nullptr && breed != nullptr; ++i) {
+        if (nameFood[i].empty()) continue;
+        counters[i] = OrderGoods::Counter(nameFood[i], *crop, *breed);
+        if (counters[i] == nullptr) continue;
+        const int32_t before = *counters[i];
+        engine::sat::addTo(*counters[i], numberFood[i]);
+        added[i] = *counters[i] - before;
+    }
+    f();
+    for (size_t i = 0; i < 3; ++i) {
+        if (counters[i] != nullptr) *counters[i] -= added[i];
+    }
+}
+
 void PopupOrDer::VenndItem() {
     CheckCropAndBreedInit();
     Car* car = Car::Instance();

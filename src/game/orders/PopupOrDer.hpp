@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,8 @@ public:
     void ChangedFood(std::string_view foodName, int tg, int32_t total);
     void CheckCropAndBreedInit();
     void DeleteMenu();
+    // Runs `f` with the goods picked into the unsent order back in their stores, then takes them again.
+    void WithGoodsInStores(const std::function<void()>& f);
     void VenndItem();
     void OnCheckClick() { VenndItem(); }
     void OnDeleteClick() { DeleteMenu(); }

@@ -14,6 +14,7 @@
 #include "game/orders/Car.hpp"
 #include "game/orders/MenuFood.hpp"
 #include "game/orders/PopupReward.hpp"
+#include "game/persistence/AutoSave.hpp"
 #include "game/persistence/Load.hpp"
 #include "game/persistence/Save.hpp"
 #include "game/scenes/EnvironmentBuilder.hpp"
@@ -63,6 +64,7 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     const EnvironmentBuilder::Built sky = EnvironmentBuilder::Build(scene, *world.farm, camera);
 
     auto& save = managers.addComponent<Save>();
+    managers.addComponent<AutoSave>();
     const FarmUiBuilder::Built ui = FarmUiBuilder::Build(scene, controller);
     UiBuilder events(scene);
     EventsUiBuilder::FarmCanvas(events, *ui.canvas, sky.fireworks);

@@ -11,6 +11,7 @@
 #include "engine/store/SqliteStore.hpp"
 #include "game/core/BreedManager.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/persistence/AutoSave.hpp"
 #include "game/persistence/Save.hpp"
 #include "support/GameHarness.hpp"
 
@@ -43,6 +44,31 @@ void markFarm(GameHarness& h, int32_t generation) {
     for (;;) {
         markFarm(h, ++generation);
         if (!game::Save::Instance()->SaveGame()) _exit(4);
+    }
+}
+
+// Plays the farm, marking it anew every frame, while the autosave writes it after each minute of play
+// and at each focus loss, until it is killed.
+[[noreturn]] void autosaveForever(GameHarness& h, int ready) {
+    h.newFarm();
+    game::AutoSave& autosave = *game::AutoSave::Instance();
+    int32_t generation = h.engine().store().getInt("Gold") + 1;
+    bool told = false;
+    for (;;) {
+        markFarm(h, ++generation);
+        if (generation % 2 == 0) {
+            h.engine().setFocused(false);
+            h.engine().setFocused(true);
+        } else {
+            // The last frame of a minute of play.
+            autosave.played = game::AutoSave::kEverySeconds - GameHarness::kStep / 2;
+        }
+        h.frames(1);
+        if (!told && autosave.saves > 0) {
+            const char byte = 1;
+            if (write(ready, &byte, 1) != 1) _exit(3);
+            told = true;
+        }
     }
 }
 
@@ -92,6 +118,51 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldFarmOrTheNewOneWhole) {
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself with " << WEXITSTATUS(status);
         expectOneSave(app::DataFolder::storeFile(h.dir()), round);
+    }
+    h.start();
+}
+
+TEST(SaveCrash, AFarmKilledWhileItAutosavesRestoresWhole) {
+    GameHarness h("autosave-crash");
+    h.quit();
+    std::mt19937 random(2026);
+    std::uniform_int_distribution<int> delayMs(1, 80);
+    constexpr int kRounds = 12;
+    for (int round = 0; round < kRounds; ++round) {
+        int pipes[2];
+        ASSERT_EQ(pipe(pipes), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipes[0]);
+            h.start();
+            autosaveForever(h, pipes[1]);
+        }
+        close(pipes[1]);
+        char byte = 0;
+        ASSERT_EQ(read(pipes[0], &byte, 1), 1) << "the playing process did not autosave";
+        close(pipes[0]);
+        usleep(static_cast<useconds_t>(delayMs(random)) * 1000);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "the playing process ended by itself with " << WEXITSTATUS(status);
+        expectOneSave(app::DataFolder::storeFile(h.dir()), round);
+        // The game itself restores that farm.
+        const int32_t generation = engine::SqliteStore(app::DataFolder::storeFile(h.dir())).getInt("Gold");
+        h.start();
+        h.farm();
+        // (The gold may have been topped up once; the barn's counters restore as saved.)
+        for (const auto& c : game::BreedManager::Counters()) {
+            if (!c.saveKey.empty()) {
+                EXPECT_EQ(game::BreedManager::Instance()->*c.member, generation) << c.saveKey;
+            }
+        }
+        EXPECT_EQ(h.scene().findPath("Farm/Dat")->child(0)->transform().localPosition().x,
+                  static_cast<float>(generation))
+            << "round " << round;
+        h.quit();
     }
     h.start();
 }
