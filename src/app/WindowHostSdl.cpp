@@ -103,6 +103,12 @@ class WindowLoop {
                 case frontend::WindowCommand::Screenshot:
                     saveScreenshot(app_.engine(), dataDir_, log_);
                     break;
+                case frontend::WindowCommand::FocusLost:
+                    app_.engine().setFocused(false);
+                    break;
+                case frontend::WindowCommand::FocusGained:
+                    app_.engine().setFocused(true);
+                    break;
                 case frontend::WindowCommand::None:
                     break;
             }

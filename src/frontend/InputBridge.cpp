@@ -60,6 +60,13 @@ WindowCommand InputBridge::windowEvent(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             return WindowCommand::Redraw;
+        // A minimised or hidden window is out of the player's sight as surely as one without the focus.
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            return WindowCommand::FocusLost;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return WindowCommand::FocusGained;
         default:
             return WindowCommand::None;
     }

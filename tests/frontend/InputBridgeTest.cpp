@@ -108,7 +108,8 @@ TEST(InputBridge, KeysAreTheBackKeyTextAndWindowCommands) {
     EXPECT_EQ(b.send(quit), WindowCommand::Quit);
 }
 
-// A lost picture (uncovered, shown again, on another display) is drawn again; a new size is a resize.
+// A lost picture (uncovered, shown again, on another display) is drawn again; a new size is a resize; a
+// window out of sight has lost the focus.
 TEST(InputBridge, WindowEventsAskForARedrawOrAResize) {
     Bridge b;
     const std::pair<SDL_WindowEventID, WindowCommand> events[] = {
@@ -117,6 +118,11 @@ TEST(InputBridge, WindowEventsAskForARedrawOrAResize) {
         {SDL_WINDOWEVENT_SHOWN, WindowCommand::Redraw},
         {SDL_WINDOWEVENT_RESTORED, WindowCommand::Redraw},
         {SDL_WINDOWEVENT_DISPLAY_CHANGED, WindowCommand::Redraw},
+        // Out of the player's sight: minimised or hidden counts as without the focus.
+        {SDL_WINDOWEVENT_FOCUS_LOST, WindowCommand::FocusLost},
+        {SDL_WINDOWEVENT_MINIMIZED, WindowCommand::FocusLost},
+        {SDL_WINDOWEVENT_HIDDEN, WindowCommand::FocusLost},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, WindowCommand::FocusGained},
         {SDL_WINDOWEVENT_MOVED, WindowCommand::None}};
     for (const auto& [id, command] : events) {
         SDL_Event e{};
