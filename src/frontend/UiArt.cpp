@@ -401,6 +401,7 @@ void UiArt::addTo(ArtBook& book) {
     book.contain("ui:MusicOff", 1.0, [](const Sketch& s) { faceButton(s, P::kBlueButton, "🎵", true); });
     book.contain("ui:ShopButton", 1.0, [](const Sketch& s) { faceButton(s, P::kYellowButton, "🛒", false); });
     book.contain("ui:LightButton", 1.0, [](const Sketch& s) { faceButton(s, P::kYellowButton, "💡", false); });
+    book.contain("ui:TimelineButton", 1.0, [](const Sketch& s) { faceButton(s, P::kGreenButton, "⏰", false); });
     book.contain("ui:GiftButton", 1.0, [](const Sketch& s) { faceButton(s, P::kRedButton, "🎁", false); });
     book.stretch("ui:BarBack", [](const Sketch& s) { pill(s, P::kInk, 0.45); });
     book.stretch("ui:BarFill", barFill);

@@ -121,7 +121,7 @@ void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspecti
     LookCommand::Install(inspection);
     ServicesState::Install(inspection);
     HostCommand::Install(inspection);
-    AssistState::Install(inspection);
+    AssistState::Install(engine, inspection);
 }
 
 }  // namespace game

@@ -68,6 +68,7 @@ void GameScene::start() {
     EventListener::AddEvent(btnShop.get(), [this] { OnShopClick(); });
     EventListener::AddEvent(btnControlElectronic.get(), [this] { OnControlElectronicClick(); });
     EventListener::AddEvent(btnEvent.get(), [this] { OnEventClick(); });
+    EventListener::AddEvent(btnTimeline.get(), [this] { TogglePopup(popupTimeline.get()); });
     soundManager = SoundManager::Instance();
     if (soundManager != nullptr) soundManager->Load();
     game = GameManager::Instance();

@@ -44,6 +44,7 @@ public:
     engine::Ref<engine::Button> btnShop;
     engine::Ref<engine::Button> btnControlElectronic;
     engine::Ref<engine::Button> btnEvent;
+    engine::Ref<engine::Button> btnTimeline;
     engine::Ref<PopupExitGame> popupExitGame;
     engine::Ref<DialogHandler> popupShop;
     engine::Ref<PopupReward> popupReward;
@@ -58,6 +59,7 @@ public:
     engine::Ref<DialogHandler> popupBuyFireworks;
     engine::Ref<PopupNotifiSystem> popupNotifiSystem;
     engine::Ref<DialogHandler> popupFreeCoin;
+    engine::Ref<DialogHandler> popupTimeline;
     std::string sprSoundOn = "ui:SoundOn";
     std::string sprSoundOff = "ui:SoundOff";
     std::string sprMusicOn = "ui:MusicOn";

@@ -30,6 +30,10 @@ struct WallClockTimer {
     [[nodiscard]] constexpr bool Finished(engine::DateTime now) const {
         return IsOver(Elapsed(now), totalSeconds);
     }
+    // Whole seconds from now until the timer counts as finished (0 once it does).
+    [[nodiscard]] constexpr int32_t SecondsToFinish(engine::DateTime now) const {
+        return Finished(now) ? 0 : engine::sat::add(Remaining(now), 1);
+    }
     // The rule itself, for code that has the elapsed seconds already.
     [[nodiscard]] static constexpr bool IsOver(int32_t elapsed, int32_t total) { return elapsed > total; }
     // The same timer finished now.

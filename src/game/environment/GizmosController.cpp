@@ -5,6 +5,7 @@
 #include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/tween/TweenManager.hpp"
 #include "engine/scene/Screen.hpp"
 #include "game/core/GameScene.hpp"
 #include "game/core/TouchGuard.hpp"
@@ -43,12 +44,28 @@ void GizmosController::Follow() {
     const Car* car = Car::Instance();
     if (car != nullptr && car->isMove) return;
     const engine::Camera* camera = engine().mainCamera();
-    if (camera == nullptr) return;
+    const std::optional<engine::Vec2> halfView = HalfView();
+    if (camera == nullptr || !halfView) return;
     const engine::Vec2 finger = camera->screenToWorld(engine().input().pointerPosition(), engine().screen());
+    transform().setPosition(Bounded(engine::Vec3(finger, screenSpace.z) + offset, *halfView));
+}
+
+std::optional<engine::Vec2> GizmosController::HalfView() const {
+    const engine::Camera* camera = engine().mainCamera();
+    if (camera == nullptr) return std::nullopt;
     const engine::Screen& screen = engine().screen();
     const float aspect = static_cast<float>(screen.width()) / static_cast<float>(screen.height());
-    const engine::Vec2 halfView{camera->orthographicSize * aspect, camera->orthographicSize};
-    transform().setPosition(Bounded(engine::Vec3(finger, screenSpace.z) + offset, halfView));
+    return engine::Vec2{camera->orthographicSize * aspect, camera->orthographicSize};
+}
+
+void GizmosController::LookAt(engine::Vec2 world) {
+    const engine::Camera* camera = engine().mainCamera();
+    const std::optional<engine::Vec2> halfView = HalfView();
+    if (camera == nullptr || !halfView) return;
+    const engine::Vec3 here = transform().position();
+    const engine::Vec2 shift = camera->transform().position().xy() - world;
+    const engine::Vec3 to = Bounded({here.x + shift.x, here.y + shift.y, here.z}, *halfView);
+    engine().tweens().move(gameObject(), to, kLookSeconds).setEase(engine::Ease::OutQuad);
 }
 
 engine::Vec3 GizmosController::Bounded(engine::Vec3 farm, engine::Vec2 halfView) {

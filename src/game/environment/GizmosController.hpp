@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Vec2.hpp"
 #include "engine/math/Vec3.hpp"
 #include "game/ui/Singleton.hpp"
@@ -25,6 +27,10 @@ public:
     // Where the farm may stand, for a view of that half size centred on the world's origin.
     [[nodiscard]] static engine::Vec3 Bounded(engine::Vec3 farm, engine::Vec2 halfView);
 
+    // Brings the world point to the middle of the view, as far as the view's bounds allow, in a short move.
+    void LookAt(engine::Vec2 world);
+    static constexpr double kLookSeconds = 0.45;
+
     void start() override;
     void update() override;
 
@@ -32,6 +38,8 @@ private:
     [[nodiscard]] bool Blocked() const;
     void Begin();
     void Follow();
+    // Half the view's size in world units; nothing without a camera.
+    [[nodiscard]] std::optional<engine::Vec2> HalfView() const;
 };
 
 }  // namespace game

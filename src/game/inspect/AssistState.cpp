@@ -1,7 +1,13 @@
 #include "game/inspect/AssistState.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/inspect/Inspection.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/environment/GizmosController.hpp"
+#include "game/farm/FarmTimeline.hpp"
+#include "game/farm/PopupTimeline.hpp"
 #include "game/persistence/AutoSave.hpp"
 
 namespace game {
@@ -17,10 +23,47 @@ void writeAutoSave(Json& s) {
          {"saves", autosave->saves}};
 }
 
+void writeTimeline(engine::Engine& e, Json& s) {
+    s = Json::array();
+    for (const TimelineEntry& entry : FarmTimeline::Collect(e)) {
+        s.push_back({{"kind", entry.kind},
+                     {"target", entry.target},
+                     {"product", entry.product},
+                     {"secondsLeft", entry.secondsLeft},
+                     {"ready", entry.ready},
+                     {"count", entry.count}});
+    }
+}
+
+// The board as the player reads it: its shown rows' three texts, top to bottom.
+void writeBoard(Json& s) {
+    const PopupTimeline* board = PopupTimeline::Instance();
+    s = {{"shown", board != nullptr && board->gameObject().activeInHierarchy()}, {"rows", Json::array()}};
+    if (board == nullptr) return;
+    for (const PopupTimeline::Row& row : board->rows) {
+        if (!row.root || !row.root->activeSelf()) break;
+        s["rows"].push_back({{"product", row.product ? row.product->text : ""},
+                             {"place", row.place ? row.place->text : ""},
+                             {"time", row.time ? row.time->text : ""},
+                             {"ready", row.back && row.back->color == PopupTimeline::kReadyColour}});
+    }
+}
+
+// Where the view stands: the farm's point under the middle of the screen.
+void writeView(Json& s) {
+    const GizmosController* view = GizmosController::Instance();
+    if (view == nullptr) return;
+    const engine::Vec3 p = view->transform().position();
+    s = {{"x", -p.x}, {"y", -p.y}};
+}
+
 }  // namespace
 
-void AssistState::Install(engine::Inspection& inspection) {
+void AssistState::Install(engine::Engine& engine, engine::Inspection& inspection) {
     inspection.addSection("autosave", writeAutoSave);
+    inspection.addSection("timeline", [&engine](Json& s) { writeTimeline(engine, s); });
+    inspection.addSection("timelineBoard", writeBoard);
+    inspection.addSection("view", writeView);
 }
 
 }  // namespace game

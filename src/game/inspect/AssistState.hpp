@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class Engine;
 class Inspection;
 }  // namespace engine
 
@@ -10,7 +11,7 @@ namespace game {
 // the first-play hints and the floating figures.
 class AssistState {
   public:
-    static void Install(engine::Inspection& inspection);
+    static void Install(engine::Engine& engine, engine::Inspection& inspection);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/orders/Car.hpp"
 
+#include <algorithm>
+
 #include "engine/Engine.hpp"
 #include "engine/physics/ContactArea.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -46,24 +48,25 @@ void Car::PlaceCompanionAtOrigin() {
 
 void Car::MoveDistance3() {
     onTrip_ = true;
+    homeAt_ = engine().time().time() + kTripSeconds;
     PlaceCompanionAtOrigin();
     isMove = true;
     SetTouchable(false);
     Show(2);
     Turn(rotation3.z, 2.0);
-    engine().tweens().movePathLocal(gameObject(), distance3, 2.0).setEase(engine::Ease::Linear).onComplete([this] {
+    engine().tweens().movePathLocal(gameObject(), distance3, kToRoadSeconds).setEase(engine::Ease::Linear).onComplete([this] {
         runOperation("MoveDistance4");
     });
 }
 
 engine::Routine Car::MoveDistance4() {
     Turn(rotation4.z, 2.0);
-    engine().tweens().movePathLocal(gameObject(), distance4, 10.0).setEase(engine::Ease::Linear);
+    engine().tweens().movePathLocal(gameObject(), distance4, kOffFarmSeconds).setEase(engine::Ease::Linear);
     isMove = false;
     // The 120 s count from the start of the drive away: it stands there for the last 110 s.
     co_await engine::WaitSeconds{kAwaySeconds};
     Turn(rotation4.z, 2.0);
-    engine().tweens().movePathLocal(gameObject(), distance5, 20.0).setEase(engine::Ease::Linear).onComplete([this] {
+    engine().tweens().movePathLocal(gameObject(), distance5, kBackSeconds).setEase(engine::Ease::Linear).onComplete([this] {
         runOperation("MoveDistance1");
     });
 }
@@ -72,6 +75,7 @@ void Car::StartGoHome() {
     // A trip is one trip: the truck on the road brings the reward home with the order's payment, at the
     // end of its own trip, instead of starting a second drive beside it.
     if (onTrip_) return;
+    homeAt_ = engine().time().time() + kHomeLegsSeconds;
     MoveDistance1();
     state = true;
 }
@@ -83,16 +87,21 @@ void Car::MoveDistance1() {
     Show(0);
     SetTouchable(false);
     Turn(rotation1.z, 2.0);
-    engine().tweens().movePathLocal(gameObject(), distance1, 10.0).setEase(engine::Ease::Linear).onComplete([this] {
+    engine().tweens().movePathLocal(gameObject(), distance1, kHomeSeconds).setEase(engine::Ease::Linear).onComplete([this] {
         runOperation("MoveDistance2");
     });
 }
 
 void Car::MoveDistance2() {
     Turn(rotation2.z, 2.0);
-    engine().tweens().movePathLocal(gameObject(), distance2, 2.0).setEase(engine::Ease::Linear).onComplete([this] {
+    engine().tweens().movePathLocal(gameObject(), distance2, kStationSeconds).setEase(engine::Ease::Linear).onComplete([this] {
         runOperation("WaitStation");
     });
+}
+
+std::optional<double> Car::SecondsHome() const {
+    if (!onTrip_) return std::nullopt;
+    return std::max(0.0, homeAt_ - engine().time().time());
 }
 
 void Car::WaitStation() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,15 @@ public:
 
     static constexpr engine::Vec3 kStation{-0.51F, 0, 0};
     static constexpr double kAwaySeconds = 120.0;
+    // The legs' drives. An order's trip: to the road, away (its drive off the farm lies within the
+    // 120 s), back to the farm's edge, then home to the station in two legs.
+    static constexpr double kToRoadSeconds = 2.0;
+    static constexpr double kOffFarmSeconds = 10.0;
+    static constexpr double kBackSeconds = 20.0;
+    static constexpr double kHomeSeconds = 10.0;
+    static constexpr double kStationSeconds = 2.0;
+    static constexpr double kHomeLegsSeconds = kHomeSeconds + kStationSeconds;
+    static constexpr double kTripSeconds = kToRoadSeconds + kAwaySeconds + kBackSeconds + kHomeLegsSeconds;
 
     void MoveCarItem() { MoveDistance3(); }
     // The level reward's drive home; a truck already on the road brings the reward at the end of its trip.
@@ -55,6 +65,8 @@ public:
 
     // A trip is under way (out or home): the truck is not standing at its station.
     [[nodiscard]] bool OnTrip() const { return onTrip_; }
+    // Seconds of play until the truck on a trip stands at its station again; nothing while it stands there.
+    [[nodiscard]] std::optional<double> SecondsHome() const;
     // The shown sprite: 0, 1 or 2.
     [[nodiscard]] int SpriteIndex() const;
 
@@ -73,6 +85,8 @@ private:
 
     bool onTrip_ = false;
     UiPress press_;
+    // The frame time at which the trip under way ends at the station.
+    double homeAt_ = 0.0;
 };
 
 }  // namespace game

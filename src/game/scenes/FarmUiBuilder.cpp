@@ -18,6 +18,7 @@
 #include "game/scenes/ShopUiBuilder.hpp"
 #include "game/scenes/StoresUiBuilder.hpp"
 #include "game/scenes/SystemPopupsBuilder.hpp"
+#include "game/scenes/TimelineUiBuilder.hpp"
 #include "game/scenes/UiBuilder.hpp"
 #include "game/services/PopupBuyGold.hpp"
 #include "game/services/PopupBuyRuby.hpp"
@@ -72,6 +73,7 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     controller.popupBoardMuaOWait = BuyPopupsBuilder::BoardMuaOWait(ui, popups);
     controller.popupBuyRuby = SystemPopupsBuilder::BuyRuby(ui, popups);
     controller.popupFreeCoin = FreeCoinBuilder::FreeCoin(ui, popups);
+    TimelineUiBuilder::Build(ui, canvas, popups, controller);
     BuildLoading(ui, popups, controller);
     return {&canvas, &popups};
 }

@@ -18,18 +18,22 @@ TEST(WallClockTimer, IsFinishedOnlyOnceMoreThanItsTotalHasPassed) {
         int32_t elapsed;
         int32_t remaining;
         bool finished;
+        int32_t toFinish;  // what the timeline shows: the seconds until it counts as finished
     };
     const Case cases[] = {
-        {-5, -5, 125, false},  // a clock set back before the start
-        {0, 0, 120, false},   {119, 119, 1, false},
-        {120, 120, 0, false},                                          // exactly the total is not yet over
-        {121, 121, -1, true}, {86400 * 3 + 1, 259201, -259081, true},  // across days and the turn of the year
+        {-5, -5, 125, false, 126},  // a clock set back before the start
+        {0, 0, 120, false, 121},
+        {119, 119, 1, false, 2},
+        {120, 120, 0, false, 1},  // exactly the total is not yet over
+        {121, 121, -1, true, 0},
+        {86400 * 3 + 1, 259201, -259081, true, 0},  // across days and the turn of the year
     };
     for (const Case& c : cases) {
         const DateTime now = kStart.addSeconds(c.after);
         EXPECT_EQ(timer.Elapsed(now), c.elapsed) << c.after;
         EXPECT_EQ(timer.Remaining(now), c.remaining) << c.after;
         EXPECT_EQ(timer.Finished(now), c.finished) << c.after;
+        EXPECT_EQ(timer.SecondsToFinish(now), c.toFinish) << c.after;
     }
 }
 

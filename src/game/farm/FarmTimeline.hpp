@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/farm/TimelineEntry.hpp"
+
+namespace engine {
+class Engine;
+}  // namespace engine
+
+namespace game {
+
+// Every running timer of the farm in one list, ready things first, then soonest first: the plots by
+// groups of one crop sown at one time, each eating animal, each machine's product in production and
+// its queue (each queued product ready when the ones before it are), each fruit tree, the truck on its
+// trip and the leftover pieces of cleared obstacles. It reads the farm's objects and changes nothing.
+class FarmTimeline {
+  public:
+    // The farm screen's timers now; none on another screen.
+    [[nodiscard]] static std::vector<TimelineEntry> Collect(engine::Engine& engine);
+    // The player's words for an entry: "Wheat ×3", and where it is: "3 plots", "Chicken coop".
+    [[nodiscard]] static std::string Place(const TimelineEntry& entry);
+    // "Ready", "45 s", "3 min", "1 h 20 min".
+    [[nodiscard]] static std::string TimeText(const TimelineEntry& entry);
+};
+
+}  // namespace game

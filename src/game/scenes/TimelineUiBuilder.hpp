@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class GameScene;
+class PopupTimeline;
+class UiBuilder;
+
+// The farm timeline's button on the top bar and its board among the popups.
+class TimelineUiBuilder {
+  public:
+    static constexpr int kRows = 40;
+
+    static PopupTimeline& Build(UiBuilder& ui, engine::GameObject& canvas, engine::GameObject& popups,
+                                GameScene& controller);
+};
+
+}  // namespace game
