@@ -6,7 +6,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/environment/GizmosController.hpp"
+#include "game/events/FirstPlayHints.hpp"
 #include "game/farm/FarmTimeline.hpp"
+#include "game/farm/FloatingFigures.hpp"
 #include "game/farm/PopupTimeline.hpp"
 #include "game/persistence/AutoSave.hpp"
 
@@ -57,6 +59,26 @@ void writeView(Json& s) {
     s = {{"x", -p.x}, {"y", -p.y}};
 }
 
+void writeHints(Json& s) {
+    const FirstPlayHints* hints = FirstPlayHints::Instance();
+    if (hints == nullptr) return;
+    const engine::Text* line = hints->txtHint.get();
+    s["showing"] = hints->showing && line != nullptr ? line->text : "";
+    Json flags = Json::object();
+    for (const HintKind& kind : HintKinds::All())
+        flags[std::string(kind.storeKey)] = hints->Shown(kind.hint);
+    s["flags"] = flags;
+}
+
+void writeFigures(Json& s) {
+    s = Json::array();
+    const FloatingFigures* figures = FloatingFigures::Instance();
+    if (figures == nullptr) return;
+    for (const FloatingFigures::Figure& f : figures->figures) {
+        if (f.object && !f.object->destroyRequested()) s.push_back({{"text", f.text}, {"icon", f.icon}});
+    }
+}
+
 }  // namespace
 
 void AssistState::Install(engine::Engine& engine, engine::Inspection& inspection) {
@@ -64,6 +86,8 @@ void AssistState::Install(engine::Engine& engine, engine::Inspection& inspection
     inspection.addSection("timeline", [&engine](Json& s) { writeTimeline(engine, s); });
     inspection.addSection("timelineBoard", writeBoard);
     inspection.addSection("view", writeView);
+    inspection.addSection("hints", writeHints);
+    inspection.addSection("figures", writeFigures);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/scenes/BuyPopupsBuilder.hpp"
 #include "game/scenes/EventsUiBuilder.hpp"
 #include "game/scenes/FreeCoinBuilder.hpp"
+#include "game/scenes/HintsUiBuilder.hpp"
 #include "game/scenes/OrdersUiBuilder.hpp"
 #include "game/scenes/ShopUiBuilder.hpp"
 #include "game/scenes/StoresUiBuilder.hpp"
@@ -74,6 +75,7 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     controller.popupBuyRuby = SystemPopupsBuilder::BuyRuby(ui, popups);
     controller.popupFreeCoin = FreeCoinBuilder::FreeCoin(ui, popups);
     TimelineUiBuilder::Build(ui, canvas, popups, controller);
+    HintsUiBuilder::Build(ui);
     BuildLoading(ui, popups, controller);
     return {&canvas, &popups};
 }
