@@ -6,12 +6,13 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsqlite3-dev nlohmann-json3-dev libpugixml-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev libnotify-dev
   fonts-dejavu-core fonts-noto-color-emoji
 )
 if [[ "${1:-}" == "--tests" ]]; then
   # clang and its runtime build the fuzz targets (libFuzzer); the game and its tests stay with GCC.
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang libclang-rt-14-dev)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang libclang-rt-14-dev
+             dbus-daemon dbus-bin dunst)
 fi
 
 missing=()

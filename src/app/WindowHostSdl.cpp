@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <ostream>
 
 #include "app/Application.hpp"
@@ -7,11 +8,14 @@
 #include "app/WindowHost.hpp"
 #include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/inspect/GameModule.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/scene/Screen.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/services/XdgDesktop.hpp"
+#include "engine/services/ReadyNotices.hpp"
 #include "engine/time/RealClock.hpp"
+#include "frontend/DesktopNotifier.hpp"
 #include "frontend/GameWindow.hpp"
 #include "frontend/SdlAudioOutput.hpp"
 #include "frontend/Snapshot.hpp"
@@ -52,11 +56,37 @@ void saveScreenshot(engine::Engine& engine, const std::filesystem::path& dataDir
     log.info("screenshot saved to " + file.string());
 }
 
+// While the window is in the background, what becomes ready on the farm is told on the desktop; a
+// click on the notice brings the window back.
+class BackgroundNotices {
+  public:
+    // How often the game is asked what is ready.
+    static constexpr double kLookSeconds = 1.0;
+
+    BackgroundNotices(engine::GameModule& game, engine::Log& log) : game_(game), notifier_(log) {}
+
+    void frame(engine::Engine& engine, frontend::GameWindow& window) {
+        notifier_.pump();
+        if (notifier_.takeRaiseRequest()) window.raise();
+        const double now = engine.time().time();
+        if (!notifier_.available() || now - lookedAt_ < kLookSeconds) return;
+        lookedAt_ = now;
+        const auto text = notices_.observe(now, engine.focused(), game_.readyThings(engine));
+        if (text) notifier_.send("Ready on your farm", *text);
+    }
+
+  private:
+    engine::GameModule& game_;
+    frontend::DesktopNotifier notifier_;
+    engine::ReadyNotices notices_;
+    double lookedAt_ = -kLookSeconds;
+};
+
 class WindowLoop {
   public:
     WindowLoop(frontend::GameWindow& window, Application& app, const std::filesystem::path& dataDir,
-               engine::Log& log)
-        : window_(window), app_(app), dataDir_(dataDir), log_(log) {}
+               engine::Log& log, BackgroundNotices* notices)
+        : window_(window), app_(app), dataDir_(dataDir), log_(log), notices_(notices) {}
 
     // One turn a frame: the game's frame, then the window shows it if it changed. A turn that
     // presents waits for the display inside show(); one that presents nothing rests out the period.
@@ -72,6 +102,7 @@ class WindowLoop {
             app_.frame(std::min(turnStart - last, kLongestFrame));
             last = turnStart;
             if (app_.quitting()) return;
+            if (notices_ != nullptr) notices_->frame(app_.engine(), window_);
             window_.nextFrame().rebuild(app_.engine());
             const frontend::GameWindow::Outcome shown = window_.show();
             // While a new scene's pictures are painted the next turn goes on at once.
@@ -125,6 +156,7 @@ class WindowLoop {
     Application& app_;
     const std::filesystem::path& dataDir_;
     engine::Log& log_;
+    BackgroundNotices* notices_;
 };
 
 }  // namespace
@@ -161,7 +193,9 @@ int WindowHost::run(engine::GameModule& game, const Options& options, const std:
     host.switchedOff = options.switchedOff;
     Application app(game, host);
     if (app.storeProblem()) err << "tillhaven: " << *app.storeProblem() << '\n';
-    WindowLoop(*window, app, dataDir, log).run();
+    std::optional<BackgroundNotices> notices;
+    if (!options.switchedOff.contains("notifications")) notices.emplace(game, log);
+    WindowLoop(*window, app, dataDir, log, notices ? &*notices : nullptr).run();
     audio.silenceForExit();
     return 0;
 }

@@ -192,6 +192,12 @@ void GameWindow::toggleFullscreen() {
     refreshSize();
 }
 
+void GameWindow::raise() {
+    SDL_ShowWindow(window_.get());
+    SDL_RestoreWindow(window_.get());
+    SDL_RaiseWindow(window_.get());
+}
+
 void GameWindow::invalidate() {
     stale_ = true;
     pacer_.setRefreshRate(refreshRate());

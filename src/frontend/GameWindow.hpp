@@ -66,6 +66,8 @@ class GameWindow {
     // The picture on the screen was lost or moved (exposed, shown again, another display): the next
     // frame is drawn even if it is unchanged, at the display's rate.
     void invalidate();
+    // Shows the window again in front of the others (after a click on a desktop notice).
+    void raise();
 
     [[nodiscard]] engine::DrawList& nextFrame() { return next_; }
     Outcome show();

@@ -16,6 +16,7 @@
 #include "game/core/CropManager.hpp"
 #include "game/core/GameConfig.hpp"
 #include "game/farm/FarmItems.hpp"
+#include "game/farm/FarmTimeline.hpp"
 #include "game/inspect/AssistState.hpp"
 #include "game/inspect/BoardsState.hpp"
 #include "game/inspect/EconomyState.hpp"
@@ -88,6 +89,18 @@ std::optional<std::string> TillhavenGame::importSave(const std::filesystem::path
                                                      engine::KeyValueStore& into, engine::Log& log,
                                                      engine::DateTime now) const {
     return LoadGame(into, log, now).Read(dir);
+}
+
+std::vector<engine::ReadyThing> TillhavenGame::readyThings(engine::Engine& engine) const {
+    std::vector<engine::ReadyThing> things;
+    for (const TimelineEntry& entry : FarmTimeline::Collect(engine)) {
+        if (!entry.ready) continue;
+        // A group that grows (more plots ripe, more products waiting) is news again.
+        things.push_back(
+            {entry.kind + "|" + entry.target + "|" + entry.product + "|" + std::to_string(entry.count),
+             FarmTimeline::ReadyLine(entry)});
+    }
+    return things;
 }
 
 std::string TillhavenGame::firstScene() const {

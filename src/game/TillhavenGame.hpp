@@ -21,6 +21,9 @@ public:
     [[nodiscard]] std::optional<std::string> importSave(const std::filesystem::path& dir,
                                                         engine::KeyValueStore& into, engine::Log& log,
                                                         engine::DateTime now) const override;
+    // The farm's ready things, from its timeline: a plot group, an animal's product, a machine's
+    // products, a ripe tree, the truck back with its payment.
+    [[nodiscard]] std::vector<engine::ReadyThing> readyThings(engine::Engine& engine) const override;
 };
 
 }  // namespace game

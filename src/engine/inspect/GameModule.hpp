@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/time/DateTime.hpp"
+#include "engine/services/ReadyThing.hpp"
 
 namespace engine {
 
@@ -50,6 +51,9 @@ public:
                                                                 DateTime /*now*/) const {
         return std::string("this game keeps no documents");
     }
+    // What is done and waits for the player now, for the desktop's notices while the window is in the
+    // background; nothing for a game that has none.
+    [[nodiscard]] virtual std::vector<ReadyThing> readyThings(Engine& /*engine*/) const { return {}; }
 };
 
 }  // namespace engine

@@ -210,6 +210,18 @@ std::string FarmTimeline::Place(const TimelineEntry& entry) {
     return words(object->name());
 }
 
+std::string FarmTimeline::ReadyLine(const TimelineEntry& entry) {
+    if (entry.kind == "truck") return "The truck is back with the payment";
+    const std::string what =
+        entry.count > 1 ? std::to_string(entry.count) + " " + entry.product : entry.product;
+    const std::string are = entry.count > 1 ? " are" : " is";
+    if (entry.kind == "plot") return entry.product + " is ready on " + Place(entry);
+    std::string place = Place(entry);
+    if (!place.empty()) place[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(place[0])));
+    const char* at = entry.kind == "tree" ? " on the " : entry.kind == "animal" ? " in the " : " at the ";
+    return what + are + " ready" + at + place;
+}
+
 std::string FarmTimeline::TimeText(const TimelineEntry& entry) {
     if (entry.ready) return "\u2714 Ready";
     const int32_t s = entry.secondsLeft;

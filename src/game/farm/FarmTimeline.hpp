@@ -21,6 +21,9 @@ class FarmTimeline {
     [[nodiscard]] static std::vector<TimelineEntry> Collect(engine::Engine& engine);
     // The player's words for an entry: "Wheat ×3", and where it is: "3 plots", "Chicken coop".
     [[nodiscard]] static std::string Place(const TimelineEntry& entry);
+    // What the desktop is told of a ready entry: "Wheat is ready on 3 plots", "The truck is back with
+    // the payment".
+    [[nodiscard]] static std::string ReadyLine(const TimelineEntry& entry);
     // "Ready", "45 s", "3 min", "1 h 20 min".
     [[nodiscard]] static std::string TimeText(const TimelineEntry& entry);
 };
