@@ -165,12 +165,13 @@ struct Gathering {
     }
 };
 
-// "ChickenCoop" → "Chicken coop".
+// "ChickenCoop" is "Chicken coop".
 std::string words(std::string_view name) {
     std::string text;
     for (size_t i = 0; i < name.size(); ++i) {
         const auto c = static_cast<unsigned char>(name[i]);
-        if (i > 0 && std::isupper(c) != 0) {
+        // Only a capital that follows a small letter starts a new word ("Chicken Feed" stays as it is).
+        if (i > 0 && std::isupper(c) != 0 && std::islower(static_cast<unsigned char>(name[i - 1])) != 0) {
             text += ' ';
             text += static_cast<char>(std::tolower(c));
         } else {
@@ -198,6 +199,10 @@ std::vector<TimelineEntry> FarmTimeline::Collect(engine::Engine& engine) {
         return a.secondsLeft < b.secondsLeft;
     });
     return entries;
+}
+
+std::string FarmTimeline::ProductName(const TimelineEntry& entry) {
+    return words(entry.product);
 }
 
 std::string FarmTimeline::Place(const TimelineEntry& entry) {

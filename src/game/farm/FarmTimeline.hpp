@@ -19,7 +19,9 @@ class FarmTimeline {
   public:
     // The farm screen's timers now; none on another screen.
     [[nodiscard]] static std::vector<TimelineEntry> Collect(engine::Engine& engine);
-    // The player's words for an entry: "Wheat ×3", and where it is: "3 plots", "Chicken coop".
+    // What it makes in the player's words ("AppleTree" is "Apple tree").
+    [[nodiscard]] static std::string ProductName(const TimelineEntry& entry);
+    // Where it is, in the player's words: "3 plots", "Chicken coop".
     [[nodiscard]] static std::string Place(const TimelineEntry& entry);
     // What the desktop is told of a ready entry: "Wheat is ready on 3 plots", "The truck is back with
     // the payment".

@@ -28,7 +28,8 @@ std::string iconOf(const TimelineEntry& entry) {
 
 std::string productText(const TimelineEntry& entry) {
     if (entry.kind == "truck") return entry.ready ? "Payment" : "Order payment";
-    return entry.count > 1 ? entry.product + " x" + std::to_string(entry.count) : entry.product;
+    const std::string name = FarmTimeline::ProductName(entry);
+    return entry.count > 1 ? name + " x" + std::to_string(entry.count) : name;
 }
 
 void fill(PopupTimeline::Row& row, const TimelineEntry& entry) {
