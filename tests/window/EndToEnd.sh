@@ -40,48 +40,21 @@ fail() {
   exit 1
 }
 
+source "$(dirname "$0")/Common.sh"
+
 stop_game() {
   [[ -n "$game_pid" ]] || return 0
-  kill -TERM "$game_pid" 2>/dev/null || true
-  for _ in $(seq 50); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.2
-  done
-  kill -KILL "$game_pid" 2>/dev/null || true
-  wait "$game_pid" 2>/dev/null || true
+  stop_program "$game_pid"
   game_pid=
 }
 trap stop_game EXIT
 
-# A point of the interface in window pixels: the anchor (0..1 across and up the screen) and an
-# offset from it in canvas units (y up). The 800x480 canvas is scaled by min(w/800, h/480) and
-# spans the whole window.
-point() {
-  awk -v w="$kWidth" -v h="$kHeight" -v ax="$1" -v ay="$2" -v ox="$3" -v oy="$4" \
-    'BEGIN { s = w / 800; if (h / 480 < s) s = h / 480; printf "%d %d", ax * w + ox * s, (1 - ay) * h - oy * s }'
-}
 readonly play_button=$(point 0.5 0.5 0 -80)       # the lobby's play button, centred at (0, -80)
 readonly reward_ok=$(point 0.5 0.5 0 -148)        # the 440x400 reward board's OK: 60 tall, 22 above its bottom
 readonly pause_button=$(point 1 1 -37 -35)        # 54x54, 10 in from the right and 8 down from the top
 readonly leave_yes=$(point 0.5 0.5 -95 -80)       # the leave question's yes, at (-95, -80) on its centred board
 readonly shop_button=$(point 1 0 -56 56)          # 88x88, 12 in from the right and 12 up from the bottom
 readonly plot_card=$(point 0.5 0 -316 101)        # the shop's first card, the plot: 112x150 on its page
-
-# A press and a release a moment apart, as a finger would.
-tap() {
-  xdotool mousemove --window "$window" $1
-  sleep 0.1
-  xdotool mousedown 1
-  sleep 0.12
-  xdotool mouseup 1
-}
-
-# How many times the log says `scene NAME loads` (0 before the log exists).
-loads() {
-  local n
-  n=$(grep -c "scene $1 loads" "$log" 2>/dev/null) || true
-  echo "${n:-0}"
-}
 
 # Waits until the log says `scene NAME loads` at least COUNT times.
 wait_for_scene() {

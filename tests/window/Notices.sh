@@ -41,40 +41,15 @@ fail() {
   exit 1
 }
 
+source "$(dirname "$0")/Common.sh"
+
 stop_all() {
-  if [[ -n "$game_pid" ]]; then
-    kill -TERM "$game_pid" 2>/dev/null || true
-    for _ in $(seq 50); do
-      kill -0 "$game_pid" 2>/dev/null || break
-      sleep 0.2
-    done
-    kill -KILL "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-  fi
+  [[ -n "$game_pid" ]] && stop_program "$game_pid"
   for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
 }
 trap stop_all EXIT
 
-# A point of the interface in window pixels (see EndToEnd.sh).
-point() {
-  awk -v w="$kWidth" -v h="$kHeight" -v ax="$1" -v ay="$2" -v ox="$3" -v oy="$4" \
-    'BEGIN { s = w / 800; if (h / 480 < s) s = h / 480; printf "%d %d", ax * w + ox * s, (1 - ay) * h - oy * s }'
-}
 readonly play_button=$(point 0.5 0.5 0 -80)
-
-tap() {
-  xdotool mousemove --window "$window" $1
-  sleep 0.1
-  xdotool mousedown 1
-  sleep 0.12
-  xdotool mouseup 1
-}
-
-loads() {
-  local n
-  n=$(grep -c "scene $1 loads" "$log" 2>/dev/null) || true
-  echo "${n:-0}"
-}
 
 # Waits up to SECONDS for COMMAND to succeed.
 wait_until() {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <random>
 
 #include "app/DataFolder.hpp"
@@ -92,13 +93,14 @@ void expectOneSave(const std::filesystem::path& file, int round) {
     }
 }
 
-TEST(SaveCrash, AKilledSaveLeavesTheOldFarmOrTheNewOneWhole) {
-    GameHarness h("crash");
-    h.quit();
-    std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delayMs(1, 60);
-    constexpr int kRounds = 25;
-    for (int round = 0; round < kRounds; ++round) {
+// Runs `writer` in a child process on the harness's data folder, kills it at a random moment once it
+// has said it is under way, and hands each round to `check`, as many rounds as asked.
+void killAtRandomMoments(GameHarness& h, unsigned seed, int maxDelayMs, int rounds,
+                         [[noreturn]] void (*writer)(GameHarness&, int),
+                         const std::function<void(int round)>& check) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMs(1, maxDelayMs);
+    for (int round = 0; round < rounds; ++round) {
         int pipes[2];
         ASSERT_EQ(pipe(pipes), 0);
         const pid_t child = fork();
@@ -106,48 +108,34 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldFarmOrTheNewOneWhole) {
         if (child == 0) {
             close(pipes[0]);
             h.start();
-            saveForever(h, pipes[1]);
+            writer(h, pipes[1]);
         }
         close(pipes[1]);
         char byte = 0;
-        ASSERT_EQ(read(pipes[0], &byte, 1), 1) << "the saving process did not start";
-        close(pipes[0]);
-        usleep(static_cast<useconds_t>(delayMs(random)) * 1000);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself with " << WEXITSTATUS(status);
-        expectOneSave(app::DataFolder::storeFile(h.dir()), round);
-    }
-    h.start();
-}
-
-TEST(SaveCrash, AFarmKilledWhileItAutosavesRestoresWhole) {
-    GameHarness h("autosave-crash");
-    h.quit();
-    std::mt19937 random(2026);
-    std::uniform_int_distribution<int> delayMs(1, 80);
-    constexpr int kRounds = 12;
-    for (int round = 0; round < kRounds; ++round) {
-        int pipes[2];
-        ASSERT_EQ(pipe(pipes), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipes[0]);
-            h.start();
-            autosaveForever(h, pipes[1]);
-        }
-        close(pipes[1]);
-        char byte = 0;
-        ASSERT_EQ(read(pipes[0], &byte, 1), 1) << "the playing process did not autosave";
+        ASSERT_EQ(read(pipes[0], &byte, 1), 1) << "the writing process did not get under way";
         close(pipes[0]);
         usleep(static_cast<useconds_t>(delayMs(random)) * 1000);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status))
-            << "the playing process ended by itself with " << WEXITSTATUS(status);
+            << "the writing process ended by itself with " << WEXITSTATUS(status);
+        check(round);
+    }
+}
+
+TEST(SaveCrash, AKilledSaveLeavesTheOldFarmOrTheNewOneWhole) {
+    GameHarness h("crash");
+    h.quit();
+    killAtRandomMoments(h, 12345, 60, 25, saveForever,
+                        [&h](int round) { expectOneSave(app::DataFolder::storeFile(h.dir()), round); });
+    h.start();
+}
+
+TEST(SaveCrash, AFarmKilledWhileItAutosavesRestoresWhole) {
+    GameHarness h("autosave-crash");
+    h.quit();
+    killAtRandomMoments(h, 2026, 80, 12, autosaveForever, [&h](int round) {
         expectOneSave(app::DataFolder::storeFile(h.dir()), round);
         // The game itself restores that farm.
         const int32_t generation = engine::SqliteStore(app::DataFolder::storeFile(h.dir())).getInt("Gold");
@@ -163,7 +151,7 @@ TEST(SaveCrash, AFarmKilledWhileItAutosavesRestoresWhole) {
                   static_cast<float>(generation))
             << "round " << round;
         h.quit();
-    }
+    });
     h.start();
 }
 
