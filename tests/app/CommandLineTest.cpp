@@ -21,6 +21,8 @@ TEST(CommandLine, ReadsTheHeadlessRunnersOptions) {
     EXPECT_EQ(parsed.options.seed, 9U);
     EXPECT_EQ(app::parseCommandLine({"--lang", "id"}).options.lang, "in");
     EXPECT_EQ(app::parseCommandLine({"--lang", "vi_VN.UTF-8"}).options.lang, "vi");
+    const auto off = app::parseCommandLine({"--no-autosave", "--no-notifications"}).options.switchedOff;
+    EXPECT_EQ(off, (std::set<std::string, std::less<>>{"autosave", "notifications"}));
 }
 
 TEST(CommandLine, ReadsTheWindowsOptions) {
@@ -54,6 +56,7 @@ TEST(CommandLine, ExplainsWhatIsWrong) {
         {{"--headless", "--script", "a", "--renderer", "software"},
          "--renderer goes with the window, not --headless"},
         {{"--fly"}, "unknown option --fly"},
+        {{"--no-rain"}, "unknown option --no-rain"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(app::parseCommandLine(c.args).error, c.error);

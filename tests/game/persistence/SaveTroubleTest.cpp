@@ -97,6 +97,30 @@ TEST(SaveTrouble, ASaveOnAFullDiskIsToldAndTheNextLeaveSavesAgain) {
     EXPECT_EQ(engine::SqliteStore(app::DataFolder::storeFile(h.dir())).getInt("Gold"), 2000);
 }
 
+TEST(SaveTrouble, AFailedAutosaveIsToldOnceAndTheNextMinuteSavesAgain) {
+    GameHarness h("autosave-full-disk");
+    h.quit();
+    testing_support::SmallDisk disk(h.dir(), 512 * 1024);
+    if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
+    h.start();
+    h.newFarm();
+    disk.fill();
+    h.seconds(61.0);
+    EXPECT_EQ(
+        systemNotice(h),
+        "Your farm could not be saved: the save file cannot be written (the disk is full). The last save is "
+        "kept; the game tries again every minute.");
+    ASSERT_TRUE(h.tap("ui:PopupNotifiSystem/btnYes"));
+    // The next minute fails as well, and says nothing more.
+    h.seconds(61.0);
+    EXPECT_EQ(systemNotice(h), "");
+    EXPECT_FALSE(engine::SqliteStore(app::DataFolder::storeFile(h.dir())).hasKey("Gold"));
+    disk.release();
+    h.seconds(61.0);
+    EXPECT_EQ(engine::SqliteStore(app::DataFolder::storeFile(h.dir())).getInt("Gold"), 2000);
+    EXPECT_EQ(sceneName(h), "Tillhaven");
+}
+
 TEST(SaveTrouble, AFarmOnAReadOnlyDiskIsReadAndNeverCalledDamaged) {
     GameHarness h("read-only-disk");
     h.quit();
