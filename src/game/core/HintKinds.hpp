@@ -23,7 +23,7 @@ class HintKinds {
     static constexpr std::array<HintKind, 6> kAll{{
         {Hint::Seeds, "hintSeeds", "Drag the seeds onto the plots"},
         {Hint::Sickle, "hintSickle", "Drag the sickle over ripe crops"},
-        {Hint::FullOrder, "hintOrder", "The order is full: tap Send and the truck takes it away"},
+        {Hint::FullOrder, "hintOrder", "The order is full: tap Send to ship it"},
         {Hint::TruckBack, "hintTruck", "Tap the truck to collect"},
         {Hint::Machine, "hintMachine", "Drag a recipe onto the machine to make it"},
         {Hint::Pen, "hintPen", "Drag the feed onto the hungry animals"},
