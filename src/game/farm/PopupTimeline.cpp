@@ -53,12 +53,16 @@ void PopupTimeline::awake() {
 }
 
 void PopupTimeline::start() {
+    started_ = true;
     EventListener::AddEvent(btnQuit.get(), [this] { OnQuitClick(); });
-    for (size_t i = 0; i < rows.size(); ++i) {
-        engine::GameObject* root = rows[i].root.get();
-        if (root == nullptr) continue;
-        EventListener::AddEvent(root->getComponent<engine::Button>(), [this, i] { OnRowClick(i); });
-    }
+    for (size_t i = 0; i < rows.size(); ++i)
+        WireRow(i);
+}
+
+void PopupTimeline::WireRow(size_t index) {
+    engine::GameObject* root = rows[index].root.get();
+    if (root != nullptr)
+        EventListener::AddEvent(root->getComponent<engine::Button>(), [this, index] { OnRowClick(index); });
 }
 
 void PopupTimeline::Open() {
@@ -72,6 +76,11 @@ void PopupTimeline::update() {
 
 void PopupTimeline::Refresh() {
     entries = FarmTimeline::Collect(engine());
+    while (rows.size() < entries.size() && makeRow) {
+        rows.push_back(makeRow(rows.size()));
+        // Rows made after the board started are wired here; the first ones are wired when it starts.
+        if (started_) WireRow(rows.size() - 1);
+    }
     if (entries.size() > rows.size()) entries.resize(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         engine::GameObject* root = rows[i].root.get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ class PopupTimeline final : public MovingDialog {
     engine::Ref<engine::RectTransform> content;
     // The rows the board has, each a button; as many show as the farm has timers.
     std::vector<Row> rows;
+    // Builds the row of that index when the farm has more timers than the board has rows.
+    std::function<Row(size_t index)> makeRow;
     // What the shown rows stand for, top to bottom.
     std::vector<TimelineEntry> entries;
 
@@ -65,6 +68,10 @@ class PopupTimeline final : public MovingDialog {
 
   protected:
     void AfterExit() override { HideWithContainer(); }
+
+  private:
+    void WireRow(size_t index);
+    bool started_ = false;
 };
 
 }  // namespace game

@@ -62,7 +62,10 @@ PopupTimeline& TimelineUiBuilder::Build(UiBuilder& ui, engine::GameObject& canva
         ui.node(well.gameObject(), "Content", UiBox::at({0.5F, 1.0F}, {0, 0}, {kListSize.x, 0}));
     scroll.content = content.getComponent<engine::RectTransform>();
     popup.content = scroll.content;
-    for (int i = 0; i < kRows; ++i)
+    popup.makeRow = [ui, content = engine::Ref<engine::GameObject>(&content)](size_t index) mutable {
+        return content ? row(ui, *content, static_cast<int>(index)) : PopupTimeline::Row{};
+    };
+    for (int i = 0; i < kFirstRows; ++i)
         popup.rows.push_back(row(ui, content, i));
     popup.txtEmpty =
         ui.text(well.gameObject(), "txtEmpty", UiBox::centre({0, 0}, {440, 120}), PopupTimeline::kEmpty, 22);

@@ -13,7 +13,8 @@ class UiBuilder;
 // The farm timeline's button on the top bar and its board among the popups.
 class TimelineUiBuilder {
   public:
-    static constexpr int kRows = 40;
+    // The rows built with the board; a farm with more timers gets more as they are needed.
+    static constexpr int kFirstRows = 8;
 
     static PopupTimeline& Build(UiBuilder& ui, engine::GameObject& canvas, engine::GameObject& popups,
                                 GameScene& controller);
