@@ -98,6 +98,7 @@ void FirstPlayHints::Show(Hint hint) {
     engine::KeyValueStore& store = engine().store();
     store.setInt(std::string(kind.storeKey), 1);
     store.save();
+    shown_.insert(hint);
     showing = hint;
     shownFor_ = 0.0;
     engine().tweens().kill(kFadeTween);

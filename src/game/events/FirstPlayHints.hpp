@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/Ref.hpp"
@@ -43,6 +44,8 @@ class FirstPlayHints final : public Singleton<FirstPlayHints> {
   private:
     [[nodiscard]] bool MomentOf(Hint hint) const;
     double shownFor_ = 0.0;
+    // The flags as read from the store when the farm opened, and kept since: no store read a frame.
+    std::set<Hint> shown_;
 };
 
 }  // namespace game

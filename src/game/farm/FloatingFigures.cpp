@@ -34,23 +34,33 @@ engine::Color colourOf(const std::string& icon) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, int32_t>> FloatingFigures::Tally() {
-    std::vector<std::pair<std::string, int32_t>> all;
-    if (const GameManager* g = GameManager::Instance()) {
-        all.emplace_back(kGoldIcon, g->gold);
-        all.emplace_back(kExperienceIcon, g->experience);
-    }
-    if (const CropManager* silo = CropManager::Instance()) {
+const std::vector<std::string>& FloatingFigures::Icons() {
+    static const std::vector<std::string> icons = [] {
+        std::vector<std::string> all{kGoldIcon, kExperienceIcon};
         for (const auto& c : CropManager::Counters()) {
-            if (!c.item.empty()) all.emplace_back(FarmItems::Icon(c.item), silo->*c.member);
+            if (!c.item.empty()) all.push_back(FarmItems::Icon(c.item));
         }
-    }
-    if (const BreedManager* barn = BreedManager::Instance()) {
         for (const auto& c : BreedManager::Counters()) {
-            if (!c.item.empty()) all.emplace_back(FarmItems::Icon(c.item), barn->*c.member);
+            if (!c.item.empty()) all.push_back(FarmItems::Icon(c.item));
         }
+        return all;
+    }();
+    return icons;
+}
+
+void FloatingFigures::Tally(std::vector<int32_t>& into) {
+    into.clear();
+    const GameManager* g = GameManager::Instance();
+    into.push_back(g != nullptr ? g->gold : 0);
+    into.push_back(g != nullptr ? g->experience : 0);
+    const CropManager* silo = CropManager::Instance();
+    for (const auto& c : CropManager::Counters()) {
+        if (!c.item.empty()) into.push_back(silo != nullptr ? silo->*c.member : 0);
     }
-    return all;
+    const BreedManager* barn = BreedManager::Instance();
+    for (const auto& c : BreedManager::Counters()) {
+        if (!c.item.empty()) into.push_back(barn != nullptr ? barn->*c.member : 0);
+    }
 }
 
 void FloatingFigures::update() {
@@ -59,16 +69,15 @@ void FloatingFigures::update() {
     sinceTouch_ = input.pointerHeld() || input.pointerDown() || input.pointerUp()
                       ? 0.0
                       : sinceTouch_ + engine().time().deltaSeconds();
-    std::vector<std::pair<std::string, int32_t>> now = Tally();
+    Tally(now_);
     std::vector<std::pair<std::string, int32_t>> gains;
-    if (now.size() == last_.size() && sinceTouch_ <= kTouchSeconds && engine().featureOn(kFeature)) {
-        for (size_t i = 0; i < now.size(); ++i) {
-            if (now[i].first == last_[i].first && now[i].second > last_[i].second) {
-                gains.emplace_back(now[i].first, now[i].second - last_[i].second);
-            }
+    if (now_.size() == last_.size() && sinceTouch_ <= kTouchSeconds && engine().featureOn(kFeature)) {
+        const std::vector<std::string>& icons = Icons();
+        for (size_t i = 0; i < now_.size(); ++i) {
+            if (now_[i] > last_[i]) gains.emplace_back(icons[i], now_[i] - last_[i]);
         }
     }
-    last_ = std::move(now);
+    std::swap(now_, last_);
     if (!gains.empty()) Spawn(input.pointerPosition(), gains);
 }
 

@@ -47,13 +47,16 @@ class FloatingFigures final : public Singleton<FloatingFigures> {
     void Spawn(engine::Vec2 screen, const std::vector<std::pair<std::string, int32_t>>& gains);
 
   private:
-    // Gold, experience, then every counter of the silo and the barn, by their icons.
-    [[nodiscard]] static std::vector<std::pair<std::string, int32_t>> Tally();
+    // Gold, experience, then every counter of the silo and the barn: their icons, and the counts now.
+    [[nodiscard]] static const std::vector<std::string>& Icons();
+    static void Tally(std::vector<int32_t>& into);
     void Rise(engine::GameObject& figure, engine::Vec2 at);
     // Adds the gain to a young figure of the same kind; false when there is none.
     bool Gather(const std::string& icon, int32_t amount);
 
-    std::vector<std::pair<std::string, int32_t>> last_;
+    // The counts of the frame before and of this one, kept to spare an allocation a frame.
+    std::vector<int32_t> last_;
+    std::vector<int32_t> now_;
     double sinceTouch_ = 1e9;
 };
 
