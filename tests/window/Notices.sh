@@ -73,8 +73,10 @@ dbus-monitor --session "type='method_call',interface='org.freedesktop.Notificati
   >"$work/monitor.log" 2>&1 &
 helper_pids+=($!)
 
-# A level-1 farm whose first plot was sown with wheat 100 s ago: it ripens 21 s from now.
-sown=$(date -d '-100 seconds' '+%Y-%m-%d %H:%M:%S')
+# A level-1 farm whose first plot was sown with wheat 85 s ago: it ripens 36 s from now, time enough
+# for a slow machine to open the farm and hide the window first.
+sown_at=$(date +%s)
+sown=$(date -d '-85 seconds' '+%Y-%m-%d %H:%M:%S')
 {
   echo 'store set Level int 1'
   echo 'store set Gold int 2000'
@@ -103,9 +105,10 @@ sleep 1
 grep -q "Wheat is ready" "$work/monitor.log" && fail "a notice was sent while the window was in front"
 
 # Out of sight: the window is hidden, as a minimised one is, and the wheat ripens.
+(( $(date +%s) - sown_at < 34 )) || fail "the farm took too long to open: the wheat ripened in front of the player"
 xdotool windowunmap "$window"
 notified() { grep -q "Wheat is ready on 1 plot" "$work/monitor.log"; }
-wait_until 40 notified || fail "no notice that the wheat is ready"
+wait_until 60 notified || fail "no notice that the wheat is ready"
 (( $(grep -c "member=Notify" "$work/monitor.log") == 1 )) || fail "more than one notice was sent"
 
 # A click on the notice brings the window back.
