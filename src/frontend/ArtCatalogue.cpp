@@ -61,7 +61,7 @@ size_t ArtCatalogue::KeyHash::operator()(const Key& k) const {
          {k.width, k.height, k.unit, k.shownWidth, k.shownHeight, k.turn, k.mirror, k.partX, k.partY}) {
         h = h * 1000003U ^ static_cast<size_t>(v);
     }
-    return h;
+    return h * 1000003U ^ k.tint;
 }
 
 ArtCatalogue::ArtCatalogue(SDL_Renderer* renderer, engine::Log& log, FontLibrary& fonts, bool exactSizes,
@@ -196,6 +196,49 @@ ArtTexture ArtCatalogue::resized(const Key& masterKey, int width, int height) {
     SDL_SetTextureBlendMode(made.texture.get(), made.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     made.view = ArtTexture{made.texture.get(), w, h, like.contain, like.aspect, like.oneColour, like.colour};
     return cache_.insert(key, std::move(made), bytesOf(w, h)).view;
+}
+
+ArtTexture ArtCatalogue::tinted(std::string_view name, float width, float height, SDL_Color tint) {
+    const ArtTexture plain = texture(name, width, height);
+    if (!exactSizes_ || plain.texture == nullptr) return {};
+    double unit = 1.0;
+    Key key = masterKey(entryFor(name), width, height, 0.0F, unit);
+    key.shownWidth = plain.width;
+    key.shownHeight = plain.height;
+    // Never 0, which is the key of a picture not tinted.
+    key.tint = static_cast<uint32_t>(tint.a) << 24 | static_cast<uint32_t>(tint.r) << 16 |
+               static_cast<uint32_t>(tint.g) << 8 | tint.b | 1U << 31;
+    if (Cached* hit = cache_.find(key)) return hit->view;
+    Cached made;
+    made.texture = makeTexture(plain.width, plain.height);
+    if (!made.texture || !tintCopy(plain, made.texture.get(), tint)) return {};
+    SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+    made.view = plain;
+    made.view.texture = made.texture.get();
+    return cache_.insert(key, std::move(made), bytesOf(plain.width, plain.height)).view;
+}
+
+bool ArtCatalogue::tintCopy(const ArtTexture& plain, SDL_Texture* into, SDL_Color tint) {
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0;
+    int toPitch = 0;
+    if (SDL_LockTexture(plain.texture, nullptr, &from, &fromPitch) != 0) return false;
+    if (SDL_LockTexture(into, nullptr, &to, &toPitch) != 0) {
+        SDL_UnlockTexture(plain.texture);
+        return false;
+    }
+    // As SDL's tinted copy multiplies each colour and the alpha.
+    const uint32_t by[4] = {tint.b, tint.g, tint.r, tint.a};
+    for (int y = 0; y < plain.height; ++y) {
+        const auto* in = static_cast<const uint8_t*>(from) + static_cast<ptrdiff_t>(y) * fromPitch;
+        auto* out = static_cast<uint8_t*>(to) + static_cast<ptrdiff_t>(y) * toPitch;
+        for (int x = 0; x < plain.width * 4; ++x)
+            out[x] = static_cast<uint8_t>(in[x] * by[x % 4] / 255);
+    }
+    SDL_UnlockTexture(into);
+    SDL_UnlockTexture(plain.texture);
+    return true;
 }
 
 ArtTexture ArtCatalogue::turned(std::string_view name, float width, float height, float unitPixels,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -66,6 +67,9 @@ class ArtCatalogue {
     // for a picture larger than the screen, only what the screen shows of it is painted.
     [[nodiscard]] ArtTexture part(std::string_view name, int width, int height, float unitPixels,
                                   const SDL_Rect& part);
+    // The exact copy texture() gives, with its colours and alpha multiplied by `tint` once, so that it is
+    // drawn by a plain copy rather than a tinted one; no texture until that copy is at hand.
+    [[nodiscard]] ArtTexture tinted(std::string_view name, float width, float height, SDL_Color tint);
     // A white box with rounded corners (radius in pixels), to be tinted.
     [[nodiscard]] ArtTexture roundedBox(float width, float height, float radius);
 
@@ -107,6 +111,7 @@ class ArtCatalogue {
         int mirror = 0;
         int partX = 0;
         int partY = 0;
+        uint32_t tint = 0;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -128,6 +133,7 @@ class ArtCatalogue {
     [[nodiscard]] ArtTexture painted(const Key& key, const ArtEntry& entry, int width, int height,
                                      const std::function<void(CairoCanvas&)>& paint);
     [[nodiscard]] TexturePtr makeTexture(int width, int height) const;
+    [[nodiscard]] static bool tintCopy(const ArtTexture& plain, SDL_Texture* into, SDL_Color tint);
 
     SDL_Renderer* renderer_;
     engine::Log& log_;

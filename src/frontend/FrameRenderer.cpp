@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frontend/ColourByte.hpp"
+#include "frontend/WindowPixels.hpp"
 
 namespace frontend {
 namespace {
@@ -107,8 +108,8 @@ void FrameRenderer::draw(const engine::DrawList& list, const engine::DrawList* l
     text_.nextFrame();
     updateLayer(list, last);
     fromLayer_ = layerSteps_;
-    if (layerSteps_ > 0) copyLayer();
-    drawSteps(list, layerSteps_, stepCount(list));
+    const size_t from = layerSteps_ > 0 ? copyLayer(list) : 0;
+    drawSteps(list, from, stepCount(list));
 }
 
 void FrameRenderer::updateLayer(const engine::DrawList& list, const engine::DrawList* last) {
@@ -121,6 +122,7 @@ void FrameRenderer::updateLayer(const engine::DrawList& list, const engine::Draw
     drawSteps(list, layerSteps_, same);
     SDL_SetRenderTarget(renderer_, nullptr);
     layerSteps_ = same;
+    ++layerMade_;
 }
 
 bool FrameRenderer::layerReady() {
@@ -135,9 +137,36 @@ bool FrameRenderer::layerReady() {
     return true;
 }
 
-void FrameRenderer::copyLayer() {
+size_t FrameRenderer::copyLayer(const engine::DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    const size_t next = layerSteps_;
+    const bool particles =
+        next <= list.world.size() && list.world[next - 1].kind == engine::DrawItem::Kind::Particles;
+    SDL_Surface* screen = particles ? WindowPixels::of(renderer_, width_, height_) : nullptr;
+    if (screen == nullptr) {
+        SDL_RenderCopy(renderer_, layer_.get(), nullptr, nullptr);
+        return next;
+    }
+    return layMist(list.world[next - 1], *screen);
+}
+
+size_t FrameRenderer::layMist(const engine::DrawItem& mist, SDL_Surface& screen) {
+    const size_t next = layerSteps_ + 1;
+    if (particles_.fieldHolds(mist) && keptOf_ == KeptOf{layerMade_, particles_.fieldsMade()}) {
+        WindowPixels::restore(screen, kept_);
+        fromLayer_ = next;
+        return next;
+    }
     SDL_RenderCopy(renderer_, layer_.get(), nullptr, nullptr);
+    drawItem(mist);
+    keptOf_ = {};
+    // Kept only when the mist went onto the window's pixels as a field.
+    if (!particles_.fieldHolds(mist)) return next;
+    if (SDL_Surface* drawn = WindowPixels::of(renderer_, width_, height_)) {
+        WindowPixels::keep(*drawn, kept_);
+        keptOf_ = {layerMade_, particles_.fieldsMade()};
+    }
+    return next;
 }
 
 void FrameRenderer::drawSteps(const engine::DrawList& list, size_t from, size_t to) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/render/DrawList.hpp"
 #include "frontend/ArtCatalogue.hpp"
@@ -23,7 +25,9 @@ namespace frontend {
 // A frame is a sequence of steps: the background, each world item, the light, each interface item.
 // The leading steps that did not change since the last frame are kept in a layer the size of the
 // screen, so a frame where only a few things move near the top (a pulsing button over a still farm)
-// copies the layer and draws just the rest.
+// copies the layer and draws just the rest. When the step after the layer is a mist laid again as it
+// was (see ParticlePainter), the window's pixels as the layer and that mist left them are kept too, and
+// a frame in which only the rain's drops fall puts them back instead of blending the mist anew.
 class FrameRenderer {
   public:
     FrameRenderer(SDL_Renderer* renderer, engine::Log& log);
@@ -75,7 +79,10 @@ class FrameRenderer {
     // The box a picture is shown in: pressed buttons sink, things keep their shape.
     [[nodiscard]] engine::Rect pictureBox(const engine::DrawItem& item) const;
     [[nodiscard]] bool layerReady();
-    void copyLayer();
+    // Puts the layer on the screen, with the mist after it when that step can be kept; returns the
+    // first step still to draw.
+    [[nodiscard]] size_t copyLayer(const engine::DrawList& list);
+    [[nodiscard]] size_t layMist(const engine::DrawItem& mist, SDL_Surface& screen);
 
     SDL_Renderer* renderer_;
     bool software_;
@@ -95,6 +102,17 @@ class FrameRenderer {
     // The layer holds this many leading steps of the last frame drawn (none when 0).
     size_t layerSteps_ = 0;
     size_t fromLayer_ = 0;
+    // Counts the times the layer was drawn into.
+    uint64_t layerMade_ = 0;
+
+    // The window's pixels after the layer and the mist laid on it, and which layer and field they show.
+    struct KeptOf {
+        uint64_t layer = 0;
+        uint64_t field = 0;
+        bool operator==(const KeptOf&) const = default;
+    };
+    std::vector<uint32_t> kept_;
+    KeptOf keptOf_;
 };
 
 }  // namespace frontend

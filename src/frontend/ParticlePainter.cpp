@@ -88,6 +88,28 @@ void ParticlePainter::eachParticle(const engine::DrawItem& item, const Visit& vi
     }
 }
 
+bool ParticlePainter::asField(const engine::DrawItem& item, const ArtTexture& art) const {
+    return software_ && art.oneColour && item.emitter->size * item.toScreen.axisScale().y >= kFieldFrom &&
+           !item.clip;
+}
+
+bool ParticlePainter::fresh(const engine::DrawItem& item) const {
+    // A mist drifts about a pixel in a twentieth of a second, which its softness hides: the field made
+    // a moment ago is laid again.
+    return fieldOf_ == item.emitter && item.particleTime >= fieldTime_ &&
+           item.particleTime < fieldTime_ + kFieldRefresh && fieldToScreen_ == item.toScreen;
+}
+
+bool ParticlePainter::fieldHolds(const engine::DrawItem& item) {
+    const engine::ParticleEmitter* e = item.emitter;
+    if (e == nullptr || !item.particlesPlaying || e->ratePerSecond <= 0.0F || e->lifetime <= 0.0F ||
+        !halfRead_ || !fresh(item)) {
+        return false;
+    }
+    const ArtTexture art = picture(item);
+    return art.texture != nullptr && asField(item, art);
+}
+
 void ParticlePainter::draw(const engine::DrawItem& item, const QuadBlitter& blitter) {
     const engine::ParticleEmitter* e = item.emitter;
     if (e == nullptr || !item.particlesPlaying || e->ratePerSecond <= 0.0F || e->lifetime <= 0.0F) return;
@@ -95,7 +117,7 @@ void ParticlePainter::draw(const engine::DrawItem& item, const QuadBlitter& blit
     if (art.texture == nullptr) return;
     SDL_SetTextureColorMod(art.texture, colourByte(item.color.r), colourByte(item.color.g),
                            colourByte(item.color.b));
-    if (software_ && art.oneColour && e->size * item.toScreen.axisScale().y >= kFieldFrom && !item.clip) {
+    if (asField(item, art)) {
         drawField(item, art);
         return;
     }
@@ -119,17 +141,24 @@ void ParticlePainter::drawAtSteps(const engine::DrawItem& item, const QuadBlitte
         if (quad.rect.h < 1.0F) return;
         const float h = std::exp2(std::round(std::log2(quad.rect.h) * 8.0F) / 8.0F);
         const float w = h * aspect;
-        const ArtTexture art =
-            item.sprite.empty() ? art_.roundedBox(h, h, h * 0.5F) : art_.texture(item.sprite, w, h);
-        if (art.texture == nullptr) return;
+        // The tint and the fade made into the picture, at one of a few steps of fade, drawn by SDL's
+        // plain copy: a step is less than a drop's alpha changes from one frame to the next.
+        const float step = std::max(item.color.a, 1e-6F) / kFadeSteps;
+        const SDL_Color shade{tint.r, tint.g, tint.b, colourByte(std::round(alpha / step) * step)};
+        if (shade.a == 0) return;
+        ArtTexture art = item.sprite.empty() ? ArtTexture{} : art_.tinted(item.sprite, w, h, shade);
+        if (art.texture == nullptr) {
+            art = item.sprite.empty() ? art_.roundedBox(h, h, h * 0.5F) : art_.texture(item.sprite, w, h);
+            if (art.texture == nullptr) return;
+            SDL_SetTextureColorMod(art.texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(art.texture, colourByte(alpha));
+        }
         ScreenQuad at = quad;
         const float cx = quad.rect.x + quad.rect.w * 0.5F;
         const float cy = quad.rect.y + quad.rect.h * 0.5F;
         const auto shownW = static_cast<float>(art.width);
         const auto shownH = static_cast<float>(art.height);
         at.rect = {cx - shownW * 0.5F, cy - shownH * 0.5F, shownW, shownH};
-        SDL_SetTextureColorMod(art.texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(art.texture, colourByte(alpha));
         blitter.blit(art.texture, SDL_Rect{0, 0, art.width, art.height}, at, false, false);
     });
 }
@@ -163,11 +192,7 @@ void ParticlePainter::drawField(const engine::DrawItem& item, const ArtTexture& 
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     if (!fieldReady(width, height)) return;
-    // A mist drifts about a pixel in a twentieth of a second, which its softness hides: the field made
-    // a moment ago is laid again.
-    const bool fresh = fieldOf_ == item.emitter && item.particleTime >= fieldTime_ &&
-                       item.particleTime < fieldTime_ + kFieldRefresh && fieldToScreen_ == item.toScreen;
-    if (!fresh) makeField(item, art);
+    if (!fresh(item)) makeField(item, art);
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (SDL_Surface* screen = WindowPixels::of(renderer_, width, height)) {
         // Read once each time the field is made.
@@ -202,6 +227,7 @@ void ParticlePainter::makeField(const engine::DrawItem& item, const ArtTexture& 
     fieldToScreen_ = item.toScreen;
     halfRead_ = false;
     wholeMade_ = false;
+    ++fieldsMade_;
     SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, field_.get());
     // The field starts as the particles' colour, wholly clear: blending particles of that one colour

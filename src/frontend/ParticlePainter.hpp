@@ -28,6 +28,12 @@ class ParticlePainter {
     // Paints the particles' picture ahead of their first frame.
     void prepare(const engine::DrawItem& item) { static_cast<void>(picture(item)); }
 
+    // The field laid for `item` would be the one laid last: the same emitter seen the same way, within
+    // a refresh of the moment it was made, and read back for the window.
+    [[nodiscard]] bool fieldHolds(const engine::DrawItem& item);
+    // Counts the fields made, so that a copy of what one left on the screen knows which it shows.
+    [[nodiscard]] uint64_t fieldsMade() const { return fieldsMade_; }
+
     static constexpr int kMaxParticles = 600;
 
     // Particles at least this many pixels across, of a picture of one colour, are drawn as a field.
@@ -35,6 +41,8 @@ class ParticlePainter {
     static constexpr int kFieldScale = 4;
     // How long a field is laid again before it is drawn anew.
     static constexpr double kFieldRefresh = 1.0 / 20.0;
+    // The steps of fade small particles' pictures are made at, on SDL's software renderer.
+    static constexpr float kFadeSteps = 16.0F;
 
   private:
     using Visit = std::function<void(const ScreenQuad& quad, float alpha)>;
@@ -47,6 +55,8 @@ class ParticlePainter {
     void makeField(const engine::DrawItem& item, const ArtTexture& art);
     void drawAtSteps(const engine::DrawItem& item, const QuadBlitter& blitter);
     [[nodiscard]] bool fieldReady(int width, int height);
+    [[nodiscard]] bool asField(const engine::DrawItem& item, const ArtTexture& art) const;
+    [[nodiscard]] bool fresh(const engine::DrawItem& item) const;
 
     SDL_Renderer* renderer_;
     ArtCatalogue& art_;
@@ -68,6 +78,7 @@ class ParticlePainter {
     std::vector<uint32_t> halfPixels_;
     bool halfRead_ = false;
     bool wholeMade_ = false;
+    uint64_t fieldsMade_ = 0;
 };
 
 }  // namespace frontend

@@ -115,4 +115,27 @@ void WindowPixels::blend(SDL_Surface& screen, const std::vector<uint32_t>& layer
         });
 }
 
+void WindowPixels::keep(SDL_Surface& screen, std::vector<uint32_t>& into) {
+    if (SDL_MUSTLOCK(&screen) && SDL_LockSurface(&screen) != 0) return;
+    const auto row = static_cast<size_t>(screen.w);
+    into.resize(row * static_cast<size_t>(screen.h));
+    for (int y = 0; y < screen.h; ++y) {
+        std::memcpy(into.data() + static_cast<size_t>(y) * row,
+                    static_cast<const uint8_t*>(screen.pixels) + static_cast<size_t>(y) * screen.pitch,
+                    row * 4);
+    }
+    if (SDL_MUSTLOCK(&screen)) SDL_UnlockSurface(&screen);
+}
+
+void WindowPixels::restore(SDL_Surface& screen, const std::vector<uint32_t>& kept) {
+    const auto row = static_cast<size_t>(screen.w);
+    if (kept.size() != row * static_cast<size_t>(screen.h)) return;
+    if (SDL_MUSTLOCK(&screen) && SDL_LockSurface(&screen) != 0) return;
+    for (int y = 0; y < screen.h; ++y) {
+        std::memcpy(static_cast<uint8_t*>(screen.pixels) + static_cast<size_t>(y) * screen.pitch,
+                    kept.data() + static_cast<size_t>(y) * row, row * 4);
+    }
+    if (SDL_MUSTLOCK(&screen)) SDL_UnlockSurface(&screen);
+}
+
 }  // namespace frontend

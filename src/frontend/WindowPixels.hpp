@@ -28,6 +28,10 @@ class WindowPixels {
     static void multiply(SDL_Surface& screen, const std::vector<uint32_t>& map, int w, int h);
     // The half-size `layer` (w x h, with its alpha) blended over the screen.
     static void blend(SDL_Surface& screen, const std::vector<uint32_t>& layer, int w, int h);
+
+    // The screen's pixels copied into `into`, and put back from a copy of the same screen.
+    static void keep(SDL_Surface& screen, std::vector<uint32_t>& into);
+    static void restore(SDL_Surface& screen, const std::vector<uint32_t>& kept);
 };
 
 }  // namespace frontend

@@ -250,3 +250,52 @@ TEST(Art, APlotJustSownLooksSownAndTellsItsCrop) {
         }
     }
 }
+
+// A raindrop's picture made tinted and faded, copied plainly, is the picture SDL copies with that tint
+// and fade, for a drop at its full alpha, a splash and a drop fading in.
+TEST(Art, ATintedPictureCopiedPlainlyIsThePictureCopiedWithItsTint) {
+    engine::Log log;
+    const frontend::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888));
+    const frontend::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    frontend::FontLibrary fonts(log);
+    frontend::ArtCatalogue art(renderer.get(), log, fonts, true);
+    art.settle(true);
+    const struct {
+        const char* sprite;
+        SDL_Color tint;
+    } cases[] = {
+        {"Rain", {225, 236, 255, 235}}, {"Splash", {220, 235, 255, 170}}, {"Rain", {225, 236, 255, 44}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        const frontend::ArtTexture plain =
+            art.texture(c.sprite, 24.0F * static_cast<float>(art.aspect(c.sprite)), 24);
+        const frontend::ArtTexture tinted =
+            art.tinted(c.sprite, 24.0F * static_cast<float>(art.aspect(c.sprite)), 24, c.tint);
+        ASSERT_NE(tinted.texture, nullptr);
+        ASSERT_EQ(tinted.width, plain.width);
+        ASSERT_EQ(tinted.height, plain.height);
+        ASSERT_LE(plain.width, 30);
+        SDL_SetRenderDrawColor(renderer.get(), 60, 90, 50, 255);
+        SDL_RenderClear(renderer.get());
+        SDL_SetTextureColorMod(plain.texture, c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(plain.texture, c.tint.a);
+        const SDL_Rect left{0, 0, plain.width, plain.height};
+        const SDL_Rect right{32, 0, plain.width, plain.height};
+        SDL_RenderCopy(renderer.get(), plain.texture, nullptr, &left);
+        SDL_RenderCopy(renderer.get(), tinted.texture, nullptr, &right);
+        SDL_RenderFlush(renderer.get());
+        int largest = 0;
+        int drawn = 0;
+        for (int y = 0; y < plain.height; ++y) {
+            for (int x = 0; x < plain.width; ++x) {
+                const Rgb8 a = pixel(surface.get(), x, y);
+                const Rgb8 b = pixel(surface.get(), x + 32, y);
+                largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                if (a.g != 90) ++drawn;
+            }
+        }
+        EXPECT_LE(largest, 2);
+        EXPECT_GT(drawn, 10);
+    }
+}

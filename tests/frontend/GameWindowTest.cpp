@@ -168,6 +168,48 @@ TEST(GameWindow, TheMistOnTheWindowIsTheOneARendererDraws) {
     EXPECT_GT(testing_support::countOther(screen, {120, 180, 90}, 0, 0, 640, 400), 50000);
 }
 
+// While only what lies over the mist moves, the window puts back its pixels as the still farm and the
+// mist left them, and the frame is the one drawn whole with that mist.
+TEST(GameWindow, AFrameInWhichOnlyTheDropsFallPutsBackTheKeptMist) {
+    Window w;
+    ASSERT_NE(w.window, nullptr);
+    testing_support::EngineHarness h([](engine::Scene& s) { testing_support::addMist(s); });
+    h.seconds(5.0);
+    const auto rainy = [&h](float cowAt) {
+        engine::DrawList list = engine::DrawList::build(*h.engine);
+        list.scene = "Farm";
+        list.background = engine::Color::rgb(120, 180, 90);
+        list.world.insert(list.world.begin(), picture("Wheat_4", 100));
+        list.world.push_back(picture("Cow_Idle", cowAt));
+        return list;
+    };
+    Outcome shown = Outcome::Preparing;
+    for (int turn = 0; turn < 10; ++turn) {
+        h.frames(1);
+        w.window->nextFrame() = rainy(300);
+        shown = w.window->show();
+    }
+    ASSERT_EQ(shown, Outcome::Presented);
+    h.seconds(0.2);
+    engine::DrawList made = rainy(300);
+    w.window->nextFrame() = made;
+    ASSERT_EQ(w.window->show(), Outcome::Presented);
+    // A moment on, within the mist's refresh, and the cow has walked.
+    engine::DrawList next = made;
+    next.world.back() = picture("Cow_Idle", 330);
+    for (engine::DrawItem& item : next.world) {
+        if (item.kind == engine::DrawItem::Kind::Particles) item.particleTime += 0.01;
+    }
+    w.window->nextFrame() = next;
+    ASSERT_EQ(w.window->show(), Outcome::Presented);
+    EXPECT_EQ(w.window->renderer().stepsFromLayer(), 3U);
+    made.world.back() = next.world.back();
+    const frontend::SurfacePtr expected = frontend::Snapshot::render(made, 640, 400, w.log);
+    SDL_Surface* screen = SDL_GetWindowSurface(w.window->handle());
+    const frontend::PictureDifference d = frontend::PictureDiff::compare(screen, expected.get(), 4);
+    EXPECT_EQ(d.differentPixels, 0) << "largest difference " << d.largestDelta;
+}
+
 // A scene that follows another shows its own picture only, however much of the first one the
 // renderer's layer held.
 TEST(GameWindow, ANewSceneShowsNothingOfTheOneBefore) {
