@@ -31,6 +31,20 @@ int darkest(const Rgb8& c) {
     return std::max({c.r, c.g, c.b});
 }
 
+// A picture catalogue on a software renderer of its own, drawing into a surface of the given size.
+struct SoftwareArt {
+    SoftwareArt(int width, int height)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface.get())),
+          art(renderer.get(), log, fonts, true) {}
+
+    engine::Log log;
+    frontend::SurfacePtr surface;
+    frontend::RendererPtr renderer;
+    frontend::FontLibrary fonts{log};
+    frontend::ArtCatalogue art;
+};
+
 // A world sprite `size` units large, centred at `at` pixels and turned by `degrees`.
 engine::DrawItem worldSprite(const std::string& name, engine::Vec2 at, engine::Vec2 size, float degrees = 0) {
     engine::DrawItem item;
@@ -126,12 +140,8 @@ TEST(Art, ATurnedOpaquePictureHasNoDarkFringe) {
 // same as the same place of the whole picture, to a step of antialiasing (soft shadows reach a pixel
 // less far over the part's edge, which lies beyond the screen's).
 TEST(Art, APartOfABackdropIsThatPlaceOfTheWholePicture) {
-    engine::Log log;
-    const frontend::SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-    const frontend::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    frontend::FontLibrary fonts(log);
-    frontend::ArtCatalogue art(renderer.get(), log, fonts, true);
+    SoftwareArt software(64, 64);
+    frontend::ArtCatalogue& art = software.art;
     const SDL_Rect part{96, 64, 160, 128};
     const frontend::ArtTexture whole = art.part("ui:LobbyBack", 420, 240, 0.3F, {0, 0, 420, 240});
     const frontend::ArtTexture piece = art.part("ui:LobbyBack", 420, 240, 0.3F, part);
@@ -165,12 +175,8 @@ TEST(Art, APartOfABackdropIsThatPlaceOfTheWholePicture) {
 // A picture shown at a size (or a turn) for one frame only, as while a board pops in, is drawn from
 // the picture at hand; asked for two frames running, or while a scene is prepared, it is made.
 TEST(Art, PicturesAreMadeAtTheSizeShownOnceThatSizeHolds) {
-    engine::Log log;
-    const frontend::SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-    const frontend::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    frontend::FontLibrary fonts(log);
-    frontend::ArtCatalogue art(renderer.get(), log, fonts, true);
+    SoftwareArt software(64, 64);
+    frontend::ArtCatalogue& art = software.art;
     EXPECT_NE(art.texture("Cow_Idle", 90, 90).width, 90);
     EXPECT_EQ(art.turned("Road", 300, 60, 1.0F, 20.0, false, false).texture, nullptr);
     art.nextFrame();
@@ -254,12 +260,8 @@ TEST(Art, APlotJustSownLooksSownAndTellsItsCrop) {
 // A raindrop's picture made tinted and faded, copied plainly, is the picture SDL copies with that tint
 // and fade, for a drop at its full alpha, a splash and a drop fading in.
 TEST(Art, ATintedPictureCopiedPlainlyIsThePictureCopiedWithItsTint) {
-    engine::Log log;
-    const frontend::SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888));
-    const frontend::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    frontend::FontLibrary fonts(log);
-    frontend::ArtCatalogue art(renderer.get(), log, fonts, true);
+    SoftwareArt software(64, 48);
+    frontend::ArtCatalogue& art = software.art;
     art.settle(true);
     const struct {
         const char* sprite;
@@ -276,21 +278,21 @@ TEST(Art, ATintedPictureCopiedPlainlyIsThePictureCopiedWithItsTint) {
         ASSERT_EQ(tinted.width, plain.width);
         ASSERT_EQ(tinted.height, plain.height);
         ASSERT_LE(plain.width, 30);
-        SDL_SetRenderDrawColor(renderer.get(), 60, 90, 50, 255);
-        SDL_RenderClear(renderer.get());
+        SDL_SetRenderDrawColor(software.renderer.get(), 60, 90, 50, 255);
+        SDL_RenderClear(software.renderer.get());
         SDL_SetTextureColorMod(plain.texture, c.tint.r, c.tint.g, c.tint.b);
         SDL_SetTextureAlphaMod(plain.texture, c.tint.a);
         const SDL_Rect left{0, 0, plain.width, plain.height};
         const SDL_Rect right{32, 0, plain.width, plain.height};
-        SDL_RenderCopy(renderer.get(), plain.texture, nullptr, &left);
-        SDL_RenderCopy(renderer.get(), tinted.texture, nullptr, &right);
-        SDL_RenderFlush(renderer.get());
+        SDL_RenderCopy(software.renderer.get(), plain.texture, nullptr, &left);
+        SDL_RenderCopy(software.renderer.get(), tinted.texture, nullptr, &right);
+        SDL_RenderFlush(software.renderer.get());
         int largest = 0;
         int drawn = 0;
         for (int y = 0; y < plain.height; ++y) {
             for (int x = 0; x < plain.width; ++x) {
-                const Rgb8 a = pixel(surface.get(), x, y);
-                const Rgb8 b = pixel(surface.get(), x + 32, y);
+                const Rgb8 a = pixel(software.surface.get(), x, y);
+                const Rgb8 b = pixel(software.surface.get(), x + 32, y);
                 largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
                 if (a.g != 90) ++drawn;
             }
