@@ -15,7 +15,7 @@ namespace engine {
 //
 // A file that cannot be opened, is damaged, or cannot be written is never deleted or written over:
 // the store then reports the problem, keeps whatever it could read, and refuses to save. Whether a
-// file can be written is found out when it opens, so a read-only farm is known before the first save.
+// file can be written is found out when it opens, so a read-only store is known before the first save.
 class SqliteStore final : public KeyValueStore {
 public:
     explicit SqliteStore(std::filesystem::path file);
