@@ -107,7 +107,8 @@ void fill(testing_support::GameHarness& game) {
                 plot->TrongCay(kCrops[sown++ % kCrops.size()]);
                 continue;
             }
-            for (engine::GameObject* inner : child->children()) inner->setActive(true);
+            for (engine::GameObject* inner : child->children())
+                inner->setActive(true);
         }
     }
 }
@@ -140,10 +141,12 @@ void farmFrame(benchmark::State& state, Farm farm) {
     // Counted at the same time of the farm's day in every run: where the timed frames end depends on
     // how many there were, and a cloud setting off or the weather's roll there makes its tweens.
     const uint64_t before = g_allocations.load();
-    for (int i = 0; i < kSteadyFrames; ++i) e.runFrame(kStep);
+    for (int i = 0; i < kSteadyFrames; ++i)
+        e.runFrame(kStep);
     const uint64_t allocations = g_allocations.load() - before;
 
-    for (auto _ : state) e.runFrame(kStep);
+    for (auto _ : state)
+        e.runFrame(kStep);
     state.counters["allocs/frame"] = static_cast<double>(allocations) / kSteadyFrames;
     state.counters["components"] = static_cast<double>(e.componentCount());
     state.counters["updating"] = static_cast<double>(e.updatingCount());
@@ -168,7 +171,7 @@ BENCHMARK(BM_BusyFarmFrame)->Unit(benchmark::kMicrosecond);
 
 // Prints the two frames side by side after the usual table.
 class SideBySide final : public benchmark::ConsoleReporter {
-public:
+  public:
     // With repetitions, the median stands for the benchmark.
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
@@ -191,7 +194,7 @@ public:
                         busy->second / fresh->second);
     }
 
-private:
+  private:
     std::map<std::string, double> seconds_;
 };
 

@@ -24,7 +24,8 @@ const engine::DateTime kNow = *engine::DateTime::parse("2026-06-10 12:00:00");
 // The data document first, as an import reads it.
 void readAll(game::LoadGame& load, const pugi::xml_document& data, const pugi::xml_document& layout) {
     load.LoadDataGame(data);
-    for (const game::XmlSchema::Pool& pool : game::XmlSchema::Pools()) load.LoadPool(pool.id, layout);
+    for (const game::XmlSchema::Pool& pool : game::XmlSchema::Pools())
+        load.LoadPool(pool.id, layout);
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // The data document is written last.
     second.LoadDataGame(parsed.back());
-    for (size_t i = 0; i + 1 < written.size(); ++i) second.LoadPool(game::XmlSchema::Pools()[i].id, parsed[i]);
+    for (size_t i = 0; i + 1 < written.size(); ++i)
+        second.LoadPool(game::XmlSchema::Pools()[i].id, parsed[i]);
     if (again.values() != read.values()) std::abort();
     return 0;
 }

@@ -40,9 +40,13 @@ Application::~Application() {
     store_.reset();
 }
 
-engine::KeyValueStore& Application::store() { return *store_; }
+engine::KeyValueStore& Application::store() {
+    return *store_;
+}
 
-const std::optional<std::string>& Application::storeProblem() const { return store_->problem(); }
+const std::optional<std::string>& Application::storeProblem() const {
+    return store_->problem();
+}
 
 void Application::frame(double seconds) {
     try {
@@ -56,8 +60,12 @@ void Application::frame(double seconds) {
     }
 }
 
-void Application::quit() { engine_->quit(); }
+void Application::quit() {
+    engine_->quit();
+}
 
-bool Application::quitting() const { return engine_->quitRequested() || engine_->hasQuit(); }
+bool Application::quitting() const {
+    return engine_->quitRequested() || engine_->hasQuit();
+}
 
 }  // namespace app

@@ -42,7 +42,7 @@ struct Host {
 // One run of the game, as one process of it would be: the store opened from the data folder, a fresh
 // engine with the game installed, starting at the game's first scene.
 class Application {
-public:
+  public:
     Application(engine::GameModule& game, const Host& host);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -61,7 +61,7 @@ public:
     void quit();
     [[nodiscard]] bool quitting() const;
 
-private:
+  private:
     std::unique_ptr<engine::SqliteStore> store_;
     engine::Inspection inspection_;
     std::unique_ptr<engine::Engine> engine_;

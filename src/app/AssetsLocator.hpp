@@ -7,7 +7,7 @@ namespace app {
 // Finds the game's assets folder: beside the program, in the installed share folder, or in the
 // source tree the program was built from.
 class AssetsLocator {
-public:
+  public:
     [[nodiscard]] static std::filesystem::path find();
 };
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/Engine.hpp"
-#include "engine/inspect/Inspection.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/inspect/Inspection.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
@@ -30,7 +30,8 @@ bool parsePair(std::string_view text, float& x, float& y) {
     const size_t comma = text.find(',');
     if (comma == std::string_view::npos) return false;
     const auto number = [](std::string_view s, float& out) {
-        while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+        while (!s.empty() && s.front() == ' ')
+            s.remove_prefix(1);
         const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
         return r.ec == std::errc{} && r.ptr == s.data() + s.size();
     };
@@ -41,11 +42,13 @@ bool parsePair(std::string_view text, float& x, float& y) {
 void eachObject(engine::Engine& engine, const std::function<void(engine::GameObject&)>& fn) {
     const std::function<void(engine::GameObject&)> walk = [&](engine::GameObject& o) {
         fn(o);
-        for (engine::GameObject* c : o.children()) walk(*c);
+        for (engine::GameObject* c : o.children())
+            walk(*c);
     };
     for (engine::Scene* scene : {engine.scenes().active(), &engine.persistentScene()}) {
         if (scene == nullptr) continue;
-        for (engine::GameObject* root : scene->roots()) walk(*root);
+        for (engine::GameObject* root : scene->roots())
+            walk(*root);
     }
 }
 
@@ -54,7 +57,8 @@ Place resolveControl(engine::Engine& engine, std::string_view argument, std::str
     std::vector<engine::GameObject*> matches;
     if (slash == std::string_view::npos) {
         eachObject(engine, [&](engine::GameObject& o) {
-            if (o.name() == argument && o.getComponent<engine::RectTransform>() != nullptr) matches.push_back(&o);
+            if (o.name() == argument && o.getComponent<engine::RectTransform>() != nullptr)
+                matches.push_back(&o);
         });
         return Inspection::placeOfControl(matches, engine.screen().size(), whole);
     }
@@ -67,7 +71,8 @@ Place resolveControl(engine::Engine& engine, std::string_view argument, std::str
         const std::function<void(engine::GameObject&)> search = [&](engine::GameObject& at) {
             for (engine::GameObject* c : at.children()) {
                 if (c->name() == first) {
-                    engine::GameObject* target = next == std::string_view::npos ? c : c->find(rest.substr(next + 1));
+                    engine::GameObject* target =
+                        next == std::string_view::npos ? c : c->find(rest.substr(next + 1));
                     if (target != nullptr) matches.push_back(target);
                 }
                 search(*c);
@@ -85,7 +90,8 @@ void writeUi(engine::Engine& engine, Inspection::Json& section) {
     for (engine::Canvas* canvas : engine.ui().canvasesInDrawOrder()) {
         engine::UiWalk::visit(*canvas, [&buttons](const engine::UiNode& node) {
             const auto* b = node.object->getComponent<engine::Button>();
-            if (b != nullptr && b->isActiveAndEnabled() && b->interactable) buttons.push_back(node.object->name());
+            if (b != nullptr && b->isActiveAndEnabled() && b->interactable)
+                buttons.push_back(node.object->name());
         });
     }
     section["buttons"] = std::move(buttons);
@@ -105,12 +111,15 @@ void BuiltinInspection::install(engine::Engine& engine, engine::Inspection& insp
     inspection.addTarget("@", [e](std::string_view arg, std::string_view whole) {
         float x = 0;
         float y = 0;
-        if (!parsePair(arg, x, y)) return Place{std::nullopt, "target " + std::string(whole) + " is not @X,Y"};
+        if (!parsePair(arg, x, y))
+            return Place{std::nullopt, "target " + std::string(whole) + " is not @X,Y"};
         const engine::Camera* camera = e->mainCamera();
-        if (camera == nullptr) return Place{std::nullopt, "target " + std::string(whole) + ": this scene has no camera"};
+        if (camera == nullptr)
+            return Place{std::nullopt, "target " + std::string(whole) + ": this scene has no camera"};
         return Place::onScreen(camera->worldToScreen({x, y}, e->screen()), e->screen().size(), whole);
     });
-    inspection.addTarget("ui", [e](std::string_view arg, std::string_view whole) { return resolveControl(*e, arg, whole); });
+    inspection.addTarget(
+        "ui", [e](std::string_view arg, std::string_view whole) { return resolveControl(*e, arg, whole); });
 
     inspection.addSection("scene", [e](Inspection::Json& s) {
         const engine::Scene* active = e->scenes().active();

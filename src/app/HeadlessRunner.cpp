@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <system_error>
 #include <vector>
-#include <ostream>
 
 #include "app/Application.hpp"
 #include "app/DataFolder.hpp"
@@ -26,7 +26,9 @@ HeadlessRunner::HeadlessRunner(Setup setup) : setup_(std::move(setup)) {
 
 HeadlessRunner::~HeadlessRunner() = default;
 
-engine::Engine& HeadlessRunner::engine() { return app_->engine(); }
+engine::Engine& HeadlessRunner::engine() {
+    return app_->engine();
+}
 
 void HeadlessRunner::startApplication() {
     Host host;
@@ -51,7 +53,8 @@ void HeadlessRunner::step() {
 }
 
 void HeadlessRunner::runFrames(int count) {
-    for (int i = 0; i < count && running(); ++i) step();
+    for (int i = 0; i < count && running(); ++i)
+        step();
 }
 
 bool HeadlessRunner::runUntil(const std::function<bool()>& done, int maxFrames) {
@@ -259,7 +262,9 @@ void writeStore(engine::KeyValueStore& store, const std::vector<std::string>& a)
 
 std::optional<std::string> HeadlessRunner::store(const ScriptCommand& c) {
     if (running() && played_) {
-        return std::string("store: allowed only before play and between quit and start (the farm that runs would save over it)");
+        return std::string(
+            "store: allowed only before play and between quit and start (the farm that runs would save over "
+            "it)");
     }
     // While the game shows its first screens its own store is open; between quit and start the file is
     // opened as the next start will open it.

@@ -30,9 +30,10 @@ class Application;
 // the script moves. Exit status: 0 when everything ran and held, 1 when an expect failed or a
 // command could not be carried out, 2 when the script cannot be parsed.
 class HeadlessRunner final : public engine::ScriptContext {
-public:
+  public:
     // Writes what the screen shows as a PNG; an error text when it cannot.
-    using Screenshotter = std::function<std::optional<std::string>(engine::Engine&, const std::filesystem::path&)>;
+    using Screenshotter =
+        std::function<std::optional<std::string>(engine::Engine&, const std::filesystem::path&)>;
 
     struct Setup {
         engine::GameModule* game = nullptr;
@@ -66,7 +67,7 @@ public:
     bool runUntil(const std::function<bool()>& done, int maxFrames) override;
     std::optional<std::string> tap(std::string_view target) override;
 
-private:
+  private:
     // Each returns an error text, or nullopt when the command went well.
     std::optional<std::string> execute(const ScriptCommand& c);
     std::optional<std::string> pointerCommand(const ScriptCommand& c);

@@ -9,7 +9,7 @@ namespace app {
 // Keeps a second copy of the game off the same data folder: an exclusive lock on a file in it,
 // held for the life of the process (the system drops it if the process dies).
 class InstanceLock {
-public:
+  public:
     InstanceLock() = default;
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
@@ -18,9 +18,10 @@ public:
     ~InstanceLock();
 
     // The lock, or the message to show when it cannot be had.
-    [[nodiscard]] static std::optional<std::string> acquire(const std::filesystem::path& folder, InstanceLock& out);
+    [[nodiscard]] static std::optional<std::string> acquire(const std::filesystem::path& folder,
+                                                            InstanceLock& out);
 
-private:
+  private:
     int fd_ = -1;
 };
 

@@ -35,9 +35,12 @@ std::string checkStore(const std::vector<std::string>& a) {
     if (a[0] != "set" || a.size() != 4) return kStoreUsage;
     int32_t i = 0;
     float f = 0;
-    if (a[2] == "int" && !ScriptValues::int32(a[3], i)) return "store set: " + a[3] + " is not a 32-bit whole number";
-    if (a[2] == "float" && !ScriptValues::finiteFloat(a[3], f)) return "store set: " + a[3] + " is not a finite number";
-    if (a[2] != "int" && a[2] != "float" && a[2] != "text") return "store set: the kind is int, float or text, not " + a[2];
+    if (a[2] == "int" && !ScriptValues::int32(a[3], i))
+        return "store set: " + a[3] + " is not a 32-bit whole number";
+    if (a[2] == "float" && !ScriptValues::finiteFloat(a[3], f))
+        return "store set: " + a[3] + " is not a finite number";
+    if (a[2] != "int" && a[2] != "float" && a[2] != "text")
+        return "store set: the kind is int, float or text, not " + a[2];
     return {};
 }
 
@@ -88,8 +91,7 @@ std::string checkArguments(const ScriptCommand& c) {
     } else if (c.name == "drag") {
         const bool timed = a.size() >= 2 && a[a.size() - 2] == "frames";
         int n = 0;
-        if (timed &&
-            (!ScriptValues::wholeNumber(a.back(), n) || n < 1 || n > ScriptValues::kMaxFrames)) {
+        if (timed && (!ScriptValues::wholeNumber(a.back(), n) || n < 1 || n > ScriptValues::kMaxFrames)) {
             return "drag ... frames needs a whole number of frames a leg, from 1 to a day's";
         }
         if (timed && a.size() < 4) return "drag needs two targets before frames";
@@ -106,9 +108,11 @@ std::string checkArguments(const ScriptCommand& c) {
     } else if (c.name == "store") {
         if (const std::string problem = checkStore(a); !problem.empty()) return problem;
     } else if (c.name == "expect") {
-        if (!ScriptValues::isOperator(a[1])) return "expect: " + a[1] + " is not one of == != < <= > >= contains";
+        if (!ScriptValues::isOperator(a[1]))
+            return "expect: " + a[1] + " is not one of == != < <= > >= contains";
         if (!ScriptValues::parseValue(a[2])) {
-            return "expect: " + a[2] + " is not a value (a number, true, false, null, or a text in double quotes)";
+            return "expect: " + a[2] +
+                   " is not a value (a number, true, false, null, or a text in double quotes)";
         }
     }
     for (size_t i = 0; i < a.size(); ++i) {
@@ -220,19 +224,23 @@ ParsedScript PlayScript::parse(const std::string& text,
         // Quotes matter to expect (a text value) only; elsewhere they just group words. The value
         // of expect is the rest of the line, so a list can be written with blanks in it.
         if (c.name != "expect") {
-            for (std::string& arg : c.args) arg = ScriptValues::unquote(arg);
+            for (std::string& arg : c.args)
+                arg = ScriptValues::unquote(arg);
         } else if (c.args.size() > 3) {
-            for (size_t i = 3; i < c.args.size(); ++i) c.args[2] += " " + c.args[i];
+            for (size_t i = 3; i < c.args.size(); ++i)
+                c.args[2] += " " + c.args[i];
             c.args.resize(3);
         }
         // The text of type is the rest of the line, as typed.
         if (c.name == "type" && c.args.size() > 2) {
-            for (size_t i = 2; i < c.args.size(); ++i) c.args[1] += " " + c.args[i];
+            for (size_t i = 2; i < c.args.size(); ++i)
+                c.args[1] += " " + c.args[i];
             c.args.resize(2);
         }
         const size_t hash = line.find('#');
         c.text = line.substr(0, hash == std::string::npos ? line.size() : hash);
-        while (!c.text.empty() && (c.text.back() == ' ' || c.text.back() == '\t' || c.text.back() == '\r')) c.text.pop_back();
+        while (!c.text.empty() && (c.text.back() == ' ' || c.text.back() == '\t' || c.text.back() == '\r'))
+            c.text.pop_back();
 
         Arity arity{0, 0};
         const auto builtin = builtinCommands().find(c.name);
@@ -251,9 +259,12 @@ ParsedScript PlayScript::parse(const std::string& text,
         if (count < arity.min || (arity.max >= 0 && count > arity.max)) {
             parsed.errorLine = number;
             parsed.error = c.name + " takes " +
-                           (arity.min == arity.max ? std::to_string(arity.min)
-                                                   : std::to_string(arity.min) + (arity.max < 0 ? " or more" : " to " + std::to_string(arity.max))) +
-                           " argument" + (arity.max == 1 && arity.min == 1 ? "" : "s") + ", not " + std::to_string(count);
+                           (arity.min == arity.max
+                                ? std::to_string(arity.min)
+                                : std::to_string(arity.min) +
+                                      (arity.max < 0 ? " or more" : " to " + std::to_string(arity.max))) +
+                           " argument" + (arity.max == 1 && arity.min == 1 ? "" : "s") + ", not " +
+                           std::to_string(count);
             return parsed;
         }
         if (builtin != builtinCommands().end()) {

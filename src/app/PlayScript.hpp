@@ -28,14 +28,15 @@ struct ParsedScript {
 // before anything runs: numbers within their bounds (at most a day of frames) and, from the clock the
 // script starts at, no move of the clock past the year 9999.
 class PlayScript {
-public:
+  public:
     [[nodiscard]] static ParsedScript parse(const std::string& text,
                                             const std::vector<engine::GameModule::CommandSpec>& gameCommands,
                                             std::optional<engine::DateTime> start = std::nullopt);
     // The frames a leg of `drag TARGET... frames N` takes: N, or 0 for a drag without "frames N".
     [[nodiscard]] static int dragFrames(const std::vector<std::string>& args);
     // Splits a line into words; false (with the reason) for an unclosed quote.
-    [[nodiscard]] static bool split(const std::string& line, std::vector<std::string>& words, std::string& error);
+    [[nodiscard]] static bool split(const std::string& line, std::vector<std::string>& words,
+                                    std::string& error);
 };
 
 }  // namespace app

@@ -95,8 +95,8 @@ int SaveDocuments::Import(const Run& run, bool force) {
     store.deleteAll();
     copyValues(imported, store);
     if (!store.save()) {
-        return fail(run,
-                    "the imported farm cannot be saved: " + store.lastError().value_or("the store refused it"));
+        return fail(
+            run, "the imported farm cannot be saved: " + store.lastError().value_or("the store refused it"));
     }
     *run.out << "The farm in " << run.documents.string() << " is imported into " << run.dataDir.string()
              << " (" << imported.keyCount() << " keys).\n";

@@ -9,7 +9,9 @@ namespace {
 
 constexpr double kTolerance = 1e-4;
 
-bool numbersEqual(double a, double b) { return std::abs(a - b) <= kTolerance * std::max(1.0, std::max(std::abs(a), std::abs(b))); }
+bool numbersEqual(double a, double b) {
+    return std::abs(a - b) <= kTolerance * std::max(1.0, std::max(std::abs(a), std::abs(b)));
+}
 
 bool sameValue(const ScriptValues::Json& a, const ScriptValues::Json& b) {
     if (a.is_number() && b.is_number()) return numbersEqual(a.get<double>(), b.get<double>());
@@ -40,11 +42,20 @@ bool ScriptValues::clockShift(std::string_view text, int64_t& out) {
     const int64_t sign = text.front() == '-' ? -1 : 1;
     int64_t unit = 0;
     switch (text.back()) {
-        case 's': unit = 1; break;
-        case 'm': unit = 60; break;
-        case 'h': unit = 3600; break;
-        case 'd': unit = 86400; break;
-        default: return false;
+        case 's':
+            unit = 1;
+            break;
+        case 'm':
+            unit = 60;
+            break;
+        case 'h':
+            unit = 3600;
+            break;
+        case 'd':
+            unit = 86400;
+            break;
+        default:
+            return false;
     }
     const std::string_view digits = text.substr(1, text.size() - 2);
     int64_t amount = 0;
@@ -103,7 +114,8 @@ std::optional<ScriptValues::Json> ScriptValues::lookup(const Json& document, std
             continue;
         }
         size_t end = i;
-        while (end < path.size() && path[end] != '.' && path[end] != '[') ++end;
+        while (end < path.size() && path[end] != '.' && path[end] != '[')
+            ++end;
         const std::string key(path.substr(i, end - i));
         if (!at->is_object() || !at->contains(key)) return std::nullopt;
         at = &(*at)[key];

@@ -11,7 +11,7 @@ namespace app {
 
 // The values of play scripts: numbers, durations, state paths and the comparisons of expect.
 class ScriptValues {
-public:
+  public:
     using Json = nlohmann::json;
 
     // The most a wait, frames or hold may run: a day of frames.

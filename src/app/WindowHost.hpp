@@ -16,7 +16,7 @@ struct Options;
 
 // The game in a desktop window, when the build has the front end.
 class WindowHost {
-public:
+  public:
     static int run(engine::GameModule& game, const Options& options, const std::filesystem::path& dataDir,
                    const std::filesystem::path& assetsDir, engine::Log& log, std::ostream& err);
     // Draws the current frame to a PNG with the software renderer; empty without the front end.

@@ -4,13 +4,16 @@
 
 namespace app {
 
-int WindowHost::run(engine::GameModule& /*game*/, const Options& /*options*/, const std::filesystem::path& /*dataDir*/,
-                    const std::filesystem::path& /*assetsDir*/, engine::Log& /*log*/, std::ostream& err) {
+int WindowHost::run(engine::GameModule& /*game*/, const Options& /*options*/,
+                    const std::filesystem::path& /*dataDir*/, const std::filesystem::path& /*assetsDir*/,
+                    engine::Log& /*log*/, std::ostream& err) {
     err << "tillhaven: this build has no window (it was built without the front end); "
            "run it with --headless --script FILE\n";
     return 1;
 }
 
-HeadlessRunner::Screenshotter WindowHost::screenshotter() { return {}; }
+HeadlessRunner::Screenshotter WindowHost::screenshotter() {
+    return {};
+}
 
 }  // namespace app

@@ -83,7 +83,9 @@ Engine::~Engine() {
     stopBeingCurrent(this);
 }
 
-Engine* Engine::current() { return g_current; }
+Engine* Engine::current() {
+    return g_current;
+}
 
 bool Engine::postToMainThread(Action action) {
     const std::scoped_lock lock(g_postMutex);
@@ -131,7 +133,8 @@ void Engine::quit() {
     mergePending();
     const std::vector<Component*> all = components_;
     for (Component* c : all) {
-        if (!c->destroyed_ && c->awakened_) guarded(*log_, "onApplicationQuit", c, [c] { c->onApplicationQuit(); });
+        if (!c->destroyed_ && c->awakened_)
+            guarded(*log_, "onApplicationQuit", c, [c] { c->onApplicationQuit(); });
     }
 }
 
@@ -173,9 +176,11 @@ void Engine::keepAcrossScenes(GameObject& root) {
     Scene& from = root.scene();
     std::vector<GameObject*> subtree{&root};
     for (size_t i = 0; i < subtree.size(); ++i) {
-        for (GameObject* c : subtree[i]->children()) subtree.push_back(c);
+        for (GameObject* c : subtree[i]->children())
+            subtree.push_back(c);
     }
-    for (GameObject* o : subtree) persistent_->adopt(from.release(*o));
+    for (GameObject* o : subtree)
+        persistent_->adopt(from.release(*o));
     persistent_->addRoot(root);
 }
 
@@ -347,8 +352,10 @@ void Engine::requestDestroy(GameObject& object) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->destroyRequested_ = true;
-        for (const auto& c : o->components_) c->doomed_ = true;
-        for (GameObject* c : o->children_) stack.push_back(c);
+        for (const auto& c : o->components_)
+            c->doomed_ = true;
+        for (GameObject* c : o->children_)
+            stack.push_back(c);
     }
     destroyQueue_.push_back(&object);
 }
@@ -363,13 +370,15 @@ void Engine::runDestroys() {
 
 void Engine::destroyNow(std::vector<GameObject*> roots) {
     // A root whose ancestor is destroyed too goes with the ancestor's subtree.
-    std::erase_if(roots, [](GameObject* o) { return o->parent_ != nullptr && o->parent_->destroyRequested_; });
+    std::erase_if(roots,
+                  [](GameObject* o) { return o->parent_ != nullptr && o->parent_->destroyRequested_; });
     std::vector<GameObject*> all;
     for (GameObject* root : roots) {
         const size_t first = all.size();
         all.push_back(root);
         for (size_t i = first; i < all.size(); ++i) {
-            for (GameObject* c : all[i]->children_) all.push_back(c);
+            for (GameObject* c : all[i]->children_)
+                all.push_back(c);
         }
     }
     for (GameObject* o : all) {
@@ -409,7 +418,8 @@ void Engine::destroyNow(std::vector<GameObject*> roots) {
         o->children_.clear();
         if (std::find(scenes.begin(), scenes.end(), o->scene_) == scenes.end()) scenes.push_back(o->scene_);
     }
-    for (Scene* scene : scenes) scene->releaseAll(gone);
+    for (Scene* scene : scenes)
+        scene->releaseAll(gone);
 }
 
 }  // namespace engine

@@ -98,7 +98,7 @@ struct EngineConfig {
 // Every call into game code goes through one guard (services/Guard.hpp): a failure is logged and the
 // frame goes on.
 class Engine {
-public:
+  public:
     explicit Engine(const EngineConfig& config);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -159,13 +159,13 @@ public:
     // Objects built inside a construction scope (a scene, a template copy) are awakened together when
     // the outermost scope ends, after their whole hierarchy exists.
     class ConstructionScope {
-    public:
+      public:
         explicit ConstructionScope(Engine& engine) : engine_(engine) { ++engine_.constructionDepth_; }
         ConstructionScope(const ConstructionScope&) = delete;
         ConstructionScope& operator=(const ConstructionScope&) = delete;
         ~ConstructionScope() { engine_.endConstruction(); }
 
-    private:
+      private:
         Engine& engine_;
     };
 
@@ -182,7 +182,7 @@ public:
     // The live components updated in each frame in which the wall clock's second changed.
     [[nodiscard]] size_t eachSecondCount() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class SceneManager;

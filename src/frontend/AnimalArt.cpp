@@ -17,9 +17,9 @@ struct Animal {
 };
 
 constexpr Animal kAnimals[] = {
-    {"Chicken", "🐔", "icon:Egg"},        {"Cow", "🐄", "icon:Dairy Cow"}, {"Pig", "🐖", "icon:Pork"},
-    {"Goat", "🐐", "icon:Goat Milk"},     {"Rabbit", "🐇", "icon:Rabbit Meat"},
-    {"Sheep", "🐑", "icon:Fleece"},       {"Fish", "🐟", "icon:Fish"},
+    {"Chicken", "🐔", "icon:Egg"},    {"Cow", "🐄", "icon:Dairy Cow"},      {"Pig", "🐖", "icon:Pork"},
+    {"Goat", "🐐", "icon:Goat Milk"}, {"Rabbit", "🐇", "icon:Rabbit Meat"}, {"Sheep", "🐑", "icon:Fleece"},
+    {"Fish", "🐟", "icon:Fish"},
 };
 
 void bowl(const Sketch& s, double cx, double cy, bool full) {
@@ -54,7 +54,8 @@ void animal(const Sketch& s, const Animal& a, std::string_view state, const ArtB
             s.ellipse(30, 62, r * (down ? 1.15 : 1.0), r * 0.4 * (down ? 1.15 : 1.0));
             s.outline(2.2, P::kWhite, 0.55);
         }
-        for (int i = 0; i < 5; ++i) s.dot(18 + i * 7.0, 60 + (i % 2) * 5.0 - (down ? 2 : 0), 2.6, Rgb::hex(0xc8963e));
+        for (int i = 0; i < 5; ++i)
+            s.dot(18 + i * 7.0, 60 + (i % 2) * 5.0 - (down ? 2 : 0), 2.6, Rgb::hex(0xc8963e));
         s.emoji(a.glyph, down ? 58 : 54, 54, 64, down ? 8 : 0);
         return;
     }
@@ -84,7 +85,8 @@ void AnimalArt::addTo(ArtBook& book) {
             book.contain(std::string(a.name) + "_" + state, 1.0,
                          [a, st = std::string(state), self](const Sketch& s) { animal(s, a, st, *self); });
         }
-        book.contain(std::string("icon:") + a.name, 1.0, [g = std::string(a.glyph)](const Sketch& s) { s.emojiIcon(g); });
+        book.contain(std::string("icon:") + a.name, 1.0,
+                     [g = std::string(a.glyph)](const Sketch& s) { s.emojiIcon(g); });
     }
 }
 

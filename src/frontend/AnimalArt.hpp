@@ -6,7 +6,7 @@ class ArtBook;
 
 // The art of the animals in each of their states.
 class AnimalArt {
-public:
+  public:
     static void addTo(ArtBook& book);
 };
 

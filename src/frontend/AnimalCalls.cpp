@@ -12,8 +12,10 @@ const Timbre kBell{{1.0, 0.0, 0.25, 0.0, 0.08}};
 // Two bright notes after the call: the product is ready.
 void chime(Synth& s, double at) {
     const Envelope ding{0.005, 0.25, 0.0, 0.05};
-    s.tone(at, 0.35, [](double) { return 1318.5; }, 0.22, kBell, ding);
-    s.tone(at + 0.12, 0.45, [](double) { return 1760.0; }, 0.22, kBell, ding);
+    s.tone(
+        at, 0.35, [](double) { return 1318.5; }, 0.22, kBell, ding);
+    s.tone(
+        at + 0.12, 0.45, [](double) { return 1760.0; }, 0.22, kBell, ding);
 }
 
 }  // namespace
@@ -61,8 +63,8 @@ SoundClip AnimalCalls::bleat(bool finished, bool goat) {
     const double base = goat ? 390 : 300;
     Synth s(finished ? 1.5 : 1.0);
     // "Meh-eh-eh": a wavering voice, the goat's higher and shakier.
-    s.tone(0.02, 0.75, Synth::arch(base * 0.9, base * 1.1, base * 0.85, 0.25), 0.55, kNasal, {0.03, 0.1, 0.7, 0.2},
-           goat ? 8.5 : 6.5, goat ? 0.05 : 0.035);
+    s.tone(0.02, 0.75, Synth::arch(base * 0.9, base * 1.1, base * 0.85, 0.25), 0.55, kNasal,
+           {0.03, 0.1, 0.7, 0.2}, goat ? 8.5 : 6.5, goat ? 0.05 : 0.035);
     s.tremble(0.1, 0.65, goat ? 8.5 : 6.5, 0.45);
     s.resonate(goat ? 950 : 800, 3.0, 1.3);
     s.resonate(2400, 4.0, 0.7);

@@ -24,7 +24,8 @@ const ArtEntry* ArtBook::find(std::string_view name) const {
     return it != entries_.end() ? &it->second : nullptr;
 }
 
-void ArtBook::paintInside(const Sketch& sketch, std::string_view name, double cx, double cy, double size) const {
+void ArtBook::paintInside(const Sketch& sketch, std::string_view name, double cx, double cy,
+                          double size) const {
     const ArtEntry* e = find(name);
     if (e == nullptr || e->fit != ArtEntry::Fit::Contain) return;
     sketch.isolated([&] {
@@ -39,7 +40,8 @@ void ArtBook::paintInside(const Sketch& sketch, std::string_view name, double cx
 std::vector<std::string> ArtBook::names() const {
     std::vector<std::string> out;
     out.reserve(entries_.size());
-    for (const auto& [name, entry] : entries_) out.push_back(name);
+    for (const auto& [name, entry] : entries_)
+        out.push_back(name);
     return out;
 }
 

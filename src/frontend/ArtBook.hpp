@@ -26,7 +26,7 @@ struct ArtEntry {
 
 // Every sprite name the art families know, and how to paint each.
 class ArtBook {
-public:
+  public:
     void contain(std::string name, double aspect, ArtEntry::Paint paint);
     void stretch(std::string name, ArtEntry::Paint paint);
     // Another name for a picture already in the book (an icon that is the world sprite, small).
@@ -37,7 +37,7 @@ public:
     void paintInside(const Sketch& sketch, std::string_view name, double cx, double cy, double size) const;
     [[nodiscard]] std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, ArtEntry, std::less<>> entries_;
 };
 

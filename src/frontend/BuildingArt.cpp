@@ -21,11 +21,14 @@ void yard(const Sketch& s, Rgb ground) {
     s.shadow(w / 2, 88, w * 0.46, 9);
     s.roundedRect(6, 34, w - 12, 58, 14);
     s.shade(ground);
-    for (int i = 0; i < 7; ++i) s.dot(16 + (w - 32) * ((i * 37) % 100) / 100.0, 50 + (i * 23) % 36, 1.6, ground.darker(0.2));
+    for (int i = 0; i < 7; ++i)
+        s.dot(16 + (w - 32) * ((i * 37) % 100) / 100.0, 50 + (i * 23) % 36, 1.6, ground.darker(0.2));
     K::fence(s, 6, w - 6, 42, 16, P::kWood);
 }
 
-void frontFence(const Sketch& s) { K::fence(s, 6, s.width() - 6, 94, 18, P::kWoodLight); }
+void frontFence(const Sketch& s) {
+    K::fence(s, 6, s.width() - 6, 94, 18, P::kWoodLight);
+}
 
 // A little house at the back of a pen.
 void shelter(const Sketch& s, double x, double w, double ground, double height, Rgb wall, Rgb roofTiles) {
@@ -80,7 +83,8 @@ void rabbitHutch(const Sketch& s) {
     K::plankWall(s, 18, 34, 52, 26, P::kWood);
     s.roundedRect(26, 39, 24, 16, 2);
     s.shade(Rgb::hex(0x6d5138));
-    for (int i = 1; i < 4; ++i) s.line({26.0 + i * 6, 39}, {26.0 + i * 6, 55}, 1, P::kMetal);
+    for (int i = 1; i < 4; ++i)
+        s.line({26.0 + i * 6, 39}, {26.0 + i * 6, 55}, 1, P::kMetal);
     K::roof(s, 18, 52, 36, 20, P::kRoofRed);
     s.ellipse(100, 66, 14, 8);
     s.shade(Rgb::hex(0xf08c3a));
@@ -145,7 +149,8 @@ void silo(const Sketch& s) {
     s.shadow(w / 2, 93, w * 0.45, 6);
     s.roundedRect(w * 0.16, 22, w * 0.68, 70, 4);
     s.shade(P::kMetal.darker(0.05));
-    for (int i = 1; i < 5; ++i) s.line({w * 0.16, 22.0 + i * 14}, {w * 0.84, 22.0 + i * 14}, 1.6, P::kStoneDark, 0.7);
+    for (int i = 1; i < 5; ++i)
+        s.line({w * 0.16, 22.0 + i * 14}, {w * 0.84, 22.0 + i * 14}, 1.6, P::kStoneDark, 0.7);
     s.gloss(w * 0.2, 24, w * 0.14, 66, 3, 0.5);
     cairo_t* cr = s.cr();
     cairo_new_path(cr);
@@ -209,7 +214,8 @@ void orderBoard(const Sketch& s) {
             cairo_rotate(s.cr(), p[2] * std::numbers::pi / 180);
             s.roundedRect(-11, -15, 22, 30, 2);
             s.shade(P::kParchment);
-            for (int i = 0; i < 3; ++i) s.line({-7, -6.0 + i * 6}, {7, -6.0 + i * 6}, 1.4, P::kStoneDark, 0.7);
+            for (int i = 0; i < 3; ++i)
+                s.line({-7, -6.0 + i * 6}, {7, -6.0 + i * 6}, 1.4, P::kStoneDark, 0.7);
             s.dot(0, -12, 2.4, P::kRoofRed);
         });
     }
@@ -285,8 +291,8 @@ void shopLit(const Sketch& s) {
 
 void BuildingArt::addTo(ArtBook& book) {
     const std::pair<const char*, void (*)(const Sketch&)> pens[] = {
-        {"ChickenCoop", chickenCoop}, {"CowPen", cowPen},           {"PigPen", pigPen},     {"GoatPen", goatPen},
-        {"RabbitHutch", rabbitHutch}, {"SheepPen", sheepPen},       {"FishPond", fishPond},
+        {"ChickenCoop", chickenCoop}, {"CowPen", cowPen},     {"PigPen", pigPen},     {"GoatPen", goatPen},
+        {"RabbitHutch", rabbitHutch}, {"SheepPen", sheepPen}, {"FishPond", fishPond},
     };
     for (const auto& [name, paint] : pens) {
         book.contain(name, kPenAspect, paint);

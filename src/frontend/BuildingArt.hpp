@@ -6,7 +6,7 @@ class ArtBook;
 
 // The art of pens, coops, the barn, the silo, the shop, the order board and the farmhouse.
 class BuildingArt {
-public:
+  public:
     static void addTo(ArtBook& book);
 };
 

@@ -80,8 +80,11 @@ void BuildingKit::fence(const Sketch& s, double x0, double x1, double y, double 
     const int posts = std::max(2, static_cast<int>((x1 - x0) / (height * 0.9)));
     for (int i = 0; i <= posts; ++i) {
         const double px = x0 + (x1 - x0 - post) * i / posts;
-        s.polygon({{px, y}, {px, y - height + post * 0.5}, {px + post * 0.5, y - height},
-                   {px + post, y - height + post * 0.5}, {px + post, y}});
+        s.polygon({{px, y},
+                   {px, y - height + post * 0.5},
+                   {px + post * 0.5, y - height},
+                   {px + post, y - height + post * 0.5},
+                   {px + post, y}});
         s.shade(wood.lighter(0.08));
     }
 }

@@ -9,7 +9,7 @@ namespace frontend {
 // Parts that buildings, machines, pens and decorations are put together from, so they all share
 // one carpentry: plank walls, roofs, windows, doors, fences, signs and puffs of steam.
 class BuildingKit {
-public:
+  public:
     static void plankWall(const Sketch& s, double x, double y, double w, double h, Rgb wood);
     static void brickWall(const Sketch& s, double x, double y, double w, double h);
     // A pitched roof over [x, x + w] whose eaves are at `eaves` and ridge at `ridge`.

@@ -60,8 +60,8 @@ void sprout(const Sketch& s, double x, double y, double size, Rgb leaf) {
         cairo_move_to(cr, x, y - size * 0.55);
         cairo_curve_to(cr, x + side * size * 0.2, y - size * 1.0, x + side * size * 0.65, y - size * 0.95,
                        x + side * size * 0.6, y - size * 0.6);
-        cairo_curve_to(cr, x + side * size * 0.45, y - size * 0.45, x + side * size * 0.15, y - size * 0.45, x,
-                       y - size * 0.55);
+        cairo_curve_to(cr, x + side * size * 0.45, y - size * 0.45, x + side * size * 0.15, y - size * 0.45,
+                       x, y - size * 0.55);
         cairo_close_path(cr);
         s.shadeSoft(leaf);
     }
@@ -79,14 +79,16 @@ void sugarcaneStalk(const Sketch& s, double x, double y, double h) {
     const double w = h * 0.1;
     s.roundedRect(x - w / 2, y - h, w, h, w / 2);
     s.shadeSoft(Rgb::hex(0xc2d865));
-    for (int i = 1; i < 4; ++i) s.line({x - w / 2, y - h * i / 4}, {x + w / 2, y - h * i / 4}, 1.2, Rgb::hex(0x8aa63a));
+    for (int i = 1; i < 4; ++i)
+        s.line({x - w / 2, y - h * i / 4}, {x + w / 2, y - h * i / 4}, 1.2, Rgb::hex(0x8aa63a));
     cairo_t* cr = s.cr();
     for (const double side : {-1.0, 1.0}) {
         cairo_new_path(cr);
         cairo_move_to(cr, x, y - h * 0.8);
-        cairo_curve_to(cr, x + side * h * 0.3, y - h * 1.05, x + side * h * 0.5, y - h * 0.8, x + side * h * 0.55,
-                       y - h * 0.55);
-        cairo_curve_to(cr, x + side * h * 0.4, y - h * 0.75, x + side * h * 0.2, y - h * 0.8, x, y - h * 0.72);
+        cairo_curve_to(cr, x + side * h * 0.3, y - h * 1.05, x + side * h * 0.5, y - h * 0.8,
+                       x + side * h * 0.55, y - h * 0.55);
+        cairo_curve_to(cr, x + side * h * 0.4, y - h * 0.75, x + side * h * 0.2, y - h * 0.8, x,
+                       y - h * 0.72);
         cairo_close_path(cr);
         s.shadeSoft(P::kSprout);
     }
@@ -106,7 +108,8 @@ void carrot(const Sketch& s, double x, double y, double size) {
 }
 
 void soyBush(const Sketch& s, double x, double y, double size, bool pods) {
-    for (const Point& o : std::vector<Point>{{-0.3, -0.35}, {0.3, -0.35}, {0, -0.6}, {-0.15, -0.2}, {0.15, -0.2}}) {
+    for (const Point& o :
+         std::vector<Point>{{-0.3, -0.35}, {0.3, -0.35}, {0, -0.6}, {-0.15, -0.2}, {0.15, -0.2}}) {
         s.ellipse(x + o.x * size, y + o.y * size, size * 0.26, size * 0.2);
         s.shadeSoft(P::kSprout);
     }
@@ -119,7 +122,7 @@ void soyBush(const Sketch& s, double x, double y, double size, bool pods) {
 
 struct Crop {
     const char* name;
-    const char* glyph;   // the ripe plant, or nullptr for a drawn one
+    const char* glyph;  // the ripe plant, or nullptr for a drawn one
     Rgb leaf;
 };
 
@@ -147,8 +150,9 @@ void grown(const Sketch& s, const Crop& crop, bool ripe) {
 
 const std::vector<Crop>& crops() {
     static const std::vector<Crop> kCrops{
-        {"Wheat", "🌾", P::kSprout},   {"Corn", "🌽", P::kSprout},      {"Sugarcane", nullptr, P::kSprout},
-        {"Carrot", "🥕", P::kSprout},  {"Soybean", "🫘", P::kSprout},   {"Lavender", "🪻", Rgb::hex(0x8fb07a)},
+        {"Wheat", "🌾", P::kSprout},         {"Corn", "🌽", P::kSprout},
+        {"Sugarcane", nullptr, P::kSprout}, {"Carrot", "🥕", P::kSprout},
+        {"Soybean", "🫘", P::kSprout},    {"Lavender", "🪻", Rgb::hex(0x8fb07a)},
     };
     return kCrops;
 }
@@ -177,7 +181,8 @@ void CropArt::addTo(ArtBook& book) {
         book.contain(n + "_3", 1.0, [crop](const Sketch& s) { grown(s, crop, false); });
         book.contain(n + "_4", 1.0, [crop](const Sketch& s) { grown(s, crop, true); });
         if (crop.glyph != nullptr) {
-            book.contain("icon:" + n, 1.0, [g = std::string(crop.glyph)](const Sketch& s) { s.emojiIcon(g); });
+            book.contain("icon:" + n, 1.0,
+                         [g = std::string(crop.glyph)](const Sketch& s) { s.emojiIcon(g); });
         }
     }
     book.contain("icon:Sugarcane", 1.0, sugarcaneIcon);

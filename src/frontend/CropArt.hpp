@@ -6,7 +6,7 @@ class ArtBook;
 
 // The art of the crops on their plots: soil, sprouts and ripe plants.
 class CropArt {
-public:
+  public:
     static void addTo(ArtBook& book);
 };
 

@@ -13,13 +13,16 @@ namespace {
 using K = BuildingKit;
 using P = Palette;
 
-void base(const Sketch& s, double rx = 34) { s.shadow(50, 88, rx, 6); }
+void base(const Sketch& s, double rx = 34) {
+    s.shadow(50, 88, rx, 6);
+}
 
 void emojiOnSoil(const Sketch& s, const char* a, const char* b) {
     base(s, 40);
     s.ellipse(50, 74, 42, 18);
     s.shade(P::kSoil);
-    for (int i = 0; i < 5; ++i) s.emoji(i % 2 == 0 ? a : b, 18.0 + i * 16, 62 + (i % 2) * 8, 28);
+    for (int i = 0; i < 5; ++i)
+        s.emoji(i % 2 == 0 ? a : b, 18.0 + i * 16, 62 + (i % 2) * 8, 28);
 }
 
 void bambooFence(const Sketch& s) {
@@ -28,7 +31,8 @@ void bambooFence(const Sketch& s) {
         const double x = 10 + i * 12.5;
         s.roundedRect(x, 22 + (i % 2) * 6, 9, 66 - (i % 2) * 6, 4);
         s.shadeSoft(Rgb::hex(0xb9c95a));
-        for (int j = 1; j < 3; ++j) s.line({x, 22 + j * 22.0}, {x + 9, 22 + j * 22.0}, 1.4, Rgb::hex(0x7f8f30));
+        for (int j = 1; j < 3; ++j)
+            s.line({x, 22 + j * 22.0}, {x + 9, 22 + j * 22.0}, 1.4, Rgb::hex(0x7f8f30));
     }
     s.roundedRect(6, 44, 88, 6, 3);
     s.shade(P::kWoodDark);
@@ -41,7 +45,8 @@ void whiteBrick(const Sketch& s) {
     for (int row = 0; row < 5; ++row) {
         const double y = 30 + row * 11.6;
         s.line({8, y}, {92, y}, 1.4, P::kStone, 0.8);
-        for (double x = 8 + (row % 2 == 0 ? 14 : 0); x < 92; x += 28) s.line({x, y}, {x, y + 11.6}, 1.4, P::kStone, 0.8);
+        for (double x = 8 + (row % 2 == 0 ? 14 : 0); x < 92; x += 28)
+            s.line({x, y}, {x, y + 11.6}, 1.4, P::kStone, 0.8);
     }
     s.roundedRect(8, 30, 84, 58, 3);
     s.outline(s.line());
@@ -58,7 +63,8 @@ void scarecrow(const Sketch& s) {
     s.roundedRect(40, 50, 8, 8, 1);
     s.fill(P::kRoofRed);
     for (const double x : {16.0, 84.0}) {
-        for (int i = -1; i <= 1; ++i) s.line({x, 43}, {x + (x < 50 ? -6 : 6), 43.0 + i * 5}, 1.8, P::kGold);
+        for (int i = -1; i <= 1; ++i)
+            s.line({x, 43}, {x + (x < 50 ? -6 : 6), 43.0 + i * 5}, 1.8, P::kGold);
     }
     s.ellipse(50, 26, 12, 12);
     s.shade(Rgb::hex(0xe8d39a));
@@ -75,10 +81,12 @@ void tiles(const Sketch& s, Rgb stone, bool planks) {
     s.roundedRect(8, 20, 84, 68, 8);
     s.shade(planks ? P::kWood : P::kPath);
     if (planks) {
-        for (int i = 1; i < 5; ++i) s.line({8, 20 + i * 13.6}, {92, 20 + i * 13.6}, 1.8, P::kWoodDark, 0.8);
+        for (int i = 1; i < 5; ++i)
+            s.line({8, 20 + i * 13.6}, {92, 20 + i * 13.6}, 1.8, P::kWoodDark, 0.8);
         return;
     }
-    for (int i = 0; i < 26; ++i) s.dot(14 + (i * 37) % 74, 26 + (i * 53) % 58, 2.5 + (i % 3), stone);
+    for (int i = 0; i < 26; ++i)
+        s.dot(14 + (i * 37) % 74, 26 + (i * 53) % 58, 2.5 + (i % 3), stone);
 }
 
 void arch(const Sketch& s, Rgb wood, bool flowers) {
@@ -95,7 +103,8 @@ void arch(const Sketch& s, Rgb wood, bool flowers) {
     cairo_arc(cr, 50, 34, 34, std::numbers::pi, 2 * std::numbers::pi);
     s.stroke(6, wood);
     if (!flowers) {
-        for (int i = 0; i < 4; ++i) s.line({22, 44.0 + i * 12}, {78, 44.0 + i * 12}, 2.4, wood);
+        for (int i = 0; i < 4; ++i)
+            s.line({22, 44.0 + i * 12}, {78, 44.0 + i * 12}, 2.4, wood);
         return;
     }
     for (int i = 0; i < 9; ++i) {
@@ -125,7 +134,8 @@ void gardenFrame(const Sketch& s) {
     s.shade(P::kWood);
     s.roundedRect(14, 48, 72, 14, 3);
     s.shade(P::kSoil);
-    for (int i = 0; i < 4; ++i) s.emoji("🥬", 22.0 + i * 18.5, 44, 20);
+    for (int i = 0; i < 4; ++i)
+        s.emoji("🥬", 22.0 + i * 18.5, 44, 20);
     s.line({8, 70}, {92, 70}, 1.6, P::kWoodDark, 0.7);
 }
 

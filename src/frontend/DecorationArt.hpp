@@ -6,7 +6,7 @@ class ArtBook;
 
 // The art of the decorations a farm can be dressed with.
 class DecorationArt {
-public:
+  public:
     static void addTo(ArtBook& book);
 };
 

@@ -22,7 +22,8 @@ void truck(const Sketch& s, Load load) {
         for (int i = 0; i < 3; ++i) {
             s.roundedRect(46.0 + i * 16, 40 - (i == 1 ? 12 : 0), 15, 15, 2);
             s.shade(P::kWoodLight);
-            s.line({46.0 + i * 16, 47.5 - (i == 1 ? 12 : 0)}, {61.0 + i * 16, 47.5 - (i == 1 ? 12 : 0)}, 1.4, P::kWoodDark);
+            s.line({46.0 + i * 16, 47.5 - (i == 1 ? 12 : 0)}, {61.0 + i * 16, 47.5 - (i == 1 ? 12 : 0)}, 1.4,
+                   P::kWoodDark);
         }
         s.emoji("🌽", 60, 24, 14, 20);
     }
@@ -84,7 +85,9 @@ void raindrop(const Sketch& s) {
     cairo_pattern_destroy(g);
 }
 
-void fog(const Sketch& s) { s.glow(50, 50, 50, P::kWhite, 0.55); }
+void fog(const Sketch& s) {
+    s.glow(50, 50, 50, P::kWhite, 0.55);
+}
 
 // A chrysanthemum burst: trails that brighten toward their tips, an inner ring of a paler colour,
 // and a hot white heart.

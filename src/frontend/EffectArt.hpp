@@ -6,7 +6,7 @@ class ArtBook;
 
 // The art of the truck, stars, weather, sparks, fireworks, lights and shadows.
 class EffectArt {
-public:
+  public:
     static void addTo(ArtBook& book);
 };
 

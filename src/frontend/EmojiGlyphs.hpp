@@ -13,13 +13,13 @@ class FontLibrary;
 // Colour emoji as cairo images. The emoji font has one bitmap strike (about 136x128 pixels), so
 // each glyph is rendered once and then scaled wherever art uses it.
 class EmojiGlyphs {
-public:
+  public:
     explicit EmojiGlyphs(FontLibrary& fonts) : fonts_(fonts) {}
 
     // The glyph's picture, or nullptr when the font cannot draw it.
     [[nodiscard]] cairo_surface_t* glyph(std::string_view utf8);
 
-private:
+  private:
     FontLibrary& fonts_;
     std::map<std::string, CairoSurfacePtr, std::less<>> glyphs_;
 };

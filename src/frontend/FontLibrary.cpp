@@ -13,9 +13,12 @@ FontLibrary::~FontLibrary() {
 
 const char* FontLibrary::path(FontFace face) {
     switch (face) {
-        case FontFace::Bold: return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-        case FontFace::Emoji: return "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-        case FontFace::Regular: break;
+        case FontFace::Bold:
+            return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+        case FontFace::Emoji:
+            return "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+        case FontFace::Regular:
+            break;
     }
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
@@ -39,7 +42,8 @@ TTF_Font* FontLibrary::font(FontFace face, int pixels, int outline) {
     if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     FontPtr opened(TTF_OpenFont(path(face), pixels));
     if (!opened) {
-        if (!reported_[face]) log_.error(std::string("cannot open the font ") + path(face) + ": " + TTF_GetError());
+        if (!reported_[face])
+            log_.error(std::string("cannot open the font ") + path(face) + ": " + TTF_GetError());
         reported_[face] = true;
         return nullptr;
     }

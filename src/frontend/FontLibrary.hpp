@@ -18,7 +18,7 @@ enum class FontFace { Regular, Bold, Emoji };
 // size and outline width. SDL_ttf itself starts with the first font asked for, so a screenshot or
 // a window that shows no text never loads it.
 class FontLibrary {
-public:
+  public:
     explicit FontLibrary(engine::Log& log) : log_(log) {}
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -27,7 +27,7 @@ public:
     // The font, or nullptr (logged once) when it cannot be opened.
     [[nodiscard]] TTF_Font* font(FontFace face, int pixels, int outline = 0);
 
-private:
+  private:
     [[nodiscard]] bool started();
     [[nodiscard]] static const char* path(FontFace face);
 

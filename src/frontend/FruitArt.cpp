@@ -35,7 +35,8 @@ void cocoaPod(const Sketch& s, double cx, double cy, double size) {
         cairo_rotate(s.cr(), -0.5);
         s.ellipse(0, 0, size * 0.26, size * 0.45);
         s.shade(Rgb::hex(0xd9822b));
-        for (const double x : {-0.12, 0.0, 0.12}) s.line({x * size, -size * 0.38}, {x * size, size * 0.38}, size * 0.025, Rgb::hex(0xa85a1a), 0.8);
+        for (const double x : {-0.12, 0.0, 0.12})
+            s.line({x * size, -size * 0.38}, {x * size, size * 0.38}, size * 0.025, Rgb::hex(0xa85a1a), 0.8);
         s.roundedRect(-size * 0.04, -size * 0.55, size * 0.08, size * 0.14, 1);
         s.shade(P::kWoodDark);
     });

@@ -12,7 +12,9 @@ namespace {
 
 using P = Palette;
 
-void foot(const Sketch& s, double rx = 32) { s.shadow(50, 90, rx, 6); }
+void foot(const Sketch& s, double rx = 32) {
+    s.shadow(50, 90, rx, 6);
+}
 
 // A burlap sack tied at the neck, with a band in its animal's colour and the animal on it.
 void feedSack(const Sketch& s, Rgb band, std::string_view animal) {
@@ -109,11 +111,13 @@ void beanie(const Sketch& s) {
 
 void sweater(const Sketch& s) {
     foot(s, 38);
-    s.polygon({{34, 16}, {66, 16}, {90, 30}, {84, 58}, {74, 54}, {74, 88}, {26, 88}, {26, 54}, {16, 58}, {10, 30}});
+    s.polygon(
+        {{34, 16}, {66, 16}, {90, 30}, {84, 58}, {74, 54}, {74, 88}, {26, 88}, {26, 54}, {16, 58}, {10, 30}});
     s.shade(Rgb::hex(0x4f8fd6));
     s.ellipse(50, 18, 12, 6);
     s.shade(Rgb::hex(0x3a6fb0));
-    for (int i = 0; i < 3; ++i) s.line({30, 46.0 + i * 12}, {70, 46.0 + i * 12}, 3, P::kCream, 0.85);
+    for (int i = 0; i < 3; ++i)
+        s.line({30, 46.0 + i * 12}, {70, 46.0 + i * 12}, 3, P::kCream, 0.85);
     s.roundedRect(26, 82, 48, 7, 3);
     s.fill(Rgb::hex(0x3a6fb0));
 }
@@ -233,21 +237,45 @@ void caramelPopcorn(const Sketch& s) {
 
 void GoodsArt::addTo(ArtBook& book) {
     const std::vector<std::pair<const char*, const char*>> emoji{
-        {"Egg", "🥚"},        {"Dairy Cow", "🥛"},  {"Pork", "🥩"},         {"Rabbit Meat", "🍖"},
-        {"Fish", "🐟"},       {"Cheese", "🧀"},     {"Butter", "🧈"},       {"Bread", "🍞"},
-        {"Wafers", "🧇"},     {"Biscuit", "🍪"},    {"Smack", "🥨"},        {"Cake 1", "🍰"},
-        {"Cake 2", "🎂"},     {"Cake 3", "🧁"},     {"Popcorn 1", "🍿"},    {"Saw", "🪚"},
-        {"Poleax", "🪓"},     {"Gunpowder", "🧨"},  {"Firework", "🎆"},     {"ThuHoach", "🧺"},
-        {"Bandage", "🩹"},    {"Bulong", "🔩"},     {"Small Wooden", "🪵"}, {"Gold", "🪙"},
-        {"Ruby", "💎"},       {"Experience", "⭐"}, {"Lock", "🔒"},
+        {"Egg", "🥚"},
+        {"Dairy Cow", "🥛"},
+        {"Pork", "🥩"},
+        {"Rabbit Meat", "🍖"},
+        {"Fish", "🐟"},
+        {"Cheese", "🧀"},
+        {"Butter", "🧈"},
+        {"Bread", "🍞"},
+        {"Wafers", "🧇"},
+        {"Biscuit", "🍪"},
+        {"Smack", "🥨"},
+        {"Cake 1", "🍰"},
+        {"Cake 2", "🎂"},
+        {"Cake 3", "🧁"},
+        {"Popcorn 1", "🍿"},
+        {"Saw", "🪚"},
+        {"Poleax", "🪓"},
+        {"Gunpowder", "🧨"},
+        {"Firework", "🎆"},
+        {"ThuHoach", "🧺"},
+        {"Bandage", "🩹"},
+        {"Bulong", "🔩"},
+        {"Small Wooden", "🪵"},
+        {"Gold", "🪙"},
+        {"Ruby", "💎"},
+        {"Experience", "⭐"},
+        {"Lock", "🔒"},
     };
     for (const auto& [name, glyph] : emoji) {
-        book.contain(std::string("icon:") + name, 1.0, [g = std::string(glyph)](const Sketch& s) { s.emojiIcon(g); });
+        book.contain(std::string("icon:") + name, 1.0,
+                     [g = std::string(glyph)](const Sketch& s) { s.emojiIcon(g); });
     }
     const std::vector<std::tuple<const char*, Rgb, const char*>> sacks{
-        {"Chicken Feed", Rgb::hex(0xf2b233), "🐔"}, {"Cow Feed", Rgb::hex(0x5b9bd5), "🐄"},
-        {"Pig Feed", P::kPink, "🐖"},               {"Goat Feed", Rgb::hex(0xa98b5f), "🐐"},
-        {"Rabbit Feed", Rgb::hex(0xb49ad8), "🐇"},  {"Sheep Feed", Rgb::hex(0x8fd0c8), "🐑"},
+        {"Chicken Feed", Rgb::hex(0xf2b233), "🐔"},
+        {"Cow Feed", Rgb::hex(0x5b9bd5), "🐄"},
+        {"Pig Feed", P::kPink, "🐖"},
+        {"Goat Feed", Rgb::hex(0xa98b5f), "🐐"},
+        {"Rabbit Feed", Rgb::hex(0xb49ad8), "🐇"},
+        {"Sheep Feed", Rgb::hex(0x8fd0c8), "🐑"},
         {"Fish Feed", Rgb::hex(0x4fc0d8), "🐟"},
     };
     for (const auto& [name, band, animal] : sacks) {
@@ -256,10 +284,11 @@ void GoodsArt::addTo(ArtBook& book) {
     }
     // A pen's feed menu names its feed by the pen's tag; it is the same sack.
     const std::pair<const char*, const char*> feedTags[] = {
-        {"TAga", "Chicken Feed"}, {"TAbo", "Cow Feed"},     {"TAlon", "Pig Feed"}, {"TAde", "Goat Feed"},
+        {"TAga", "Chicken Feed"}, {"TAbo", "Cow Feed"},    {"TAlon", "Pig Feed"}, {"TAde", "Goat Feed"},
         {"TAtho", "Rabbit Feed"}, {"TAcuu", "Sheep Feed"}, {"TAca", "Fish Feed"},
     };
-    for (const auto& [tag, feed] : feedTags) book.alias(std::string("icon:") + tag, std::string("icon:") + feed);
+    for (const auto& [tag, feed] : feedTags)
+        book.alias(std::string("icon:") + tag, std::string("icon:") + feed);
     book.contain("icon:Molasses", 1.0, [](const Sketch& s) { jar(s, Rgb::hex(0x6b3410), P::kWoodDark); });
     book.contain("icon:Cream", 1.0, [](const Sketch& s) { jar(s, P::kCream, Rgb::hex(0x8fc4e8)); });
     book.contain("icon:White Sugar", 1.0, [](const Sketch& s) { cubes(s, P::kWhite); });

@@ -6,7 +6,7 @@ class ArtBook;
 
 // The art of the icons of things: crops, fruit, animal products, feed, goods, tools, store items, currencies.
 class GoodsArt {
-public:
+  public:
     static void addTo(ArtBook& book);
 };
 

@@ -87,7 +87,8 @@ void tuft(const Sketch& s, Scatter& r, double x, double y) {
         wrapped(s, x, y, height + 0.2 * u, [&](double cx, double cy) {
             cairo_new_path(cr);
             cairo_move_to(cr, cx, cy);
-            cairo_curve_to(cr, cx + lean * 0.2, cy - tall * 0.5, cx + lean * 0.7, cy - tall * 0.8, cx + lean, cy - tall);
+            cairo_curve_to(cr, cx + lean * 0.2, cy - tall * 0.5, cx + lean * 0.7, cy - tall * 0.8, cx + lean,
+                           cy - tall);
             s.stroke(width, b == blades - 1 ? P::kGrassLight.lighter(0.15) : dark, 0.85);
         });
     }
@@ -95,7 +96,8 @@ void tuft(const Sketch& s, Scatter& r, double x, double y) {
 
 void tufts(const Sketch& s, Scatter& r) {
     const int n = countFor(s, kTuftsPerUnit2);
-    for (int i = 0; i < n; ++i) tuft(s, r, r.next() * s.width(), r.next() * s.height());
+    for (int i = 0; i < n; ++i)
+        tuft(s, r, r.next() * s.width(), r.next() * s.height());
 }
 
 // A five-petalled flower a fifth of a unit across.

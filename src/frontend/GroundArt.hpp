@@ -6,7 +6,7 @@ class ArtBook;
 
 // The farm's land: the meadow it is laid with, tile by tile, and the dirt road the truck drives on.
 class GroundArt {
-public:
+  public:
     static void addTo(ArtBook& book);
 };
 

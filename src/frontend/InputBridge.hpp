@@ -11,8 +11,18 @@ class Input;
 namespace frontend {
 
 // What a window event asks of the window itself rather than of the game. Redraw: the window's picture
-// was lost (uncovered, shown again) or it moved to another display. FocusLost: the window is out of the player's sight.
-enum class WindowCommand { None, Quit, ToggleFullscreen, Screenshot, Resized, Redraw, FocusLost, FocusGained };
+// was lost (uncovered, shown again) or it moved to another display. FocusLost: the window is out of the
+// player's sight.
+enum class WindowCommand {
+    None,
+    Quit,
+    ToggleFullscreen,
+    Screenshot,
+    Resized,
+    Redraw,
+    FocusLost,
+    FocusGained
+};
 
 // Turns SDL's events into the engine's input: the left mouse button is the one pointer, a touch
 // screen's first finger is too (the other fingers only count), Escape is the back key, and typed

@@ -97,8 +97,8 @@ void sugarMill(const Sketch& s, int work) {
     s.shade(P::kWood);
     for (int i = 0; i < 4; ++i) {
         const double a = i * std::numbers::pi / 4 + work * 0.4;
-        s.line({94 - 20 * std::cos(a), 62 - 20 * std::sin(a)}, {94 + 20 * std::cos(a), 62 + 20 * std::sin(a)}, 3,
-               P::kWoodDark);
+        s.line({94 - 20 * std::cos(a), 62 - 20 * std::sin(a)}, {94 + 20 * std::cos(a), 62 + 20 * std::sin(a)},
+               3, P::kWoodDark);
     }
     s.ellipse(94, 62, 5, 5);
     s.shade(P::kMetal);
@@ -135,7 +135,10 @@ void popcornCart(const Sketch& s, int work) {
     // The glass case full of popcorn.
     s.roundedRect(28, 30, 64, 28, 4);
     s.shade(Rgb::hex(0xd8eef8));
-    for (int i = 0; i < 12; ++i) s.dot(34 + (i * 23) % 54, 48 + (i * 7) % 8 - (work == 1 ? 6 : work * 1.5) - (work == 2 ? (i % 3) * 2.0 : 0), 3.2, P::kCream);
+    for (int i = 0; i < 12; ++i)
+        s.dot(34 + (i * 23) % 54,
+              48 + (i * 7) % 8 - (work == 1 ? 6 : work * 1.5) - (work == 2 ? (i % 3) * 2.0 : 0), 3.2,
+              P::kCream);
     s.gloss(30, 32, 20, 24, 3, 0.5);
     s.roundedRect(18, 56, 84, 24, 4);
     s.shade(P::kRoofRed);
@@ -170,7 +173,8 @@ void loom(const Sketch& s, int work) {
     }
     s.roundedRect(30, 50, 62, 24, 3);
     s.shade(running ? Rgb::hex(0x6aa6e0) : Rgb::hex(0x8fb8e0));
-    for (int i = 0; i < 4; ++i) s.line({30, 55.0 + i * 5}, {92, 55.0 + i * 5}, 1.4, P::kCream, 0.7);
+    for (int i = 0; i < 4; ++i)
+        s.line({30, 55.0 + i * 5}, {92, 55.0 + i * 5}, 1.4, P::kCream, 0.7);
     s.roundedRect(work == 0 ? 40 : 36 + work * 16, 40, 22, 6, 3);
     s.shade(P::kWoodLight);
     s.emoji("🧶", 104, 88, 18);
@@ -202,12 +206,14 @@ void token(const Sketch& s, const ArtBook& book, std::string_view icon) {
 
 void MachineArt::addTo(ArtBook& book) {
     const Machine machines[] = {
-        {"FeedMill", feedMill}, {"Bakery", bakery},   {"DailyMaker", dairyMaker}, {"SugarMill", sugarMill},
-        {"PieMaker", pieMaker}, {"PopcornCart", popcornCart}, {"Loom", loom},
+        {"FeedMill", feedMill},   {"Bakery", bakery},     {"DailyMaker", dairyMaker},
+        {"SugarMill", sugarMill}, {"PieMaker", pieMaker}, {"PopcornCart", popcornCart},
+        {"Loom", loom},
     };
     for (const Machine& m : machines) {
         book.contain(m.name, kAspect, [body = m.body](const Sketch& s) { withHeadroom(s, body, 0); });
-        book.contain(std::string(m.name) + "_Run", kAspect, [body = m.body](const Sketch& s) { withHeadroom(s, body, 1); });
+        book.contain(std::string(m.name) + "_Run", kAspect,
+                     [body = m.body](const Sketch& s) { withHeadroom(s, body, 1); });
         book.contain(std::string(m.name) + "_Run_1", kAspect,
                      [body = m.body](const Sketch& s) { withHeadroom(s, body, 2); });
         book.alias(std::string("icon:") + m.name, m.name);
@@ -216,7 +222,8 @@ void MachineArt::addTo(ArtBook& book) {
     const ArtBook* self = &book;
     for (const std::string& name : book.names()) {
         if (!name.starts_with("icon:")) continue;
-        book.contain("token:" + name.substr(5), 1.0, [self, name](const Sketch& s) { token(s, *self, name); });
+        book.contain("token:" + name.substr(5), 1.0,
+                     [self, name](const Sketch& s) { token(s, *self, name); });
     }
 }
 

@@ -6,7 +6,7 @@ class ArtBook;
 
 // The art of the machines, idle and working.
 class MachineArt {
-public:
+  public:
     static void addTo(ArtBook& book);
 };
 

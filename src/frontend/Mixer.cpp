@@ -47,7 +47,8 @@ void Mixer::mix(float* out, int frames) {
         it = (!v.loop && v.position >= s.size()) ? voices_.erase(it) : std::next(it);
     }
     // A soft limit instead of hard clipping when several voices meet.
-    for (int i = 0; i < frames * 2; ++i) out[i] = std::tanh(out[i]);
+    for (int i = 0; i < frames * 2; ++i)
+        out[i] = std::tanh(out[i]);
 }
 
 }  // namespace frontend

@@ -11,7 +11,7 @@ namespace frontend {
 // The voices being played and their mixing into the sound device's buffer. The game's thread
 // starts and stops voices while the device's thread mixes, so every call takes the one lock.
 class Mixer {
-public:
+  public:
     void play(int voice, std::shared_ptr<const SoundClip> clip, float volume, bool loop);
     void stop(int voice);
     void setVolume(int voice, float volume);
@@ -20,7 +20,7 @@ public:
     // Adds every voice into `frames` stereo frames (interleaved left, right), replacing what was there.
     void mix(float* out, int frames);
 
-private:
+  private:
     struct Voice {
         std::shared_ptr<const SoundClip> clip;
         size_t position = 0;

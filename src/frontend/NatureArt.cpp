@@ -18,7 +18,8 @@ using P = Palette;
 
 // A round, leafy crown of overlapping puffs.
 void crown(const Sketch& s, double cx, double cy, double r, Rgb leaf) {
-    const std::vector<Point> puffs{{-0.55, 0.15}, {0.55, 0.15}, {0, -0.45}, {-0.35, -0.25}, {0.35, -0.25}, {0, 0.2}};
+    const std::vector<Point> puffs{{-0.55, 0.15},  {0.55, 0.15},  {0, -0.45},
+                                   {-0.35, -0.25}, {0.35, -0.25}, {0, 0.2}};
     for (const Point& p : puffs) {
         s.ellipse(cx + p.x * r, cy + p.y * r, r * 0.6, r * 0.55);
         s.shade(leaf);
@@ -68,7 +69,8 @@ void fruitTree(const Sketch& s, const FruitTree& t, int stage) {
     crown(s, 50, cy, r, t.leaf);
     if (stage == 2) {
         Scatter dots(11);
-        for (int i = 0; i < 9; ++i) s.dot(50 + (dots.next() - 0.5) * r * 1.6, cy + (dots.next() - 0.6) * r * 1.1, 2.4, t.blossom);
+        for (int i = 0; i < 9; ++i)
+            s.dot(50 + (dots.next() - 0.5) * r * 1.6, cy + (dots.next() - 0.6) * r * 1.1, 2.4, t.blossom);
     }
 }
 
@@ -364,7 +366,8 @@ void hole(const Sketch& s) {
 
 void cloud(const Sketch& s) {
     const double w = s.width();
-    const std::vector<std::pair<Point, double>> puffs{{{0.25, 62}, 22}, {{0.45, 46}, 28}, {{0.68, 52}, 24}, {{0.82, 66}, 16}};
+    const std::vector<std::pair<Point, double>> puffs{
+        {{0.25, 62}, 22}, {{0.45, 46}, 28}, {{0.68, 52}, 24}, {{0.82, 66}, 16}};
     for (const auto& [p, r] : puffs) {
         s.ellipse(w * p.x, p.y, r * 1.1, r);
         s.fill(P::kWhite, 0.92);

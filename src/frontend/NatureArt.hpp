@@ -6,7 +6,7 @@ class ArtBook;
 
 // The art of fruit trees, obstacles and clouds.
 class NatureArt {
-public:
+  public:
     static void addTo(ArtBook& book);
 };
 

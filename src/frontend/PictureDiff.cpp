@@ -22,7 +22,8 @@ PictureDifference PictureDiff::compare(SDL_Surface* a, SDL_Surface* b, int toler
         const auto* rb = static_cast<const uint8_t*>(cb->pixels) + static_cast<ptrdiff_t>(y) * cb->pitch;
         for (int x = 0; x < ca->w; ++x) {
             int worst = 0;
-            for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(ra[x * 3 + c] - rb[x * 3 + c]));
+            for (int c = 0; c < 3; ++c)
+                worst = std::max(worst, std::abs(ra[x * 3 + c] - rb[x * 3 + c]));
             d.largestDelta = std::max(d.largestDelta, worst);
             if (worst > tolerance) ++d.differentPixels;
         }
@@ -31,8 +32,9 @@ PictureDifference PictureDiff::compare(SDL_Surface* a, SDL_Surface* b, int toler
     return d;
 }
 
-std::optional<std::string> PictureDiff::compareFiles(const std::filesystem::path& a, const std::filesystem::path& b,
-                                                     int tolerance, PictureDifference& out) {
+std::optional<std::string> PictureDiff::compareFiles(const std::filesystem::path& a,
+                                                     const std::filesystem::path& b, int tolerance,
+                                                     PictureDifference& out) {
     const SurfacePtr pa(IMG_Load(a.string().c_str()));
     if (!pa) return "cannot read " + a.string() + ": " + IMG_GetError();
     const SurfacePtr pb(IMG_Load(b.string().c_str()));

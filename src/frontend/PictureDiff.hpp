@@ -17,12 +17,12 @@ struct PictureDifference {
 };
 
 class PictureDiff {
-public:
+  public:
     [[nodiscard]] static PictureDifference compare(SDL_Surface* a, SDL_Surface* b, int tolerance);
     // Compares two PNG files; an error text when one cannot be read.
     [[nodiscard]] static std::optional<std::string> compareFiles(const std::filesystem::path& a,
-                                                                 const std::filesystem::path& b, int tolerance,
-                                                                 PictureDifference& out);
+                                                                 const std::filesystem::path& b,
+                                                                 int tolerance, PictureDifference& out);
 };
 
 }  // namespace frontend

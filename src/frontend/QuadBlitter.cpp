@@ -40,7 +40,8 @@ void QuadBlitter::blit(SDL_Texture* texture, const SDL_Rect& source, const Scree
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &mode);
     if (mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, texture, &source, &quad.rect, quad.angle, nullptr, static_cast<SDL_RendererFlip>(f));
+    SDL_RenderCopyExF(renderer_, texture, &source, &quad.rect, quad.angle, nullptr,
+                      static_cast<SDL_RendererFlip>(f));
     if (mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
@@ -52,7 +53,8 @@ void QuadBlitter::blitUpright(SDL_Texture* texture, SDL_Rect source, SDL_FRect d
     if (software_ && std::abs(dest.w - static_cast<float>(source.w)) < 1.0F &&
         std::abs(dest.h - static_cast<float>(source.h)) < 1.0F) {
         // A picture made at the size it is shown: whole pixels, so SDL copies it without scaling.
-        dest = {std::round(dest.x), std::round(dest.y), static_cast<float>(source.w), static_cast<float>(source.h)};
+        dest = {std::round(dest.x), std::round(dest.y), static_cast<float>(source.w),
+                static_cast<float>(source.h)};
     }
     const bool overhangs = dest.x < ax0 || dest.y < ay0 || dest.x + dest.w > ax1 || dest.y + dest.h > ay1;
     if (software_ && overhangs) {

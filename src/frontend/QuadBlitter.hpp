@@ -13,17 +13,18 @@ namespace frontend {
 // scratch surface; cutting the copy to what shows avoids that (the farm's ground is far larger than
 // the screen).
 class QuadBlitter {
-public:
+  public:
     QuadBlitter(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}
 
     // The area drawing may touch: the output, narrowed to a clip rectangle when there is one.
     void setArea(int width, int height, const std::optional<SDL_Rect>& clip);
     [[nodiscard]] bool visible(const ScreenQuad& quad) const;
 
-    void blit(SDL_Texture* texture, const SDL_Rect& source, const ScreenQuad& quad, bool flipX, bool flipY) const;
+    void blit(SDL_Texture* texture, const SDL_Rect& source, const ScreenQuad& quad, bool flipX,
+              bool flipY) const;
     void fill(const ScreenQuad& quad, SDL_Color colour, SDL_Texture* white) const;
 
-private:
+  private:
     void blitUpright(SDL_Texture* texture, SDL_Rect source, SDL_FRect dest, bool flipX) const;
 
     SDL_Renderer* renderer_;

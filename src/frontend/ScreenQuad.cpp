@@ -29,7 +29,9 @@ ScreenQuad ScreenQuad::of(const engine::Affine2& toScreen, const engine::Rect& l
     return q;
 }
 
-bool ScreenQuad::upright() const { return angle == 0.0 && !flipX && !flipY; }
+bool ScreenQuad::upright() const {
+    return angle == 0.0 && !flipX && !flipY;
+}
 
 SDL_RendererFlip ScreenQuad::flip() const {
     int f = SDL_FLIP_NONE;

@@ -12,7 +12,9 @@
 namespace frontend {
 namespace {
 
-void setSource(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void setSource(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 // Device pixels per art unit, so text is rendered at the size it will show.
 double deviceScale(cairo_t* cr) {
@@ -67,7 +69,8 @@ void Sketch::ellipse(double cx, double cy, double rx, double ry) const {
 
 void Sketch::polygon(std::initializer_list<Point> points) const {
     cairo_new_path(cr_);
-    for (const Point& p : points) cairo_line_to(cr_, p.x, p.y);
+    for (const Point& p : points)
+        cairo_line_to(cr_, p.x, p.y);
     cairo_close_path(cr_);
 }
 
@@ -127,7 +130,9 @@ void Sketch::outline(double width, Rgb colour, double alpha) const {
     cairo_stroke(cr_);
 }
 
-void Sketch::stroke(double width, Rgb colour, double alpha) const { outline(width, colour, alpha); }
+void Sketch::stroke(double width, Rgb colour, double alpha) const {
+    outline(width, colour, alpha);
+}
 
 void Sketch::shadow(double cx, double cy, double rx, double ry, double alpha) const {
     isolated([&] {
@@ -180,7 +185,8 @@ void Sketch::gloss(double x, double y, double w, double h, double r, double alph
     });
 }
 
-void Sketch::emoji(std::string_view glyph, double cx, double cy, double size, double degrees, double alpha) const {
+void Sketch::emoji(std::string_view glyph, double cx, double cy, double size, double degrees,
+                   double alpha) const {
     cairo_surface_t* image = emoji_.glyph(glyph);
     if (image == nullptr) {
         // Without the emoji font the art still shows something round in its place.
@@ -207,7 +213,8 @@ void Sketch::label(std::string_view text, double cx, double cy, double size, Rgb
     const auto render = [&](int outlineWidthPx, Rgb c) -> CairoSurfacePtr {
         TTF_Font* font = fonts_.font(face, pixels, outlineWidthPx);
         if (font == nullptr) return nullptr;
-        const SDL_Color sc{static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255), static_cast<Uint8>(c.b * 255), 255};
+        const SDL_Color sc{static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
+                           static_cast<Uint8>(c.b * 255), 255};
         SurfacePtr rendered(TTF_RenderUTF8_Blended(font, s.c_str(), sc));
         return rendered ? CairoCanvas::fromSurface(rendered.get()) : nullptr;
     };

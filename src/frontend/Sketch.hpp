@@ -20,7 +20,7 @@ struct Point {
 // filled with a gentle top-to-bottom shade and a soft warm outline, soft shadows, emoji placed by
 // their centre and size. Coordinates are the art's own (y down); `line()` is the outline width.
 class Sketch {
-public:
+  public:
     Sketch(cairo_t* cr, double width, double height, double line, EmojiGlyphs& emoji, FontLibrary& fonts,
            double unit = 1.0)
         : cr_(cr), width_(width), height_(height), line_(line), unit_(unit), emoji_(emoji), fonts_(fonts) {}
@@ -64,7 +64,8 @@ public:
     void gloss(double x, double y, double w, double h, double r, double alpha = 0.35) const;
 
     // A colour emoji centred at (cx, cy), `size` tall, turned by `degrees`.
-    void emoji(std::string_view glyph, double cx, double cy, double size, double degrees = 0, double alpha = 1) const;
+    void emoji(std::string_view glyph, double cx, double cy, double size, double degrees = 0,
+               double alpha = 1) const;
     // An emoji as an icon: large in a 100-unit box, on a soft shadow.
     void emojiIcon(std::string_view glyph, double size = 82) const;
     // A line of DejaVu text centred at (cx, cy), with an optional outline.
@@ -79,7 +80,7 @@ public:
         cairo_restore(cr_);
     }
 
-private:
+  private:
     cairo_t* cr_;
     double width_;
     double height_;

@@ -70,10 +70,12 @@ std::optional<std::string> encodePng(SDL_Surface* rgb, std::vector<unsigned char
     return std::nullopt;
 }
 
-std::optional<std::string> writeWhole(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+std::optional<std::string> writeWhole(const std::filesystem::path& file,
+                                      const std::vector<unsigned char>& bytes) {
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (out == nullptr) return "cannot write " + file.string() + ": " + std::strerror(errno);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
     const int error = errno;
     const bool closed = std::fclose(out) == 0;
     if (written && closed) return std::nullopt;

@@ -55,11 +55,14 @@ std::shared_ptr<const SoundClip> SoundBank::clip(std::string_view id) {
     return made;
 }
 
-bool SoundBank::knows(std::string_view id) { return recipe(id) != nullptr; }
+bool SoundBank::knows(std::string_view id) {
+    return recipe(id) != nullptr;
+}
 
 std::vector<std::string> SoundBank::identifiers() {
     std::vector<std::string> ids;
-    for (const Recipe& r : recipes()) ids.emplace_back(r.id);
+    for (const Recipe& r : recipes())
+        ids.emplace_back(r.id);
     return ids;
 }
 

@@ -13,13 +13,13 @@ namespace frontend {
 
 // The game's sounds by identifier, each synthesised the first time it is asked for.
 class SoundBank {
-public:
+  public:
     // The clip, or nullptr for an identifier the bank has no sound for.
     [[nodiscard]] std::shared_ptr<const SoundClip> clip(std::string_view id);
     [[nodiscard]] static bool knows(std::string_view id);
     [[nodiscard]] static std::vector<std::string> identifiers();
 
-private:
+  private:
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> made_;
 };

@@ -11,7 +11,9 @@ namespace {
 constexpr double kRate = SoundClip::kRate;
 constexpr double kTau = 2.0 * std::numbers::pi;
 
-size_t index(double seconds) { return static_cast<size_t>(std::max(0.0, seconds) * kRate); }
+size_t index(double seconds) {
+    return static_cast<size_t>(std::max(0.0, seconds) * kRate);
+}
 
 }  // namespace
 
@@ -97,12 +99,14 @@ void Synth::tremble(double start, double length, double rateHz, double depth) {
 
 SoundClip Synth::finish(double peak) const {
     float loudest = 0;
-    for (const float s : samples_) loudest = std::max(loudest, std::abs(s));
+    for (const float s : samples_)
+        loudest = std::max(loudest, std::abs(s));
     SoundClip clip;
     clip.samples = samples_;
     if (loudest > 0) {
         const auto k = static_cast<float>(peak / loudest);
-        for (float& s : clip.samples) s *= k;
+        for (float& s : clip.samples)
+            s *= k;
     }
     return clip;
 }

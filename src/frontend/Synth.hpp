@@ -24,7 +24,7 @@ struct Timbre {
 // A small additive synthesiser that every game sound is made with: tones whose pitch follows a
 // curve (with vibrato), filtered noise, and a resonant filter to shape voices into animal calls.
 class Synth {
-public:
+  public:
     // Pitch in hertz over a tone's life, t from 0 to 1.
     using Pitch = std::function<double(double t)>;
 
@@ -48,7 +48,7 @@ public:
     // A rise to `top` at `peakAt`, then a fall to `end`.
     [[nodiscard]] static Pitch arch(double from, double top, double end, double peakAt);
 
-private:
+  private:
     std::vector<float> samples_;
 };
 

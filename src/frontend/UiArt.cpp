@@ -24,7 +24,9 @@ constexpr double kBoardRadius = 18.0;
 void boardWood(const Sketch& s, double band) {
     const double u = s.unit();
     const double edge = 2 * u;
-    const auto slab = [&] { s.roundedRect(edge, edge, s.width() - 2 * edge, s.height() - 2 * edge - 4 * u, kBoardRadius * u); };
+    const auto slab = [&] {
+        s.roundedRect(edge, edge, s.width() - 2 * edge, s.height() - 2 * edge - 4 * u, kBoardRadius * u);
+    };
     s.roundedRect(edge, edge + 4 * u, s.width() - 2 * edge, s.height() - 2 * edge - 4 * u, kBoardRadius * u);
     s.fill(P::kInk, 0.3);
     slab();
@@ -218,7 +220,8 @@ void hills(const Sketch& s, double horizon) {
         cairo_new_path(cr);
         cairo_move_to(cr, 0, h);
         cairo_line_to(cr, 0, y);
-        cairo_curve_to(cr, w * (0.2 + i * 0.1), y - h * 0.12, w * (0.5 - i * 0.05), y + h * 0.08, w, y - h * 0.04);
+        cairo_curve_to(cr, w * (0.2 + i * 0.1), y - h * 0.12, w * (0.5 - i * 0.05), y + h * 0.08, w,
+                       y - h * 0.04);
         cairo_line_to(cr, w, h);
         cairo_close_path(cr);
         s.fill(greens[i]);
@@ -399,9 +402,11 @@ void UiArt::addTo(ArtBook& book) {
     book.contain("ui:SoundOff", 1.0, [](const Sketch& s) { faceButton(s, P::kBlueButton, "🔈", true); });
     book.contain("ui:MusicOn", 1.0, [](const Sketch& s) { faceButton(s, P::kBlueButton, "🎵", false); });
     book.contain("ui:MusicOff", 1.0, [](const Sketch& s) { faceButton(s, P::kBlueButton, "🎵", true); });
-    book.contain("ui:ShopButton", 1.0, [](const Sketch& s) { faceButton(s, P::kYellowButton, "🛒", false); });
+    book.contain("ui:ShopButton", 1.0,
+                 [](const Sketch& s) { faceButton(s, P::kYellowButton, "🛒", false); });
     book.contain("ui:LightButton", 1.0, [](const Sketch& s) { faceButton(s, P::kYellowButton, "💡", false); });
-    book.contain("ui:TimelineButton", 1.0, [](const Sketch& s) { faceButton(s, P::kGreenButton, "⏰", false); });
+    book.contain("ui:TimelineButton", 1.0,
+                 [](const Sketch& s) { faceButton(s, P::kGreenButton, "⏰", false); });
     book.contain("ui:GiftButton", 1.0, [](const Sketch& s) { faceButton(s, P::kRedButton, "🎁", false); });
     book.stretch("ui:BarBack", [](const Sketch& s) { pill(s, P::kInk, 0.45); });
     book.stretch("ui:BarFill", barFill);

@@ -6,7 +6,7 @@ class ArtBook;
 
 // The art of panels, tiles, buttons, bars, the top bar and the lobby's pictures.
 class UiArt {
-public:
+  public:
     static void addTo(ArtBook& book);
 };
 

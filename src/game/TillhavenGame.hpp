@@ -7,7 +7,7 @@ namespace game {
 // Tillhaven as the application sees it: its scenes, templates, sprite sheets and sounds, and how
 // play scripts see and drive it.
 class TillhavenGame final : public engine::GameModule {
-public:
+  public:
     void install(engine::Engine& engine, engine::Inspection& inspection) override;
     [[nodiscard]] std::string firstScene() const override;
     [[nodiscard]] std::vector<CommandSpec> commands() const override {

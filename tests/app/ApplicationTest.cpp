@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 // A clock that breaks when told to: a failure inside the engine's own frame, outside every guard.
 class BreakingClock final : public engine::Clock {
-public:
+  public:
     [[nodiscard]] engine::DateTime nowLocal() const override { return inner_.nowLocal(); }
     [[nodiscard]] engine::DateTime nowUtc() const override { return inner_.nowUtc(); }
     void advance(double seconds) override {
@@ -33,7 +33,7 @@ public:
     }
     bool broken = false;
 
-private:
+  private:
     engine::ManualClock inner_{*engine::DateTime::parse("2026-12-22 10:00:00")};
 };
 

@@ -23,7 +23,7 @@ namespace testing_support {
 namespace {
 
 class Meadow : public engine::Component {
-public:
+  public:
     static inline engine::Ref<Meadow> instance;
     int hellos = 0;
     int backs = 0;
@@ -40,7 +40,7 @@ public:
 };
 
 class Stone : public engine::Component {
-public:
+  public:
     int downs = 0;
     int drags = 0;
     int ups = 0;
@@ -75,7 +75,9 @@ void buildMeadow(engine::Scene& s) {
     canvas.addComponent<engine::Canvas>();
     auto& panel = s.createObject("Panel", &canvas);
     panel.addComponent<engine::RectTransform>().stretch();
-    button(s, "btnHello", panel, -100).getComponent<engine::Button>()->addListener([] { ++Meadow::instance->hellos; });
+    button(s, "btnHello", panel, -100).getComponent<engine::Button>()->addListener([] {
+        ++Meadow::instance->hellos;
+    });
     button(s, "btnHidden", panel, 100).setActive(false);
     auto& name = s.createObject("fieldName", &panel);
     name.addComponent<engine::RectTransform>().sizeDelta = {200, 50};
@@ -87,10 +89,12 @@ engine::Inspection::Place stonePlace(engine::Engine& e, std::string_view arg, st
     engine::GameObject* stones = e.scenes().active()->find("Stones");
     size_t index = 0;
     const auto r = std::from_chars(arg.data(), arg.data() + arg.size(), index);
-    if (stones == nullptr || r.ec != std::errc{} || index >= stones->childCount()) return engine::Inspection::Place::missing(whole);
+    if (stones == nullptr || r.ec != std::errc{} || index >= stones->childCount())
+        return engine::Inspection::Place::missing(whole);
     engine::GameObject* stone = stones->child(index);
     if (!stone->activeInHierarchy()) return engine::Inspection::Place::hidden(whole);
-    return engine::Inspection::Place::at(e.mainCamera()->worldToScreen(stone->transform().position().xy(), e.screen()));
+    return engine::Inspection::Place::at(
+        e.mainCamera()->worldToScreen(stone->transform().position().xy(), e.screen()));
 }
 
 }  // namespace
@@ -98,7 +102,8 @@ engine::Inspection::Place stonePlace(engine::Engine& e, std::string_view arg, st
 void MeadowGame::install(engine::Engine& engine, engine::Inspection& inspection) {
     engine.scenes().registerScene("Meadow", buildMeadow);
     engine::Engine* e = &engine;
-    inspection.addTarget("stone", [e](std::string_view arg, std::string_view whole) { return stonePlace(*e, arg, whole); });
+    inspection.addTarget(
+        "stone", [e](std::string_view arg, std::string_view whole) { return stonePlace(*e, arg, whole); });
     inspection.addSection("meadow", [e](engine::Inspection::Json& s) {
         const Meadow* m = Meadow::instance.get();
         if (m == nullptr) return;
@@ -115,17 +120,21 @@ void MeadowGame::install(engine::Engine& engine, engine::Inspection& inspection)
         }
         s["stones"] = stones;
     });
-    inspection.addCommand("greet", [](const std::vector<std::string>& args, engine::ScriptContext& ctx) -> std::optional<std::string> {
-        if (!args.empty() && args[0] == "nobody") return std::string("greet: nobody is there");
-        ++Meadow::instance->greetings;
-        ctx.runFrames(1);
-        return std::nullopt;
-    });
+    inspection.addCommand(
+        "greet",
+        [](const std::vector<std::string>& args, engine::ScriptContext& ctx) -> std::optional<std::string> {
+            if (!args.empty() && args[0] == "nobody") return std::string("greet: nobody is there");
+            ++Meadow::instance->greetings;
+            ctx.runFrames(1);
+            return std::nullopt;
+        });
     // The meadow is its own farm: play only runs a frame.
-    inspection.addCommand("play", [](const std::vector<std::string>&, engine::ScriptContext& ctx) -> std::optional<std::string> {
-        ctx.runFrames(1);
-        return std::nullopt;
-    });
+    inspection.addCommand(
+        "play",
+        [](const std::vector<std::string>&, engine::ScriptContext& ctx) -> std::optional<std::string> {
+            ctx.runFrames(1);
+            return std::nullopt;
+        });
 }
 
 }  // namespace testing_support

@@ -8,10 +8,12 @@ namespace testing_support {
 // a hidden button, and stones on the ground that count how they are touched. It saves its counters
 // when the application quits and reads them back when the scene starts.
 class MeadowGame final : public engine::GameModule {
-public:
+  public:
     void install(engine::Engine& engine, engine::Inspection& inspection) override;
     [[nodiscard]] std::string firstScene() const override { return "Meadow"; }
-    [[nodiscard]] std::vector<CommandSpec> commands() const override { return {{"greet", 0, 1}, {"play", 0, 0}}; }
+    [[nodiscard]] std::vector<CommandSpec> commands() const override {
+        return {{"greet", 0, 1}, {"play", 0, 0}};
+    }
 };
 
 }  // namespace testing_support

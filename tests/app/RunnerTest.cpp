@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class Runner : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("tillhaven-runner-" + std::to_string(getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -134,7 +134,8 @@ TEST_F(Runner, AFailedExpectNamesThePathTheExpectedAndTheActualValue) {
     EXPECT_EQ(play("tap ui:btnHello\nexpect meadow.hellos == 5\nexpect meadow.hellos == 1\n"), 1);
     EXPECT_EQ(err.str(), "meadow.play:2: expect meadow.hellos == 5 failed: meadow.hellos is 1\n");
     EXPECT_EQ(play("expect meadow.nothing == 1\n"), 1);
-    EXPECT_EQ(err.str(), "meadow.play:1: expect meadow.nothing == 1 failed: the state has no meadow.nothing\n");
+    EXPECT_EQ(err.str(),
+              "meadow.play:1: expect meadow.nothing == 1 failed: the state has no meadow.nothing\n");
 }
 
 TEST_F(Runner, DumpPrintsTheStateAsJsonOnOneLine) {
@@ -187,7 +188,8 @@ TEST_F(Runner, StoreCommandsWriteTheRealStoreBeforePlayAndBetweenQuitAndStart) {
         << err.str();
     // Once the farm runs, its own save would write over what the script wrote.
     EXPECT_EQ(play("play\nstore set hellos int 1\n"), 1);
-    EXPECT_NE(err.str().find("meadow.play:2: store: allowed only before play and between quit and start"), std::string::npos)
+    EXPECT_NE(err.str().find("meadow.play:2: store: allowed only before play and between quit and start"),
+              std::string::npos)
         << err.str();
 }
 
@@ -255,7 +257,8 @@ TEST_F(Runner, NumbersRunUpToTheirBounds) {
 }
 
 TEST_F(Runner, CommentsAndBlankLinesAreSkipped) {
-    EXPECT_EQ(play("# a comment\n\n   tap ui:btnHello   # press hello\nexpect meadow.hellos == 1 # one\n"), 0) << err.str();
+    EXPECT_EQ(play("# a comment\n\n   tap ui:btnHello   # press hello\nexpect meadow.hellos == 1 # one\n"), 0)
+        << err.str();
 }
 
 TEST_F(Runner, ScreenshotNeedsARenderer) {

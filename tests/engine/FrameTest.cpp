@@ -31,7 +31,7 @@ constexpr engine::Vec2 kCentre{640, 360};
 
 // Meets the engine on every path it has into game code, and writes down each meeting.
 class Probe : public engine::Component {
-public:
+  public:
     explicit Probe(Journal& journal) : journal_(journal) {}
     void awake() override {
         bindOperation("Later", [this] { note("delayed call"); });
@@ -54,7 +54,7 @@ public:
     void onDestroy() override { note("destroy"); }
     std::function<void()> onUpdate;
 
-private:
+  private:
     engine::Routine waitAFrame() {
         co_await engine::NextFrame{};
         note("routine");
@@ -64,11 +64,11 @@ private:
 };
 
 class Victim : public engine::Component {
-public:
+  public:
     explicit Victim(Journal& journal) : journal_(journal) {}
     void onDestroy() override { journal_.emplace_back("destroy asked for in the frame"); }
 
-private:
+  private:
     Journal& journal_;
 };
 
@@ -116,7 +116,8 @@ TEST(Frame, EveryPathIntoGameCodeRunsInTheFrameOrder) {
 TEST(Frame, ASceneLoadedFromAnUpdateReplacesTheSceneAtTheFrameEnd) {
     Journal journal;
     EngineHarness h([&journal](engine::Scene& s) {
-        for (const char* name : {"first", "second", "third"}) s.createObject(name).addComponent<Probe>(journal);
+        for (const char* name : {"first", "second", "third"})
+            s.createObject(name).addComponent<Probe>(journal);
     });
     h.engine->scenes().registerScene("Lobby", [](engine::Scene& s) { s.createObject("Lobby"); });
     h.frames(1);
@@ -145,7 +146,7 @@ struct FailingPath {
 };
 
 class Thrower : public engine::Component {
-public:
+  public:
     bool failOnUpdate = false;
     bool failOnMouseDown = false;
     bool failOnTrigger = false;
@@ -163,7 +164,7 @@ public:
 
 // Runs after every other update, so it sees whether the frame went on past the failure.
 class Witness : public engine::Component {
-public:
+  public:
     int frames = 0;
     void update() override { ++frames; }
 };
@@ -292,8 +293,10 @@ TEST(MainThreadQueue, TheEnginesFramesRunWorkPostedFromOtherThreads) {
             }
         });
     }
-    for (int frame = 0; frame < 100000 && ran < kThreads * kEach; ++frame) h.frames(1);
-    for (auto& th : threads) th.join();
+    for (int frame = 0; frame < 100000 && ran < kThreads * kEach; ++frame)
+        h.frames(1);
+    for (auto& th : threads)
+        th.join();
     h.frames(1);
     EXPECT_EQ(posted.load(), kThreads * kEach);
     EXPECT_EQ(ran, kThreads * kEach);

@@ -13,8 +13,9 @@ using testing_support::EngineHarness;
 
 // Writes every hook it receives to a shared journal.
 class Recorder : public engine::Component {
-public:
-    explicit Recorder(std::vector<std::string>& journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
+  public:
+    explicit Recorder(std::vector<std::string>& journal, std::string tag)
+        : journal_(journal), tag_(std::move(tag)) {}
     void awake() override { note("awake"); }
     void onEnable() override { note("enable"); }
     void start() override { note("start"); }
@@ -26,7 +27,7 @@ public:
     void onDestroy() override { note("destroy"); }
     std::function<void()> onUpdate;
 
-private:
+  private:
     void note(const char* what) { journal_.push_back(tag_ + ":" + what); }
     std::vector<std::string>& journal_;
     std::string tag_;
@@ -34,7 +35,7 @@ private:
 
 // A recorder whose update waits for a reason: the clock's second, or a wake.
 class Paced : public Recorder {
-public:
+  public:
     Paced(std::vector<std::string>& journal, std::string tag, engine::UpdateRate rate)
         : Recorder(journal, std::move(tag)) {
         setUpdateRate(rate);
@@ -59,7 +60,8 @@ TEST(Lifecycle, HooksRunInOrderAndStartWaitsForTheNextFrame) {
 
 TEST(Lifecycle, ObjectCreatedDuringAnUpdateStartsAndUpdatesFromTheNextFrame) {
     std::vector<std::string> journal;
-    EngineHarness h([&](engine::Scene& s) { s.createObject("maker").addComponent<Recorder>(journal, "maker"); });
+    EngineHarness h(
+        [&](engine::Scene& s) { s.createObject("maker").addComponent<Recorder>(journal, "maker"); });
     auto* maker = h.scene().find("maker")->getComponent<Recorder>();
     bool made = false;
     maker->onUpdate = [&] {
@@ -69,7 +71,8 @@ TEST(Lifecycle, ObjectCreatedDuringAnUpdateStartsAndUpdatesFromTheNextFrame) {
     };
     journal.clear();
     h.frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"maker:start", "maker:update", "late:awake", "late:enable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"maker:start", "maker:update", "late:awake", "late:enable"}));
     journal.clear();
     h.frames(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"late:start", "maker:update", "late:update"}));
@@ -96,8 +99,8 @@ TEST(Lifecycle, DestroyDuringUpdateIsSafeAndReferencesReadNone) {
         }
     };
     h.frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"killer:update", "victim:disable", "victim:destroy", "child:disable",
-                                                 "child:destroy"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"killer:update", "victim:disable", "victim:destroy",
+                                                 "child:disable", "child:destroy"}));
     EXPECT_FALSE(ref.alive());
     EXPECT_FALSE(componentRef.alive());
     EXPECT_EQ(h.scene().find("victim"), nullptr);
@@ -133,7 +136,8 @@ TEST(Lifecycle, ActivityFollowsTheHierarchy) {
     engine::GameObject& parent = *h.scene().find("parent");
     engine::GameObject& child = *parent.findChild("child");
     engine::GameObject& sleeper = *parent.findChild("sleeper");
-    EXPECT_EQ(journal, (std::vector<std::string>{"child:awake", "child:enable"}));  // an inactive object is not awakened
+    EXPECT_EQ(journal, (std::vector<std::string>{"child:awake",
+                                                 "child:enable"}));  // an inactive object is not awakened
     h.frames(1);
     journal.clear();
 
@@ -312,7 +316,8 @@ TEST(Lifecycle, ASleepingComponentMadeOrDestroyedDuringTheFrameKeepsTheLifecycle
 TEST(Lifecycle, FindsObjectsByNamePathAndChildIndex) {
     EngineHarness h([](engine::Scene& s) {
         auto& pool = s.createObject("Dat");
-        for (int i = 0; i < 3; ++i) s.createObject("Patch", &pool).transform().setLocalPosition({float(i), 0});
+        for (int i = 0; i < 3; ++i)
+            s.createObject("Patch", &pool).transform().setLocalPosition({float(i), 0});
         s.createObject("btnOk", pool.child(1));
     });
     engine::GameObject* pool = h.scene().find("Dat");

@@ -23,8 +23,10 @@ TEST(MainThreadQueue, WorkFromManyThreadsRunsOnceEachInTheOrderOfEachThread) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
-            while (!go) std::this_thread::yield();
-            for (int i = 0; i < kEach; ++i) queue.post([&seen, t, i] { seen[static_cast<size_t>(t)].push_back(i); });
+            while (!go)
+                std::this_thread::yield();
+            for (int i = 0; i < kEach; ++i)
+                queue.post([&seen, t, i] { seen[static_cast<size_t>(t)].push_back(i); });
         });
     }
     go = true;
@@ -34,14 +36,17 @@ TEST(MainThreadQueue, WorkFromManyThreadsRunsOnceEachInTheOrderOfEachThread) {
         queue.drain();
         ++drains;
         size_t total = 0;
-        for (const auto& s : seen) total += s.size();
+        for (const auto& s : seen)
+            total += s.size();
         if (total == kThreads * kEach) break;
     }
-    for (auto& th : threads) th.join();
+    for (auto& th : threads)
+        th.join();
     queue.drain();
     for (const auto& s : seen) {
         ASSERT_EQ(s.size(), static_cast<size_t>(kEach));
-        for (int i = 0; i < kEach; ++i) ASSERT_EQ(s[static_cast<size_t>(i)], i);
+        for (int i = 0; i < kEach; ++i)
+            ASSERT_EQ(s[static_cast<size_t>(i)], i);
     }
     EXPECT_EQ(queue.pending(), 0U);
 }
@@ -66,8 +71,9 @@ TEST(DateTime, TextFormReadsBackToTheSecond) {
     EXPECT_EQ(t->toText(), "2026-02-28 23:59:58");
     EXPECT_EQ(t->addSeconds(2).toText(), "2026-03-01 00:00:00");
     EXPECT_EQ(engine::DateTime::parse("2024-02-28 12:00:00")->addDays(1).toText(), "2024-02-29 12:00:00");
-    for (const char* bad : {"", "2026-02-30 10:00:00", "2026-13-01 10:00:00", "2026-1-01 10:00:00", "26-01-01 10:00:00",
-                            "2026-01-01 24:00:00", "2026-01-01 10:00", "2026-01-01 10:00:0x"}) {
+    for (const char* bad :
+         {"", "2026-02-30 10:00:00", "2026-13-01 10:00:00", "2026-1-01 10:00:00", "26-01-01 10:00:00",
+          "2026-01-01 24:00:00", "2026-01-01 10:00", "2026-01-01 10:00:0x"}) {
         EXPECT_FALSE(engine::DateTime::parse(bad)) << bad;
     }
 }
@@ -98,9 +104,11 @@ TEST(DateTime, WholeSecondsBetweenTimesAcrossDayMonthAndYearBoundaries) {
 
 TEST(ManualClock, SixtyFramesMoveItByOneSecond) {
     engine::ManualClock clock(*engine::DateTime::parse("2026-12-22 10:00:00"));
-    for (int i = 0; i < 60; ++i) clock.advance(1.0 / 60.0);
+    for (int i = 0; i < 60; ++i)
+        clock.advance(1.0 / 60.0);
     EXPECT_EQ(clock.nowLocal().toText(), "2026-12-22 10:00:01");
-    for (int i = 0; i < 59; ++i) clock.advance(1.0 / 60.0);
+    for (int i = 0; i < 59; ++i)
+        clock.advance(1.0 / 60.0);
     EXPECT_EQ(clock.nowLocal().toText(), "2026-12-22 10:00:01");
     clock.shift(86400);
     EXPECT_EQ(clock.nowLocal().toText(), "2026-12-23 10:00:01");

@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class StoreFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("tillhaven-store-" + std::to_string(getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -47,9 +47,9 @@ TEST(Store, MissingKeysAndOtherTypesReadTheDefaults) {
     store.setInt("Gold", 2000);
     store.setString("Carstate", "True");
     EXPECT_EQ(store.getInt("Gold"), 2000);
-    EXPECT_EQ(store.getFloat("Gold"), 0.0F);       // written as an integer
+    EXPECT_EQ(store.getFloat("Gold"), 0.0F);  // written as an integer
     EXPECT_EQ(store.getString("Gold"), "");
-    EXPECT_EQ(store.getInt("Carstate"), 0);         // written as a text
+    EXPECT_EQ(store.getInt("Carstate"), 0);  // written as a text
     EXPECT_EQ(store.getInt("Gold", 7), 2000);
     EXPECT_EQ(store.getInt("Level", 7), 7);
 }
@@ -300,8 +300,8 @@ TEST_F(StoreFile, AnUnwritableFileKeepsWhatCanBeReadAndRefusesToSave) {
 TEST_F(StoreFile, AnotherProgramsDatabaseIsNotTakenOver) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('keep me')", nullptr, nullptr,
-                           nullptr),
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('keep me')",
+                           nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
     {

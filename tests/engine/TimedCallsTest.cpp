@@ -10,7 +10,7 @@ namespace {
 using testing_support::EngineHarness;
 
 class Ticker : public engine::Component {
-public:
+  public:
     std::vector<double> ticks;
     std::vector<double> once;
     void awake() override {
@@ -59,7 +59,7 @@ TEST(TimedCalls, ACallOfADestroyedComponentNeverRuns) {
 }
 
 class Walker : public engine::Component {
-public:
+  public:
     std::vector<std::pair<std::string, double>> steps;
     engine::Routine walk() {
         steps.emplace_back("first", engine().time().time());

@@ -11,11 +11,17 @@ namespace {
 using testing_support::EngineHarness;
 
 class ContactLog : public engine::Component {
-public:
+  public:
     std::vector<std::string> events;
-    void onTriggerEnter(engine::ContactArea& other) override { events.push_back("enter " + other.objectName()); }
-    void onTriggerStay(engine::ContactArea& other) override { events.push_back("stay " + other.objectName()); }
-    void onTriggerExit(engine::ContactArea& other) override { events.push_back("leave " + other.objectName()); }
+    void onTriggerEnter(engine::ContactArea& other) override {
+        events.push_back("enter " + other.objectName());
+    }
+    void onTriggerStay(engine::ContactArea& other) override {
+        events.push_back("stay " + other.objectName());
+    }
+    void onTriggerExit(engine::ContactArea& other) override {
+        events.push_back("leave " + other.objectName());
+    }
 };
 
 engine::GameObject& place(engine::Scene& s, const std::string& name, engine::Vec2 at, bool moving) {
@@ -124,7 +130,8 @@ TEST(Triggers, PointQueryFindsTheAreaDrawnOnTop) {
     const engine::Physics2D& physics = h.engine->physics();
     EXPECT_EQ(physics.overlapPoint({1.2F, 1.2F})->objectName(), "barn");
     EXPECT_EQ(physics.overlapPoint({-1, 1})->objectName(), "ground");
-    EXPECT_EQ(physics.overlapPoint({-3.5F, -3.5F})->objectName(), "pond");  // inside the circle and the ground
+    EXPECT_EQ(physics.overlapPoint({-3.5F, -3.5F})->objectName(),
+              "pond");  // inside the circle and the ground
     EXPECT_EQ(physics.overlapPointAll({-3.5F, -3.5F}).size(), 2U);
     EXPECT_EQ(physics.overlapPoint({20, 20}), nullptr);
     h.scene().find("barn")->setActive(false);

@@ -46,9 +46,8 @@ TEST(Tweens, ChainedCompletionsKeepTheirDurations) {
     engine::GameObject& o = makeMover(h);
     double secondDone = -1;
     const double began = h.now();
-    h.engine->tweens().moveX(o, 1, 2.0).onComplete([&] {
-        h.engine->tweens().moveX(o, 2, 3.0).onComplete([&] { secondDone = h.now(); });
-    });
+    h.engine->tweens().moveX(o, 1, 2.0).onComplete(
+        [&] { h.engine->tweens().moveX(o, 2, 3.0).onComplete([&] { secondDone = h.now(); }); });
     h.seconds(6.0);
     EXPECT_NEAR(secondDone - began, 5.0, 1e-9);
 }
@@ -66,7 +65,11 @@ TEST(Tweens, LoopsRestartOrGoBackAndForth) {
     engine::GameObject& a = makeMover(h);
     engine::GameObject& b = h.scene().createObject("b");
     int done = 0;
-    h.engine->tweens().moveX(a, 1, 1.0).setEase(engine::Ease::Linear).setLoops(2, engine::LoopType::Restart).onComplete([&] { ++done; });
+    h.engine->tweens()
+        .moveX(a, 1, 1.0)
+        .setEase(engine::Ease::Linear)
+        .setLoops(2, engine::LoopType::Restart)
+        .onComplete([&] { ++done; });
     h.engine->tweens().moveX(b, 1, 1.0).setEase(engine::Ease::Linear).setLoops(2, engine::LoopType::Yoyo);
     h.seconds(1.5);
     EXPECT_NEAR(a.transform().position().x, 0.5F, 1e-4);

@@ -17,8 +17,8 @@ namespace {
 
 using testing_support::EngineHarness;
 
-engine::GameObject& element(engine::Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
-                            engine::Vec2 size) {
+engine::GameObject& element(engine::Scene& s, const std::string& name, engine::GameObject& parent,
+                            engine::Vec2 at, engine::Vec2 size) {
     auto& o = s.createObject(name, &parent);
     auto& r = o.addComponent<engine::RectTransform>();
     r.anchoredPosition = at;
@@ -37,8 +37,12 @@ void buildButtons(engine::Scene& s, Screenful& counts) {
     auto& canvas = s.createObject("Canvas");
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>();
-    element(s, "btnOk", canvas, {-100, 0}, {80, 40}).addComponent<engine::Button>().addListener([&counts] { ++counts.okClicks; });
-    element(s, "btnNo", canvas, {100, 0}, {80, 40}).addComponent<engine::Button>().addListener([&counts] { ++counts.noClicks; });
+    element(s, "btnOk", canvas, {-100, 0}, {80, 40}).addComponent<engine::Button>().addListener([&counts] {
+        ++counts.okClicks;
+    });
+    element(s, "btnNo", canvas, {100, 0}, {80, 40}).addComponent<engine::Button>().addListener([&counts] {
+        ++counts.noClicks;
+    });
 }
 
 engine::Vec2 centreOf(EngineHarness& h, const char* name) {
@@ -139,11 +143,12 @@ TEST(Ui, ADragThatBelongsToAScrollListCancelsTheClick) {
     releaseAt(h, at + engine::Vec2{0, -60});
     EXPECT_EQ(counts.okClicks, 0);
     // Moved up by 60 px = 40 canvas units at a scale of 1.5.
-    EXPECT_NEAR(h.scene().find("content")->getComponent<engine::RectTransform>()->anchoredPosition.y, 40.0F, 1e-3);
+    EXPECT_NEAR(h.scene().find("content")->getComponent<engine::RectTransform>()->anchoredPosition.y, 40.0F,
+                1e-3);
 }
 
 class Touchable : public engine::Component {
-public:
+  public:
     std::vector<std::string> events;
     void onMouseDown() override { events.emplace_back("down"); }
     void onMouseUp() override { events.emplace_back("up"); }
@@ -177,7 +182,8 @@ TEST(Ui, GridLayoutKeepsTightAroundTheShownCells) {
         canvas.addComponent<engine::RectTransform>();
         canvas.addComponent<engine::Canvas>();
         auto& menu = element(s, "menu", canvas, {0, 0}, {500, 500});
-        for (int i = 0; i < 5; ++i) element(s, "cell" + std::to_string(i), menu, {0, 0}, {40, 40});
+        for (int i = 0; i < 5; ++i)
+            element(s, "cell" + std::to_string(i), menu, {0, 0}, {40, 40});
         auto& grid = menu.addComponent<engine::GridLayout>();
         grid.cellSize = {40, 40};
         grid.spacing = 10;
@@ -185,12 +191,15 @@ TEST(Ui, GridLayoutKeepsTightAroundTheShownCells) {
         grid.columns = 3;
     });
     engine::GameObject& menu = *h.scene().find("menu");
-    const auto rect = [&](const char* name) { return h.scene().find(name, true)->getComponent<engine::RectTransform>(); };
+    const auto rect = [&](const char* name) {
+        return h.scene().find(name, true)->getComponent<engine::RectTransform>();
+    };
     h.frames(1);
     EXPECT_EQ(rect("menu")->sizeDelta, (engine::Vec2{3 * 50 - 10 + 10, 2 * 50 - 10 + 10}));
     EXPECT_EQ(rect("cell0")->anchoredPosition, (engine::Vec2{-50, 25}));
     EXPECT_EQ(rect("cell4")->anchoredPosition, (engine::Vec2{25, -25}));  // the second row of two, centred
-    for (int i = 1; i < 5; ++i) menu.child(static_cast<size_t>(i))->setActive(false);
+    for (int i = 1; i < 5; ++i)
+        menu.child(static_cast<size_t>(i))->setActive(false);
     h.frames(1);
     EXPECT_EQ(rect("menu")->sizeDelta, (engine::Vec2{50, 50}));
     EXPECT_EQ(rect("cell0")->anchoredPosition, (engine::Vec2{0, 0}));

@@ -16,7 +16,8 @@ struct Rgb8 {
     int g = 0;
     int b = 0;
     [[nodiscard]] bool near(const Rgb8& o, int tolerance = 6) const {
-        return std::abs(r - o.r) <= tolerance && std::abs(g - o.g) <= tolerance && std::abs(b - o.b) <= tolerance;
+        return std::abs(r - o.r) <= tolerance && std::abs(g - o.g) <= tolerance &&
+               std::abs(b - o.b) <= tolerance;
     }
     [[nodiscard]] static Rgb8 of(const engine::Color& c) {
         return {static_cast<int>(c.r * 255.0F + 0.5F), static_cast<int>(c.g * 255.0F + 0.5F),
@@ -37,7 +38,8 @@ inline Rgb8 pixel(SDL_Surface* s, int x, int y) {
 inline int countOther(SDL_Surface* s, const Rgb8& background, int x0, int y0, int x1, int y1) {
     int n = 0;
     for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) n += pixel(s, x, y).near(background) ? 0 : 1;
+        for (int x = x0; x < x1; ++x)
+            n += pixel(s, x, y).near(background) ? 0 : 1;
     }
     return n;
 }

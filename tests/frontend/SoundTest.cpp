@@ -26,8 +26,9 @@ std::vector<float> mixed(frontend::Mixer& mixer, int frames) {
 
 TEST(Sound, EveryGameSoundIsMadeAndSoundsWithinRange) {
     frontend::SoundBank bank;
-    for (const char* id : {"ChickenHunger", "ChickenFinish", "CowHungger", "CowFinish", "PigHungger", "PigFinish",
-                           "GoatHunger", "GoatFinish", "SheepHungger", "SheepFinish", "Background", "Click"}) {
+    for (const char* id :
+         {"ChickenHunger", "ChickenFinish", "CowHungger", "CowFinish", "PigHungger", "PigFinish",
+          "GoatHunger", "GoatFinish", "SheepHungger", "SheepFinish", "Background", "Click"}) {
         const auto clip = bank.clip(id);
         ASSERT_NE(clip, nullptr) << id;
         float peak = 0;
@@ -69,7 +70,8 @@ TEST(Sound, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     engine::Log log;
     int warnings = 0;
-    log.addSink([&](engine::LogLevel level, std::string_view) { warnings += level == engine::LogLevel::Warning; });
+    log.addSink(
+        [&](engine::LogLevel level, std::string_view) { warnings += level == engine::LogLevel::Warning; });
     {
         frontend::SdlAudioOutput output(log);
         EXPECT_FALSE(output.hasDevice());

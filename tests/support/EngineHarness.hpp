@@ -18,7 +18,7 @@ namespace testing_support {
 // An engine with a hand-moved clock, a store in memory and one empty scene "Test" with a camera
 // at the origin (half height 5 world units on a 1280x720 screen).
 class EngineHarness {
-public:
+  public:
     static constexpr double kStep = 1.0 / 60.0;
 
     explicit EngineHarness(std::function<void(engine::Scene&)> build = {})
@@ -40,7 +40,8 @@ public:
 
     engine::Scene& scene() { return *engine->scenes().active(); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->runFrame(kStep);
+        for (int i = 0; i < n; ++i)
+            engine->runFrame(kStep);
     }
     void seconds(double s) { frames(static_cast<int>(s / kStep + 0.5)); }
     [[nodiscard]] double now() const { return engine->time().time(); }

@@ -21,7 +21,7 @@ namespace testing_support {
 // A new farm past its level-1 reward, with the managers of farm production at hand and the pointer
 // driven as a play script drives it (a press, moves of several frames a leg, a release).
 class FarmFixture {
-public:
+  public:
     static constexpr int kFramesPerLeg = 8;
 
     explicit FarmFixture(const std::string& name) : h(name) {
@@ -74,7 +74,9 @@ public:
         release();
     }
     // The wall clock at a time of the farm's first day.
-    void clockAt(const char* time) { h.clock().set(*engine::DateTime::parse(std::string("2026-12-24 ") + time)); }
+    void clockAt(const char* time) {
+        h.clock().set(*engine::DateTime::parse(std::string("2026-12-24 ") + time));
+    }
 
     GameHarness h;
     game::Plan* plan = nullptr;
@@ -82,7 +84,7 @@ public:
     game::GameManager* progress = nullptr;
     game::UiControl* ui = nullptr;
 
-private:
+  private:
     engine::Input& input() { return h.engine().input(); }
     engine::Vec2 pointer_{};
 };

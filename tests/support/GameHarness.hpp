@@ -22,7 +22,7 @@ namespace testing_support {
 // The real game, in-process, on a fresh data folder and a hand-moved clock: the same scenes, store
 // and inspection as the program, without a window. start() runs it like a new process would.
 class GameHarness {
-public:
+  public:
     static constexpr double kStep = 1.0 / 60.0;
 
     explicit GameHarness(const std::string& name, const char* clock = "2026-12-24 10:00:00",
@@ -67,7 +67,8 @@ public:
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) app_->frame(kStep);
+        for (int i = 0; i < n; ++i)
+            app_->frame(kStep);
     }
     void seconds(double s) { frames(static_cast<int>(s / kStep + 0.5)); }
     // A press and a release on a target, as a play script's tap; false when the target cannot be used.
@@ -91,7 +92,7 @@ public:
     engine::Log& log() { return log_; }
     [[nodiscard]] const std::filesystem::path& dir() const { return dir_; }
 
-private:
+  private:
     std::filesystem::path dir_;
     engine::ManualClock clock_;
     uint64_t seed_;

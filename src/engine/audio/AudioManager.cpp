@@ -46,6 +46,8 @@ void AudioManager::setVolume(int voice, float volume) {
     if (output_ != nullptr) output_->setVolume(voice, volume);
 }
 
-bool AudioManager::isPlaying(int voice) const { return output_ != nullptr && output_->isPlaying(voice); }
+bool AudioManager::isPlaying(int voice) const {
+    return output_ != nullptr && output_->isPlaying(voice);
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class Log;
 // Sound items by identifier, each in a named category with its own volume, played on the one
 // item track (a new item replaces the one playing); and voices for the scene's sound sources.
 class AudioManager {
-public:
+  public:
     static constexpr int kItemTrack = 0;
 
     AudioManager(AudioOutput* output, Log& log) : output_(output), log_(log) {}
@@ -35,7 +35,7 @@ public:
     [[nodiscard]] bool isPlaying(int voice) const;
     [[nodiscard]] bool hasOutput() const { return output_ != nullptr; }
 
-private:
+  private:
     AudioOutput* output_;
     Log& log_;
     std::map<std::string, std::string, std::less<>> items_;

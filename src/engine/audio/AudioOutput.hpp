@@ -7,7 +7,7 @@ namespace engine {
 // Where sounds are played: the front end's mixer, or nothing at all. A voice plays one clip at a
 // time; a new clip on a voice replaces the old one.
 class AudioOutput {
-public:
+  public:
     AudioOutput() = default;
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;

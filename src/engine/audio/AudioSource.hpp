@@ -8,7 +8,7 @@ namespace engine {
 
 // A sound source of the scene (a music player, a click): one clip on a voice of its own.
 class AudioSource final : public Component {
-public:
+  public:
     std::string clip;
     bool loop = false;
     bool playOnStart = false;
@@ -23,7 +23,7 @@ public:
     void start() override;
     void onDisable() override;
 
-private:
+  private:
     [[nodiscard]] float effectiveVolume() const { return muted_ ? 0.0F : volume; }
     int voice_ = -1;
     bool playing_ = false;

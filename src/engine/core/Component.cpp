@@ -12,9 +12,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
 
-const std::string& Component::objectName() const { return object_->name(); }
+const std::string& Component::objectName() const {
+    return object_->name();
+}
 
 void Component::setEnabled(bool value) {
     if (enabled_ == value) return;
@@ -37,7 +41,8 @@ void Component::bindOperation(std::string name, Action operation) {
 }
 
 bool Component::hasOperation(std::string_view name) const {
-    return std::any_of(operations_.begin(), operations_.end(), [&](const auto& e) { return e.first == name; });
+    return std::any_of(operations_.begin(), operations_.end(),
+                       [&](const auto& e) { return e.first == name; });
 }
 
 bool Component::runOperation(std::string_view name) {
@@ -60,11 +65,17 @@ void Component::invokeRepeating(std::string_view name, double delaySeconds, doub
     engine().scheduler().schedule(*this, name, delaySeconds, std::max(0.0, intervalSeconds));
 }
 
-void Component::cancelInvoke(std::string_view name) { engine().scheduler().cancel(*this, name); }
+void Component::cancelInvoke(std::string_view name) {
+    engine().scheduler().cancel(*this, name);
+}
 
-void Component::cancelInvoke() { engine().scheduler().cancelAll(*this); }
+void Component::cancelInvoke() {
+    engine().scheduler().cancelAll(*this);
+}
 
-bool Component::isInvoking(std::string_view name) const { return engine().scheduler().isScheduled(*this, name); }
+bool Component::isInvoking(std::string_view name) const {
+    return engine().scheduler().isScheduled(*this, name);
+}
 
 RoutineId Component::startRoutine(Routine routine) {
     if (!object_->activeInHierarchy()) {
@@ -74,8 +85,12 @@ RoutineId Component::startRoutine(Routine routine) {
     return engine().routines().start(*this, std::move(routine));
 }
 
-void Component::stopRoutine(RoutineId id) { engine().routines().stop(id); }
+void Component::stopRoutine(RoutineId id) {
+    engine().routines().stop(id);
+}
 
-void Component::stopAllRoutines() { engine().routines().stopAll(*this); }
+void Component::stopAllRoutines() {
+    engine().routines().stopAll(*this);
+}
 
 }  // namespace engine

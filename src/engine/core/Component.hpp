@@ -30,7 +30,7 @@ enum class UpdateRate : uint8_t {
 // Behaviour attached to an object. The engine calls the hooks below; a component overrides the ones it
 // needs. Hooks run on the main thread only, in the fixed frame order documented in Engine.hpp.
 class Component : public Living {
-public:
+  public:
     Component() = default;
     virtual ~Component();
 

@@ -12,7 +12,9 @@ GameObject::GameObject(Scene& scene, std::string name, uint64_t serial)
 
 GameObject::~GameObject() = default;
 
-Engine& GameObject::engine() const { return scene_->engine(); }
+Engine& GameObject::engine() const {
+    return scene_->engine();
+}
 
 void GameObject::attach(std::unique_ptr<Component> component, bool perFrame) {
     component->object_ = this;
@@ -39,10 +41,13 @@ void GameObject::refreshHierarchyActivity() {
     // Components may create or destroy components while they are told; walk a snapshot.
     std::vector<Component*> snapshot;
     snapshot.reserve(components_.size());
-    for (const auto& c : components_) snapshot.push_back(c.get());
-    for (Component* c : snapshot) engine().refreshLive(*c);
+    for (const auto& c : components_)
+        snapshot.push_back(c.get());
+    for (Component* c : snapshot)
+        engine().refreshLive(*c);
     const std::vector<GameObject*> kids = children_;
-    for (GameObject* child : kids) child->refreshHierarchyActivity();
+    for (GameObject* child : kids)
+        child->refreshHierarchyActivity();
 }
 
 void GameObject::placeChanged() {
@@ -123,6 +128,8 @@ bool GameObject::isDescendantOf(const GameObject& ancestor) const {
     return false;
 }
 
-void GameObject::destroy() { engine().requestDestroy(*this); }
+void GameObject::destroy() {
+    engine().requestDestroy(*this);
+}
 
 }  // namespace engine

@@ -22,7 +22,7 @@ class Scene;
 // components. Objects are created through a Scene (or from a template) and destroyed at the end of the
 // frame in which destroy() is called.
 class GameObject final : public Living {
-public:
+  public:
     GameObject(Scene& scene, std::string name, uint64_t serial);
     ~GameObject();
 
@@ -116,7 +116,7 @@ public:
     void destroy();
     [[nodiscard]] bool destroyRequested() const { return destroyRequested_; }
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
     friend class Transform;

@@ -12,7 +12,7 @@ struct LifeToken {
 // Base of everything that references can point at (objects and components). Its destructor marks the
 // token dead, so a reference taken earlier reads as none instead of dangling.
 class Living {
-public:
+  public:
     Living() : token_(std::make_shared<LifeToken>()) {}
     Living(const Living&) = delete;
     Living& operator=(const Living&) = delete;
@@ -21,10 +21,10 @@ public:
 
     [[nodiscard]] const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
 
-protected:
+  protected:
     ~Living() { token_->alive = false; }
 
-private:
+  private:
     std::shared_ptr<LifeToken> token_;
 };
 

@@ -14,7 +14,7 @@ namespace engine {
 // is a fault, and asserts in debug builds.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
     Ref(T* target)          // NOLINT(google-explicit-constructor)
@@ -22,8 +22,8 @@ public:
     Ref(T& target) : Ref(&target) {}  // NOLINT(google-explicit-constructor)
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : ptr_(other.get()), token_(other.get() != nullptr ? other.token() : nullptr) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : ptr_(other.get()), token_(other.get() != nullptr ? other.token() : nullptr) {}  // NOLINT
 
     [[nodiscard]] T* get() const { return token_ && token_->alive ? ptr_ : nullptr; }
     [[nodiscard]] bool alive() const { return get() != nullptr; }
@@ -44,7 +44,7 @@ public:
 
     [[nodiscard]] const std::shared_ptr<LifeToken>& token() const { return token_; }
 
-private:
+  private:
     [[nodiscard]] T* target() const {
         T* p = get();
         assert(p != nullptr && "a reference to a destroyed or missing object was followed");

@@ -13,7 +13,8 @@ void Transform::changed() {
     if (stale_) return;
     stale_ = true;
     ++version_;
-    for (GameObject* child : owner_.children()) child->transform().changed();
+    for (GameObject* child : owner_.children())
+        child->transform().changed();
 }
 
 void Transform::refresh() const {

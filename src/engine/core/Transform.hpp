@@ -14,7 +14,7 @@ class GameObject;
 // its descendants stale, so a moved parent is seen at once by every child and a still hierarchy
 // costs nothing to ask again.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     [[nodiscard]] Vec3 localPosition() const { return localPosition_; }
@@ -39,7 +39,7 @@ public:
     // bounds) is kept until it moves on.
     [[nodiscard]] uint64_t version() const { return version_; }
 
-private:
+  private:
     friend class GameObject;
 
     [[nodiscard]] const Transform* parentTransform() const;

@@ -2,11 +2,17 @@
 
 namespace engine {
 
-void Input::pointerMoved(Vec2 screen) { events_.push_back({Event::Kind::Move, screen}); }
+void Input::pointerMoved(Vec2 screen) {
+    events_.push_back({Event::Kind::Move, screen});
+}
 
-void Input::pointerPressed(Vec2 screen) { events_.push_back({Event::Kind::Press, screen}); }
+void Input::pointerPressed(Vec2 screen) {
+    events_.push_back({Event::Kind::Press, screen});
+}
 
-void Input::pointerReleased(Vec2 screen) { events_.push_back({Event::Kind::Release, screen}); }
+void Input::pointerReleased(Vec2 screen) {
+    events_.push_back({Event::Kind::Release, screen});
+}
 
 void Input::beginFrame() {
     previousPosition_ = position_;
@@ -54,6 +60,8 @@ TouchPhase Input::pointerPhase() const {
     return pointerDelta() == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved;
 }
 
-int Input::touchCount() const { return ((held_ || up_) ? 1 : 0) + extraTouches_; }
+int Input::touchCount() const {
+    return ((held_ || up_) ? 1 : 0) + extraTouches_;
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ enum class TouchPhase { None, Began, Moved, Stationary, Ended };
 // them into this frame's state, taking at most one press or release per frame so that a quick
 // click still gives a frame with the button down.
 class Input {
-public:
+  public:
     // Feeding, by the front end or the headless runner. Positions are screen pixels.
     void pointerMoved(Vec2 screen);
     void pointerPressed(Vec2 screen);
@@ -44,7 +44,7 @@ public:
     [[nodiscard]] int backspaces() const { return backspaces_; }
     [[nodiscard]] bool submitted() const { return submit_; }
 
-private:
+  private:
     struct Event {
         enum class Kind { Move, Press, Release } kind;
         Vec2 position;

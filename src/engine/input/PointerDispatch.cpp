@@ -21,7 +21,8 @@ void tell(GameObject& object, const char* what, Tell&& hook) {
     }
     Log& log = object.engine().log();
     for (Component* c : live) {
-        if (c->isActiveAndEnabled() && !object.destroyRequested()) guarded(log, what, c, [&hook, c] { hook(*c); });
+        if (c->isActiveAndEnabled() && !object.destroyRequested())
+            guarded(log, what, c, [&hook, c] { hook(*c); });
     }
 }
 

@@ -13,11 +13,11 @@ class GameObject;
 // told of a release over itself. The user interface does not hide objects from these events: the
 // objects' own handlers ask whether the pointer is over the user interface.
 class PointerDispatch {
-public:
+  public:
     explicit PointerDispatch(Engine& engine) : engine_(engine) {}
     void process();
 
-private:
+  private:
     [[nodiscard]] GameObject* objectAt(Vec2 screen) const;
 
     Engine& engine_;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/time/DateTime.hpp"
 #include "engine/services/ReadyThing.hpp"
+#include "engine/time/DateTime.hpp"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ class Log;
 // A game as the application host sees it: what it installs into a fresh engine (scenes, templates,
 // sprite sheets, sounds, inspection hooks) and the scene it starts with.
 class GameModule {
-public:
+  public:
     struct CommandSpec {
         std::string name;
         int minArgs = 0;

@@ -21,7 +21,8 @@ Inspection::Place Inspection::resolve(std::string_view target) const {
     }
     if (best == nullptr) return Place::missing(target);
     std::string_view argument = target.substr(bestLength);
-    if (!argument.empty() && argument.front() == ':' && std::isalnum(static_cast<unsigned char>(target[bestLength - 1])) != 0) {
+    if (!argument.empty() && argument.front() == ':' &&
+        std::isalnum(static_cast<unsigned char>(target[bestLength - 1])) != 0) {
         argument.remove_prefix(1);
     }
     return (*best)(argument, target);
@@ -32,7 +33,8 @@ Inspection::Place Inspection::placeOfControl(const std::vector<GameObject*>& mat
     if (matches.empty()) return Place::missing(target);
     for (const GameObject* o : matches) {
         const auto* rect = o->getComponent<RectTransform>();
-        if (o->activeInHierarchy() && rect != nullptr) return Place::onScreen(rect->screenCentre(), screenSize, target);
+        if (o->activeInHierarchy() && rect != nullptr)
+            return Place::onScreen(rect->screenCentre(), screenSize, target);
     }
     return Place::hidden(target);
 }
@@ -41,7 +43,8 @@ Inspection::Json Inspection::state() const {
     Json doc = Json::object();
     for (const auto& [name, writers] : sections_) {
         Json& section = doc[name];
-        for (const SectionWriter& w : writers) w(section);
+        for (const SectionWriter& w : writers)
+            w(section);
     }
     return doc;
 }

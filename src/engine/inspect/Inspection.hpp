@@ -21,7 +21,7 @@ class ScriptContext;
 // places on the screen ("targets"), sections of the state document, and extra script commands.
 // The game registers its own; the runner registers the ones every scene has.
 class Inspection {
-public:
+  public:
     using Json = nlohmann::json;
 
     // Where a target lies on the screen, or why it cannot be used (missing, hidden).
@@ -29,8 +29,12 @@ public:
         std::optional<Vec2> screen;
         std::string problem;
         static Place at(Vec2 p) { return {p, {}}; }
-        static Place missing(std::string_view target) { return {std::nullopt, "target " + std::string(target) + " does not exist"}; }
-        static Place hidden(std::string_view target) { return {std::nullopt, "target " + std::string(target) + " is hidden"}; }
+        static Place missing(std::string_view target) {
+            return {std::nullopt, "target " + std::string(target) + " does not exist"};
+        }
+        static Place hidden(std::string_view target) {
+            return {std::nullopt, "target " + std::string(target) + " is hidden"};
+        }
         // The point, if a pointer on a screen of that size can reach it.
         static Place onScreen(Vec2 p, Vec2 screenSize, std::string_view target) {
             if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
@@ -51,17 +55,22 @@ public:
     using TargetResolver = std::function<Place(std::string_view argument, std::string_view whole)>;
     using SectionWriter = std::function<void(Json& section)>;
     // Runs a script command with its arguments; an error text stops the script.
-    using Command = std::function<std::optional<std::string>(const std::vector<std::string>& args, ScriptContext&)>;
+    using Command =
+        std::function<std::optional<std::string>(const std::vector<std::string>& args, ScriptContext&)>;
 
-    void addTarget(std::string kind, TargetResolver resolver) { targets_[std::move(kind)] = std::move(resolver); }
-    void addSection(std::string name, SectionWriter writer) { sections_[std::move(name)].push_back(std::move(writer)); }
+    void addTarget(std::string kind, TargetResolver resolver) {
+        targets_[std::move(kind)] = std::move(resolver);
+    }
+    void addSection(std::string name, SectionWriter writer) {
+        sections_[std::move(name)].push_back(std::move(writer));
+    }
     void addCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
 
     [[nodiscard]] Place resolve(std::string_view target) const;
     [[nodiscard]] Json state() const;
     [[nodiscard]] const Command* command(std::string_view name) const;
 
-private:
+  private:
     std::map<std::string, TargetResolver, std::less<>> targets_;
     std::map<std::string, std::vector<SectionWriter>, std::less<>> sections_;
     std::map<std::string, Command, std::less<>> commands_;

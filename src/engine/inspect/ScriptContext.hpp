@@ -11,7 +11,7 @@ class Engine;
 
 // What a script command registered by the game may do with the running application.
 class ScriptContext {
-public:
+  public:
     ScriptContext() = default;
     ScriptContext(const ScriptContext&) = delete;
     ScriptContext& operator=(const ScriptContext&) = delete;

@@ -16,8 +16,8 @@ struct Color {
     [[nodiscard]] static constexpr Color black() { return {0, 0, 0, 1}; }
     [[nodiscard]] static constexpr Color clear() { return {0, 0, 0, 0}; }
     [[nodiscard]] static constexpr Color rgb(int r8, int g8, int b8, int a8 = 255) {
-        return {static_cast<float>(r8) / 255.0F, static_cast<float>(g8) / 255.0F, static_cast<float>(b8) / 255.0F,
-                static_cast<float>(a8) / 255.0F};
+        return {static_cast<float>(r8) / 255.0F, static_cast<float>(g8) / 255.0F,
+                static_cast<float>(b8) / 255.0F, static_cast<float>(a8) / 255.0F};
     }
 };
 

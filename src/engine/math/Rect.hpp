@@ -16,7 +16,9 @@ struct Rect {
     [[nodiscard]] float xMax() const { return x + width; }
     [[nodiscard]] float yMax() const { return y + height; }
     [[nodiscard]] Vec2 center() const { return {x + width * 0.5F, y + height * 0.5F}; }
-    [[nodiscard]] bool contains(Vec2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
+    [[nodiscard]] bool contains(Vec2 p) const {
+        return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax();
+    }
     [[nodiscard]] bool overlaps(const Rect& o) const {
         return x <= o.xMax() && o.x <= xMax() && y <= o.yMax() && o.y <= yMax();
     }

@@ -5,8 +5,12 @@
 
 namespace engine {
 
-void Body::awake() { engine().physics().addBody(*this); }
+void Body::awake() {
+    engine().physics().addBody(*this);
+}
 
-void Body::onDestroy() { engine().physics().removeBody(*this); }
+void Body::onDestroy() {
+    engine().physics().removeBody(*this);
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 // areas are tested against the others every frame, which is what raises trigger contacts. Areas of
 // objects without a body are never tested against each other.
 class Body final : public Component {
-public:
+  public:
     void awake() override;
     void onDestroy() override;
 };

@@ -9,11 +9,17 @@
 
 namespace engine {
 
-void ContactArea::awake() { engine().physics().add(*this); }
+void ContactArea::awake() {
+    engine().physics().add(*this);
+}
 
-void ContactArea::onDestroy() { engine().physics().remove(*this); }
+void ContactArea::onDestroy() {
+    engine().physics().remove(*this);
+}
 
-bool ContactArea::participates() const { return isActiveAndEnabled() && !gameObject().destroyRequested(); }
+bool ContactArea::participates() const {
+    return isActiveAndEnabled() && !gameObject().destroyRequested();
+}
 
 ContactArea::WorldCircle ContactArea::worldCircle() const {
     const Affine2 m = transform().localToWorld();
@@ -69,7 +75,8 @@ bool ContactArea::overlaps(const ContactArea& other) const {
         const ContactArea& boxArea = shape == Shape::Circle ? other : *this;
         const WorldCircle c = circleArea.worldCircle();
         const Rect box = boxArea.worldBounds();
-        const Vec2 nearest{std::clamp(c.centre.x, box.x, box.xMax()), std::clamp(c.centre.y, box.y, box.yMax())};
+        const Vec2 nearest{std::clamp(c.centre.x, box.x, box.xMax()),
+                           std::clamp(c.centre.y, box.y, box.yMax())};
         return Vec2::distance(nearest, c.centre) <= c.radius;
     }
     return worldBounds().overlaps(other.worldBounds());

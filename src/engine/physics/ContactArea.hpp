@@ -11,7 +11,7 @@ namespace engine {
 // A 2D contact area (a box or a circle) on an object: the place where the object can be touched,
 // hit by a point query, or entered by a moving body.
 class ContactArea final : public Component {
-public:
+  public:
     enum class Shape { Box, Circle };
 
     Shape shape = Shape::Box;
@@ -29,7 +29,7 @@ public:
     void awake() override;
     void onDestroy() override;
 
-private:
+  private:
     struct WorldCircle {
         Vec2 centre;
         float radius;

@@ -27,7 +27,9 @@ void tellObject(Log& log, const char* what, ContactArea& area, Tell&& tell) {
 
 }  // namespace
 
-void Physics2D::add(ContactArea& area) { areas_.push_back(&area); }
+void Physics2D::add(ContactArea& area) {
+    areas_.push_back(&area);
+}
 
 void Physics2D::remove(ContactArea& area) {
     std::erase(areas_, &area);
@@ -35,9 +37,13 @@ void Physics2D::remove(ContactArea& area) {
     std::erase_if(previous_, [&](const Contact& c) { return c.a == &area || c.b == &area; });
 }
 
-void Physics2D::addBody(Body& body) { bodies_.push_back(&body); }
+void Physics2D::addBody(Body& body) {
+    bodies_.push_back(&body);
+}
 
-void Physics2D::removeBody(Body& body) { std::erase(bodies_, &body); }
+void Physics2D::removeBody(Body& body) {
+    std::erase(bodies_, &body);
+}
 
 void Physics2D::collect(std::vector<Contact>& found) {
     movers_.clear();
@@ -68,7 +74,8 @@ void Physics2D::collect(std::vector<Contact>& found) {
     }
     std::sort(found.begin(), found.end());
     // Two bodies touching each other are found from both sides.
-    found.erase(std::unique(found.begin(), found.end(), [](const Contact& x, const Contact& y) { return x.sameAs(y); }),
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const Contact& x, const Contact& y) { return x.sameAs(y); }),
                 found.end());
 }
 
@@ -140,7 +147,8 @@ std::vector<ContactArea*> Physics2D::overlapPointAll(Vec2 world) const {
     for (ContactArea* area : areas_) {
         if (area->participates() && area->containsWorldPoint(world)) hits.push_back(area);
     }
-    std::sort(hits.begin(), hits.end(), [this](const ContactArea* x, const ContactArea* y) { return drawnAbove(*x, *y); });
+    std::sort(hits.begin(), hits.end(),
+              [this](const ContactArea* x, const ContactArea* y) { return drawnAbove(*x, *y); });
     return hits;
 }
 

@@ -22,7 +22,7 @@ class Engine;
 // of them stops taking part (deactivated, disabled or destroyed); leave is told to the side that still
 // takes part.
 class Physics2D {
-public:
+  public:
     explicit Physics2D(Engine& engine) : engine_(engine) {}
 
     void add(ContactArea& area);
@@ -43,14 +43,16 @@ public:
     [[nodiscard]] size_t areaCount() const { return areas_.size(); }
     [[nodiscard]] size_t contactCount() const { return contacts_.size(); }
 
-private:
+  private:
     // Areas forget their contacts when they are destroyed (remove), so plain pointers stay valid.
     struct Contact {
         uint64_t first;
         uint64_t second;
         ContactArea* a;
         ContactArea* b;
-        bool operator<(const Contact& o) const { return first != o.first ? first < o.first : second < o.second; }
+        bool operator<(const Contact& o) const {
+            return first != o.first ? first < o.first : second < o.second;
+        }
         bool sameAs(const Contact& o) const { return first == o.first && second == o.second; }
     };
     struct Placed {

@@ -15,7 +15,9 @@ void Animator::addState(std::string name, State state) {
     if (it->first == current_) shown_ = &it->second;
 }
 
-void Animator::addState(std::string name) { addState(std::move(name), State{}); }
+void Animator::addState(std::string name) {
+    addState(std::move(name), State{});
+}
 
 void Animator::setInteger(const std::string& name, int value) {
     int& held = ints_[name];
@@ -62,10 +64,14 @@ void Animator::enter(const std::string& state) {
 
 bool Animator::holds(const Condition& c) const {
     switch (c.kind) {
-        case Condition::Kind::IsTrue: return getInteger(c.parameter) != 0;
-        case Condition::Kind::IsFalse: return getInteger(c.parameter) == 0;
-        case Condition::Kind::Equals: return getInteger(c.parameter) == c.value;
-        case Condition::Kind::Trigger: return triggers_.contains(c.parameter);
+        case Condition::Kind::IsTrue:
+            return getInteger(c.parameter) != 0;
+        case Condition::Kind::IsFalse:
+            return getInteger(c.parameter) == 0;
+        case Condition::Kind::Equals:
+            return getInteger(c.parameter) == c.value;
+        case Condition::Kind::Trigger:
+            return triggers_.contains(c.parameter);
     }
     return false;
 }
@@ -105,7 +111,9 @@ void Animator::showFrame() {
     if (shown != nullptr && shown->sprite != *frame) shown->sprite = *frame;
 }
 
-void Animator::awake() { showFrame(); }
+void Animator::awake() {
+    showFrame();
+}
 
 void Animator::update() {
     stateTime_ += engine().time().deltaSeconds();
@@ -122,7 +130,8 @@ bool Animator::takeTransition() {
         if (!t.from.empty() && t.from != current_) continue;
         if (t.to == current_ && t.from.empty()) continue;
         bool all = true;
-        for (const Condition& c : t.conditions) all = all && holds(c);
+        for (const Condition& c : t.conditions)
+            all = all && holds(c);
         if (!all) continue;
         for (const Condition& c : t.conditions) {
             if (c.kind == Condition::Kind::Trigger) triggers_.erase(c.parameter);

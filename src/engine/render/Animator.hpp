@@ -62,7 +62,7 @@ class Animator final : public Component {
     void awake() override;
     void update() override;
 
-private:
+  private:
     [[nodiscard]] bool holds(const Condition& c) const;
     // A parameter, the state or the transitions changed: the next update looks at the transitions.
     void reconsider();

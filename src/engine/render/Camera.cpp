@@ -6,9 +6,13 @@
 
 namespace engine {
 
-void Camera::awake() { engine().addCamera(*this); }
+void Camera::awake() {
+    engine().addCamera(*this);
+}
 
-void Camera::onDestroy() { engine().removeCamera(*this); }
+void Camera::onDestroy() {
+    engine().removeCamera(*this);
+}
 
 float Camera::unitsPerPixel(const Screen& screen) const {
     return 2.0F * orthographicSize / static_cast<float>(screen.height());

@@ -12,7 +12,7 @@ class Screen;
 // `orthographicSize` is half the height of the view in world units. Screen points are pixels with
 // the origin at the top left and y growing downwards; world y grows upwards.
 class Camera final : public Component {
-public:
+  public:
     float orthographicSize = 5.0F;
     Color background = Color::rgb(120, 180, 90);
 

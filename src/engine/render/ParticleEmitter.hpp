@@ -10,7 +10,7 @@ namespace engine {
 
 // A particle effect's settings and play state; the front end draws the particles from them.
 class ParticleEmitter final : public Component {
-public:
+  public:
     std::string sprite;
     Color startColor = Color::white();
     float ratePerSecond = 20.0F;
@@ -42,7 +42,7 @@ public:
 
     void update() override;
 
-private:
+  private:
     double playTime_ = 0.0;
 };
 

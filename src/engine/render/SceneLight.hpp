@@ -9,7 +9,7 @@ namespace engine {
 // the world shows its own colours, and as the light falls to 0 it sinks to `darkColor` (black, or a
 // moonlit blue). A point light brightens a circle of `range` world units around its object.
 class SceneLight final : public Component {
-public:
+  public:
     bool global = false;
     float intensity = 1.0F;
     float range = 3.0F;

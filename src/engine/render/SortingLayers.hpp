@@ -9,7 +9,7 @@ namespace engine {
 
 // The named sorting layers, back to front. Unknown names sort with "Default".
 class SortingLayers {
-public:
+  public:
     SortingLayers() : layers_{"Default"} {}
 
     void define(std::vector<std::string> backToFront) {
@@ -26,7 +26,7 @@ public:
     }
     [[nodiscard]] const std::vector<std::string>& names() const { return layers_; }
 
-private:
+  private:
     std::vector<std::string> layers_;
 };
 

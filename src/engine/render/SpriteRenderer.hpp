@@ -11,7 +11,7 @@ namespace engine {
 // Draws a sprite, by name, in a box of `size` world units centred on the object (moved by `pivot`,
 // 0..1 within the box). The front end's art catalogue knows how each name looks.
 class SpriteRenderer : public Component {
-public:
+  public:
     std::string sprite;
     Color color = Color::white();
     // A second tint multiplied in, as a material's colour is.

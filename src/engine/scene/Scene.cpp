@@ -20,7 +20,8 @@ GameObject* findDepthFirst(std::span<GameObject* const> level, std::string_view 
 
 Scene::~Scene() {
     // Children first, so no object outlives the parent that lists it.
-    while (!objects_.empty()) objects_.pop_back();
+    while (!objects_.empty())
+        objects_.pop_back();
 }
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
@@ -47,12 +48,17 @@ GameObject* Scene::findPath(std::string_view path) const {
     return nullptr;
 }
 
-void Scene::addRoot(GameObject& object) { roots_.push_back(&object); }
+void Scene::addRoot(GameObject& object) {
+    roots_.push_back(&object);
+}
 
-void Scene::removeRoot(GameObject& object) { std::erase(roots_, &object); }
+void Scene::removeRoot(GameObject& object) {
+    std::erase(roots_, &object);
+}
 
 std::unique_ptr<GameObject> Scene::release(GameObject& object) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
+    auto it =
+        std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
     if (it == objects_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     objects_.erase(it);

@@ -15,7 +15,7 @@ class Engine;
 
 // The objects of one loaded scene. A scene owns its objects; destroying the scene destroys them.
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -51,12 +51,13 @@ public:
         for (const auto& o : objects_) {
             if (!includeInactive && !o->activeInHierarchy()) continue;
             if (o->destroyRequested()) continue;
-            for (T* c : o->getComponents<T>()) found.push_back(c);
+            for (T* c : o->getComponents<T>())
+                found.push_back(c);
         }
         return found;
     }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
 

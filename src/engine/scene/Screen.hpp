@@ -6,7 +6,7 @@ namespace engine {
 
 // The size of the window's drawable area in pixels (or of the headless screen).
 class Screen {
-public:
+  public:
     Screen(int width, int height) : width_(width), height_(height) {}
 
     [[nodiscard]] int width() const { return width_; }
@@ -17,7 +17,7 @@ public:
         height_ = height > 0 ? height : 1;
     }
 
-private:
+  private:
     int width_;
     int height_;
 };

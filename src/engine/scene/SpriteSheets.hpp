@@ -10,13 +10,15 @@ namespace engine {
 // The sprites stored under a resource path (a sprite sheet): each has its name within the sheet and
 // the sprite the front end draws for it.
 class SpriteSheets {
-public:
+  public:
     struct Entry {
         std::string name;
         std::string sprite;
     };
 
-    void registerSheet(std::string path, std::vector<Entry> entries) { sheets_[std::move(path)] = std::move(entries); }
+    void registerSheet(std::string path, std::vector<Entry> entries) {
+        sheets_[std::move(path)] = std::move(entries);
+    }
     [[nodiscard]] bool hasSheet(std::string_view path) const { return sheets_.find(path) != sheets_.end(); }
     // The sprites of the sheet, or an empty list.
     [[nodiscard]] const std::vector<Entry>& sprites(std::string_view path) const {
@@ -25,7 +27,7 @@ public:
         return it != sheets_.end() ? it->second : kNone;
     }
 
-private:
+  private:
     std::map<std::string, std::vector<Entry>, std::less<>> sheets_;
 };
 

@@ -6,7 +6,8 @@ namespace engine {
 
 void Analytics::logEvent(std::string name, Attributes attributes) {
     std::string line = "analytics event " + name;
-    for (const auto& [key, value] : attributes) line += " " + key + "=" + value;
+    for (const auto& [key, value] : attributes)
+        line += " " + key + "=" + value;
     log_.info(line);
     events_.push_back(Event{std::move(name), std::move(attributes)});
 }

@@ -11,7 +11,7 @@ class Log;
 // Custom analytics events. Nothing leaves the machine: each event is written to the log and kept
 // in memory for tests.
 class Analytics {
-public:
+  public:
     using Attributes = std::vector<std::pair<std::string, std::string>>;
     struct Event {
         std::string name;
@@ -23,7 +23,7 @@ public:
     void logEvent(std::string name, Attributes attributes = {});
     [[nodiscard]] const std::vector<Event>& events() const { return events_; }
 
-private:
+  private:
     Log& log_;
     std::vector<Event> events_;
 };

@@ -8,7 +8,7 @@ namespace engine {
 // Whether a web address can be reached: opens a read stream (an HTTP request over TCP) to it and
 // reads the first bytes of the answer. False on any error or after the timeout.
 class ConnectionCheck {
-public:
+  public:
     explicit ConnectionCheck(std::string address = "http://www.example.com/", int timeoutMs = 2000)
         : address_(std::move(address)), timeoutMs_(timeoutMs) {}
 
@@ -23,7 +23,7 @@ public:
     // Splits "http://host[:port]/path"; false for anything else.
     [[nodiscard]] static bool parse(std::string_view address, Target& out);
 
-private:
+  private:
     std::string address_;
     int timeoutMs_;
 };

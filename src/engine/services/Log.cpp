@@ -4,10 +4,14 @@ namespace engine {
 
 std::string_view logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Exception: return "exception";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Exception:
+            return "exception";
     }
     return "info";
 }
@@ -19,7 +23,8 @@ void Log::addSink(Sink sink) {
 
 void Log::write(LogLevel level, std::string_view text) {
     const std::scoped_lock lock(mutex_);
-    for (const Sink& sink : sinks_) sink(level, text);
+    for (const Sink& sink : sinks_)
+        sink(level, text);
     if (recent_.size() == kRecent) recent_.erase(recent_.begin());
     recent_.push_back(std::string(logLevelName(level)) + ": " + std::string(text));
     ++counts_[static_cast<size_t>(level)];

@@ -16,7 +16,7 @@ enum class LogLevel { Info, Warning, Error, Exception };
 // The platform log. Lines go to every sink (a file, standard error, a test's capture). Safe to call
 // from any thread.
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     void addSink(Sink sink);
@@ -30,7 +30,7 @@ public:
     [[nodiscard]] std::vector<std::string> recent() const;
     [[nodiscard]] size_t count(LogLevel level) const;
 
-private:
+  private:
     static constexpr size_t kRecent = 200;
 
     mutable std::mutex mutex_;

@@ -21,7 +21,8 @@ void MainThreadQueue::drain() {
         running_.swap(queue_);
     }
     draining_ = true;
-    for (Action& action : running_) guarded(log_, "a main-thread action", nullptr, action);
+    for (Action& action : running_)
+        guarded(log_, "a main-thread action", nullptr, action);
     running_.clear();
     draining_ = false;
 }

@@ -14,7 +14,7 @@ class Log;
 // through the guard. Two lists take turns (one filling, one running), so a drain allocates nothing
 // once they have grown to the usual amount of work.
 class MainThreadQueue {
-public:
+  public:
     explicit MainThreadQueue(Log& log) : log_(log) {}
     MainThreadQueue(const MainThreadQueue&) = delete;
     MainThreadQueue& operator=(const MainThreadQueue&) = delete;
@@ -24,7 +24,7 @@ public:
     void drain();
     [[nodiscard]] size_t pending() const;
 
-private:
+  private:
     Log& log_;
     mutable std::mutex mutex_;
     std::vector<Action> queue_;

@@ -10,13 +10,16 @@ uint64_t splitmix(uint64_t& x) {
     return z ^ (z >> 31U);
 }
 
-constexpr uint64_t rotl(uint64_t x, int k) { return (x << static_cast<unsigned>(k)) | (x >> static_cast<unsigned>(64 - k)); }
+constexpr uint64_t rotl(uint64_t x, int k) {
+    return (x << static_cast<unsigned>(k)) | (x >> static_cast<unsigned>(64 - k));
+}
 
 }  // namespace
 
 void Random::reseed(uint64_t seed) {
     uint64_t x = seed;
-    for (uint64_t& word : s_) word = splitmix(x);
+    for (uint64_t& word : s_)
+        word = splitmix(x);
 }
 
 uint64_t Random::next() {
@@ -37,12 +40,17 @@ int32_t Random::range(int32_t min, int32_t maxInclusive) {
     // Rejection keeps every value equally likely.
     const uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
     uint64_t draw = next();
-    while (draw >= limit) draw = next();
+    while (draw >= limit)
+        draw = next();
     return static_cast<int32_t>(static_cast<int64_t>(min) + static_cast<int64_t>(draw % span));
 }
 
-double Random::value() { return static_cast<double>(next() >> 11U) * 0x1.0p-53; }
+double Random::value() {
+    return static_cast<double>(next() >> 11U) * 0x1.0p-53;
+}
 
-float Random::range(float min, float max) { return min + static_cast<float>(value()) * (max - min); }
+float Random::range(float min, float max) {
+    return min + static_cast<float>(value()) * (max - min);
+}
 
 }  // namespace engine

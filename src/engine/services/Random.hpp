@@ -7,7 +7,7 @@ namespace engine {
 // The one seeded random source of the game (splitmix64 seeding a xoshiro256** generator). Its
 // draws are defined here, not by the standard library, so a seed gives the same run everywhere.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0) { reseed(seed); }
 
     void reseed(uint64_t seed);
@@ -19,7 +19,7 @@ public:
     // A number in [min, max).
     [[nodiscard]] float range(float min, float max);
 
-private:
+  private:
     uint64_t s_[4]{};
 };
 

@@ -17,7 +17,7 @@ namespace engine {
 // that does not fit), which still counts as there. Writes stay in memory until save(), which commits
 // every change since the last save at once, or none of them.
 class KeyValueStore {
-public:
+  public:
     using Value = std::variant<int32_t, float, std::string>;
 
     KeyValueStore() = default;
@@ -62,7 +62,7 @@ public:
     // Everything the file holds was read: the problem only keeps saves from being made.
     [[nodiscard]] bool contentsRead() const { return contentsRead_; }
 
-protected:
+  protected:
     struct Changes {
         bool cleared;
         std::map<std::string, std::optional<Value>, std::less<>> entries;  // nullopt: deleted
@@ -77,7 +77,7 @@ protected:
         contentsRead_ = contentsRead;
     }
 
-private:
+  private:
     void set(std::string_view key, Value value);
 
     std::map<std::string, Value, std::less<>> values_;

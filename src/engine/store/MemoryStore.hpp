@@ -6,17 +6,17 @@ namespace engine {
 
 // A store that lives in memory only: for unit tests.
 class MemoryStore final : public KeyValueStore {
-public:
+  public:
     // Makes every later save fail, as a full disk would.
     void failSaves(bool fail) { failSaves_ = fail; }
 
-protected:
+  protected:
     std::optional<std::string> commit(const Changes& /*changes*/) override {
         if (failSaves_) return std::string("the store refused the save");
         return std::nullopt;
     }
 
-private:
+  private:
     bool failSaves_ = false;
 };
 

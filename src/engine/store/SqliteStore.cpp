@@ -23,15 +23,17 @@ enum Kind : int64_t { kInt = 0, kFloat = 1, kText = 2 };
 
 // Closes a statement however the block is left.
 class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { ok_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK; }
+  public:
+    Statement(sqlite3* db, const char* sql) {
+        ok_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK;
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     ~Statement() { sqlite3_finalize(stmt_); }
     [[nodiscard]] bool ok() const { return ok_; }
     [[nodiscard]] sqlite3_stmt* get() const { return stmt_; }
 
-private:
+  private:
     sqlite3_stmt* stmt_ = nullptr;
     bool ok_ = false;
 };
@@ -133,13 +135,17 @@ std::string refusedBecause(int err, const char* subject) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) { open(); }
+SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) {
+    open();
+}
 
 SqliteStore::~SqliteStore() {
     closeDatabase();
 }
 
-std::string SqliteStore::sqliteError() const { return db_ != nullptr ? sqlite3_errmsg(db_) : "no database"; }
+std::string SqliteStore::sqliteError() const {
+    return db_ != nullptr ? sqlite3_errmsg(db_) : "no database";
+}
 
 int SqliteStore::run(const char* sql) const {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
@@ -344,7 +350,8 @@ std::optional<std::string> SqliteStore::commit(const Changes& changes) {
         sqlite3_stmt* stmt = value ? put.get() : drop.get();
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
-        bool bound = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+        bool bound = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) ==
+                     SQLITE_OK;
         if (value) bound = bound && bindValue(stmt, *value);
         const int rc = bound ? sqlite3_step(stmt) : sqlite3_errcode(db_);
         if (rc != SQLITE_DONE) return abandon(rc);

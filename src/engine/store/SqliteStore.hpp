@@ -17,7 +17,7 @@ namespace engine {
 // the store then reports the problem, keeps whatever it could read, and refuses to save. Whether a
 // file can be written is found out when it opens, so a read-only store is known before the first save.
 class SqliteStore final : public KeyValueStore {
-public:
+  public:
     explicit SqliteStore(std::filesystem::path file);
     ~SqliteStore() override;
 
@@ -26,10 +26,10 @@ public:
     // How long a save waits for another program that holds the file before it gives up.
     static constexpr int kBusyMilliseconds = 2000;
 
-protected:
+  protected:
     std::optional<std::string> commit(const Changes& changes) override;
 
-private:
+  private:
     void open();
     [[nodiscard]] bool checkIntegrity();
     [[nodiscard]] int quickCheck(std::string& verdict) const;

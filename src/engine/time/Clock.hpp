@@ -7,7 +7,7 @@ namespace engine {
 // The wall clock. Game code asks it for the date and time instead of reading the system time, so tests
 // and play scripts can move it by hand.
 class Clock {
-public:
+  public:
     Clock() = default;
     Clock(const Clock&) = delete;
     Clock& operator=(const Clock&) = delete;

@@ -17,14 +17,18 @@ constexpr int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
     return era * 146097 + static_cast<int64_t>(doe) - 719468;
 }
 
-constexpr bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+constexpr bool isLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 constexpr int daysInMonth(int y, int m) {
     constexpr std::array<int, 12> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && isLeap(y) ? 29 : days[static_cast<size_t>(m - 1)];
 }
 
-constexpr int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+constexpr int64_t floorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
 
 bool parseField(std::string_view text, size_t pos, size_t len, int& out) {
     if (pos + len > text.size()) return false;
@@ -48,8 +52,10 @@ std::optional<DateTime> DateTime::fromCivil(int year, int month, int day, int ho
 
 std::optional<DateTime> DateTime::parse(std::string_view text) {
     // Leading and trailing blanks are tolerated; the body must be exactly 19 characters.
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     if (text.size() != 19) return std::nullopt;
     if (text[4] != '-' || text[7] != '-' || (text[10] != ' ' && text[10] != 'T') || text[13] != ':' ||
         text[16] != ':') {
@@ -81,12 +87,24 @@ DateTime::Civil DateTime::civil() const {
     return {static_cast<int>(y + (m <= 2 ? 1 : 0)), static_cast<int>(m), static_cast<int>(d)};
 }
 
-int DateTime::year() const { return civil().year; }
-int DateTime::month() const { return civil().month; }
-int DateTime::day() const { return civil().day; }
-int DateTime::hour() const { return static_cast<int>(seconds_ - floorDiv(seconds_, 86400) * 86400) / 3600; }
-int DateTime::minute() const { return static_cast<int>((seconds_ - floorDiv(seconds_, 3600) * 3600) / 60); }
-int DateTime::second() const { return static_cast<int>(seconds_ - floorDiv(seconds_, 60) * 60); }
+int DateTime::year() const {
+    return civil().year;
+}
+int DateTime::month() const {
+    return civil().month;
+}
+int DateTime::day() const {
+    return civil().day;
+}
+int DateTime::hour() const {
+    return static_cast<int>(seconds_ - floorDiv(seconds_, 86400) * 86400) / 3600;
+}
+int DateTime::minute() const {
+    return static_cast<int>((seconds_ - floorDiv(seconds_, 3600) * 3600) / 60);
+}
+int DateTime::second() const {
+    return static_cast<int>(seconds_ - floorDiv(seconds_, 60) * 60);
+}
 
 int DateTime::dayOfWeek() const {
     const int64_t days = floorDiv(seconds_, 86400);
@@ -97,8 +115,8 @@ int DateTime::dayOfWeek() const {
 std::string DateTime::toText() const {
     const Civil c = civil();
     std::array<char, 32> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, hour(),
-                  minute(), second());
+    std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day,
+                  hour(), minute(), second());
     return buffer.data();
 }
 

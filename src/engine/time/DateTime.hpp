@@ -11,7 +11,7 @@ namespace engine {
 // ("YYYY-MM-DD HH:MM:SS") and takes differences between the calendar times as written, so arithmetic
 // here is plain proleptic-Gregorian arithmetic with no daylight-saving jumps.
 class DateTime {
-public:
+  public:
     constexpr DateTime() = default;
 
     [[nodiscard]] static std::optional<DateTime> fromCivil(int year, int month, int day, int hour = 0,
@@ -19,7 +19,9 @@ public:
     // Parses "YYYY-MM-DD HH:MM:SS" (also accepts a 'T' between date and time); nullopt when malformed
     // or out of range.
     [[nodiscard]] static std::optional<DateTime> parse(std::string_view text);
-    [[nodiscard]] static constexpr DateTime fromSecondsSinceEpoch(int64_t seconds) { return DateTime(seconds); }
+    [[nodiscard]] static constexpr DateTime fromSecondsSinceEpoch(int64_t seconds) {
+        return DateTime(seconds);
+    }
 
     [[nodiscard]] std::string toText() const;
     [[nodiscard]] constexpr int64_t secondsSinceEpoch() const { return seconds_; }
@@ -43,7 +45,7 @@ public:
 
     constexpr auto operator<=>(const DateTime&) const = default;
 
-private:
+  private:
     constexpr explicit DateTime(int64_t seconds) : seconds_(seconds) {}
 
     struct Civil {

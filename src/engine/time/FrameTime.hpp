@@ -6,7 +6,7 @@ namespace engine {
 
 // Game time: the current frame's number and duration, and the seconds since the engine started.
 class FrameTime {
-public:
+  public:
     [[nodiscard]] double time() const { return time_; }
     [[nodiscard]] float deltaTime() const { return static_cast<float>(delta_); }
     [[nodiscard]] double deltaSeconds() const { return delta_; }
@@ -22,7 +22,7 @@ public:
     static constexpr double kEpsilon = 1e-6;
     [[nodiscard]] bool reached(double due) const { return time_ + kEpsilon >= due; }
 
-private:
+  private:
     double time_ = 0.0;
     double delta_ = 0.0;
     uint64_t frame_ = 0;

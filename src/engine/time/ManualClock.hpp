@@ -9,7 +9,7 @@ namespace engine {
 // A clock moved by hand (tests, play scripts) that also advances with the frames. It keeps the
 // fraction of a second that the frames add, so sixty frames of 1/60 s move it by exactly one second.
 class ManualClock final : public Clock {
-public:
+  public:
     explicit ManualClock(DateTime start, int64_t utcOffsetSeconds = 0)
         : now_(start), utcOffset_(utcOffsetSeconds) {}
 
@@ -23,7 +23,7 @@ public:
     }
     void shift(int64_t seconds) { now_ = now_.addSeconds(seconds); }
 
-private:
+  private:
     DateTime now_;
     double fraction_ = 0.0;
     int64_t utcOffset_;

@@ -10,11 +10,11 @@ namespace engine {
 // The device's clock, in its local time zone. Every timed object asks it every frame, so the civil
 // time of the current second is kept and converted again only when the second changes.
 class RealClock final : public Clock {
-public:
+  public:
     [[nodiscard]] DateTime nowLocal() const override;
     [[nodiscard]] DateTime nowUtc() const override;
 
-private:
+  private:
     struct Kept {
         std::time_t at = -1;
         DateTime value;

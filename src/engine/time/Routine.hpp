@@ -16,9 +16,11 @@ using RoutineId = uint64_t;
 //   co_await WaitSeconds{120};   co_await NextFrame{};   co_await WaitUntil{[&] { return done; }};
 // Started through Component::startRoutine, which runs its first step at once.
 class Routine {
-public:
+  public:
     struct promise_type {
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
@@ -50,7 +52,7 @@ public:
 
     [[nodiscard]] Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     Handle handle_;
 };
 

@@ -13,7 +13,7 @@ class Log;
 
 // Owns the running routines and resumes each one when its wait is over.
 class RoutineRunner {
-public:
+  public:
     RoutineRunner(const FrameTime& time, Log& log) : time_(time), log_(log) {}
     RoutineRunner(const RoutineRunner&) = delete;
     RoutineRunner& operator=(const RoutineRunner&) = delete;
@@ -25,7 +25,7 @@ public:
     void run();
     [[nodiscard]] size_t count() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         Ref<Component> owner;
         const Component* ownerAddress;

@@ -12,7 +12,8 @@ namespace {
 constexpr int kMaxCatchUp = 1000;
 }  // namespace
 
-void Scheduler::schedule(Component& owner, std::string_view name, double delaySeconds, double intervalSeconds) {
+void Scheduler::schedule(Component& owner, std::string_view name, double delaySeconds,
+                         double intervalSeconds) {
     entries_.push_back(Entry{Ref<Component>(owner), &owner, std::string(name),
                              time_.time() + std::max(0.0, delaySeconds), intervalSeconds, nextSequence_++,
                              time_.frame(), false});

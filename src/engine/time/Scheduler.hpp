@@ -15,7 +15,7 @@ class Log;
 
 // Delayed and repeating calls of a component's named operations (invoke, invokeRepeating).
 class Scheduler {
-public:
+  public:
     Scheduler(const FrameTime& time, Log& log) : time_(time), log_(log) {}
 
     // A negative interval schedules a single call.
@@ -27,7 +27,7 @@ public:
     void run();
     [[nodiscard]] size_t count() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         Ref<Component> owner;
         const Component* ownerAddress;

@@ -30,26 +30,35 @@ float applyEase(Ease ease, float t) {
     if (t == 0.0F || t == 1.0F) return t;
     constexpr float pi = std::numbers::pi_v<float>;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2.0F - t);
-        case Ease::InOutQuad: return t < 0.5F ? 2.0F * t * t : -1.0F + (4.0F - 2.0F * t) * t;
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2.0F - t);
+        case Ease::InOutQuad:
+            return t < 0.5F ? 2.0F * t * t : -1.0F + (4.0F - 2.0F * t) * t;
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             const float u = t - 1.0F;
             return u * u * u + 1.0F;
         }
         case Ease::InOutCubic:
             return t < 0.5F ? 4.0F * t * t * t : (t - 1.0F) * (2.0F * t - 2.0F) * (2.0F * t - 2.0F) + 1.0F;
-        case Ease::InSine: return 1.0F - std::cos(t * pi * 0.5F);
-        case Ease::OutSine: return std::sin(t * pi * 0.5F);
-        case Ease::InOutSine: return -0.5F * (std::cos(pi * t) - 1.0F);
+        case Ease::InSine:
+            return 1.0F - std::cos(t * pi * 0.5F);
+        case Ease::OutSine:
+            return std::sin(t * pi * 0.5F);
+        case Ease::InOutSine:
+            return -0.5F * (std::cos(pi * t) - 1.0F);
         case Ease::OutBack: {
             constexpr float s = 1.70158F;
             const float u = t - 1.0F;
             return u * u * ((s + 1.0F) * u + s) + 1.0F;
         }
-        case Ease::OutBounce: return outBounce(t);
+        case Ease::OutBounce:
+            return outBounce(t);
     }
     return t;
 }

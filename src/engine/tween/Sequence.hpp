@@ -12,7 +12,7 @@ class TweenManager;
 // Tweens and callbacks on one timeline: appended ones follow each other, joined ones run beside the
 // one appended last. Loops restart the whole timeline.
 class Sequence final : public Tween {
-public:
+  public:
     Sequence(TweenManager& manager, const Living* target, uint64_t createdFrame);
 
     // The tween is taken over from the manager.
@@ -24,10 +24,10 @@ public:
     bool advance(double seconds) override;
     void seek(double position) override;
 
-protected:
+  protected:
     void finishNow() override;
 
-private:
+  private:
     struct Item {
         double at;
         std::unique_ptr<Tween> tween;

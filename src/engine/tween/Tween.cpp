@@ -14,7 +14,9 @@ Tween::Tween(double duration, Action begin, Apply apply, const Living* target, u
       targetToken_(target != nullptr ? target->lifeToken() : nullptr),
       createdFrame_(createdFrame) {}
 
-double Tween::fullDuration() const { return loops_ < 0 ? -1.0 : duration_ * loops_; }
+double Tween::fullDuration() const {
+    return loops_ < 0 ? -1.0 : duration_ * loops_;
+}
 
 void Tween::begin() {
     if (begun_) return;

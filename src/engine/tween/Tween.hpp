@@ -17,7 +17,7 @@ enum class LoopType { Restart, Yoyo };
 // chaining (tweens.move(...).setEase(Ease::Linear).onComplete(...)), and owned by the manager.
 // A tween takes its start value when it first advances, in the frame after it was made.
 class Tween {
-public:
+  public:
     using Apply = std::function<void(float)>;
 
     Tween(double duration, Action begin, Apply apply, const Living* target, uint64_t createdFrame);
@@ -71,7 +71,7 @@ public:
     [[nodiscard]] bool completionPending() const { return completionPending_; }
     void runCompletion();
 
-protected:
+  protected:
     void begin();
     void applyProgress(float eased);
     [[nodiscard]] float progressAt(double position) const;

@@ -16,9 +16,15 @@
 namespace engine {
 namespace {
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
-Vec2 lerp(Vec2 a, Vec2 b, float t) { return Vec2::lerp(a, b, t); }
-Vec3 lerp(Vec3 a, Vec3 b, float t) { return Vec3::lerp(a, b, t); }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Vec2 lerp(Vec2 a, Vec2 b, float t) {
+    return Vec2::lerp(a, b, t);
+}
+Vec3 lerp(Vec3 a, Vec3 b, float t) {
+    return Vec3::lerp(a, b, t);
+}
 Color lerp(Color a, Color b, float t) {
     return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
 }
@@ -60,7 +66,8 @@ Sequence& TweenManager::sequence(const Living* target) {
 }
 
 std::unique_ptr<Tween> TweenManager::adopt(Tween& tween) {
-    const auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](const auto& t) { return t.get() == &tween; });
+    const auto it =
+        std::find_if(tweens_.begin(), tweens_.end(), [&](const auto& t) { return t.get() == &tween; });
     if (it == tweens_.end()) return nullptr;
     std::unique_ptr<Tween> owned = std::move(*it);
     // While the list is walked it keeps its places: the empty slot goes when the walk ends.
@@ -70,30 +77,36 @@ std::unique_ptr<Tween> TweenManager::adopt(Tween& tween) {
 
 Tween& TweenManager::move(GameObject& object, Vec3 to, double duration) {
     Transform* t = &object.transform();
-    return property(object, to, duration, [t] { return t->position(); }, [t](Vec3 p) { t->setPosition(p); });
+    return property(
+        object, to, duration, [t] { return t->position(); }, [t](Vec3 p) { t->setPosition(p); });
 }
 
 Tween& TweenManager::moveLocal(GameObject& object, Vec3 to, double duration) {
     Transform* t = &object.transform();
-    return property(object, to, duration, [t] { return t->localPosition(); }, [t](Vec3 p) { t->setLocalPosition(p); });
+    return property(
+        object, to, duration, [t] { return t->localPosition(); }, [t](Vec3 p) { t->setLocalPosition(p); });
 }
 
 Tween& TweenManager::moveX(GameObject& object, float x, double duration) {
     Transform* t = &object.transform();
-    return property(object, x, duration, [t] { return t->position().x; }, [t](float v) {
-        Vec3 p = t->position();
-        p.x = v;
-        t->setPosition(p);
-    });
+    return property(
+        object, x, duration, [t] { return t->position().x; },
+        [t](float v) {
+            Vec3 p = t->position();
+            p.x = v;
+            t->setPosition(p);
+        });
 }
 
 Tween& TweenManager::moveY(GameObject& object, float y, double duration) {
     Transform* t = &object.transform();
-    return property(object, y, duration, [t] { return t->position().y; }, [t](float v) {
-        Vec3 p = t->position();
-        p.y = v;
-        t->setPosition(p);
-    });
+    return property(
+        object, y, duration, [t] { return t->position().y; },
+        [t](float v) {
+            Vec3 p = t->position();
+            p.y = v;
+            t->setPosition(p);
+        });
 }
 
 Tween& TweenManager::movePath(GameObject& object, std::vector<Vec3> points, double duration) {
@@ -120,7 +133,8 @@ Tween& TweenManager::pathMove(GameObject& object, std::vector<Vec3> points, doub
             path->points.insert(path->points.end(), waypoints->begin(), waypoints->end());
             path->lengths.assign(1, 0.0F);
             for (size_t i = 1; i < path->points.size(); ++i) {
-                path->lengths.push_back(path->lengths.back() + Vec3::distance(path->points[i - 1], path->points[i]));
+                path->lengths.push_back(path->lengths.back() +
+                                        Vec3::distance(path->points[i - 1], path->points[i]));
             }
         },
         [path, t, local](float e) {
@@ -133,7 +147,8 @@ Tween& TweenManager::pathMove(GameObject& object, std::vector<Vec3> points, doub
             }
             const float at = e * total;
             size_t i = 1;
-            while (i + 1 < path->points.size() && path->lengths[i] < at) ++i;
+            while (i + 1 < path->points.size() && path->lengths[i] < at)
+                ++i;
             const float segment = path->lengths[i] - path->lengths[i - 1];
             const float u = segment > 0.0F ? (at - path->lengths[i - 1]) / segment : 1.0F;
             place(Vec3::lerp(path->points[i - 1], path->points[i], u));
@@ -154,70 +169,86 @@ Tween& TweenManager::rotate(GameObject& object, float degrees, double duration) 
             if (d < -180.0F) d += 360.0F;
             *turn = d;
         },
-        [from, turn, t, degrees](float e) { t->setRotation(e >= 1.0F ? degrees : *from + *turn * e); }, &object);
+        [from, turn, t, degrees](float e) { t->setRotation(e >= 1.0F ? degrees : *from + *turn * e); },
+        &object);
 }
 
 Tween& TweenManager::scale(GameObject& object, Vec3 to, double duration) {
     Transform* t = &object.transform();
-    return property(object, to, duration, [t] { return t->localScale(); }, [t](Vec3 v) { t->setLocalScale(v); });
+    return property(
+        object, to, duration, [t] { return t->localScale(); }, [t](Vec3 v) { t->setLocalScale(v); });
 }
 
 Tween& TweenManager::scaleX(GameObject& object, float x, double duration) {
     Transform* t = &object.transform();
-    return property(object, x, duration, [t] { return t->localScale().x; }, [t](float v) {
-        Vec3 s = t->localScale();
-        s.x = v;
-        t->setLocalScale(s);
-    });
+    return property(
+        object, x, duration, [t] { return t->localScale().x; },
+        [t](float v) {
+            Vec3 s = t->localScale();
+            s.x = v;
+            t->setLocalScale(s);
+        });
 }
 
 Tween& TweenManager::scaleY(GameObject& object, float y, double duration) {
     Transform* t = &object.transform();
-    return property(object, y, duration, [t] { return t->localScale().y; }, [t](float v) {
-        Vec3 s = t->localScale();
-        s.y = v;
-        t->setLocalScale(s);
-    });
+    return property(
+        object, y, duration, [t] { return t->localScale().y; },
+        [t](float v) {
+            Vec3 s = t->localScale();
+            s.y = v;
+            t->setLocalScale(s);
+        });
 }
 
 Tween& TweenManager::fade(SpriteRenderer& renderer, float alpha, double duration) {
     SpriteRenderer* r = &renderer;
-    return property(renderer, alpha, duration, [r] { return r->color.a; }, [r](float a) { r->color.a = a; });
+    return property(
+        renderer, alpha, duration, [r] { return r->color.a; }, [r](float a) { r->color.a = a; });
 }
 
 Tween& TweenManager::fade(UiGraphic& graphic, float alpha, double duration) {
     UiGraphic* g = &graphic;
-    return property(graphic, alpha, duration, [g] { return g->color.a; }, [g](float a) { g->color.a = a; });
+    return property(
+        graphic, alpha, duration, [g] { return g->color.a; }, [g](float a) { g->color.a = a; });
 }
 
 Tween& TweenManager::color(SpriteRenderer& renderer, Color to, double duration) {
     SpriteRenderer* r = &renderer;
-    return property(renderer, to, duration, [r] { return r->color; }, [r](Color c) { r->color = c; });
+    return property(
+        renderer, to, duration, [r] { return r->color; }, [r](Color c) { r->color = c; });
 }
 
 Tween& TweenManager::anchorPosition(RectTransform& rect, Vec2 to, double duration) {
     RectTransform* r = &rect;
-    return property(rect, to, duration, [r] { return r->anchoredPosition; }, [r](Vec2 p) { r->anchoredPosition = p; });
+    return property(
+        rect, to, duration, [r] { return r->anchoredPosition; }, [r](Vec2 p) { r->anchoredPosition = p; });
 }
 
 Tween& TweenManager::anchorPositionX(RectTransform& rect, float x, double duration) {
     RectTransform* r = &rect;
-    return property(rect, x, duration, [r] { return r->anchoredPosition.x; }, [r](float v) { r->anchoredPosition.x = v; });
+    return property(
+        rect, x, duration, [r] { return r->anchoredPosition.x; },
+        [r](float v) { r->anchoredPosition.x = v; });
 }
 
 Tween& TweenManager::anchorPositionY(RectTransform& rect, float y, double duration) {
     RectTransform* r = &rect;
-    return property(rect, y, duration, [r] { return r->anchoredPosition.y; }, [r](float v) { r->anchoredPosition.y = v; });
+    return property(
+        rect, y, duration, [r] { return r->anchoredPosition.y; },
+        [r](float v) { r->anchoredPosition.y = v; });
 }
 
 Tween& TweenManager::lightIntensity(SceneLight& light, float to, double duration) {
     SceneLight* l = &light;
-    return property(light, to, duration, [l] { return l->intensity; }, [l](float v) { l->intensity = v; });
+    return property(
+        light, to, duration, [l] { return l->intensity; }, [l](float v) { l->intensity = v; });
 }
 
 Tween& TweenManager::particleAlpha(ParticleEmitter& emitter, float alpha, double duration) {
     ParticleEmitter* p = &emitter;
-    return property(emitter, alpha, duration, [p] { return p->startColor.a; }, [p](float a) { p->startColor.a = a; });
+    return property(
+        emitter, alpha, duration, [p] { return p->startColor.a; }, [p](float a) { p->startColor.a = a; });
 }
 
 Tween& TweenManager::value(const Living& owner, float from, float to, double duration,
@@ -236,7 +267,9 @@ Tween& TweenManager::delayedCall(const Living* owner, double delay, Action actio
     return t;
 }
 
-TweenManager::Walk::Walk(TweenManager& manager) : manager_(manager) { ++manager_.walking_; }
+TweenManager::Walk::Walk(TweenManager& manager) : manager_(manager) {
+    ++manager_.walking_;
+}
 
 TweenManager::Walk::~Walk() {
     if (--manager_.walking_ == 0) std::erase(manager_.tweens_, nullptr);

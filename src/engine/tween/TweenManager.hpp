@@ -26,7 +26,7 @@ class UiGraphic;
 // ones that finished, in the order the tweens were made. A tween whose target is destroyed ends
 // silently.
 class TweenManager {
-public:
+  public:
     TweenManager(const FrameTime& time, Log& log) : time_(time), log_(log) {}
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
@@ -55,7 +55,8 @@ public:
     Tween& lightIntensity(SceneLight& light, float to, double duration);
     Tween& particleAlpha(ParticleEmitter& emitter, float alpha, double duration);
     // A number from `from` to `to`, handed to the setter; ends with its owner.
-    Tween& value(const Living& owner, float from, float to, double duration, std::function<void(float)> setter);
+    Tween& value(const Living& owner, float from, float to, double duration,
+                 std::function<void(float)> setter);
     // An action after a delay, as a tween (it can be killed by id like the others).
     Tween& delayedCall(const Living* owner, double delay, Action action);
     Sequence& sequence(const Living* target = nullptr);
@@ -74,17 +75,17 @@ public:
     // Takes a tween out of the manager (a sequence takes its parts this way).
     std::unique_ptr<Tween> adopt(Tween& tween);
 
-private:
+  private:
     // Held while the list is walked: a tween taken into a sequence meanwhile leaves an empty slot
     // instead of moving the others, and the slots go when the outermost walk ends.
     class Walk {
-    public:
+      public:
         explicit Walk(TweenManager& manager);
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
         ~Walk();
 
-    private:
+      private:
         TweenManager& manager_;
     };
 

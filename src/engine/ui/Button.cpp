@@ -11,6 +11,8 @@ void Button::click() {
     }
 }
 
-void Button::onPointerClick(const PointerEvent& /*e*/) { click(); }
+void Button::onPointerClick(const PointerEvent& /*e*/) {
+    click();
+}
 
 }  // namespace engine

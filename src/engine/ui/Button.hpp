@@ -10,7 +10,7 @@ namespace engine {
 // A button: a press and a release on the same button is a click, which runs its listeners in the
 // order they were added. A press that is released elsewhere does not click.
 class Button final : public Selectable {
-public:
+  public:
     void addListener(Action listener) { listeners_.push_back(std::move(listener)); }
     void removeAllListeners() { listeners_.clear(); }
     [[nodiscard]] size_t listenerCount() const { return listeners_.size(); }
@@ -19,7 +19,7 @@ public:
 
     void onPointerClick(const PointerEvent& e) override;
 
-private:
+  private:
     std::vector<Action> listeners_;
 };
 

@@ -45,8 +45,12 @@ Affine2 Canvas::rootToScreen() const {
     return worldToScreen * transform().localToWorld();
 }
 
-void Canvas::awake() { engine().ui().addCanvas(*this); }
+void Canvas::awake() {
+    engine().ui().addCanvas(*this);
+}
 
-void Canvas::onDestroy() { engine().ui().removeCanvas(*this); }
+void Canvas::onDestroy() {
+    engine().ui().removeCanvas(*this);
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 // area is ever cut off. A world canvas sits among the world's objects, its object's transform placing
 // and scaling its rectangle (sized by the object's RectTransform).
 class Canvas final : public Component {
-public:
+  public:
     enum class Mode { Overlay, World };
 
     Mode mode = Mode::Overlay;

@@ -10,7 +10,7 @@ namespace engine {
 // Pointer events of a user-interface element handed to callbacks: for elements that react to a
 // press or a drag rather than to a click.
 class EventTrigger final : public PointerTarget {
-public:
+  public:
     using Handler = std::function<void(const PointerEvent&)>;
 
     std::vector<Handler> pointerDown;
@@ -24,7 +24,7 @@ public:
     [[nodiscard]] bool takesDrag() const override { return !drag.empty(); }
     void onDrag(const PointerEvent& e) override { run(drag, e); }
 
-private:
+  private:
     static void run(const std::vector<Handler>& handlers, const PointerEvent& e) {
         const auto copy = handlers;
         for (const Handler& h : copy) {

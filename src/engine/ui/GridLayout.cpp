@@ -29,8 +29,9 @@ void GridLayout::arrange() {
         cell.anchorMin = {0.5F, 0.5F};
         cell.anchorMax = {0.5F, 0.5F};
         cell.pivot = {0.5F, 0.5F};
-        cell.anchoredPosition = {(static_cast<float>(i % perRow) - static_cast<float>(inRow - 1) * 0.5F) * step.x,
-                                 (static_cast<float>(rows - 1) * 0.5F - static_cast<float>(row)) * step.y};
+        cell.anchoredPosition = {
+            (static_cast<float>(i % perRow) - static_cast<float>(inRow - 1) * 0.5F) * step.x,
+            (static_cast<float>(rows - 1) * 0.5F - static_cast<float>(row)) * step.y};
     }
 }
 

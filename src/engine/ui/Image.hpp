@@ -9,7 +9,7 @@ namespace engine {
 // A picture (a sprite by name) stretched over the element's rectangle, or a plain colour when
 // `sprite` is empty. A filled image shows only `fillAmount` of itself, from the left.
 class Image final : public UiGraphic {
-public:
+  public:
     std::string sprite;
     bool preserveAspect = false;
     bool filled = false;

@@ -62,9 +62,12 @@ void InputField::update() {
         return;
     }
     std::string next = text_;
-    for (int i = 0; i < input.backspaces(); ++i) popCharacter(next);
+    for (int i = 0; i < input.backspaces(); ++i)
+        popCharacter(next);
     for (const char ch : input.typedText()) {
-        if (characterLimit != 0 && characterCount(next) >= characterLimit && (static_cast<unsigned char>(ch) & 0xC0U) != 0x80U) break;
+        if (characterLimit != 0 && characterCount(next) >= characterLimit &&
+            (static_cast<unsigned char>(ch) & 0xC0U) != 0x80U)
+            break;
         next.push_back(ch);
     }
     setText(std::move(next));

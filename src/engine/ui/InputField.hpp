@@ -14,7 +14,7 @@ class Text;
 // A one-line text entry. A click gives it the keyboard; typed text changes the value (each change
 // is told), Enter submits it and gives the keyboard back.
 class InputField final : public Selectable {
-public:
+  public:
     Ref<Text> textComponent;
     size_t characterLimit = 0;  // 0: no limit
 
@@ -29,7 +29,7 @@ public:
     void update() override;
     void onDisable() override;
 
-private:
+  private:
     void show();
     void tell(const std::vector<std::function<void(const std::string&)>>& listeners) const;
 

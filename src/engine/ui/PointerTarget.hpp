@@ -9,7 +9,7 @@ namespace engine {
 // object, from the graphic under the pointer upwards, that has one; a drag goes to the nearest one
 // that takes drags.
 class PointerTarget : public Component {
-public:
+  public:
     virtual void onPointerDown(const PointerEvent& /*e*/) {}
     virtual void onPointerUp(const PointerEvent& /*e*/) {}
     virtual void onPointerClick(const PointerEvent& /*e*/) {}

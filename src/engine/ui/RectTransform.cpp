@@ -12,7 +12,9 @@ RectTransform* RectTransform::parentRect() const {
     return nullptr;
 }
 
-Canvas* RectTransform::canvas() const { return gameObject().getComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+    return gameObject().getComponentInParent<Canvas>();
+}
 
 Vec2 RectTransform::sizeIn(const Rect& parent) const {
     return {(anchorMax.x - anchorMin.x) * parent.width + sizeDelta.x,
@@ -27,7 +29,8 @@ Rect RectTransform::rectIn(const Rect& parent) const {
 Affine2 RectTransform::localToParentIn(const Rect& parent) const {
     const float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
     const float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
-    const Vec2 at{parent.x + ax * parent.width + anchoredPosition.x, parent.y + ay * parent.height + anchoredPosition.y};
+    const Vec2 at{parent.x + ax * parent.width + anchoredPosition.x,
+                  parent.y + ay * parent.height + anchoredPosition.y};
     const Vec3 s = transform().localScale();
     return Affine2::trs(at, transform().localRotation(), {s.x, s.y});
 }
@@ -56,7 +59,9 @@ Affine2 RectTransform::localToScreen() const {
     return parent->localToScreen() * localToParent();
 }
 
-Vec2 RectTransform::screenCentre() const { return localToScreen().apply(rect().center()); }
+Vec2 RectTransform::screenCentre() const {
+    return localToScreen().apply(rect().center());
+}
 
 bool RectTransform::containsScreenPoint(Vec2 screen) const {
     const Affine2 m = localToScreen();

@@ -14,7 +14,7 @@ class Canvas;
 // anchors span. Units are canvas units (the 800 by 480 reference canvas); y grows upwards. The
 // object's transform contributes its scale and rotation.
 class RectTransform final : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5F, 0.5F};
     Vec2 anchorMax{0.5F, 0.5F};
     Vec2 pivot{0.5F, 0.5F};

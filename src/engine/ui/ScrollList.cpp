@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 
 // How far the content may move along one axis: from 0 to the part that does not fit.
-float limit(float contentSize, float viewSize) { return std::max(0.0F, contentSize - viewSize); }
+float limit(float contentSize, float viewSize) {
+    return std::max(0.0F, contentSize - viewSize);
+}
 
 }  // namespace
 
@@ -30,11 +32,13 @@ void ScrollList::scrollBy(Vec2 canvasUnits) {
     const Vec2 size = c->size();
     if (horizontal) {
         // Content anchored at the left: it moves left (negative) to show what lies to the right.
-        c->anchoredPosition.x = std::clamp(c->anchoredPosition.x + canvasUnits.x, -limit(size.x, view.x), 0.0F);
+        c->anchoredPosition.x =
+            std::clamp(c->anchoredPosition.x + canvasUnits.x, -limit(size.x, view.x), 0.0F);
     }
     if (vertical) {
         // Content anchored at the top: it moves up (positive) to show what lies below.
-        c->anchoredPosition.y = std::clamp(c->anchoredPosition.y + canvasUnits.y, 0.0F, limit(size.y, view.y));
+        c->anchoredPosition.y =
+            std::clamp(c->anchoredPosition.y + canvasUnits.y, 0.0F, limit(size.y, view.y));
     }
 }
 

@@ -10,7 +10,7 @@ class RectTransform;
 // A scrolling list: dragging moves its content element, which is kept from leaving the list's own
 // rectangle (the viewport) along the axes that scroll.
 class ScrollList final : public PointerTarget {
-public:
+  public:
     Ref<RectTransform> content;
     bool horizontal = false;
     bool vertical = true;

@@ -7,7 +7,7 @@ namespace engine {
 // Base of the interactive controls: can be made non-interactable, and knows whether it is held down
 // (the front end draws a held control pressed).
 class Selectable : public PointerTarget {
-public:
+  public:
     bool interactable = true;
 
     [[nodiscard]] bool isHeld() const { return held_; }
@@ -15,7 +15,7 @@ public:
     void onPointerUp(const PointerEvent& /*e*/) override { held_ = false; }
     void onDisable() override { held_ = false; }
 
-private:
+  private:
     bool held_ = false;
 };
 

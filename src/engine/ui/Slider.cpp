@@ -57,6 +57,8 @@ void Slider::onPointerDown(const PointerEvent& e) {
     setFromPointer(e);
 }
 
-void Slider::onDrag(const PointerEvent& e) { setFromPointer(e); }
+void Slider::onDrag(const PointerEvent& e) {
+    setFromPointer(e);
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ class RectTransform;
 // A bar with a value between minValue and maxValue. Its fill element's right anchor follows the
 // value; pressing or dragging along the bar sets the value when the slider is interactable.
 class Slider final : public Selectable {
-public:
+  public:
     float minValue = 0.0F;
     float maxValue = 1.0F;
     bool wholeNumbers = false;
@@ -30,7 +30,7 @@ public:
     void onDrag(const PointerEvent& e) override;
     void start() override { showFill(); }
 
-private:
+  private:
     [[nodiscard]] float clampValue(float v) const;
     void setFromPointer(const PointerEvent& e);
     void showFill();

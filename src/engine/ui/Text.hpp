@@ -10,7 +10,7 @@ enum class TextAlign { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, 
 
 // A line or block of text in the element's rectangle. Texts do not catch the pointer unless asked to.
 class Text final : public UiGraphic {
-public:
+  public:
     Text() { raycastTarget = false; }
 
     std::string text;

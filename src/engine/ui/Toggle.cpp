@@ -26,6 +26,8 @@ void Toggle::onPointerClick(const PointerEvent& /*e*/) {
     if (interactable) setIsOn(!on_);
 }
 
-void Toggle::start() { showMark(); }
+void Toggle::start() {
+    showMark();
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class GameObject;
 
 // A switch: a click flips it, shows or hides its mark, and tells its listeners the new value.
 class Toggle final : public Selectable {
-public:
+  public:
     Ref<GameObject> mark;
 
     [[nodiscard]] bool isOn() const { return on_; }
@@ -24,7 +24,7 @@ public:
     void onPointerClick(const PointerEvent& e) override;
     void start() override;
 
-private:
+  private:
     void showMark();
 
     bool on_ = false;

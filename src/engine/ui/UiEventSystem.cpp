@@ -30,12 +30,15 @@ void tellTargets(GameObject* object, const char* what, Tell&& tell) {
         if (t != nullptr && t->isActiveAndEnabled()) targets.push_back(t);
     }
     Log& log = object->engine().log();
-    for (PointerTarget* t : targets) guarded(log, what, t, [&tell, t] { tell(*t); });
+    for (PointerTarget* t : targets)
+        guarded(log, what, t, [&tell, t] { tell(*t); });
 }
 
 }  // namespace
 
-void UiEventSystem::removeCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void UiEventSystem::removeCanvas(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+}
 
 std::vector<Canvas*> UiEventSystem::canvasesInDrawOrder() const {
     return UiWalk::inDrawOrder(canvases_, engine_.sortingLayers());
@@ -53,7 +56,9 @@ GameObject* UiEventSystem::raycast(Vec2 screen) const {
     return nullptr;
 }
 
-bool UiEventSystem::isPointerOverUi() const { return isOverUi(engine_.input().pointerPosition()); }
+bool UiEventSystem::isPointerOverUi() const {
+    return isOverUi(engine_.input().pointerPosition());
+}
 
 bool UiEventSystem::isPressed(const PointerTarget& target) const {
     return pressed_.get() == &target.gameObject();

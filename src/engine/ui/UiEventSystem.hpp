@@ -18,7 +18,7 @@ class PointerTarget;
 // another object, the press ends there and no click follows); the release goes back to the pressed
 // object, and is a click when it happens over that same object.
 class UiEventSystem {
-public:
+  public:
     static constexpr float kDragThreshold = 10.0F;
 
     explicit UiEventSystem(Engine& engine) : engine_(engine) {}
@@ -38,7 +38,7 @@ public:
     // True while a click's handlers run: what only a player may set off (opening the browser) asks.
     [[nodiscard]] bool handlingClick() const { return handlingClick_; }
 
-private:
+  private:
     [[nodiscard]] static GameObject* targetAbove(GameObject* hit, bool wantsDrag);
     void press();
     void hold();

@@ -8,7 +8,7 @@ namespace engine {
 // Something drawn on a canvas. A graphic that is a raycast target catches the pointer: it makes
 // the pointer count as over the user interface and gives the press to its object's controls.
 class UiGraphic : public Component {
-public:
+  public:
     Color color = Color::white();
     bool raycastTarget = true;
 };

@@ -15,7 +15,8 @@ Rect screenBounds(const UiNode& node) {
     const Rect& r = node.local;
     const Vec2 a = node.toScreen.apply({r.x, r.y});
     const Vec2 b = node.toScreen.apply({r.xMax(), r.yMax()});
-    return Rect::fromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    return Rect::fromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                             {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
 std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
@@ -49,7 +50,8 @@ void visitChildren(const UiNode& parent, const std::function<void(const UiNode&)
 std::vector<Canvas*> UiWalk::inDrawOrder(std::vector<Canvas*> canvases, const SortingLayers& layers) {
     std::erase_if(canvases, [](const Canvas* c) {
         const GameObject* parent = c->gameObject().parent();
-        return !c->isActiveAndEnabled() || (parent != nullptr && parent->getComponentInParent<Canvas>() != nullptr);
+        return !c->isActiveAndEnabled() ||
+               (parent != nullptr && parent->getComponentInParent<Canvas>() != nullptr);
     });
     std::stable_sort(canvases.begin(), canvases.end(), [&layers](const Canvas* a, const Canvas* b) {
         const bool aOverlay = a->mode == Canvas::Mode::Overlay;
@@ -67,7 +69,8 @@ std::vector<Canvas*> UiWalk::inDrawOrder(std::vector<Canvas*> canvases, const So
 }
 
 void UiWalk::visit(const Canvas& canvas, const std::function<void(const UiNode&)>& visitor) {
-    const UiNode root{&canvas.gameObject(), &canvas, canvas.rootRect(), canvas.rootToScreen(), std::nullopt, 0};
+    const UiNode root{&canvas.gameObject(),  &canvas,      canvas.rootRect(),
+                      canvas.rootToScreen(), std::nullopt, 0};
     visitor(root);
     visitChildren(root, visitor);
 }

@@ -28,9 +28,10 @@ struct UiNode {
 // Walks of the user interface in drawing order, shared by drawing and hit testing so both agree on
 // where everything is.
 class UiWalk {
-public:
+  public:
     // Root canvases, back to front: world canvases by layer and order, then overlay canvases by order.
-    [[nodiscard]] static std::vector<Canvas*> inDrawOrder(std::vector<Canvas*> canvases, const SortingLayers& layers);
+    [[nodiscard]] static std::vector<Canvas*> inDrawOrder(std::vector<Canvas*> canvases,
+                                                          const SortingLayers& layers);
     // The canvas and its active descendants, parents before children, earlier siblings first.
     static void visit(const Canvas& canvas, const std::function<void(const UiNode&)>& visitor);
     // Whether a screen point lies in the node's rectangle and inside its clip.

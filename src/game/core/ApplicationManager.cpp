@@ -5,12 +5,16 @@
 
 namespace game {
 
-void ApplicationManager::awake() { engine().log().info("ApplicationManager: the application started"); }
+void ApplicationManager::awake() {
+    engine().log().info("ApplicationManager: the application started");
+}
 
 void ApplicationManager::onApplicationPause(bool paused) {
     engine().log().info(std::string("ApplicationManager: paused ") + (paused ? "True" : "False"));
 }
 
-void ApplicationManager::onApplicationQuit() { engine().log().info("ApplicationManager: the application quits"); }
+void ApplicationManager::onApplicationQuit() {
+    engine().log().info("ApplicationManager: the application quits");
+}
 
 }  // namespace game

@@ -6,7 +6,7 @@ namespace game {
 
 // Writes the application's life to the log: its start, each pause and resume, its end.
 class ApplicationManager final : public engine::Component {
-public:
+  public:
     void awake() override;
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;

@@ -56,7 +56,9 @@ const std::array<BreedManager::Counter, 39>& BreedManager::Counters() {
     return counters;
 }
 
-int32_t* BreedManager::Count(std::string_view item) { return Counter::Find(*this, Counters(), item); }
+int32_t* BreedManager::Count(std::string_view item) {
+    return Counter::Find(*this, Counters(), item);
+}
 
 void BreedManager::TotalFood() {
     totalBreed = Counter::Fill(*this, Counters());

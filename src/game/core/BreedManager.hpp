@@ -17,7 +17,7 @@ class UiControl;
 // with the barn's room and fill. It sits on the barn building, so a touch on the building opens its
 // board.
 class BreedManager final : public Singleton<BreedManager> {
-public:
+  public:
     int32_t suabo = 0;
     int32_t trungga = 0;
     int32_t thitlon = 0;

@@ -33,7 +33,9 @@ const std::array<CropManager::Counter, 15>& CropManager::Counters() {
     return counters;
 }
 
-int32_t* CropManager::Count(std::string_view item) { return Counter::Find(*this, Counters(), item); }
+int32_t* CropManager::Count(std::string_view item) {
+    return Counter::Find(*this, Counters(), item);
+}
 
 void CropManager::TotalFood() {
     totalFood = Counter::Fill(*this, Counters());

@@ -17,7 +17,7 @@ class UiControl;
 // The silo: crops, fruit and the silo's upgrade items, with the silo's room and fill. It sits on the
 // silo building, so a touch on the building opens its board.
 class CropManager final : public Singleton<CropManager> {
-public:
+  public:
     int32_t numberLuaMi = 0;
     int32_t numberCaRot = 0;
     int32_t numberNgo = 0;

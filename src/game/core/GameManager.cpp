@@ -16,8 +16,8 @@
 namespace game {
 
 int32_t GameManager::ExperienceOf(std::string_view crop) {
-    static constexpr std::array<std::pair<std::string_view, int32_t>, 6> kExperience{{
-        {"Wheat", 2}, {"Carrot", 3}, {"Corn", 5}, {"Sugarcane", 10}, {"Soybean", 45}, {"Lavender", 100}}};
+    static constexpr std::array<std::pair<std::string_view, int32_t>, 6> kExperience{
+        {{"Wheat", 2}, {"Carrot", 3}, {"Corn", 5}, {"Sugarcane", 10}, {"Soybean", 45}, {"Lavender", 100}}};
     for (const auto& [name, points] : kExperience) {
         if (name == crop) return points;
     }
@@ -70,7 +70,9 @@ void GameManager::CheckLevel() {
     if (PopupShop* shop = PopupShop::Instance()) shop->ItemBar(level);
 }
 
-void GameManager::ExperiencedOverLevel() { hasExperienced = NextThreshold(level, hasExperienced); }
+void GameManager::ExperiencedOverLevel() {
+    hasExperienced = NextThreshold(level, hasExperienced);
+}
 
 void GameManager::TheFirstInGame() {
     level = 0;

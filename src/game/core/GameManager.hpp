@@ -17,7 +17,7 @@ class UiPlant;
 // The player's progress: level, gold, rubies, experience and the experience the next level needs,
 // and the fireworks owned. It owns the level-up rule and the table of thresholds.
 class GameManager final : public Singleton<GameManager> {
-public:
+  public:
     BuyItemManager* buy = nullptr;
     Plan* plan = nullptr;
     UiPlant* uiplant = nullptr;

@@ -160,11 +160,17 @@ void GameScene::ShowReward(const std::string& name1, const std::string& name2, c
     if (PopupReward* reward = popupReward.get()) reward->ShowReward(name1, name2, name3, name4, name5);
 }
 
-void GameScene::ShowPopupOrder() { OpenPopup(popupOrder.get()); }
+void GameScene::ShowPopupOrder() {
+    OpenPopup(popupOrder.get());
+}
 
-void GameScene::ShowBoardFoodItemStorage() { OpenPopup(popupBoardFoodItemStorage.get()); }
+void GameScene::ShowBoardFoodItemStorage() {
+    OpenPopup(popupBoardFoodItemStorage.get());
+}
 
-void GameScene::ShowBoardFoodPlantStorage() { OpenPopup(popupBoardFoodPlantStorage.get()); }
+void GameScene::ShowBoardFoodPlantStorage() {
+    OpenPopup(popupBoardFoodPlantStorage.get());
+}
 
 void GameScene::ShowBoardMuaOWait() {
     PopupBoardMuaOWait* popup = popupBoardMuaOWait.get();
@@ -176,7 +182,8 @@ void GameScene::ShowBoardMuaOWait() {
     popup->Open();
 }
 
-void GameScene::ShowBuyFoodTree(const std::string& foodN1, int32_t number1, const std::string& foodN2, int32_t number2) {
+void GameScene::ShowBuyFoodTree(const std::string& foodN1, int32_t number1, const std::string& foodN2,
+                                int32_t number2) {
     PopupBuyFoodTree* popup = popupBuyFoodTree.get();
     if (popup == nullptr) return;
     popup->ShowWithContainer();
@@ -194,9 +201,13 @@ void GameScene::ShowBuyRuby() {
     popup->Open();
 }
 
-void GameScene::ShowBuyGold() { OpenPopup(popupBuyGold.get()); }
+void GameScene::ShowBuyGold() {
+    OpenPopup(popupBuyGold.get());
+}
 
-void GameScene::ShopPopupBuyFireworks() { OpenPopup(popupBuyFireworks.get()); }
+void GameScene::ShopPopupBuyFireworks() {
+    OpenPopup(popupBuyFireworks.get());
+}
 
 void GameScene::ShowShop() {
     const auto now = static_cast<float>(engine().time().time());
@@ -230,9 +241,13 @@ void GameScene::ShowNotifiSystem(const std::string& msg) {
     line->gameObject().setActive(true);
     line->text = msg;
     line->color = engine::Color::white();
-    engine().tweens().fade(*line, 0.0F, kNoticeSeconds).setId(kNoticeTween).onComplete([ref = engine::Ref<engine::Text>(line)] {
-        if (engine::Text* t = ref.get()) t->gameObject().setActive(false);
-    });
+    engine()
+        .tweens()
+        .fade(*line, 0.0F, kNoticeSeconds)
+        .setId(kNoticeTween)
+        .onComplete([ref = engine::Ref<engine::Text>(line)] {
+            if (engine::Text* t = ref.get()) t->gameObject().setActive(false);
+        });
 }
 
 void GameScene::ShowPopupNotifiSystem(const std::string& msg, engine::Action callback) {
@@ -278,7 +293,9 @@ void GameScene::OnControlElectronicClick() {
     lights->ShowPanelElectronicControl(true);
 }
 
-void GameScene::OnEventClick() { TogglePopup(popupFreeCoin.get()); }
+void GameScene::OnEventClick() {
+    TogglePopup(popupFreeCoin.get());
+}
 
 void GameScene::EventPause() {
     PopupExitGame* popup = popupExitGame.get();
@@ -334,7 +351,9 @@ void GameScene::LoadScene() {
     leaving_ = engine().scenes().loadAsync(std::string(GameConfig::LobbyScene));
 }
 
-void GameScene::onApplicationQuit() { SaveFarm(); }
+void GameScene::onApplicationQuit() {
+    SaveFarm();
+}
 
 bool GameScene::SaveFarm() {
     // Goods picked into an order that was never sent go back to their stores, or leaving would lose them.

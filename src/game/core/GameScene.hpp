@@ -33,7 +33,7 @@ class UiControl;
 // popups on behalf of the other parts of the game, shows short notices, and saves the farm when the
 // player leaves for the lobby or quits.
 class GameScene final : public BaseScene {
-public:
+  public:
     [[nodiscard]] static GameScene* Instance() { return instance_.get(); }
 
     engine::Ref<engine::GameObject> panelLoading;
@@ -95,7 +95,8 @@ public:
     void ShowBoardFoodPlantStorage();
     void ShowBoardMuaOWait();
     // The missing-items popup for what sowing or feeding lacks; "Null" and 0 when there is no second item.
-    void ShowBuyFoodTree(const std::string& foodN1, int32_t number1, const std::string& foodN2, int32_t number2);
+    void ShowBuyFoodTree(const std::string& foodN1, int32_t number1, const std::string& foodN2,
+                         int32_t number2);
     void ShowBuyRuby();
     void ShowBuyGold();
     void ShopPopupBuyFireworks();
@@ -141,7 +142,7 @@ public:
     void update() override;
     void onApplicationQuit() override;
 
-private:
+  private:
     // Shows the popup's container and the popup, then opens it.
     static void OpenPopup(DialogHandler* popup);
     // Closes the popup when it shows; otherwise opens it unless another popup holds the UI lock.

@@ -7,7 +7,8 @@
 namespace game {
 
 void MasterManager::awake() {
-    if (MainThreadManager::Instance() == nullptr) engine().log().error("Cannot create MainThreadManager instance");
+    if (MainThreadManager::Instance() == nullptr)
+        engine().log().error("Cannot create MainThreadManager instance");
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@ namespace game {
 
 // Makes sure the main-thread dispatcher exists when the scene starts.
 class MasterManager final : public engine::Component {
-public:
+  public:
     void awake() override;
 };
 

@@ -24,7 +24,8 @@ struct StoreCounter {
 
     // The counter of an item name, or nullptr when the store does not hold that item.
     template <size_t N>
-    [[nodiscard]] static int32_t* Find(Store& store, const std::array<StoreCounter, N>& all, std::string_view item) {
+    [[nodiscard]] static int32_t* Find(Store& store, const std::array<StoreCounter, N>& all,
+                                       std::string_view item) {
         if (item.empty()) return nullptr;
         for (const StoreCounter& c : all) {
             if (c.item == item) return &(store.*c.member);

@@ -7,7 +7,9 @@
 
 namespace game {
 
-bool TouchGuard::OverUi(engine::Engine& engine) { return engine.ui().isPointerOverUi(); }
+bool TouchGuard::OverUi(engine::Engine& engine) {
+    return engine.ui().isPointerOverUi();
+}
 
 bool TouchGuard::Locked() {
     const UiControl* ui = UiControl::Instance();
@@ -19,8 +21,12 @@ bool TouchGuard::Busy() {
     return ui != nullptr && ui->isCheckUI;
 }
 
-bool TouchGuard::RewardShowing() { return PopupReward::isShowReward; }
+bool TouchGuard::RewardShowing() {
+    return PopupReward::isShowReward;
+}
 
-bool TouchGuard::StoresMayOpen(engine::Engine& engine) { return !RewardShowing() && !OverUi(engine) && !Locked(); }
+bool TouchGuard::StoresMayOpen(engine::Engine& engine) {
+    return !RewardShowing() && !OverUi(engine) && !Locked();
+}
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 // The guards that keep a released touch on a farm object from acting: the touch lies over the user
 // interface, a popup holds the UI lock, a farm interaction is in progress.
 class TouchGuard {
-public:
+  public:
     [[nodiscard]] static bool OverUi(engine::Engine& engine);
     [[nodiscard]] static bool Locked();
     [[nodiscard]] static bool Busy();

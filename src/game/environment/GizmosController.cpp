@@ -5,8 +5,8 @@
 #include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/tween/TweenManager.hpp"
 #include "engine/scene/Screen.hpp"
+#include "engine/tween/TweenManager.hpp"
 #include "game/core/GameScene.hpp"
 #include "game/core/TouchGuard.hpp"
 #include "game/orders/Car.hpp"
@@ -14,11 +14,13 @@
 
 namespace game {
 
-void GizmosController::start() { gameScene = GameScene::Instance(); }
+void GizmosController::start() {
+    gameScene = GameScene::Instance();
+}
 
 bool GizmosController::Blocked() const {
-    return (gameScene != nullptr && gameScene->CheckShop()) || TouchGuard::RewardShowing() || TouchGuard::Locked() ||
-           TouchGuard::Busy() || state;
+    return (gameScene != nullptr && gameScene->CheckShop()) || TouchGuard::RewardShowing() ||
+           TouchGuard::Locked() || TouchGuard::Busy() || state;
 }
 
 void GizmosController::update() {

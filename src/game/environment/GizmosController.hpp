@@ -14,7 +14,7 @@ class GameScene;
 // However far the player drags, and whatever the window's shape, one of the farm's landmarks (its
 // buildings, its first plots) stays on the screen, so the farm is never lost.
 class GizmosController final : public Singleton<GizmosController> {
-public:
+  public:
     engine::Vec3 screenSpace{};
     engine::Vec3 offset{};
     // A farm object is being pressed or moved: the view stays where it is.
@@ -34,7 +34,7 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     [[nodiscard]] bool Blocked() const;
     void Begin();
     void Follow();

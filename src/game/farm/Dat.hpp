@@ -25,7 +25,7 @@ class UiControl;
 // A plot: one crop at a time is sown on it from the silo by dragging a seed across it, grows, and is
 // cut by dragging the cutting tool across it once ripe. A tap opens the action panel beside it.
 class Dat final : public engine::Component, public PoolRecord {
-public:
+  public:
     static constexpr std::string_view kSiloFull = "Warehouses full of food";
 
     bool state = false;
@@ -52,7 +52,7 @@ public:
     void onMouseUpAsButton() override;
     void onTriggerEnter(engine::ContactArea& other) override;
 
-private:
+  private:
     // Where the action panel opens for this plot.
     [[nodiscard]] engine::Vec2 Beside() const;
     void Sow(const std::string& seed);

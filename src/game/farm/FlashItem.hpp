@@ -13,7 +13,7 @@ namespace game {
 
 // The farm's two short effects: the flying harvest icon and the star flash.
 class FlashItem final : public Singleton<FlashItem> {
-public:
+  public:
     static constexpr const char* kHavert = "Item/Havert";
     static constexpr const char* kStar = "Star";
 

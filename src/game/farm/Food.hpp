@@ -15,7 +15,7 @@ namespace game {
 // The finished-product token: the picture of a finished product, sitting on its machine until the
 // product is collected. It is named after the product.
 class Food final : public engine::Component {
-public:
+  public:
     // One picture per product, in the order of FarmItems::Products().
     std::vector<std::string> spriteFood;
     engine::Ref<engine::SpriteRenderer> spriteRender;

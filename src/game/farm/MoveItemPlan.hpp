@@ -14,7 +14,7 @@ namespace game {
 // A menu entry of the action panel that is dragged out as an item: a press makes the dragged item,
 // named after the entry; a click on the entry itself takes it back.
 class MoveItemPlan final : public engine::Component {
-public:
+  public:
     static constexpr const char* kTemplate = "Item/Item";
 
     // The dragged item this entry made last.

@@ -25,7 +25,7 @@ class GameManager;
 // with a menu of entries to drag onto the farm (seeds, the cutting tool, feeds, recipes, clearing
 // tools) or with the count-down of its running timer and a finish-now button.
 class Plan final : public Singleton<Plan> {
-public:
+  public:
     engine::Ref<engine::Slider> progressBar;
     engine::Ref<engine::GameObject> panelProgress;
     engine::Ref<engine::Image> iCon;
@@ -54,10 +54,10 @@ public:
     void Cut(engine::Vec2 position);
     void BarnChanged(std::string_view name, bool isCheck, int32_t number, engine::Vec2 position);
     void ThucAn(std::string_view tag, bool isCheck, int32_t number);
-    void Animal(int32_t timeEnd, engine::GameObject* goAnimal, int32_t totalTime, bool state, const std::string& sState,
-                int32_t price, engine::Vec2 position);
-    void MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, int32_t timeEnd, int32_t totalTime,
-                bool state, int32_t price, engine::Vec2 position);
+    void Animal(int32_t timeEnd, engine::GameObject* goAnimal, int32_t totalTime, bool state,
+                const std::string& sState, int32_t price, engine::Vec2 position);
+    void MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, int32_t timeEnd,
+                int32_t totalTime, bool state, int32_t price, engine::Vec2 position);
     void FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalTime, int i, int32_t price,
                    engine::Vec2 position);
     void ObjectHome(std::string_view name, int32_t number, engine::GameObject* itemO, engine::Vec2 position);
@@ -87,7 +87,7 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     void Place(engine::Vec2 position);
     void CloseOnEmptyTouch();
     void ShowLabels();

@@ -6,7 +6,7 @@ namespace game {
 
 // The star flash where a crop was cut or the truck was touched: it swells, fades and is gone.
 class StarFlash final : public engine::Component {
-public:
+  public:
     static constexpr double kSeconds = 0.6;
     static constexpr float kGrowth = 1.8F;
 

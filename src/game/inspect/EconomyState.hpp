@@ -10,7 +10,7 @@ namespace game {
 // The sections of the state document about selling and rewards: the truck, the order board, the
 // reward board, the shop's limit arrays and the calendar flags.
 class EconomyState {
-public:
+  public:
     static void Install(engine::Engine& engine, engine::Inspection& inspection);
 };
 

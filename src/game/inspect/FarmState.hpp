@@ -15,7 +15,7 @@ namespace game {
 // The farm's sections of the state document: progress, the two stores, the UI state and the six
 // pools. Each feature adds its own fields to a pool's entries with AddPoolFields.
 class FarmState {
-public:
+  public:
     using Json = nlohmann::json;
     using FieldWriter = std::function<void(engine::GameObject& child, Json& entry)>;
 

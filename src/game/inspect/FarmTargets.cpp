@@ -104,7 +104,8 @@ Place farmPoint(engine::Engine& e, std::string_view arg, std::string_view whole)
     if (!parsePoint(arg, point)) return {std::nullopt, "target " + std::string(whole) + " is not @X,Y"};
     const engine::Camera* camera = e.mainCamera();
     if (camera == nullptr) return Place::missing(whole);
-    return Place::onScreen(camera->worldToScreen(farmToWorld(e, point), e.screen()), e.screen().size(), whole);
+    return Place::onScreen(camera->worldToScreen(farmToWorld(e, point), e.screen()), e.screen().size(),
+                           whole);
 }
 
 }  // namespace

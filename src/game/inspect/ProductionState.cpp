@@ -98,8 +98,9 @@ void writeBuyFood(Json& s) {
 }  // namespace
 
 void ProductionState::Install(engine::Engine& engine, engine::Inspection& inspection) {
-    inspection.addTarget(
-        "panel", [&engine](std::string_view arg, std::string_view whole) { return placeOf(engine, arg, whole); });
+    inspection.addTarget("panel", [&engine](std::string_view arg, std::string_view whole) {
+        return placeOf(engine, arg, whole);
+    });
     inspection.addSection("panel", writePanel);
     inspection.addSection("buyFood", writeBuyFood);
     FarmState::AddPoolFields(engine, inspection, "plots", writePlot);

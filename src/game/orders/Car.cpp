@@ -21,7 +21,9 @@ void Car::Awake() {
     bindOperation("WaitStation", [this] { WaitStation(); });
 }
 
-void Car::start() { spriteRender = gameObject().getComponent<engine::SpriteRenderer>(); }
+void Car::start() {
+    spriteRender = gameObject().getComponent<engine::SpriteRenderer>();
+}
 
 void Car::Show(int index) {
     if (spriteRender == nullptr) spriteRender = gameObject().getComponent<engine::SpriteRenderer>();
@@ -36,7 +38,9 @@ int Car::SpriteIndex() const {
     return -1;
 }
 
-void Car::Turn(float degrees, double seconds) { engine().tweens().rotate(gameObject(), degrees, seconds); }
+void Car::Turn(float degrees, double seconds) {
+    engine().tweens().rotate(gameObject(), degrees, seconds);
+}
 
 void Car::SetTouchable(bool touchable) {
     if (auto* area = gameObject().getComponent<engine::ContactArea>()) area->setEnabled(touchable);
@@ -54,9 +58,11 @@ void Car::MoveDistance3() {
     SetTouchable(false);
     Show(2);
     Turn(rotation3.z, 2.0);
-    engine().tweens().movePathLocal(gameObject(), distance3, kToRoadSeconds).setEase(engine::Ease::Linear).onComplete([this] {
-        runOperation("MoveDistance4");
-    });
+    engine()
+        .tweens()
+        .movePathLocal(gameObject(), distance3, kToRoadSeconds)
+        .setEase(engine::Ease::Linear)
+        .onComplete([this] { runOperation("MoveDistance4"); });
 }
 
 engine::Routine Car::MoveDistance4() {
@@ -66,9 +72,11 @@ engine::Routine Car::MoveDistance4() {
     // The 120 s count from the start of the drive away: it stands there for the last 110 s.
     co_await engine::WaitSeconds{kAwaySeconds};
     Turn(rotation4.z, 2.0);
-    engine().tweens().movePathLocal(gameObject(), distance5, kBackSeconds).setEase(engine::Ease::Linear).onComplete([this] {
-        runOperation("MoveDistance1");
-    });
+    engine()
+        .tweens()
+        .movePathLocal(gameObject(), distance5, kBackSeconds)
+        .setEase(engine::Ease::Linear)
+        .onComplete([this] { runOperation("MoveDistance1"); });
 }
 
 void Car::StartGoHome() {
@@ -87,16 +95,20 @@ void Car::MoveDistance1() {
     Show(0);
     SetTouchable(false);
     Turn(rotation1.z, 2.0);
-    engine().tweens().movePathLocal(gameObject(), distance1, kHomeSeconds).setEase(engine::Ease::Linear).onComplete([this] {
-        runOperation("MoveDistance2");
-    });
+    engine()
+        .tweens()
+        .movePathLocal(gameObject(), distance1, kHomeSeconds)
+        .setEase(engine::Ease::Linear)
+        .onComplete([this] { runOperation("MoveDistance2"); });
 }
 
 void Car::MoveDistance2() {
     Turn(rotation2.z, 2.0);
-    engine().tweens().movePathLocal(gameObject(), distance2, kStationSeconds).setEase(engine::Ease::Linear).onComplete([this] {
-        runOperation("WaitStation");
-    });
+    engine()
+        .tweens()
+        .movePathLocal(gameObject(), distance2, kStationSeconds)
+        .setEase(engine::Ease::Linear)
+        .onComplete([this] { runOperation("WaitStation"); });
 }
 
 std::optional<double> Car::SecondsHome() const {

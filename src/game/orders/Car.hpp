@@ -22,7 +22,7 @@ namespace game {
 // The delivery truck: it carries a sent order off the farm along five fixed legs and comes back to its
 // station with the payment, which a touch collects. Points are farm coordinates, angles degrees.
 class Car final : public Singleton<Car> {
-public:
+  public:
     engine::SpriteRenderer* spriteRender = nullptr;
     bool isMove = false;
     // [0] bringing the payment, [1] empty, [2] loaded with goods.
@@ -76,7 +76,7 @@ public:
     void onMouseDown() override { press_.Pressed(engine()); }
     void onMouseUpAsButton() override;
 
-private:
+  private:
     void Show(int index);
     void Turn(float degrees, double seconds);
     void SetTouchable(bool touchable);

@@ -15,7 +15,7 @@ class GameManager;
 // What each level gives: gold, rubies, goods, tools, upgrade items and the right to own more pens,
 // animals and machines, with the five lines the reward board shows.
 class LevelRewards {
-public:
+  public:
     struct Stores {
         GameManager* game;
         CropManager* crop;

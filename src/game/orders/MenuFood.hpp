@@ -11,7 +11,7 @@ namespace game {
 
 // The order board's object on the farm: a released touch opens the order board.
 class MenuFood final : public engine::Component {
-public:
+  public:
     // Opens the board unless the touch is over the interface, a popup holds the UI lock or the
     // reward board shows; then closes the action panel.
     static void OpenOrderBoard(engine::Engine& engine);

@@ -11,7 +11,7 @@ class CropManager;
 
 // The 35 goods the order board sells: their item names, stock labels and what a unit pays.
 class OrderGoods {
-public:
+  public:
     struct Good {
         std::string_view item;
         std::string_view label;

@@ -13,7 +13,7 @@ namespace game {
 // Confirms one more production queue slot for the machine the queue panel shows: buying closes it
 // with its ok action (the queue panel's BuyO) in place; quitting only hides it.
 class PopupBoardMuaOWait final : public MovingDialog {
-public:
+  public:
     PopupBoardMuaOWait() : MovingDialog(Style::Slide) {}
 
     engine::Ref<engine::Button> btnQuit;
@@ -26,7 +26,7 @@ public:
 
     void start() override;
 
-protected:
+  protected:
     void AfterExit() override { OnFinish(); }
 };
 

@@ -24,7 +24,7 @@ class LoadSpriteManager;
 // Sells for rubies, one ruby a unit, the seeds, feed, tools or ingredients an action lacks, and puts
 // them straight into the stores.
 class PopupBuyFoodTree final : public DialogHandler {
-public:
+  public:
     [[nodiscard]] static PopupBuyFoodTree* Instance() { return instance_.get(); }
     static constexpr std::string_view kNone = "Null";
     static constexpr std::string_view kSheet = "Plant";
@@ -64,7 +64,7 @@ public:
     void onEnable() override;
     void start() override;
 
-private:
+  private:
     [[nodiscard]] int32_t* CounterOf(std::string_view name) const;
     void ShowFood(engine::Image* image, engine::Text* text, const std::string& name, int32_t number);
 

@@ -78,7 +78,8 @@ void PopupOrDer::ShowButtonCheck() {
     if (send == nullptr) return;
     const bool empty = txtState && nameFood[0].empty();
     send->interactable = !empty;
-    if (auto* image = send->gameObject().getComponent<engine::Image>()) image->color = engine::Color::white().withAlpha(empty ? 0.5F : 1.0F);
+    if (auto* image = send->gameObject().getComponent<engine::Image>())
+        image->color = engine::Color::white().withAlpha(empty ? 0.5F : 1.0F);
 }
 
 void PopupOrDer::Check(std::string_view name, int32_t number) {
@@ -96,7 +97,8 @@ void PopupOrDer::Check(std::string_view name, int32_t number) {
         return;
     }
     bool fits = false;
-    for (const std::string& slot : nameFood) fits = fits || slot.empty() || slot == name;
+    for (const std::string& slot : nameFood)
+        fits = fits || slot.empty() || slot == name;
     if (!fits) {
         SetState(kItemsExceedNumber);
         return;
@@ -124,10 +126,14 @@ void PopupOrDer::Recive(std::string_view name) {
 
 engine::GameObject* PopupOrDer::Slot(int index) const {
     switch (index) {
-        case 0: return Item1.get();
-        case 1: return Item2.get();
-        case 2: return Item3.get();
-        default: return nullptr;
+        case 0:
+            return Item1.get();
+        case 1:
+            return Item2.get();
+        case 2:
+            return Item3.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -162,7 +168,8 @@ void PopupOrDer::DeleteMenu() {
     isDelete = true;
     for (size_t i = 0; i < 3 && crop != nullptr && breed != nullptr; ++i) {
         if (nameFood[i].empty()) continue;
-        if (int32_t* counter = OrderGoods::Counter(nameFood[i], *crop, *breed)) engine::sat::addTo(*counter, numberFood[i]);
+        if (int32_t* counter = OrderGoods::Counter(nameFood[i], *crop, *breed))
+            engine::sat::addTo(*counter, numberFood[i]);
         nameFood[i].clear();
         numberFood[i] = 0;
         ShowNumberOfFood();

@@ -24,7 +24,7 @@ class CropManager;
 // The order board: goods are picked one unit at a time into an order of at most three kinds and ten
 // units; cancelling puts them back, sending hands the order's gold and experience to the truck.
 class PopupOrDer final : public DialogHandler {
-public:
+  public:
     [[nodiscard]] static PopupOrDer* Instance() { return instance_.get(); }
     static constexpr std::string_view NAME_SHEET = "Plant";
     static constexpr int32_t kMaxUnits = 10;
@@ -74,7 +74,7 @@ public:
     void onEnable() override;
     void start() override;
 
-private:
+  private:
     void SetState(std::string_view text);
     [[nodiscard]] engine::GameObject* Slot(int index) const;
     void ShowSlot(int index, const std::string& sprite, const std::string& count);

@@ -21,7 +21,9 @@ void PopupReward::awake() {
     EventListener::AddEvent(btnQuit.get(), [this] { OnQuitClick(); });
 }
 
-void PopupReward::onEnable() { TakeManagers(); }
+void PopupReward::onEnable() {
+    TakeManagers();
+}
 
 void PopupReward::TakeManagers() {
     game = GameManager::Instance();
@@ -53,7 +55,8 @@ bool PopupReward::RewardGame(int32_t level) {
 void PopupReward::ShowReward(const std::string& name1, const std::string& name2, const std::string& name3,
                              const std::string& name4, const std::string& name5) {
     isShowReward = true;
-    const std::array<engine::Text*, 5> texts{txtItem1.get(), txtItem2.get(), txtItem3.get(), txtItem4.get(), txtItem5.get()};
+    const std::array<engine::Text*, 5> texts{txtItem1.get(), txtItem2.get(), txtItem3.get(), txtItem4.get(),
+                                             txtItem5.get()};
     const std::array<const std::string*, 5> values{&name1, &name2, &name3, &name4, &name5};
     for (size_t i = 0; i < texts.size(); ++i) {
         if (texts[i] != nullptr) texts[i]->text = *values[i];
@@ -65,9 +68,11 @@ void PopupReward::ShowReward(const std::string& name1, const std::string& name2,
 }
 
 std::array<std::string, 5> PopupReward::Lines() const {
-    const std::array<const engine::Text*, 5> texts{txtItem1.get(), txtItem2.get(), txtItem3.get(), txtItem4.get(), txtItem5.get()};
+    const std::array<const engine::Text*, 5> texts{txtItem1.get(), txtItem2.get(), txtItem3.get(),
+                                                   txtItem4.get(), txtItem5.get()};
     std::array<std::string, 5> lines;
-    for (size_t i = 0; i < texts.size(); ++i) lines[i] = texts[i] != nullptr ? texts[i]->text : "";
+    for (size_t i = 0; i < texts.size(); ++i)
+        lines[i] = texts[i] != nullptr ? texts[i]->text : "";
     return lines;
 }
 

@@ -23,7 +23,7 @@ class GameManager;
 // The level reward board: applies the reward of a new level and lists it in five lines. While it
 // shows, touches on the stores, the order board's object, the shop building and the view are ignored.
 class PopupReward final : public DialogHandler {
-public:
+  public:
     engine::Ref<engine::Text> txtItem1;
     engine::Ref<engine::Text> txtItem2;
     engine::Ref<engine::Text> txtItem3;
@@ -51,7 +51,7 @@ public:
     void onEnable() override;
     void awake() override;
 
-private:
+  private:
     void TakeManagers();
 };
 

@@ -6,7 +6,7 @@ namespace game {
 
 // The pick button of a tile of the order board: picks one unit of the tile's good.
 class Vend final : public engine::Component {
-public:
+  public:
     void OnClick();
 };
 

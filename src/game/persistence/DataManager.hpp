@@ -9,7 +9,7 @@ namespace game {
 // The per-device flags that survive restarts: the first play and one flag per holiday. Each save is
 // written through at once, so a greeting shown just before the game is killed is not shown again.
 class DataManager {
-public:
+  public:
     static int32_t IsFirstPlay() { return Get("FIRST_PLAY"); }
     static void SaveFirstPlay(int32_t first) { Set("FIRST_PLAY", first); }
     static int32_t GetEventNewYear() { return Get("1-1"); }

@@ -32,7 +32,8 @@ struct FarmPools {
     static void EachChild(const engine::Ref<engine::GameObject>& container, Each&& each) {
         engine::GameObject* c = container.get();
         if (c == nullptr) return;
-        for (size_t n = 0; n < c->childCount(); ++n) each(*c->child(n), n);
+        for (size_t n = 0; n < c->childCount(); ++n)
+            each(*c->child(n), n);
     }
 };
 

@@ -1,11 +1,11 @@
 #include "game/persistence/LoadGame.hpp"
 
 #include <algorithm>
-#include <variant>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 #include "engine/services/Log.hpp"
@@ -70,9 +70,15 @@ std::optional<std::string> parse(const std::filesystem::path& file, Parsed& out,
 
 }  // namespace
 
-void LoadGame::Set(const std::string& key, int32_t value) { into_.setInt(key, value); }
-void LoadGame::Set(const std::string& key, float value) { into_.setFloat(key, value); }
-void LoadGame::Set(const std::string& key, const std::string& value) { into_.setString(key, value); }
+void LoadGame::Set(const std::string& key, int32_t value) {
+    into_.setInt(key, value);
+}
+void LoadGame::Set(const std::string& key, float value) {
+    into_.setFloat(key, value);
+}
+void LoadGame::Set(const std::string& key, const std::string& value) {
+    into_.setString(key, value);
+}
 
 void LoadGame::Skip(const std::string& what) {
     ++skipped_;
@@ -87,7 +93,8 @@ bool LoadGame::LoadValue(pugi::xml_node record, std::string_view element, const 
     const XmlValue::Read read = XmlValue::Of(field, text);
     if (!read.problem.empty()) {
         const std::string_view name = element.empty() ? std::string_view(record.name()) : element;
-        Skip(std::string(name) + " \"" + std::string(XmlText::Trim(text).substr(0, 40)) + "\" " + read.problem);
+        Skip(std::string(name) + " \"" + std::string(XmlText::Trim(text).substr(0, 40)) + "\" " +
+             read.problem);
         return false;
     }
     if (!read.value) return false;

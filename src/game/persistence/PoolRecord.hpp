@@ -14,7 +14,7 @@ class StoreReader;
 // tree's timer). Save and Load write and read the parts every child has (shown or not, where it
 // stands) and hand the rest to the child's component that implements this.
 class PoolRecord {
-public:
+  public:
     PoolRecord() = default;
     PoolRecord(const PoolRecord&) = delete;
     PoolRecord& operator=(const PoolRecord&) = delete;

@@ -17,7 +17,9 @@ const T* value(const engine::KeyValueStore& store, std::string_view key) {
 
 }  // namespace
 
-bool StoreReader::Has(std::string_view key) const { return store_.hasKey(key); }
+bool StoreReader::Has(std::string_view key) const {
+    return store_.hasKey(key);
+}
 
 std::optional<int32_t> StoreReader::Int(std::string_view key) const {
     const auto* v = value<int32_t>(store_, key);
@@ -43,7 +45,8 @@ std::optional<bool> StoreReader::Flag(std::string_view key) const {
     const auto text = Text(key);
     if (!text) return std::nullopt;
     std::string lower = *text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (lower == "true") return true;
     if (lower == "false") return false;
     return std::nullopt;

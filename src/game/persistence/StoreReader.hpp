@@ -18,7 +18,7 @@ namespace game {
 // past the year 9999, a number stored as a text, a number outside the range its field can take),
 // gives nothing, so the record that needs it is skipped.
 class StoreReader {
-public:
+  public:
     explicit StoreReader(const engine::KeyValueStore& store) : store_(store) {}
 
     [[nodiscard]] bool Has(std::string_view key) const;
@@ -36,7 +36,7 @@ public:
     // A count (gold, rubies, a store's counter): a number that is never negative.
     bool ReadCount(std::string_view key, int32_t& target) const;
 
-private:
+  private:
     const engine::KeyValueStore& store_;
 };
 

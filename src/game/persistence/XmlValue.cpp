@@ -13,11 +13,14 @@ using Kind = XmlSchema::Kind;
 
 bool isFlag(std::string_view text) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return lower == "true" || lower == "false";
 }
 
-XmlValue::Read bad(const char* why) { return {std::nullopt, why}; }
+XmlValue::Read bad(const char* why) {
+    return {std::nullopt, why};
+}
 
 }  // namespace
 

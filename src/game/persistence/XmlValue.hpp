@@ -14,15 +14,16 @@ namespace game {
 // What an element's text says as the value of its field: the one rule by which the documents are
 // read, and by which the writer knows that what it writes will read back the same.
 class XmlValue {
-public:
+  public:
     struct Read {
         std::optional<engine::KeyValueStore::Value> value;  // nothing: absent, or not readable
-        std::string problem;                                  // why it is not readable
+        std::string problem;                                // why it is not readable
     };
     // An empty text is an absent value, except for a name, which may be empty.
     [[nodiscard]] static Read Of(const XmlSchema::Field& field, std::string_view text);
     // How the documents are parsed: blanks and line ends inside values are kept as written.
-    static constexpr unsigned kParse = (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
+    static constexpr unsigned kParse =
+        (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@ class UiBuilder;
 
 // The two small purchase popups: the missing items for rubies, and one more machine queue slot.
 class BuyPopupsBuilder {
-public:
+  public:
     static PopupBuyFoodTree& BuyFoodTree(UiBuilder& ui, engine::GameObject& canvas);
     static PopupBoardMuaOWait& BoardMuaOWait(UiBuilder& ui, engine::GameObject& canvas);
 };

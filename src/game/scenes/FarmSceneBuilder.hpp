@@ -9,7 +9,7 @@ namespace game {
 // The farm screen ("Tillhaven"): the camera with the screen's controller, the managers, the map and
 // its pools, and the interface.
 class FarmSceneBuilder {
-public:
+  public:
     static void Build(engine::Scene& scene);
 
     // The stores' rooms of a new farm.

@@ -37,8 +37,10 @@ constexpr engine::Vec2 kBottomLeft{0.0F, 0.0F};
 constexpr engine::Vec2 kBottomRight{1.0F, 0.0F};
 
 // A counter of the top bar: a pill with an icon on its left and the number in it.
-engine::Text& counter(UiBuilder& ui, engine::GameObject& canvas, const std::string& name, float x, const std::string& icon) {
-    engine::GameObject& pill = ui.image(canvas, name, UiBox::at(kTopLeft, {x, -12}, {150, 40}), "ui:Counter").gameObject();
+engine::Text& counter(UiBuilder& ui, engine::GameObject& canvas, const std::string& name, float x,
+                      const std::string& icon) {
+    engine::GameObject& pill =
+        ui.image(canvas, name, UiBox::at(kTopLeft, {x, -12}, {150, 40}), "ui:Counter").gameObject();
     ui.image(pill, "Icon", UiBox::at({0.0F, 0.5F}, {-14, 0}, {50, 50}), icon);
     engine::Text& t = ui.text(pill, "Value", UiBox::at({0.0F, 0.5F}, {40, 0}, {102, 36}), "0", 22,
                               engine::TextAlign::Centre, engine::Color::white(), true);
@@ -54,8 +56,8 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     BuildTopBar(ui, canvas, controller);
     BuildButtons(ui, canvas, controller);
 
-    engine::Text& notice = ui.text(canvas, "txtNotifiSystem", UiBox::at({0.5F, 1.0F}, {0, -74}, {640, 40}), "", 26,
-                                   engine::TextAlign::Centre, engine::Color::white(), true);
+    engine::Text& notice = ui.text(canvas, "txtNotifiSystem", UiBox::at({0.5F, 1.0F}, {0, -74}, {640, 40}),
+                                   "", 26, engine::TextAlign::Centre, engine::Color::white(), true);
     notice.outline = true;
     notice.gameObject().setActive(false);
     controller.txtNotifiSystem = notice;
@@ -66,7 +68,8 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     controller.popupBoardFoodItemStorage = &StoresUiBuilder::BarnBoard(ui, popups);
     controller.popupBoardFoodPlantStorage = &StoresUiBuilder::SiloBoard(ui, popups);
     controller.popupReward = OrdersUiBuilder::RewardBoard(ui, popups);
-    controller.popupExitGame = SystemPopupsBuilder::ExitGame(ui, popups, "Do you want to leave the farm for now?");
+    controller.popupExitGame =
+        SystemPopupsBuilder::ExitGame(ui, popups, "Do you want to leave the farm for now?");
     controller.popupNotifiSystem = SystemPopupsBuilder::NotifiSystem(ui, popups);
     EventsUiBuilder::Popups(ui, popups, controller);
     controller.popupBuyGold = SystemPopupsBuilder::BuyGold(ui, popups);
@@ -81,12 +84,14 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
 }
 
 void FarmUiBuilder::BuildTopBar(UiBuilder& ui, engine::GameObject& canvas, GameScene& controller) {
-    engine::GameObject& level = ui.image(canvas, "Level", UiBox::at(kTopLeft, {10, -6}, {60, 60}), "icon:Level").gameObject();
-    engine::Text& star = ui.text(level, "txtStar", UiBox::centre({0, -2}, {60, 40}), "0", 24, engine::TextAlign::Centre,
-                                 engine::Color::white(), true);
+    engine::GameObject& level =
+        ui.image(canvas, "Level", UiBox::at(kTopLeft, {10, -6}, {60, 60}), "icon:Level").gameObject();
+    engine::Text& star = ui.text(level, "txtStar", UiBox::centre({0, -2}, {60, 40}), "0", 24,
+                                 engine::TextAlign::Centre, engine::Color::white(), true);
     star.outline = true;
     controller.txtStar = star;
-    engine::GameObject& score = ui.image(canvas, "Score", UiBox::at(kTopLeft, {74, -20}, {140, 30}), "ui:Counter").gameObject();
+    engine::GameObject& score =
+        ui.image(canvas, "Score", UiBox::at(kTopLeft, {74, -20}, {140, 30}), "ui:Counter").gameObject();
     controller.scoreBar = ui.bar(score, "ScoreBar", UiBox::centre({0, 0}, {128, 20}));
     engine::Text& scoreText = ui.text(score, "txtScore", UiBox::centre({0, 0}, {136, 28}), "0/0", 18,
                                       engine::TextAlign::Centre, engine::Color::white(), true);
@@ -99,16 +104,22 @@ void FarmUiBuilder::BuildTopBar(UiBuilder& ui, engine::GameObject& canvas, GameS
 }
 
 void FarmUiBuilder::BuildButtons(UiBuilder& ui, engine::GameObject& canvas, GameScene& controller) {
-    controller.btnPause = ui.button(canvas, "btnPause", UiBox::at(kTopRight, {-10, -8}, {54, 54}), controller.sprPlay);
-    controller.btnMusic = ui.button(canvas, "btnMusic", UiBox::at(kTopRight, {-72, -8}, {54, 54}), controller.sprMusicOn);
-    controller.btnSound = ui.button(canvas, "btnSound", UiBox::at(kTopRight, {-134, -8}, {54, 54}), controller.sprSoundOn);
-    controller.btnShop = ui.button(canvas, "btnShop", UiBox::at(kBottomRight, {-12, 12}, {88, 88}), "ui:ShopButton");
+    controller.btnPause =
+        ui.button(canvas, "btnPause", UiBox::at(kTopRight, {-10, -8}, {54, 54}), controller.sprPlay);
+    controller.btnMusic =
+        ui.button(canvas, "btnMusic", UiBox::at(kTopRight, {-72, -8}, {54, 54}), controller.sprMusicOn);
+    controller.btnSound =
+        ui.button(canvas, "btnSound", UiBox::at(kTopRight, {-134, -8}, {54, 54}), controller.sprSoundOn);
+    controller.btnShop =
+        ui.button(canvas, "btnShop", UiBox::at(kBottomRight, {-12, 12}, {88, 88}), "ui:ShopButton");
     engine::Button& light = ui.button(canvas, "btnControlElectronic",
                                       UiBox::at(kBottomRight, {-24, 110}, {64, 64}), "ui:LightButton");
     controller.btnControlElectronic = light;
-    engine::Image& coinGlow = ui.image(canvas, "starFreeCoin", UiBox::at(kBottomLeft, {4, 4}, {84, 84}), "ui:Glow");
+    engine::Image& coinGlow =
+        ui.image(canvas, "starFreeCoin", UiBox::at(kBottomLeft, {4, 4}, {84, 84}), "ui:Glow");
     controller.starFreeCoin = &coinGlow.gameObject();
-    engine::Button& gift = ui.button(canvas, "btnEvent", UiBox::at(kBottomLeft, {12, 12}, {68, 68}), "ui:GiftButton");
+    engine::Button& gift =
+        ui.button(canvas, "btnEvent", UiBox::at(kBottomLeft, {12, 12}, {68, 68}), "ui:GiftButton");
     controller.btnEvent = gift;
 }
 
@@ -116,8 +127,8 @@ void FarmUiBuilder::BuildLoading(UiBuilder& ui, engine::GameObject& canvas, Game
     engine::GameObject& panel = ui.stretched(canvas, "panelLoading");
     panel.addComponent<engine::Image>().color = UiBuilder::kShade;
     controller.progress = ui.bar(panel, "progress", UiBox::centre({0, -150}, {420, 30}));
-    ui.text(panel, "Loading", UiBox::centre({0, -190}, {420, 30}), "Loading...", 20, engine::TextAlign::Centre,
-            UiBuilder::kCream, true)
+    ui.text(panel, "Loading", UiBox::centre({0, -190}, {420, 30}), "Loading...", 20,
+            engine::TextAlign::Centre, UiBuilder::kCream, true)
         .outline = true;
     panel.setActive(false);
     controller.panelLoading = panel;

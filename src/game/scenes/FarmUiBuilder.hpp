@@ -13,7 +13,7 @@ class UiBuilder;
 // The farm screen's interface: the top bar and its buttons, the short notice, the loading panel and
 // the system popups, wired into the farm screen's controller.
 class FarmUiBuilder {
-public:
+  public:
     struct Built {
         engine::GameObject* canvas;       // the top bar and the notice
         engine::GameObject* popupCanvas;  // the popups, above everything else
@@ -21,7 +21,7 @@ public:
 
     static Built Build(engine::Scene& scene, GameScene& controller);
 
-private:
+  private:
     static void BuildTopBar(UiBuilder& ui, engine::GameObject& canvas, GameScene& controller);
     static void BuildButtons(UiBuilder& ui, engine::GameObject& canvas, GameScene& controller);
     static void BuildLoading(UiBuilder& ui, engine::GameObject& canvas, GameScene& controller);

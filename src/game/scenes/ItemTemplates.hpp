@@ -10,7 +10,7 @@ namespace game {
 // harvest icon ("Item/Havert"), the finished-product token ("Item/Food"), the star flash ("Star") and
 // the obstacles' clearing effects ("Havoc/...", HavocTemplates).
 class ItemTemplates {
-public:
+  public:
     static void Register(engine::Engine& engine);
 
     // The dragged item's trigger area: small, so a sweep touches the plots it really crosses.

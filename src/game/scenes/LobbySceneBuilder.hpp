@@ -8,7 +8,7 @@ namespace game {
 
 // The lobby ("Menu"): the play button, the loading panel, and the quit confirmation.
 class LobbySceneBuilder {
-public:
+  public:
     static void Build(engine::Scene& scene);
 };
 

@@ -12,11 +12,11 @@ class UiBuilder;
 
 // The order board and the level reward board.
 class OrdersUiBuilder {
-public:
+  public:
     static PopupOrDer& OrderBoard(UiBuilder& ui, engine::GameObject& canvas);
     static PopupReward& RewardBoard(UiBuilder& ui, engine::GameObject& canvas);
 
-private:
+  private:
     static void BuildTiles(UiBuilder& ui, engine::GameObject& board, PopupOrDer& popup);
     static void BuildOrder(UiBuilder& ui, engine::GameObject& board, PopupOrDer& popup);
 };

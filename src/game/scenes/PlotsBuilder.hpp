@@ -10,7 +10,7 @@ class WorldBuilder;
 
 // Makes the plots of the plot pool into plots: each gets its Dat and one hidden child per crop.
 class PlotsBuilder {
-public:
+  public:
     static void Build(WorldBuilder& world, engine::GameObject& plots);
 };
 

@@ -8,7 +8,7 @@ namespace game {
 
 // The splash screen ("Splash"): the game's name over a meadow and a loading bar.
 class SplashSceneBuilder {
-public:
+  public:
     static void Build(engine::Scene& scene);
 };
 

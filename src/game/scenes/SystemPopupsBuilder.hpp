@@ -14,7 +14,7 @@ class UiBuilder;
 
 // The general-purpose popups: the exit confirmation, the system notice, and the gold and ruby popups.
 class SystemPopupsBuilder {
-public:
+  public:
     static PopupExitGame& ExitGame(UiBuilder& ui, engine::GameObject& canvas, const char* question);
     static PopupNotifiSystem& NotifiSystem(UiBuilder& ui, engine::GameObject& canvas);
     static PopupBuyGold& BuyGold(UiBuilder& ui, engine::GameObject& canvas);

@@ -16,8 +16,8 @@ engine::GameObject& UiBuilder::canvas(const std::string& name, int sortingOrder)
     return root;
 }
 
-engine::GameObject& UiBuilder::worldCanvas(const std::string& name, engine::GameObject& parent, engine::Vec2 size,
-                                           float scale, int sortingOrder) {
+engine::GameObject& UiBuilder::worldCanvas(const std::string& name, engine::GameObject& parent,
+                                           engine::Vec2 size, float scale, int sortingOrder) {
     engine::GameObject& root = scene_.createObject(name, &parent);
     root.addComponent<engine::RectTransform>().sizeDelta = size;
     auto& c = root.addComponent<engine::Canvas>();
@@ -64,8 +64,8 @@ engine::Image& UiBuilder::plain(engine::GameObject& parent, const std::string& n
 }
 
 engine::Text& UiBuilder::text(engine::GameObject& parent, const std::string& name, const UiBox& box,
-                              std::string content, float fontSize, engine::TextAlign align, engine::Color color,
-                              bool bold) {
+                              std::string content, float fontSize, engine::TextAlign align,
+                              engine::Color color, bool bold) {
     auto& t = node(parent, name, box).addComponent<engine::Text>();
     t.text = std::move(content);
     t.fontSize = fontSize;
@@ -105,7 +105,8 @@ engine::GameObject& UiBuilder::bar(engine::GameObject& parent, const std::string
     return fill;
 }
 
-engine::GameObject& UiBuilder::popupContainer(engine::GameObject& canvas, const std::string& name, bool catchesPointer) {
+engine::GameObject& UiBuilder::popupContainer(engine::GameObject& canvas, const std::string& name,
+                                              bool catchesPointer) {
     engine::GameObject& container = stretched(canvas, name);
     auto& shade = container.addComponent<engine::Image>();
     shade.color = kShade;
@@ -114,8 +115,8 @@ engine::GameObject& UiBuilder::popupContainer(engine::GameObject& canvas, const 
     return container;
 }
 
-engine::GameObject& UiBuilder::popupBoard(engine::GameObject& container, const std::string& name, engine::Vec2 size,
-                                          engine::Vec2 rest) {
+engine::GameObject& UiBuilder::popupBoard(engine::GameObject& container, const std::string& name,
+                                          engine::Vec2 size, engine::Vec2 rest) {
     engine::GameObject& board = node(container, name, UiBox::centre(rest, size));
     auto& img = board.addComponent<engine::Image>();
     img.sprite = "ui:Panel";

@@ -19,7 +19,7 @@ namespace game {
 // Builds user-interface elements in one consistent look: panels, buttons, texts, bars and the
 // containers that popups sit in.
 class UiBuilder {
-public:
+  public:
     explicit UiBuilder(engine::Scene& scene) : scene_(scene) {}
 
     // Colours of the game's interface.
@@ -29,16 +29,17 @@ public:
 
     engine::GameObject& canvas(const std::string& name, int sortingOrder);
     // A canvas among the farm's objects: `size` canvas units, `scale` world units per canvas unit.
-    engine::GameObject& worldCanvas(const std::string& name, engine::GameObject& parent, engine::Vec2 size, float scale,
-                                    int sortingOrder);
+    engine::GameObject& worldCanvas(const std::string& name, engine::GameObject& parent, engine::Vec2 size,
+                                    float scale, int sortingOrder);
     engine::GameObject& node(engine::GameObject& parent, const std::string& name, const UiBox& box);
     engine::GameObject& stretched(engine::GameObject& parent, const std::string& name);
-    engine::Image& image(engine::GameObject& parent, const std::string& name, const UiBox& box, const std::string& sprite,
-                         engine::Color color = engine::Color::white());
-    engine::Image& plain(engine::GameObject& parent, const std::string& name, const UiBox& box, engine::Color color,
-                         float cornerRadius = 0.0F);
-    engine::Text& text(engine::GameObject& parent, const std::string& name, const UiBox& box, std::string content,
-                       float fontSize, engine::TextAlign align = engine::TextAlign::Centre, engine::Color color = kInk,
+    engine::Image& image(engine::GameObject& parent, const std::string& name, const UiBox& box,
+                         const std::string& sprite, engine::Color color = engine::Color::white());
+    engine::Image& plain(engine::GameObject& parent, const std::string& name, const UiBox& box,
+                         engine::Color color, float cornerRadius = 0.0F);
+    engine::Text& text(engine::GameObject& parent, const std::string& name, const UiBox& box,
+                       std::string content, float fontSize,
+                       engine::TextAlign align = engine::TextAlign::Centre, engine::Color color = kInk,
                        bool bold = false);
     // A button with a picture; a label, when given, is its first child.
     engine::Button& button(engine::GameObject& parent, const std::string& name, const UiBox& box,
@@ -47,7 +48,8 @@ public:
     engine::GameObject& bar(engine::GameObject& parent, const std::string& name, const UiBox& box);
     // A popup's container: a shade over the whole screen, hidden. It catches the pointer unless the
     // popup must leave the top bar within reach (the leave confirmation answers the pause button too).
-    engine::GameObject& popupContainer(engine::GameObject& canvas, const std::string& name, bool catchesPointer = true);
+    engine::GameObject& popupContainer(engine::GameObject& canvas, const std::string& name,
+                                       bool catchesPointer = true);
     // A popup's board inside its container, resting at `rest` (slide popups wait below at y 2000).
     engine::GameObject& popupBoard(engine::GameObject& container, const std::string& name, engine::Vec2 size,
                                    engine::Vec2 rest);
@@ -69,7 +71,7 @@ public:
     engine::Text& title(engine::GameObject& board, const std::string& text);
     engine::Button& closeButton(engine::GameObject& board, const std::string& name = "btnQuit");
 
-private:
+  private:
     engine::Scene& scene_;
 };
 

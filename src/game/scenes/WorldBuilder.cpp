@@ -7,14 +7,15 @@
 
 namespace game {
 
-engine::GameObject& WorldBuilder::object(engine::GameObject* parent, const std::string& name, engine::Vec2 position) {
+engine::GameObject& WorldBuilder::object(engine::GameObject* parent, const std::string& name,
+                                         engine::Vec2 position) {
     engine::GameObject& o = scene_.createObject(name, parent);
     o.transform().setLocalPosition(engine::Vec3(position));
     return o;
 }
 
-engine::SpriteRenderer& WorldBuilder::sprite(engine::GameObject& object, const std::string& sprite, engine::Vec2 size,
-                                             int lift) {
+engine::SpriteRenderer& WorldBuilder::sprite(engine::GameObject& object, const std::string& sprite,
+                                             engine::Vec2 size, int lift) {
     auto& r = object.addComponent<engine::SpriteRenderer>();
     r.sprite = sprite;
     r.size = size;
@@ -30,8 +31,9 @@ engine::ContactArea& WorldBuilder::area(engine::GameObject& object, engine::Vec2
     return a;
 }
 
-engine::GameObject& WorldBuilder::thing(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
-                                        const std::string& spriteName, engine::Vec2 size) {
+engine::GameObject& WorldBuilder::thing(engine::GameObject* parent, const std::string& name,
+                                        engine::Vec2 position, const std::string& spriteName,
+                                        engine::Vec2 size) {
     engine::GameObject& o = object(parent, name, position);
     sprite(o, spriteName, size);
     area(o, size * 0.9F);

@@ -11,14 +11,14 @@ namespace game::Core::Model {
 
 // Plays the click sound of the scene's buttons.
 class AudioManager final : public engine::Component {
-public:
+  public:
     [[nodiscard]] static AudioManager* Instance() { return instance_.get(); }
     engine::Ref<engine::AudioSource> audioClick;
 
     void ClickPlay(bool isPlay);
     void awake() override { instance_ = this; }
 
-private:
+  private:
     static inline engine::Ref<AudioManager> instance_;
 };
 

@@ -8,7 +8,7 @@ namespace game::Core::Model {
 
 // Plays a single effect source unless sound is switched off.
 class SoundManager {
-public:
+  public:
     static inline bool isSound = true;
     static void PlaySound(engine::AudioSource* audio);
 };

@@ -13,7 +13,7 @@ class GameManager;
 
 // The gold popup: each button adds its amount of gold at once, then the popup slides out.
 class PopupBuyGold final : public MovingDialog {
-public:
+  public:
     PopupBuyGold() : MovingDialog(Style::ShortSlide) {}
 
     engine::Ref<engine::Button> btnBuy1;
@@ -31,10 +31,10 @@ public:
 
     void start() override;
 
-protected:
+  protected:
     void AfterExit() override { Finish(); }
 
-private:
+  private:
     void Buy(int32_t amount);
 };
 

@@ -11,7 +11,7 @@ namespace game {
 
 // The ruby popup: buy runs the opener's action (5 more rubies) once it has slid out; quit grants nothing.
 class PopupBuyRuby final : public MovingDialog {
-public:
+  public:
     PopupBuyRuby() : MovingDialog(Style::Slide) {}
 
     engine::Ref<engine::Button> btnBuy;
@@ -23,7 +23,7 @@ public:
 
     void start() override;
 
-protected:
+  protected:
     void AfterExit() override { Finish(); }
 };
 

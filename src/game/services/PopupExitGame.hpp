@@ -12,7 +12,7 @@ namespace game {
 // The exit confirmation: yes runs the accepting action, then the second action; no and close run
 // only the second action. It slides in and out.
 class PopupExitGame final : public MovingDialog {
-public:
+  public:
     PopupExitGame() : MovingDialog(Style::Slide) {}
 
     engine::Ref<engine::Button> btnYes;
@@ -26,7 +26,7 @@ public:
 
     void start() override;
 
-protected:
+  protected:
     void AfterExit() override { Finish(); }
 };
 

@@ -15,7 +15,7 @@ namespace game {
 // The system notice: a message with yes and no. Yes runs the accepting action once, after the popup
 // has shrunk away; the action is then forgotten.
 class PopupNotifiSystem final : public MovingDialog {
-public:
+  public:
     PopupNotifiSystem() : MovingDialog(Style::Pop) {}
 
     engine::Ref<engine::Button> btnYes;
@@ -29,7 +29,7 @@ public:
 
     void start() override;
 
-protected:
+  protected:
     void AfterExit() override { Finish(); }
 };
 

@@ -14,7 +14,7 @@ namespace game {
 // The two sound switches (animal sounds off, music off), kept in the store as "Sound" and "Music",
 // and the animals' sounds, played on the audio manager's one item track.
 class SoundManager final : public engine::Component {
-public:
+  public:
     [[nodiscard]] static SoundManager* Instance() { return instance_.get(); }
     static inline bool isAnimal = false;
     static inline bool isBackground = false;
@@ -36,7 +36,7 @@ public:
 
     void awake() override;
 
-private:
+  private:
     void play(std::string_view id);
     static inline engine::Ref<SoundManager> instance_;
 };

@@ -60,7 +60,8 @@ void AutoFade::startFade(float fadeOutTime, float fadeInTime, engine::Color colo
 }
 
 void AutoFade::loadLevel() {
-    const std::array<std::string_view, 3> levels{GameConfig::SplashScene, GameConfig::LobbyScene, GameConfig::GameScene};
+    const std::array<std::string_view, 3> levels{GameConfig::SplashScene, GameConfig::LobbyScene,
+                                                 GameConfig::GameScene};
     const std::string name = !levelName.empty() ? levelName
                              : (levelIndex >= 0 && static_cast<size_t>(levelIndex) < levels.size())
                                  ? std::string(levels[static_cast<size_t>(levelIndex)])

@@ -17,7 +17,7 @@ namespace game {
 
 // A fade of the whole screen to a colour and back, with a scene change at its darkest.
 class AutoFade final : public engine::Component {
-public:
+  public:
     // The instance, made when there is none.
     [[nodiscard]] static AutoFade* Instance();
     [[nodiscard]] static bool Fading() { return Instance() != nullptr && Instance()->m_Fading; }
@@ -35,7 +35,7 @@ public:
 
     void awake() override;
 
-private:
+  private:
     void startFade(float fadeOutTime, float fadeInTime, engine::Color color);
     engine::Routine fade(float fadeOutTime, float fadeInTime, engine::Color color);
     void loadLevel();

@@ -15,7 +15,7 @@ namespace game::Core::Model {
 // object that survives scene changes. T names itself with a static kFullTypeName.
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     static T* Instance() {
         const std::scoped_lock lock(_lock);
         if (T* alive = _instance.get()) return alive;
@@ -38,7 +38,7 @@ public:
 
     static inline bool applicationIsQuitting = false;
 
-private:
+  private:
     static inline engine::Ref<T> _instance;
     static inline std::mutex _lock;
 };

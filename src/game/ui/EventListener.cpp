@@ -11,11 +11,13 @@ void EventListener::AddButtonEvent(engine::Button* button, engine::Action action
     if (button != nullptr) button->addListener(std::move(action));
 }
 
-void EventListener::AddInputSunmitEvent(engine::InputField* field, std::function<void(const std::string&)> action) {
+void EventListener::AddInputSunmitEvent(engine::InputField* field,
+                                        std::function<void(const std::string&)> action) {
     if (field != nullptr) field->addSubmitListener(std::move(action));
 }
 
-void EventListener::AddInputChangeEvent(engine::InputField* field, std::function<void(const std::string&)> action) {
+void EventListener::AddInputChangeEvent(engine::InputField* field,
+                                        std::function<void(const std::string&)> action) {
     if (field != nullptr) field->addChangeListener(std::move(action));
 }
 

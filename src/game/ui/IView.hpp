@@ -11,7 +11,7 @@ using ParamMap = std::map<std::string, std::any>;
 
 // A view that a controller drives by named update commands.
 class IView {
-public:
+  public:
     IView() = default;
     IView(const IView&) = delete;
     IView& operator=(const IView&) = delete;
@@ -21,7 +21,7 @@ public:
 
 // A controller that starts with the view it drives.
 class IController {
-public:
+  public:
     IController() = default;
     IController(const IController&) = delete;
     IController& operator=(const IController&) = delete;

@@ -8,7 +8,7 @@ namespace game {
 
 // A loading bar is an object whose horizontal scale is the share done (0..1).
 class LoadBar {
-public:
+  public:
     static void Show(engine::GameObject* bar, float share);
 };
 

@@ -14,14 +14,17 @@ void LoadSpriteManager::awake() {
     if (gameObject().parent() == nullptr) engine().keepAcrossScenes(gameObject());
 }
 
-void LoadSpriteManager::start() { LoadSprite("Plant"); }
+void LoadSpriteManager::start() {
+    LoadSprite("Plant");
+}
 
 void LoadSpriteManager::LoadSprite(std::string_view nameSpriteSheet) {
     if (dictionarySprite.find(nameSpriteSheet) != dictionarySprite.end()) return;
     dictionarySprite.emplace(std::string(nameSpriteSheet), engine().sprites().sprites(nameSpriteSheet));
 }
 
-std::string LoadSpriteManager::getSpriteLoaded(std::string_view spriteName, std::string_view nameSpriteSheet) {
+std::string LoadSpriteManager::getSpriteLoaded(std::string_view spriteName,
+                                               std::string_view nameSpriteSheet) {
     LoadSprite(nameSpriteSheet);
     const auto& entries = dictionarySprite.find(nameSpriteSheet)->second;
     const engine::SpriteSheets::Entry* found = nullptr;
@@ -32,7 +35,8 @@ std::string LoadSpriteManager::getSpriteLoaded(std::string_view spriteName, std:
         ++matches;
     }
     if (matches == 1) return found->sprite;
-    engine().log().error("sprite " + std::string(spriteName) + " of the sheet " + std::string(nameSpriteSheet) +
+    engine().log().error("sprite " + std::string(spriteName) + " of the sheet " +
+                         std::string(nameSpriteSheet) +
                          (matches == 0 ? " does not exist" : " is there more than once"));
     return {};
 }

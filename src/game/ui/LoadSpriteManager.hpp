@@ -13,7 +13,7 @@ namespace game {
 
 // A cache of sprite sheets, kept across scenes.
 class LoadSpriteManager final : public engine::Component {
-public:
+  public:
     [[nodiscard]] static LoadSpriteManager* Instance() { return instance_.get(); }
 
     std::map<std::string, std::vector<engine::SpriteSheets::Entry>, std::less<>> dictionarySprite;
@@ -26,7 +26,7 @@ public:
     void awake() override;
     void start() override;
 
-private:
+  private:
     static inline engine::Ref<LoadSpriteManager> instance_;
 };
 

@@ -13,10 +13,20 @@ void write(engine::LogLevel level, std::string_view text) {
 
 }  // namespace
 
-void Logger::Print(std::string_view text) { write(engine::LogLevel::Info, text); }
-void Logger::DebugLog(std::string_view text) { write(engine::LogLevel::Info, text); }
-void Logger::DebugWarning(std::string_view text) { write(engine::LogLevel::Warning, text); }
-void Logger::DebugError(std::string_view text) { write(engine::LogLevel::Error, text); }
-void Logger::DebugException(const std::exception& e) { write(engine::LogLevel::Exception, e.what()); }
+void Logger::Print(std::string_view text) {
+    write(engine::LogLevel::Info, text);
+}
+void Logger::DebugLog(std::string_view text) {
+    write(engine::LogLevel::Info, text);
+}
+void Logger::DebugWarning(std::string_view text) {
+    write(engine::LogLevel::Warning, text);
+}
+void Logger::DebugError(std::string_view text) {
+    write(engine::LogLevel::Error, text);
+}
+void Logger::DebugException(const std::exception& e) {
+    write(engine::LogLevel::Exception, e.what());
+}
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 
 // A logger that writes to the platform log only while debugging is switched on.
 class Logger {
-public:
+  public:
     static void IsDebug(bool debug) { isDebug = debug; }
     static void Print(std::string_view text);
     static void DebugLog(std::string_view text);

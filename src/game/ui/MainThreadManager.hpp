@@ -11,7 +11,7 @@ namespace game {
 // Runs, on the main thread and in order, the work other threads hand over (the host's callbacks). The
 // work goes to the engine's own main-thread queue, which the frame loop runs once a frame.
 class MainThreadManager final : public Core::Model::Singleton<MainThreadManager> {
-public:
+  public:
     static constexpr std::string_view kFullTypeName = "game::MainThreadManager";
 
     // Safe to call from any thread at any time; with no game running the work has nowhere to run and

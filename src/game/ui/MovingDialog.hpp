@@ -8,7 +8,7 @@ namespace game {
 // the farm at once; its Close plays the exit move, unlocks at once, and runs the popup's own end when
 // the move is over.
 class MovingDialog : public DialogHandler {
-public:
+  public:
     explicit MovingDialog(Style style) : style_(style) {}
 
     void Open() override {
@@ -20,11 +20,11 @@ public:
         DialogHandler::Close();
     }
 
-protected:
+  protected:
     // The popup's Finish, run when its exit move ends.
     virtual void AfterExit() = 0;
 
-private:
+  private:
     Style style_;
 };
 

@@ -10,7 +10,7 @@ namespace game {
 // A registered object that has been destroyed counts as no instance; nothing clears or creates one.
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     [[nodiscard]] static T* Instance() { return instance_.get(); }
 
     // Registration happens here, before the manager's own creation step.
@@ -19,14 +19,14 @@ public:
         Awake();
     }
 
-protected:
+  protected:
     virtual void Register() {
         if (instance_.get() == nullptr) instance_ = static_cast<T*>(this);
     }
     // The manager's own creation step.
     virtual void Awake() {}
 
-private:
+  private:
     static inline engine::Ref<T> instance_;
 };
 

@@ -14,7 +14,7 @@ namespace game {
 
 // A controller with named event handlers: OnHandlerEvent(function, param) runs the one named `function`.
 class UIController : public IController {
-public:
+  public:
     struct HandlerEvent {
         std::string name;
         std::function<void(const ParamMap&)> call;
@@ -31,7 +31,7 @@ public:
     void UnRegisterHandlerEvent(const HandlerEvent& handler) { listHandlerEvent.erase(handler.name); }
     void OnHandlerEvent(const std::string& function, const ParamMap& param);
 
-private:
+  private:
     engine::Log& log_;
 };
 

@@ -19,8 +19,10 @@ namespace game {
 namespace {
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())) != 0) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())) != 0) s.remove_suffix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())) != 0)
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())) != 0)
+        s.remove_suffix(1);
     return s;
 }
 
@@ -40,13 +42,16 @@ bool parseReal(std::string_view text, T& out) {
     return !text.empty() && r.ec == std::errc{} && r.ptr == text.data() + text.size() && std::isfinite(out);
 }
 
-engine::Engine& current() { return *engine::Engine::current(); }
+engine::Engine& current() {
+    return *engine::Engine::current();
+}
 
 }  // namespace
 
 std::vector<std::string> Utils::LoadListSprite(std::string_view path) {
     std::vector<std::string> sprites;
-    for (const auto& entry : current().sprites().sprites(path)) sprites.push_back(entry.sprite);
+    for (const auto& entry : current().sprites().sprites(path))
+        sprites.push_back(entry.sprite);
     return sprites;
 }
 
@@ -62,7 +67,9 @@ void Utils::SetText(engine::GameObject* object, std::string text) {
     if (auto* t = first->getComponent<engine::Text>()) t->text = std::move(text);
 }
 
-int32_t Utils::Random(int32_t min, int32_t max) { return current().random().range(min, max); }
+int32_t Utils::Random(int32_t min, int32_t max) {
+    return current().random().range(min, max);
+}
 
 float Utils::Random(float min, float max) {
     return current().random().range(min, max);
@@ -101,7 +108,8 @@ double Utils::GetDouble(std::string_view text) {
 bool Utils::IsBool(std::string_view text) {
     text = trim(text);
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return lower == "true";
 }
 
@@ -121,9 +129,13 @@ engine::GameObject* Utils::CreateObjectFromTemplate(std::string_view templatePat
     return copy;
 }
 
-float Utils::ResizeWidth(float width) { return static_cast<float>(current().screen().width()) / 800.0F * width; }
+float Utils::ResizeWidth(float width) {
+    return static_cast<float>(current().screen().width()) / 800.0F * width;
+}
 
-float Utils::ResizeHeight(float height) { return static_cast<float>(current().screen().height()) / 480.0F * height; }
+float Utils::ResizeHeight(float height) {
+    return static_cast<float>(current().screen().height()) / 480.0F * height;
+}
 
 bool Utils::IsValidEmail(const std::string& text) {
     static const std::regex pattern(

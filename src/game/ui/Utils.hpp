@@ -14,7 +14,7 @@ namespace game {
 
 // Small shared services of the game's components.
 class Utils {
-public:
+  public:
     // Every sprite stored under the resource path, and the sprite stored under it ("" when none).
     [[nodiscard]] static std::vector<std::string> LoadListSprite(std::string_view path);
     [[nodiscard]] static std::string LoadSprite(std::string_view path);

@@ -11,7 +11,9 @@ void ViewScript::RegisterUpdater(UpdateHandler handler) {
     listUpdateHandler.emplace(std::move(name), std::move(handler));
 }
 
-void ViewScript::UnRegisterUpdater(const UpdateHandler& handler) { listUpdateHandler.erase(handler.name); }
+void ViewScript::UnRegisterUpdater(const UpdateHandler& handler) {
+    listUpdateHandler.erase(handler.name);
+}
 
 void ViewScript::OnUpdateUI(const std::string& command, const ParamMap& param) {
     const auto it = listUpdateHandler.find(command);

@@ -11,7 +11,7 @@ namespace game {
 
 // A view with named update handlers: OnUpdateUI(command, param) runs the one named `command`.
 class ViewScript : public engine::Component, public IView {
-public:
+  public:
     struct UpdateHandler {
         std::string name;
         std::function<void(const ParamMap&)> call;

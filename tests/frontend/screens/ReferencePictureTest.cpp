@@ -104,7 +104,8 @@ TEST(ReferencePictures, ScreensLookAsTheirReferences) {
         ASSERT_NE(drawn, nullptr);
         compareWithReference(screen.name, drawn.get());
         // Every sprite the screen names has art of its own, none a placeholder.
-        for (const std::string& line : h.log().recent()) EXPECT_EQ(line.find("no art for the sprite"), std::string::npos) << line;
+        for (const std::string& line : h.log().recent())
+            EXPECT_EQ(line.find("no art for the sprite"), std::string::npos) << line;
     }
 }
 

@@ -9,10 +9,10 @@ using game::GameManager;
 using testing_support::GameHarness;
 
 TEST(Progress, ThresholdsAppliedStepByStepGiveTheTable) {
-    const std::map<int, int> expected{{1, 10},     {2, 30},     {5, 90},     {6, 130},    {10, 290},   {11, 350},
-                                      {15, 590},   {16, 700},   {20, 1140},  {21, 1340},  {25, 2140},  {26, 2440},
-                                      {30, 3640},  {31, 4140},  {35, 6140},  {36, 6840},  {39, 8940},  {40, 9840},
-                                      {41, 10840}, {45, 14840}, {46, 14840}, {47, 25310}, {48, 35790}, {50, 56780}};
+    const std::map<int, int> expected{
+        {1, 10},    {2, 30},    {5, 90},     {6, 130},    {10, 290},   {11, 350},   {15, 590},   {16, 700},
+        {20, 1140}, {21, 1340}, {25, 2140},  {26, 2440},  {30, 3640},  {31, 4140},  {35, 6140},  {36, 6840},
+        {39, 8940}, {40, 9840}, {41, 10840}, {45, 14840}, {46, 14840}, {47, 25310}, {48, 35790}, {50, 56780}};
     int threshold = 0;
     for (int level = 1; level <= 50; ++level) {
         threshold = GameManager::NextThreshold(level, threshold);

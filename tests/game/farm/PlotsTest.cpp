@@ -61,8 +61,9 @@ TEST(Plots, AClockSetBackBeforeTheSowingChangesNoPicture) {
 
 TEST(Plots, EveryCropHasItsGrowthTime) {
     FarmFixture f("times");
-    const std::vector<std::pair<std::string, int32_t>> crops{{"Wheat", 120},  {"Corn", 1200},    {"Sugarcane", 1800},
-                                                             {"Carrot", 900}, {"Soybean", 3600}, {"Lavender", 10800}};
+    const std::vector<std::pair<std::string, int32_t>> crops{{"Wheat", 120},      {"Corn", 1200},
+                                                             {"Sugarcane", 1800}, {"Carrot", 900},
+                                                             {"Soybean", 3600},   {"Lavender", 10800}};
     for (size_t i = 0; i < crops.size(); ++i) {
         f.plot(i).TrongCay(crops[i].first);
         f.h.frames(1);

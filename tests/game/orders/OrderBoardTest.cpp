@@ -21,7 +21,8 @@ struct Board {
         board = game::GameScene::Instance()->popupOrder.get();
     }
     void pick(const std::string& item, int times = 1) {
-        for (int i = 0; i < times; ++i) EXPECT_TRUE(h.tap("ui:PopupOrDer/" + item)) << item;
+        for (int i = 0; i < times; ++i)
+            EXPECT_TRUE(h.tap("ui:PopupOrDer/" + item)) << item;
     }
     GameHarness h;
     game::BreedManager* barn;

@@ -10,7 +10,8 @@ using testing_support::GameHarness;
 
 TEST(CalendarFlags, StartAtZeroAndSurviveARestart) {
     GameHarness h("flags");
-    for (std::string_view key : game::DataManager::kKeys) EXPECT_EQ(h.engine().store().getInt(key), 0) << key;
+    for (std::string_view key : game::DataManager::kKeys)
+        EXPECT_EQ(h.engine().store().getInt(key), 0) << key;
     EXPECT_EQ(game::DataManager::GetEventNoel(), 0);
     game::DataManager::SaveEventNoel(1);
     h.quit();  // nothing else saves on the splash screen: the flag was written through

@@ -152,7 +152,8 @@ TEST(Restore, AFarmThatCannotBeReadIsNeverWrittenOver) {
     h.start();
     h.farm();
     h.seconds(2.0);
-    EXPECT_NE(h.state()["ui"]["systemNotice"].get<std::string>().find("could not be read"), std::string::npos);
+    EXPECT_NE(h.state()["ui"]["systemNotice"].get<std::string>().find("could not be read"),
+              std::string::npos);
     h.quit();  // quitting saves, unless that would write over the stored farm
     engine::SqliteStore store(app::DataFolder::storeFile(h.dir()));
     EXPECT_EQ(store.getString("Level"), "twelve");
@@ -198,7 +199,8 @@ TEST(Restore, TimeBeginIsRefreshedOnceADayHasPassed) {
         h.farm();
         const std::string now = h.clock().nowLocal().toText();
         EXPECT_EQ(h.engine().store().getString("TimeBegin") == now, c.refreshed) << c.after;
-        EXPECT_EQ(h.engine().store().getString("TimeBegin") == "2026-12-24 10:00:00", !c.refreshed) << c.after;
+        EXPECT_EQ(h.engine().store().getString("TimeBegin") == "2026-12-24 10:00:00", !c.refreshed)
+            << c.after;
     }
 }
 

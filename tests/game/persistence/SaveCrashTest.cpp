@@ -26,7 +26,8 @@ void markFarm(GameHarness& h, int32_t generation) {
     g.gold = generation;
     g.ruby = generation;
     game::BreedManager& barn = *game::BreedManager::Instance();
-    for (const auto& c : game::BreedManager::Counters()) barn.*c.member = generation;
+    for (const auto& c : game::BreedManager::Counters())
+        barn.*c.member = generation;
     for (const char* pool : {"Farm/Dat", "Farm/TrangTri", "Farm/FruitTree"}) {
         for (engine::GameObject* child : h.scene().findPath(pool)->children()) {
             child->transform().setLocalPosition({static_cast<float>(generation), 1, 0});

@@ -18,7 +18,8 @@ TEST(Sound, SwitchesAreKeptAndMuteTheAnimals) {
     h.newFarm();
     EXPECT_FALSE(game::SoundManager::isAnimal);
     EXPECT_FALSE(game::SoundManager::isBackground);
-    for (const char* animal : kAnimals) EXPECT_EQ(h.engine().audio().categoryVolume(animal), 1.0F);
+    for (const char* animal : kAnimals)
+        EXPECT_EQ(h.engine().audio().categoryVolume(animal), 1.0F);
     EXPECT_TRUE(game::GameScene::Instance()->musicPlayer->isPlaying());
     ASSERT_TRUE(h.tap("ui:btnSound"));
     ASSERT_TRUE(h.tap("ui:btnMusic"));
@@ -28,7 +29,8 @@ TEST(Sound, SwitchesAreKeptAndMuteTheAnimals) {
     h.start();
     h.farm();
     EXPECT_TRUE(game::SoundManager::isAnimal);
-    for (const char* animal : kAnimals) EXPECT_EQ(h.engine().audio().categoryVolume(animal), 0.0F);
+    for (const char* animal : kAnimals)
+        EXPECT_EQ(h.engine().audio().categoryVolume(animal), 0.0F);
     EXPECT_TRUE(game::GameScene::Instance()->musicPlayer->muted());
 }
 

@@ -15,7 +15,9 @@ namespace {
 
 using testing_support::GameHarness;
 
-size_t errors(GameHarness& h) { return h.log().count(engine::LogLevel::Error); }
+size_t errors(GameHarness& h) {
+    return h.log().count(engine::LogLevel::Error);
+}
 
 TEST(Framework, ASecondManagerLeavesTheFirstRegistered) {
     GameHarness h("singleton");
@@ -92,7 +94,8 @@ TEST(Framework, UtilsParseTrimmedTextsAndScaleToTheScreen) {
     EXPECT_FLOAT_EQ(game::Utils::ResizeWidth(100), 200.0F);
     EXPECT_FLOAT_EQ(game::Utils::ResizeHeight(100), 200.0F);
     std::set<int32_t> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(game::Utils::Random(1, 3));
+    for (int i = 0; i < 200; ++i)
+        seen.insert(game::Utils::Random(1, 3));
     EXPECT_EQ(seen, (std::set<int32_t>{1, 2, 3}));
     EXPECT_TRUE(game::Utils::IsValidEmail("farmer.joe+eggs@example.org"));
     EXPECT_TRUE(game::Utils::IsValidEmail("a@10.0.0.1"));
