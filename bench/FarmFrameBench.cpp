@@ -14,7 +14,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/render/Animator.hpp"
-#include "game/core/ConstGame.hpp"
+#include "game/catalogue/ConstGame.hpp"
 #include "game/farm/Dat.hpp"
 #include "support/GameHarness.hpp"
 

@@ -8,7 +8,7 @@
 #include "app/DataFolder.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/store/SqliteStore.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/persistence/Load.hpp"
 #include "game/persistence/Save.hpp"
 

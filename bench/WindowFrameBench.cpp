@@ -27,7 +27,7 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/services/Log.hpp"
 #include "frontend/GameWindow.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/environment/PointLightManager.hpp"
 #include "game/events/HomeStay.hpp"
 

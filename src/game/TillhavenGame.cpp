@@ -11,10 +11,11 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/SpriteSheets.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "game/core/AnimalKinds.hpp"
-#include "game/core/BreedManager.hpp"
-#include "game/core/CropManager.hpp"
-#include "game/core/GameConfig.hpp"
+#include "game/catalogue/AnimalKinds.hpp"
+#include "game/catalogue/GameConfig.hpp"
+#include "game/common/Helper.hpp"
+#include "game/economy/BreedManager.hpp"
+#include "game/economy/CropManager.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/farm/FarmTimeline.hpp"
 #include "game/inspect/AssistState.hpp"
@@ -42,7 +43,6 @@
 #include "game/scenes/SplashSceneBuilder.hpp"
 #include "game/services/DesktopHost.hpp"
 #include "game/services/HostBridge.hpp"
-#include "game/ui/Helper.hpp"
 
 namespace game {
 namespace {

@@ -7,13 +7,13 @@
 
 #include "engine/input/Input.hpp"
 #include "engine/math/Vec2.hpp"
-#include "game/core/CropManager.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/UiControl.hpp"
+#include "game/economy/CropManager.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/farm/Dat.hpp"
 #include "game/farm/FoodPlant.hpp"
-#include "game/farm/Plan.hpp"
+#include "game/farm/UiControl.hpp"
 #include "game/inspect/FarmObjects.hpp"
+#include "game/popups/Plan.hpp"
 #include "support/GameHarness.hpp"
 
 namespace testing_support {

@@ -6,11 +6,11 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/input/Input.hpp"
-#include "game/core/GameScene.hpp"
-#include "game/core/ShopCatalogue.hpp"
+#include "game/catalogue/ShopCatalogue.hpp"
 #include "game/inspect/FarmObjects.hpp"
+#include "game/popups/PopupShop.hpp"
+#include "game/screens/GameScene.hpp"
 #include "game/shop/BuyItemManager.hpp"
-#include "game/shop/PopupShop.hpp"
 #include "support/FarmFixture.hpp"
 
 namespace testing_support {

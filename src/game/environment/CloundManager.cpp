@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "game/common/Utils.hpp"
 #include "game/environment/WeatherClock.hpp"
-#include "game/ui/Utils.hpp"
 
 namespace game {
 

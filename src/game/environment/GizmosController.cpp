@@ -7,10 +7,10 @@
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Screen.hpp"
 #include "engine/tween/TweenManager.hpp"
-#include "game/core/GameScene.hpp"
-#include "game/core/TouchGuard.hpp"
+#include "game/catalogue/FarmLayout.hpp"
+#include "game/common/TouchGuard.hpp"
 #include "game/orders/Car.hpp"
-#include "game/scenes/FarmLayout.hpp"
+#include "game/screens/GameScene.hpp"
 
 namespace game {
 

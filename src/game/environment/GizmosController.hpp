@@ -4,7 +4,7 @@
 
 #include "engine/math/Vec2.hpp"
 #include "engine/math/Vec3.hpp"
-#include "game/ui/Singleton.hpp"
+#include "game/common/Singleton.hpp"
 
 namespace game {
 

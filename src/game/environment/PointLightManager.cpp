@@ -3,12 +3,12 @@
 #include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
-#include "game/environment/ControlElectronic.hpp"
+#include "game/common/Utils.hpp"
 #include "game/environment/PSControl.hpp"
 #include "game/environment/Sun.hpp"
 #include "game/environment/WeatherClock.hpp"
+#include "game/popups/ControlElectronic.hpp"
 #include "game/services/SoundManager.hpp"
-#include "game/ui/Utils.hpp"
 
 namespace game {
 

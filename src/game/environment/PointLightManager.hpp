@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/time/Routine.hpp"
-#include "game/ui/Singleton.hpp"
+#include "game/common/Singleton.hpp"
 
 namespace engine {
 class AudioSource;

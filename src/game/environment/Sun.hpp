@@ -2,7 +2,7 @@
 
 #include "engine/core/Action.hpp"
 #include "engine/core/Ref.hpp"
-#include "game/ui/Singleton.hpp"
+#include "game/common/Singleton.hpp"
 
 namespace engine {
 class SceneLight;

@@ -6,12 +6,12 @@
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/GameScene.hpp"
-#include "game/core/HolidayKinds.hpp"
-#include "game/core/TouchGuard.hpp"
+#include "game/catalogue/HolidayKinds.hpp"
+#include "game/common/TouchGuard.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/events/HomeStay.hpp"
-#include "game/persistence/DataManager.hpp"
+#include "game/records/DataManager.hpp"
+#include "game/screens/GameScene.hpp"
 
 namespace game {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/GameScene.hpp"
+#include "game/common/Utils.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/events/PhaoHoa.hpp"
 #include "game/events/ThanPhao.hpp"
-#include "game/ui/EventListener.hpp"
-#include "game/ui/Utils.hpp"
+#include "game/popups/EventListener.hpp"
+#include "game/screens/GameScene.hpp"
 
 namespace game {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/math/Vec2.hpp"
-#include "game/core/UiPress.hpp"
-#include "game/persistence/PoolRecord.hpp"
+#include "game/common/UiPress.hpp"
+#include "game/records/PoolRecord.hpp"
 
 namespace engine {
 class GameObject;

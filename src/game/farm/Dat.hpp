@@ -6,7 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vec2.hpp"
-#include "game/persistence/PoolRecord.hpp"
+#include "game/records/PoolRecord.hpp"
 
 namespace engine {
 class GameObject;

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "game/core/AnimalKinds.hpp"
-#include "game/core/CropKinds.hpp"
-#include "game/core/FruitTreeKinds.hpp"
-#include "game/core/MachineKinds.hpp"
-#include "game/core/ObstacleKinds.hpp"
+#include "game/catalogue/AnimalKinds.hpp"
+#include "game/catalogue/CropKinds.hpp"
+#include "game/catalogue/FruitTreeKinds.hpp"
+#include "game/catalogue/MachineKinds.hpp"
+#include "game/catalogue/ObstacleKinds.hpp"
 
 namespace game {
 namespace {

@@ -12,8 +12,9 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/time/Clock.hpp"
-#include "game/core/AnimalKinds.hpp"
-#include "game/core/FruitTreeKinds.hpp"
+#include "game/catalogue/AnimalKinds.hpp"
+#include "game/catalogue/FruitTreeKinds.hpp"
+#include "game/catalogue/PoolTable.hpp"
 #include "game/farm/Animals.hpp"
 #include "game/farm/Dat.hpp"
 #include "game/farm/FoodPlant.hpp"
@@ -21,7 +22,6 @@
 #include "game/farm/GocCay.hpp"
 #include "game/farm/Machines.hpp"
 #include "game/orders/Car.hpp"
-#include "game/persistence/PoolTable.hpp"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/Vec3.hpp"
-#include "game/ui/Singleton.hpp"
+#include "game/common/Singleton.hpp"
 
 namespace engine {
 class GameObject;

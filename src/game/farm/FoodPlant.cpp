@@ -7,11 +7,11 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/Saturating.hpp"
 #include "engine/time/Clock.hpp"
-#include "game/core/ConstGame.hpp"
-#include "game/core/CropKinds.hpp"
-#include "game/core/UiControl.hpp"
+#include "game/catalogue/ConstGame.hpp"
+#include "game/catalogue/CropKinds.hpp"
 #include "game/farm/Dat.hpp"
-#include "game/farm/Plan.hpp"
+#include "game/farm/UiControl.hpp"
+#include "game/popups/Plan.hpp"
 
 namespace game {
 namespace {

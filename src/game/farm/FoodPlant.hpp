@@ -9,8 +9,8 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/time/DateTime.hpp"
-#include "game/core/TimedObject.hpp"
-#include "game/core/WallClockTimer.hpp"
+#include "game/catalogue/TimedObject.hpp"
+#include "game/catalogue/WallClockTimer.hpp"
 
 namespace engine {
 class SpriteRenderer;

@@ -7,7 +7,7 @@
 #include "engine/Engine.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/tween/TweenManager.hpp"
-#include "game/core/ConstGame.hpp"
+#include "game/catalogue/ConstGame.hpp"
 #include "game/farm/FarmItems.hpp"
 
 namespace game {

@@ -9,9 +9,9 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Screen.hpp"
-#include "game/core/ConstGame.hpp"
-#include "game/core/UiControl.hpp"
+#include "game/catalogue/ConstGame.hpp"
 #include "game/farm/FarmItems.hpp"
+#include "game/farm/UiControl.hpp"
 
 namespace game {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vec2.hpp"
 #include "engine/time/DateTime.hpp"
-#include "game/core/TimedObject.hpp"
-#include "game/core/UiPress.hpp"
-#include "game/core/WallClockTimer.hpp"
-#include "game/persistence/PoolRecord.hpp"
+#include "game/catalogue/TimedObject.hpp"
+#include "game/catalogue/WallClockTimer.hpp"
+#include "game/common/UiPress.hpp"
+#include "game/records/PoolRecord.hpp"
 
 namespace engine {
 class Animator;

@@ -8,15 +8,15 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/TemplateRegistry.hpp"
 #include "engine/services/Saturating.hpp"
-#include "game/core/BreedManager.hpp"
-#include "game/core/GameScene.hpp"
-#include "game/core/ObstacleKinds.hpp"
-#include "game/core/TouchGuard.hpp"
+#include "game/catalogue/ObstacleKinds.hpp"
+#include "game/common/TouchGuard.hpp"
+#include "game/economy/BreedManager.hpp"
 #include "game/farm/GocCay.hpp"
 #include "game/farm/Item.hpp"
 #include "game/farm/ItemHavoc.hpp"
-#include "game/farm/Plan.hpp"
-#include "game/orders/PopupBuyFoodTree.hpp"
+#include "game/popups/Plan.hpp"
+#include "game/popups/PopupBuyFoodTree.hpp"
+#include "game/screens/GameScene.hpp"
 
 namespace game {
 

@@ -6,11 +6,11 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/environment/GizmosController.hpp"
-#include "game/events/FirstPlayHints.hpp"
 #include "game/farm/FarmTimeline.hpp"
-#include "game/farm/FloatingFigures.hpp"
-#include "game/farm/PopupTimeline.hpp"
 #include "game/persistence/AutoSave.hpp"
+#include "game/popups/FirstPlayHints.hpp"
+#include "game/popups/FloatingFigures.hpp"
+#include "game/popups/PopupTimeline.hpp"
 
 namespace game {
 namespace {

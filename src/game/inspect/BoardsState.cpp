@@ -8,9 +8,9 @@
 #include "engine/inspect/Inspection.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/GameScene.hpp"
-#include "game/orders/PopupBoardFoodItemStorage.hpp"
-#include "game/orders/PopupBoardFoodPlantStorage.hpp"
+#include "game/popups/PopupBoardFoodItemStorage.hpp"
+#include "game/popups/PopupBoardFoodPlantStorage.hpp"
+#include "game/screens/GameScene.hpp"
 
 namespace game {
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/Engine.hpp"
 #include "engine/inspect/Inspection.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "game/core/GameScene.hpp"
 #include "game/orders/Car.hpp"
-#include "game/orders/PopupOrDer.hpp"
-#include "game/orders/PopupReward.hpp"
-#include "game/persistence/DataManager.hpp"
+#include "game/popups/PopupOrDer.hpp"
+#include "game/popups/PopupReward.hpp"
+#include "game/records/DataManager.hpp"
+#include "game/screens/GameScene.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
 namespace game {

@@ -8,15 +8,15 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/BreedManager.hpp"
-#include "game/core/CropManager.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/GameScene.hpp"
-#include "game/core/UiControl.hpp"
+#include "game/catalogue/PoolTable.hpp"
+#include "game/economy/BreedManager.hpp"
+#include "game/economy/CropManager.hpp"
+#include "game/economy/GameManager.hpp"
+#include "game/farm/UiControl.hpp"
 #include "game/inspect/FarmObjects.hpp"
-#include "game/persistence/PoolTable.hpp"
-#include "game/services/PopupNotifiSystem.hpp"
-#include "game/ui/DialogHandler.hpp"
+#include "game/popups/DialogHandler.hpp"
+#include "game/popups/PopupNotifiSystem.hpp"
+#include "game/screens/GameScene.hpp"
 
 namespace game {
 namespace {

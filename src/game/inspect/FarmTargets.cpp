@@ -12,8 +12,8 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Screen.hpp"
+#include "game/catalogue/PoolTable.hpp"
 #include "game/inspect/FarmObjects.hpp"
-#include "game/persistence/PoolTable.hpp"
 
 namespace game {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/inspect/Inspection.hpp"
 #include "game/farm/Machines.hpp"
-#include "game/farm/Wait.hpp"
 #include "game/inspect/FarmState.hpp"
+#include "game/popups/Wait.hpp"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/inspect/ScriptContext.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "game/core/GameConfig.hpp"
+#include "game/catalogue/GameConfig.hpp"
 
 namespace game {
 namespace {

@@ -14,10 +14,10 @@
 #include "engine/ui/Text.hpp"
 #include "game/farm/Dat.hpp"
 #include "game/farm/FoodPlant.hpp"
-#include "game/farm/MoveItemPlan.hpp"
-#include "game/farm/Plan.hpp"
 #include "game/inspect/FarmState.hpp"
-#include "game/orders/PopupBuyFoodTree.hpp"
+#include "game/popups/MoveItemPlan.hpp"
+#include "game/popups/Plan.hpp"
+#include "game/popups/PopupBuyFoodTree.hpp"
 
 namespace game {
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/Engine.hpp"
 #include "engine/inspect/Inspection.hpp"
 #include "engine/time/Clock.hpp"
-#include "game/core/GameScene.hpp"
+#include "game/common/Helper.hpp"
+#include "game/popups/PopupFreeCoin.hpp"
+#include "game/screens/GameScene.hpp"
 #include "game/services/HostBridge.hpp"
-#include "game/services/PopupFreeCoin.hpp"
-#include "game/ui/Helper.hpp"
 
 namespace game {
 

@@ -4,12 +4,12 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/inspect/Inspection.hpp"
-#include "game/core/GameScene.hpp"
-#include "game/core/ShopCatalogue.hpp"
-#include "game/persistence/PoolTable.hpp"
+#include "game/catalogue/PoolTable.hpp"
+#include "game/catalogue/ShopCatalogue.hpp"
+#include "game/popups/PopupShop.hpp"
+#include "game/screens/GameScene.hpp"
 #include "game/shop/CarriedCopy.hpp"
 #include "game/shop/Move.hpp"
-#include "game/shop/PopupShop.hpp"
 
 namespace game {
 namespace {

@@ -5,15 +5,15 @@
 #include "engine/inspect/Inspection.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/GameScene.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/environment/CloundManager.hpp"
 #include "game/environment/PointLightManager.hpp"
 #include "game/environment/Sun.hpp"
 #include "game/events/GameEvent.hpp"
 #include "game/events/HomeStay.hpp"
-#include "game/events/PanelGift.hpp"
-#include "game/events/PopupBuyfireworks.hpp"
+#include "game/popups/PanelGift.hpp"
+#include "game/popups/PopupBuyfireworks.hpp"
+#include "game/screens/GameScene.hpp"
 
 namespace game {
 namespace {

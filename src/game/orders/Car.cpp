@@ -7,9 +7,9 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/Saturating.hpp"
 #include "engine/tween/TweenManager.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/UiControl.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/farm/FlashItem.hpp"
+#include "game/farm/UiControl.hpp"
 #include "game/orders/MenuFood.hpp"
 
 namespace game {

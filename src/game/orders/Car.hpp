@@ -9,8 +9,8 @@
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vec3.hpp"
 #include "engine/time/Routine.hpp"
-#include "game/core/UiPress.hpp"
-#include "game/ui/Singleton.hpp"
+#include "game/common/Singleton.hpp"
+#include "game/common/UiPress.hpp"
 
 namespace engine {
 class GameObject;

@@ -1,11 +1,11 @@
 #include "game/orders/LevelRewards.hpp"
 
 #include "engine/services/Saturating.hpp"
-#include "game/core/BreedManager.hpp"
-#include "game/core/ConstGame.hpp"
-#include "game/core/CropManager.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/ShopCatalogue.hpp"
+#include "game/catalogue/ConstGame.hpp"
+#include "game/catalogue/ShopCatalogue.hpp"
+#include "game/economy/BreedManager.hpp"
+#include "game/economy/CropManager.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/orders/Car.hpp"
 #include "game/shop/BuyItemManager.hpp"
 

@@ -1,8 +1,8 @@
 #include "game/orders/MenuFood.hpp"
 
-#include "game/core/GameScene.hpp"
-#include "game/core/TouchGuard.hpp"
-#include "game/core/UiControl.hpp"
+#include "game/common/TouchGuard.hpp"
+#include "game/farm/UiControl.hpp"
+#include "game/screens/GameScene.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "game/core/UiPress.hpp"
+#include "game/common/UiPress.hpp"
 
 namespace engine {
 class Engine;

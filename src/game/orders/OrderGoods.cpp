@@ -1,7 +1,7 @@
 #include "game/orders/OrderGoods.hpp"
 
-#include "game/core/BreedManager.hpp"
-#include "game/core/CropManager.hpp"
+#include "game/economy/BreedManager.hpp"
+#include "game/economy/CropManager.hpp"
 
 namespace game {
 

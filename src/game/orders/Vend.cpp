@@ -1,7 +1,7 @@
 #include "game/orders/Vend.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "game/orders/PopupOrDer.hpp"
+#include "game/popups/PopupOrDer.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/persistence/AutoSave.hpp"
 
 #include "engine/Engine.hpp"
-#include "game/core/GameScene.hpp"
+#include "game/screens/GameScene.hpp"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/Singleton.hpp"
+#include "game/common/Singleton.hpp"
 
 namespace game {
 

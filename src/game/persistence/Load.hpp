@@ -4,8 +4,8 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
-#include "game/persistence/FarmPools.hpp"
-#include "game/persistence/PoolTable.hpp"
+#include "game/catalogue/FarmPools.hpp"
+#include "game/catalogue/PoolTable.hpp"
 
 namespace engine {
 class GameObject;

@@ -10,11 +10,11 @@
 
 #include "engine/services/Log.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "game/persistence/SaveKeys.hpp"
-#include "game/persistence/StoreReader.hpp"
 #include "game/persistence/XmlNodes.hpp"
 #include "game/persistence/XmlText.hpp"
 #include "game/persistence/XmlValue.hpp"
+#include "game/records/SaveKeys.hpp"
+#include "game/records/StoreReader.hpp"
 
 namespace game {
 namespace {

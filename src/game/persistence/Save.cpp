@@ -3,15 +3,15 @@
 #include "engine/Engine.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "game/core/BreedManager.hpp"
-#include "game/core/CropManager.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/catalogue/PoolTable.hpp"
+#include "game/common/Utils.hpp"
+#include "game/economy/BreedManager.hpp"
+#include "game/economy/CropManager.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/orders/Car.hpp"
-#include "game/persistence/PoolRecord.hpp"
-#include "game/persistence/PoolTable.hpp"
-#include "game/persistence/SaveKeys.hpp"
+#include "game/records/PoolRecord.hpp"
+#include "game/records/SaveKeys.hpp"
 #include "game/shop/BuyItemManager.hpp"
-#include "game/ui/Utils.hpp"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/Ref.hpp"
-#include "game/persistence/FarmPools.hpp"
-#include "game/persistence/PoolTable.hpp"
-#include "game/ui/Singleton.hpp"
+#include "game/catalogue/FarmPools.hpp"
+#include "game/catalogue/PoolTable.hpp"
+#include "game/common/Singleton.hpp"
 
 namespace engine {
 class GameObject;

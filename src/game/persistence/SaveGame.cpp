@@ -5,10 +5,10 @@
 #include <variant>
 
 #include "engine/store/KeyValueStore.hpp"
-#include "game/persistence/SaveKeys.hpp"
 #include "game/persistence/XmlNodes.hpp"
 #include "game/persistence/XmlText.hpp"
 #include "game/persistence/XmlValue.hpp"
+#include "game/records/SaveKeys.hpp"
 
 namespace game {
 namespace {

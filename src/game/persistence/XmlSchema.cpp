@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "game/core/BreedManager.hpp"
-#include "game/core/CropManager.hpp"
-#include "game/core/ShopCatalogue.hpp"
+#include "game/catalogue/FarmLayout.hpp"
+#include "game/catalogue/ShopCatalogue.hpp"
+#include "game/economy/BreedManager.hpp"
+#include "game/economy/CropManager.hpp"
 #include "game/farm/Machines.hpp"
-#include "game/scenes/FarmLayout.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
 namespace game {

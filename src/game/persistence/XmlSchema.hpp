@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/persistence/PoolTable.hpp"
+#include "game/catalogue/PoolTable.hpp"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/orders/PopupBoardMuaOWait.hpp"
-#include "game/orders/PopupBuyFoodTree.hpp"
+#include "game/popups/PopupBoardMuaOWait.hpp"
+#include "game/popups/PopupBuyFoodTree.hpp"
 #include "game/scenes/UiBuilder.hpp"
 
 namespace game {

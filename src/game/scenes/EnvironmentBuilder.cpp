@@ -8,17 +8,17 @@
 #include "engine/render/SceneLight.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Scene.hpp"
-#include "game/core/GameScene.hpp"
+#include "game/catalogue/FarmLayout.hpp"
 #include "game/environment/CloundManager.hpp"
-#include "game/environment/ControlElectronic.hpp"
 #include "game/environment/PSControl.hpp"
 #include "game/environment/PointLightManager.hpp"
 #include "game/environment/Rain.hpp"
 #include "game/environment/Sun.hpp"
 #include "game/events/HomeStay.hpp"
-#include "game/scenes/FarmLayout.hpp"
+#include "game/popups/ControlElectronic.hpp"
 #include "game/scenes/ParticleLook.hpp"
 #include "game/scenes/WorldBuilder.hpp"
+#include "game/screens/GameScene.hpp"
 
 namespace game {
 namespace {

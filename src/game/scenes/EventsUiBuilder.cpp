@@ -8,13 +8,13 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/GameScene.hpp"
-#include "game/environment/ControlElectronic.hpp"
 #include "game/events/GameEvent.hpp"
 #include "game/events/HomeStay.hpp"
-#include "game/events/PanelGift.hpp"
-#include "game/events/PopupBuyfireworks.hpp"
+#include "game/popups/ControlElectronic.hpp"
+#include "game/popups/PanelGift.hpp"
+#include "game/popups/PopupBuyfireworks.hpp"
 #include "game/scenes/UiBuilder.hpp"
+#include "game/screens/GameScene.hpp"
 
 namespace game {
 namespace {

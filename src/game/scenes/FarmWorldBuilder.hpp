@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/persistence/PoolTable.hpp"
+#include "game/catalogue/PoolTable.hpp"
 
 namespace engine {
 class GameObject;

@@ -6,8 +6,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/popups/PopupFreeCoin.hpp"
 #include "game/scenes/UiBuilder.hpp"
-#include "game/services/PopupFreeCoin.hpp"
 #include "game/services/VideoReward.hpp"
 
 namespace game {

@@ -9,8 +9,8 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/TemplateRegistry.hpp"
-#include "game/core/ConstGame.hpp"
-#include "game/core/ObstacleKinds.hpp"
+#include "game/catalogue/ConstGame.hpp"
+#include "game/catalogue/ObstacleKinds.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/farm/ItemHavoc.hpp"
 

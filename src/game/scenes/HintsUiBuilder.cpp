@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/events/FirstPlayHints.hpp"
-#include "game/farm/FloatingFigures.hpp"
+#include "game/popups/FirstPlayHints.hpp"
+#include "game/popups/FloatingFigures.hpp"
 #include "game/scenes/UiBuilder.hpp"
 
 namespace game {

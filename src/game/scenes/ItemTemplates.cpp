@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/TemplateRegistry.hpp"
-#include "game/core/ConstGame.hpp"
+#include "game/catalogue/ConstGame.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/farm/Food.hpp"
 #include "game/farm/Havert.hpp"

@@ -4,13 +4,13 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/core/ApplicationManager.hpp"
-#include "game/core/LobbyScene.hpp"
-#include "game/core/MasterManager.hpp"
+#include "game/common/ApplicationManager.hpp"
+#include "game/common/MasterManager.hpp"
+#include "game/popups/LoadSpriteManager.hpp"
+#include "game/popups/PopupExitGame.hpp"
 #include "game/scenes/SystemPopupsBuilder.hpp"
 #include "game/scenes/UiBuilder.hpp"
-#include "game/services/PopupExitGame.hpp"
-#include "game/ui/LoadSpriteManager.hpp"
+#include "game/screens/LobbyScene.hpp"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/core/ObstacleKinds.hpp"
+#include "game/catalogue/ObstacleKinds.hpp"
 #include "game/farm/GocCay.hpp"
 #include "game/farm/ObjectHome.hpp"
 #include "game/scenes/WorldBuilder.hpp"

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/orders/PopupOrDer.hpp"
-#include "game/orders/PopupReward.hpp"
 #include "game/orders/Vend.hpp"
+#include "game/popups/PopupOrDer.hpp"
+#include "game/popups/PopupReward.hpp"
 #include "game/scenes/UiBuilder.hpp"
 
 namespace game {

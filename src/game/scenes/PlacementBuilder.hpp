@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/persistence/PoolTable.hpp"
+#include "game/catalogue/PoolTable.hpp"
 
 namespace engine {
 class GameObject;

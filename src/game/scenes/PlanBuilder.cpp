@@ -12,13 +12,13 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/farm/ButtonAdd.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/farm/FlashItem.hpp"
-#include "game/farm/MoveItemPlan.hpp"
-#include "game/farm/Plan.hpp"
-#include "game/farm/UiPlant.hpp"
-#include "game/farm/Wait.hpp"
+#include "game/popups/ButtonAdd.hpp"
+#include "game/popups/MoveItemPlan.hpp"
+#include "game/popups/Plan.hpp"
+#include "game/popups/UiPlant.hpp"
+#include "game/popups/Wait.hpp"
 #include "game/scenes/UiBuilder.hpp"
 
 namespace game {

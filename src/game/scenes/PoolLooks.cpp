@@ -1,8 +1,8 @@
 #include "game/scenes/PoolLooks.hpp"
 
-#include "game/core/AnimalKinds.hpp"
-#include "game/core/ObstacleKinds.hpp"
-#include "game/persistence/PoolTable.hpp"
+#include "game/catalogue/AnimalKinds.hpp"
+#include "game/catalogue/ObstacleKinds.hpp"
+#include "game/catalogue/PoolTable.hpp"
 
 namespace game {
 

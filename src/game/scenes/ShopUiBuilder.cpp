@@ -10,13 +10,13 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollList.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/AnimalKinds.hpp"
-#include "game/core/FruitTreeKinds.hpp"
-#include "game/core/ShopCatalogue.hpp"
+#include "game/catalogue/AnimalKinds.hpp"
+#include "game/catalogue/FruitTreeKinds.hpp"
+#include "game/catalogue/ShopCatalogue.hpp"
+#include "game/popups/BuyItem.hpp"
+#include "game/popups/PopupShop.hpp"
 #include "game/scenes/UiBuilder.hpp"
 #include "game/shop/BlockClick.hpp"
-#include "game/shop/BuyItem.hpp"
-#include "game/shop/PopupShop.hpp"
 
 namespace game {
 namespace {

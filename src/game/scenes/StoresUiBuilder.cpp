@@ -10,11 +10,11 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/BreedManager.hpp"
-#include "game/core/CropManager.hpp"
+#include "game/economy/BreedManager.hpp"
+#include "game/economy/CropManager.hpp"
 #include "game/farm/FarmItems.hpp"
-#include "game/orders/PopupBoardFoodItemStorage.hpp"
-#include "game/orders/PopupBoardFoodPlantStorage.hpp"
+#include "game/popups/PopupBoardFoodItemStorage.hpp"
+#include "game/popups/PopupBoardFoodPlantStorage.hpp"
 #include "game/scenes/UiBuilder.hpp"
 
 namespace game {

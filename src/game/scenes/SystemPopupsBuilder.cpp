@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/popups/PopupBuyGold.hpp"
+#include "game/popups/PopupBuyRuby.hpp"
+#include "game/popups/PopupExitGame.hpp"
+#include "game/popups/PopupNotifiSystem.hpp"
 #include "game/scenes/UiBuilder.hpp"
-#include "game/services/PopupBuyGold.hpp"
-#include "game/services/PopupBuyRuby.hpp"
-#include "game/services/PopupExitGame.hpp"
-#include "game/services/PopupNotifiSystem.hpp"
 
 namespace game {
 namespace {

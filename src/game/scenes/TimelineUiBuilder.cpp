@@ -8,9 +8,9 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollList.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/GameScene.hpp"
-#include "game/farm/PopupTimeline.hpp"
+#include "game/popups/PopupTimeline.hpp"
 #include "game/scenes/UiBuilder.hpp"
+#include "game/screens/GameScene.hpp"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/physics/ContactArea.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Scene.hpp"
-#include "game/scenes/FarmLayout.hpp"
+#include "game/catalogue/FarmLayout.hpp"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/services/Desktop.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/ui/UiEventSystem.hpp"
-#include "game/ui/Utils.hpp"
+#include "game/common/Utils.hpp"
 
 namespace game {
 namespace {

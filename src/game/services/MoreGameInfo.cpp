@@ -1,6 +1,6 @@
 #include "game/services/MoreGameInfo.hpp"
 
-#include "game/ui/Utils.hpp"
+#include "game/common/Utils.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/services/MyAdvertisement.hpp"
 
+#include "game/common/Utils.hpp"
 #include "game/services/HostBridge.hpp"
-#include "game/ui/Utils.hpp"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/audio/AudioManager.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "game/core/AnimalKinds.hpp"
-#include "game/ui/Utils.hpp"
+#include "game/catalogue/AnimalKinds.hpp"
+#include "game/common/Utils.hpp"
 
 namespace game {
 void SoundManager::awake() {

@@ -4,9 +4,9 @@
 #include "engine/services/Log.hpp"
 #include "engine/services/Saturating.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "game/core/BaseScene.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/GameScene.hpp"
+#include "game/common/BaseScene.hpp"
+#include "game/economy/GameManager.hpp"
+#include "game/screens/GameScene.hpp"
 
 namespace game {
 

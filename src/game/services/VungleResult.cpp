@@ -1,7 +1,7 @@
 #include "game/services/VungleResult.hpp"
 
+#include "game/common/MainThreadManager.hpp"
 #include "game/services/VideoReward.hpp"
-#include "game/ui/MainThreadManager.hpp"
 
 namespace game {
 

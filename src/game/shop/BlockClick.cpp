@@ -2,7 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
-#include "game/core/UiControl.hpp"
+#include "game/farm/UiControl.hpp"
 
 namespace game {
 

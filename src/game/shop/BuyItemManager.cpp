@@ -4,13 +4,13 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/services/Saturating.hpp"
-#include "game/core/AnimalKinds.hpp"
-#include "game/core/BreedManager.hpp"
-#include "game/core/CropManager.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/GameScene.hpp"
+#include "game/catalogue/AnimalKinds.hpp"
+#include "game/economy/BreedManager.hpp"
+#include "game/economy/CropManager.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/farm/Barns.hpp"
-#include "game/orders/PopupBuyFoodTree.hpp"
+#include "game/popups/PopupBuyFoodTree.hpp"
+#include "game/screens/GameScene.hpp"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vec2.hpp"
-#include "game/core/ShopCatalogue.hpp"
-#include "game/persistence/PoolTable.hpp"
-#include "game/ui/Singleton.hpp"
+#include "game/catalogue/PoolTable.hpp"
+#include "game/catalogue/ShopCatalogue.hpp"
+#include "game/common/Singleton.hpp"
 
 namespace engine {
 class GameObject;

@@ -9,9 +9,9 @@
 #include "engine/scene/Screen.hpp"
 #include "engine/scene/TemplateRegistry.hpp"
 #include "engine/tween/TweenManager.hpp"
-#include "game/core/GameScene.hpp"
-#include "game/core/TouchGuard.hpp"
-#include "game/core/UiControl.hpp"
+#include "game/common/TouchGuard.hpp"
+#include "game/farm/UiControl.hpp"
+#include "game/screens/GameScene.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
 namespace game {

@@ -11,11 +11,11 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Screen.hpp"
 #include "engine/services/Log.hpp"
-#include "game/core/ConstGame.hpp"
-#include "game/core/TouchGuard.hpp"
-#include "game/core/UiControl.hpp"
+#include "game/catalogue/ConstGame.hpp"
+#include "game/catalogue/FarmLayout.hpp"
+#include "game/common/TouchGuard.hpp"
 #include "game/environment/GizmosController.hpp"
-#include "game/scenes/FarmLayout.hpp"
+#include "game/farm/UiControl.hpp"
 
 namespace game {
 namespace {

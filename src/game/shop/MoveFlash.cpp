@@ -1,7 +1,7 @@
 #include "game/shop/MoveFlash.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "game/core/TouchGuard.hpp"
+#include "game/common/TouchGuard.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/physics/ContactArea.hpp"
 #include "engine/physics/Physics2D.hpp"
-#include "game/scenes/FarmLayout.hpp"
+#include "game/catalogue/FarmLayout.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/shop/Shop.hpp"
 
-#include "game/core/GameScene.hpp"
-#include "game/core/TouchGuard.hpp"
+#include "game/common/TouchGuard.hpp"
+#include "game/screens/GameScene.hpp"
 
 namespace game {
 

@@ -5,11 +5,11 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/GameScene.hpp"
-#include "game/core/UiControl.hpp"
-#include "game/services/PopupExitGame.hpp"
-#include "game/ui/DialogHandler.hpp"
+#include "game/economy/GameManager.hpp"
+#include "game/farm/UiControl.hpp"
+#include "game/popups/DialogHandler.hpp"
+#include "game/popups/PopupExitGame.hpp"
+#include "game/screens/GameScene.hpp"
 #include "support/GameHarness.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/core/BreedManager.hpp"
-#include "game/core/CropManager.hpp"
+#include "game/economy/BreedManager.hpp"
+#include "game/economy/CropManager.hpp"
 #include "support/GameHarness.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/GameManager.hpp"
+#include "game/economy/GameManager.hpp"
 #include "support/GameHarness.hpp"
 
 namespace {

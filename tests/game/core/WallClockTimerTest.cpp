@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/core/WallClockTimer.hpp"
+#include "game/catalogue/WallClockTimer.hpp"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/environment/CloundManager.hpp"
-#include "game/environment/ControlElectronic.hpp"
 #include "game/environment/PointLightManager.hpp"
 #include "game/environment/SkyFarm.hpp"
 #include "game/environment/Sun.hpp"
+#include "game/popups/ControlElectronic.hpp"
 #include "support/GameHarness.hpp"
 
 namespace {

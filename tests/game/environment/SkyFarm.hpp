@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/store/KeyValueStore.hpp"
-#include "game/core/UiControl.hpp"
+#include "game/farm/UiControl.hpp"
 #include "support/GameHarness.hpp"
 
 namespace testing_support {

@@ -11,9 +11,9 @@
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Screen.hpp"
 #include "engine/ui/UiEventSystem.hpp"
+#include "game/catalogue/PoolTable.hpp"
 #include "game/environment/GizmosController.hpp"
 #include "game/inspect/FarmObjects.hpp"
-#include "game/persistence/PoolTable.hpp"
 #include "support/FarmFixture.hpp"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/InputField.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/GameScene.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/environment/SkyFarm.hpp"
 #include "game/events/HomeStay.hpp"
-#include "game/events/PopupBuyfireworks.hpp"
 #include "game/events/ThanPhao.hpp"
+#include "game/popups/PopupBuyfireworks.hpp"
+#include "game/screens/GameScene.hpp"
 #include "support/GameHarness.hpp"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/store/KeyValueStore.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/HolidayKinds.hpp"
+#include "game/catalogue/HolidayKinds.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/environment/SkyFarm.hpp"
 #include "game/events/GameEvent.hpp"
-#include "game/events/PanelGift.hpp"
+#include "game/popups/PanelGift.hpp"
 #include "support/GameHarness.hpp"
 
 namespace {

@@ -9,12 +9,12 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/GameScene.hpp"
 #include "game/farm/Item.hpp"
-#include "game/farm/MoveItemPlan.hpp"
-#include "game/farm/Plan.hpp"
-#include "game/farm/UiPlant.hpp"
-#include "game/services/PopupBuyRuby.hpp"
+#include "game/popups/MoveItemPlan.hpp"
+#include "game/popups/Plan.hpp"
+#include "game/popups/PopupBuyRuby.hpp"
+#include "game/popups/UiPlant.hpp"
+#include "game/screens/GameScene.hpp"
 #include "support/FarmFixture.hpp"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "game/core/CropManager.hpp"
-#include "game/core/FruitTreeKinds.hpp"
+#include "game/catalogue/FarmLayout.hpp"
+#include "game/catalogue/FruitTreeKinds.hpp"
+#include "game/economy/CropManager.hpp"
 #include "game/farm/FruitTrees.hpp"
 #include "game/inspect/FarmObjects.hpp"
-#include "game/scenes/FarmLayout.hpp"
 #include "support/FarmFixture.hpp"
 
 namespace {

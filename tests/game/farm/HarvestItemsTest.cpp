@@ -13,7 +13,7 @@
 #include "game/farm/FlashItem.hpp"
 #include "game/farm/Havert.hpp"
 #include "game/farm/Item.hpp"
-#include "game/farm/Wait.hpp"
+#include "game/popups/Wait.hpp"
 #include "support/FarmFixture.hpp"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/ui/Text.hpp"
-#include "game/core/BreedManager.hpp"
-#include "game/core/MachineKinds.hpp"
+#include "game/catalogue/MachineKinds.hpp"
+#include "game/economy/BreedManager.hpp"
 #include "game/farm/Machines.hpp"
-#include "game/farm/Wait.hpp"
 #include "game/inspect/FarmObjects.hpp"
-#include "game/orders/PopupBuyFoodTree.hpp"
+#include "game/popups/PopupBuyFoodTree.hpp"
+#include "game/popups/Wait.hpp"
 #include "support/FarmFixture.hpp"
 
 namespace {

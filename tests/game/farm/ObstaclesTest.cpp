@@ -6,14 +6,14 @@
 #include "engine/physics/ContactArea.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "game/core/BreedManager.hpp"
-#include "game/core/GameScene.hpp"
-#include "game/core/ObstacleKinds.hpp"
+#include "game/catalogue/ObstacleKinds.hpp"
+#include "game/economy/BreedManager.hpp"
 #include "game/farm/Item.hpp"
 #include "game/farm/ItemHavoc.hpp"
 #include "game/farm/ObjectHome.hpp"
 #include "game/inspect/FarmObjects.hpp"
-#include "game/orders/PopupBuyFoodTree.hpp"
+#include "game/popups/PopupBuyFoodTree.hpp"
+#include "game/screens/GameScene.hpp"
 #include "support/FarmFixture.hpp"
 
 namespace {

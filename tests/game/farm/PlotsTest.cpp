@@ -6,12 +6,12 @@
 #include "engine/physics/ContactArea.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/GameScene.hpp"
 #include "game/farm/Dat.hpp"
 #include "game/farm/FoodPlant.hpp"
 #include "game/farm/Havert.hpp"
 #include "game/farm/StarFlash.hpp"
-#include "game/orders/PopupBuyFoodTree.hpp"
+#include "game/popups/PopupBuyFoodTree.hpp"
+#include "game/screens/GameScene.hpp"
 #include "support/FarmFixture.hpp"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/core/BreedManager.hpp"
-#include "game/core/CropManager.hpp"
-#include "game/core/GameScene.hpp"
+#include "game/economy/BreedManager.hpp"
+#include "game/economy/CropManager.hpp"
 #include "game/orders/Car.hpp"
-#include "game/orders/PopupOrDer.hpp"
+#include "game/popups/PopupOrDer.hpp"
+#include "game/screens/GameScene.hpp"
 #include "support/GameHarness.hpp"
 
 namespace {

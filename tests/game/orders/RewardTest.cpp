@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/core/BreedManager.hpp"
-#include "game/core/CropManager.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/economy/BreedManager.hpp"
+#include "game/economy/CropManager.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/orders/LevelRewards.hpp"
-#include "game/orders/PopupReward.hpp"
+#include "game/popups/PopupReward.hpp"
 #include "game/shop/BuyItemManager.hpp"
 #include "support/GameHarness.hpp"
 

@@ -9,10 +9,10 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/BreedManager.hpp"
-#include "game/core/GameScene.hpp"
-#include "game/orders/PopupBoardFoodItemStorage.hpp"
-#include "game/orders/PopupBoardFoodPlantStorage.hpp"
+#include "game/economy/BreedManager.hpp"
+#include "game/popups/PopupBoardFoodItemStorage.hpp"
+#include "game/popups/PopupBoardFoodPlantStorage.hpp"
+#include "game/screens/GameScene.hpp"
 #include "support/FarmFixture.hpp"
 
 namespace {

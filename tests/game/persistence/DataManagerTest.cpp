@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/KeyValueStore.hpp"
-#include "game/persistence/DataManager.hpp"
+#include "game/records/DataManager.hpp"
 #include "support/GameHarness.hpp"
 
 namespace {

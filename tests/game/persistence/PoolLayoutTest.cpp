@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "game/catalogue/PoolTable.hpp"
 #include "game/inspect/FarmObjects.hpp"
-#include "game/persistence/PoolTable.hpp"
 #include "game/scenes/PoolLooks.hpp"
 #include "support/GameHarness.hpp"
 

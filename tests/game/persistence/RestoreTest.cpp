@@ -7,8 +7,8 @@
 #include "app/DataFolder.hpp"
 #include "app/ScriptValues.hpp"
 #include "engine/store/SqliteStore.hpp"
-#include "game/core/CropManager.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/economy/CropManager.hpp"
+#include "game/economy/GameManager.hpp"
 #include "support/GameHarness.hpp"
 
 namespace {

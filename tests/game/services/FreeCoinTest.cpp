@@ -7,9 +7,9 @@
 #include "engine/time/ManualClock.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/GameScene.hpp"
-#include "game/services/PopupFreeCoin.hpp"
+#include "game/economy/GameManager.hpp"
+#include "game/popups/PopupFreeCoin.hpp"
+#include "game/screens/GameScene.hpp"
 #include "support/GameHarness.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioManager.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "game/core/GameScene.hpp"
+#include "game/screens/GameScene.hpp"
 #include "game/services/SoundManager.hpp"
 #include "support/GameHarness.hpp"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/core/BreedManager.hpp"
-#include "game/scenes/FarmLayout.hpp"
+#include "game/catalogue/FarmLayout.hpp"
+#include "game/economy/BreedManager.hpp"
 #include "game/shop/Move.hpp"
 #include "support/ShopFixture.hpp"
 

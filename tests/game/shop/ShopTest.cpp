@@ -5,7 +5,7 @@
 
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "game/core/BreedManager.hpp"
+#include "game/economy/BreedManager.hpp"
 #include "game/shop/CarriedCopy.hpp"
 #include "support/ShopFixture.hpp"
 

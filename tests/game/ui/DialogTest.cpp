@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/RectTransform.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/GameScene.hpp"
-#include "game/core/UiControl.hpp"
-#include "game/services/PopupBuyGold.hpp"
-#include "game/services/PopupBuyRuby.hpp"
-#include "game/services/PopupExitGame.hpp"
-#include "game/services/PopupNotifiSystem.hpp"
+#include "game/economy/GameManager.hpp"
+#include "game/farm/UiControl.hpp"
+#include "game/popups/PopupBuyGold.hpp"
+#include "game/popups/PopupBuyRuby.hpp"
+#include "game/popups/PopupExitGame.hpp"
+#include "game/popups/PopupNotifiSystem.hpp"
+#include "game/screens/GameScene.hpp"
 #include "support/GameHarness.hpp"
 
 namespace {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Screen.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/GameScene.hpp"
-#include "game/services/PopupExitGame.hpp"
-#include "game/ui/LoadSpriteManager.hpp"
-#include "game/ui/MainThreadManager.hpp"
-#include "game/ui/UIController.hpp"
-#include "game/ui/Utils.hpp"
-#include "game/ui/ViewScript.hpp"
+#include "game/common/MainThreadManager.hpp"
+#include "game/common/Utils.hpp"
+#include "game/economy/GameManager.hpp"
+#include "game/popups/LoadSpriteManager.hpp"
+#include "game/popups/PopupExitGame.hpp"
+#include "game/popups/UIController.hpp"
+#include "game/popups/ViewScript.hpp"
+#include "game/screens/GameScene.hpp"
 #include "support/GameHarness.hpp"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "engine/services/Log.hpp"
 #include "engine/store/MemoryStore.hpp"
 #include "engine/time/ManualClock.hpp"
-#include "game/ui/BuiltInStrings.hpp"
-#include "game/ui/Helper.hpp"
-#include "game/ui/Lang.hpp"
+#include "game/common/BuiltInStrings.hpp"
+#include "game/common/Helper.hpp"
+#include "game/common/Lang.hpp"
 
 namespace {
 

@@ -1,0 +1,17 @@
+#include "game/catalogue/FarmPools.hpp"
+
+#include "game/economy/BreedManager.hpp"
+#include "game/economy/CropManager.hpp"
+#include "game/economy/GameManager.hpp"
+#include "game/shop/BuyItemManager.hpp"
+
+namespace game {
+
+void FarmPools::TakeManagers() {
+    game = GameManager::Instance();
+    breed = BreedManager::Instance();
+    crop = CropManager::Instance();
+    buy = BuyItemManager::Instance();
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "game/catalogue/ConstGame.hpp"
+#include "game/catalogue/KindTable.hpp"
+#include "game/catalogue/ShopOffer.hpp"
+
+namespace game {
+
+// A fruit tree: how long its fruit grows, the fruit (the silo counter of that item takes it), how many
+// fruits one picking gives, what finishing it now costs and what the shop asks. The tree buttons of
+// the shop and the trees' pool follow the rows' order.
+struct FruitTreeKind {
+    std::string_view tree;
+    int32_t growthMinutes;
+    std::string_view fruit;
+    int32_t fruitsPerPick;
+    int32_t finishPrice;
+    ShopOffer offer;
+};
+
+class FruitTreeKinds {
+  public:
+    using C = ConstGame;
+    // The trees' pool holds this many of each kind.
+    static constexpr size_t kInPool = 4;
+
+    static constexpr std::array<FruitTreeKind, 5> kAll{{
+        {C::TAO, 900, C::TAO, 5, 3, {160, 15}},
+        {C::PHUC_BON, 1200, C::PHUC_BON, 5, 3, {220, 18}},
+        {C::MAM_XOI, 1440, C::MAM_XOI, 5, 3, {530, 22}},
+        {C::CA_CAO, 2160, C::CA_CAO, 5, 3, {550, 27}},
+        {C::CA_FE, 4320, C::CA_FE, 5, 3, {775, 31}},
+    }};
+
+    [[nodiscard]] static constexpr std::span<const FruitTreeKind> All() { return kAll; }
+    [[nodiscard]] static constexpr const FruitTreeKind* Find(std::string_view tree) {
+        return KindTable::Find(All(), &FruitTreeKind::tree, tree);
+    }
+};
+
+static_assert(KindTable::Unique(FruitTreeKinds::All(), &FruitTreeKind::tree));
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "game/catalogue/KindTable.hpp"
+
+namespace game {
+
+// A first-play hint: the line shown once, at the moment it helps, and the store key of its flag (an
+// int, 1 once shown; written and committed the moment it shows, not with the farm).
+enum class Hint { Seeds, Sickle, FullOrder, TruckBack, Machine, Pen };
+
+struct HintKind {
+    Hint hint;
+    std::string_view storeKey;
+    std::string_view text;
+};
+
+class HintKinds {
+  public:
+    static constexpr std::array<HintKind, 6> kAll{{
+        {Hint::Seeds, "hintSeeds", "Drag the seeds onto the plots"},
+        {Hint::Sickle, "hintSickle", "Drag the sickle over ripe crops"},
+        {Hint::FullOrder, "hintOrder", "The order is full: tap Send to ship it"},
+        {Hint::TruckBack, "hintTruck", "Tap the truck to collect"},
+        {Hint::Machine, "hintMachine", "Drag a recipe onto the machine to make it"},
+        {Hint::Pen, "hintPen", "Drag the feed onto the hungry animals"},
+    }};
+
+    [[nodiscard]] static constexpr std::span<const HintKind> All() { return kAll; }
+};
+
+static_assert(KindTable::Unique(HintKinds::All(), &HintKind::storeKey));
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "game/common/Helper.hpp"
+
+#include <algorithm>
+
+#include "engine/Engine.hpp"
+#include "engine/scene/Assets.hpp"
+#include "engine/services/Log.hpp"
+#include "game/common/BuiltInStrings.hpp"
+#include "game/common/Lang.hpp"
+
+namespace game {
+namespace {
+
+using Json = nlohmann::json;
+
+// Only an object of languages, each an object of texts, is a string table.
+bool isTable(const Json& table) {
+    if (!table.is_object()) return false;
+    return std::all_of(table.begin(), table.end(), [](const Json& texts) { return texts.is_object(); });
+}
+
+void logError(const std::string& text) {
+    if (engine::Engine* e = engine::Engine::current()) e->log().error(text);
+}
+
+// The English the game was built with.
+Json builtInEnglish() {
+    const Json all = Json::parse(BuiltInStrings::Table(), nullptr, false);
+    Json table = Json::object();
+    if (isTable(all) && all.contains(Language::ENGLISH))
+        table[std::string(Language::ENGLISH)] = all[std::string(Language::ENGLISH)];
+    return table;
+}
+
+Json loadTable() {
+    engine::Engine* e = engine::Engine::current();
+    const auto text = e != nullptr ? e->assets().readText(Helper::kTable) : std::nullopt;
+    if (!text) {
+        logError("the string table " + std::string(Helper::kTable) +
+                 " cannot be read; the game speaks English");
+        return builtInEnglish();
+    }
+    Json table = Json::parse(*text, nullptr, false);
+    if (!isTable(table)) {
+        logError("the string table " + std::string(Helper::kTable) +
+                 " is not an object of languages and their texts; the game speaks English");
+        return builtInEnglish();
+    }
+    return table;
+}
+
+}  // namespace
+
+void Helper::Init() {
+    if (isCreated) return;
+    Node = loadTable();
+    SetLang();
+    isCreated = true;
+}
+
+void Helper::SetLang() {
+    lang = Lang::GetLanguage();
+    const bool spoken = std::find(kSpoken.begin(), kSpoken.end(), lang) != kSpoken.end();
+    // A language the table does not hold reads English, whatever the list says.
+    if (!spoken || !Node.contains(lang)) lang = Language::ENGLISH;
+}
+
+const Json* Helper::Find(std::string_view language, std::string_view key) {
+    const auto texts = Node.find(std::string(language));
+    if (texts == Node.end() || !texts->is_object()) return nullptr;
+    const auto text = texts->find(std::string(key));
+    return text != texts->end() && text->is_string() ? &*text : nullptr;
+}
+
+std::string Helper::GetText(std::string_view key) {
+    Init();
+    return GetText(lang, key);
+}
+
+std::string Helper::GetText(std::string_view language, std::string_view key) {
+    Init();
+    for (const std::string_view from : {language, Language::ENGLISH}) {
+        if (const Json* text = Find(from, key)) return text->get<std::string>();
+    }
+    return std::string(key);
+}
+
+const std::string& Helper::Current() {
+    Init();
+    return lang;
+}
+
+void Helper::Reset() {
+    Node = Json();
+    lang = Language::ENGLISH;
+    isCreated = false;
+}
+
+}  // namespace game

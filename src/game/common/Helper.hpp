@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "game/common/Language.hpp"
+
+namespace game {
+
+// The text service: texts by key, in the device's language, from the string table in the assets
+// ("cod_strings.json": language codes, each mapping keys to texts). The table loads at the first
+// lookup. A language the table lacks reads English; a key a language lacks reads its English text,
+// then the key itself. A table that cannot be read is logged, and the English built into the game
+// stands in.
+class Helper {
+  public:
+    static inline nlohmann::json Node;
+    static inline std::string lang{Language::ENGLISH};
+    static inline bool isCreated = false;
+
+    static constexpr std::string_view kTable = "cod_strings.json";
+    // The languages the game speaks besides English.
+    static constexpr std::array<std::string_view, 6> kSpoken{Language::VIET_NAM,   Language::KOREAN,
+                                                             Language::RUSSIAN,    Language::GERMAN,
+                                                             Language::INDONESIAN, Language::ARABIC};
+
+    // Loads the table and picks the language, once.
+    static void Init();
+    static void SetLang();
+    [[nodiscard]] static std::string GetText(std::string_view key);
+    [[nodiscard]] static std::string GetText(std::string_view language, std::string_view key);
+    // The language in use (the table loaded first).
+    [[nodiscard]] static const std::string& Current();
+    // A new run of the game picks its table and its language again.
+    static void Reset();
+
+  private:
+    [[nodiscard]] static const nlohmann::json* Find(std::string_view language, std::string_view key);
+};
+
+}  // namespace game

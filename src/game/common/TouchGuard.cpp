@@ -1,0 +1,32 @@
+#include "game/common/TouchGuard.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/ui/UiEventSystem.hpp"
+#include "game/farm/UiControl.hpp"
+#include "game/popups/PopupReward.hpp"
+
+namespace game {
+
+bool TouchGuard::OverUi(engine::Engine& engine) {
+    return engine.ui().isPointerOverUi();
+}
+
+bool TouchGuard::Locked() {
+    const UiControl* ui = UiControl::Instance();
+    return ui != nullptr && ui->isLockUI;
+}
+
+bool TouchGuard::Busy() {
+    const UiControl* ui = UiControl::Instance();
+    return ui != nullptr && ui->isCheckUI;
+}
+
+bool TouchGuard::RewardShowing() {
+    return PopupReward::isShowReward;
+}
+
+bool TouchGuard::StoresMayOpen(engine::Engine& engine) {
+    return !RewardShowing() && !OverUi(engine) && !Locked();
+}
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "game/economy/GameManager.hpp"
+
+#include <array>
+#include <limits>
+#include <utility>
+
+#include "engine/services/Saturating.hpp"
+#include "game/economy/BreedManager.hpp"
+#include "game/economy/CropManager.hpp"
+#include "game/popups/Plan.hpp"
+#include "game/popups/PopupShop.hpp"
+#include "game/popups/UiPlant.hpp"
+#include "game/screens/GameScene.hpp"
+#include "game/shop/BuyItemManager.hpp"
+
+namespace game {
+
+int32_t GameManager::ExperienceOf(std::string_view crop) {
+    static constexpr std::array<std::pair<std::string_view, int32_t>, 6> kExperience{
+        {{"Wheat", 2}, {"Carrot", 3}, {"Corn", 5}, {"Sugarcane", 10}, {"Soybean", 45}, {"Lavender", 100}}};
+    for (const auto& [name, points] : kExperience) {
+        if (name == crop) return points;
+    }
+    return 0;
+}
+
+int32_t GameManager::NextThreshold(int32_t level, int32_t previous) {
+    using engine::sat::add;
+    if (level <= 1) return 10;
+    if (level <= 5) return add(previous, 20);
+    if (level <= 10) return add(previous, 40);
+    if (level <= 15) return add(previous, 60);
+    if (level <= 20) return add(previous, 110);
+    if (level <= 25) return add(previous, 200);
+    if (level <= 30) return add(previous, 300);
+    if (level <= 35) return add(previous, 500);
+    if (level <= 39) return add(previous, 700);
+    if (level == 40) return add(previous, 900);
+    if (level <= 45) return add(previous, 1000);
+    if (level == 46) return previous;
+    return add(previous, engine::sat::add(10000, engine::sat::mul(10, level)));
+}
+
+int32_t GameManager::MaxLevel() {
+    static const int32_t last = [] {
+        int32_t level = 1;
+        int32_t threshold = NextThreshold(1, 0);
+        for (;;) {
+            const int32_t next = NextThreshold(level + 1, threshold);
+            if (next == std::numeric_limits<int32_t>::max()) return level;
+            ++level;
+            threshold = next;
+        }
+    }();
+    return last;
+}
+
+void GameManager::CreatExperience(std::string_view name) {
+    engine::sat::addTo(experience, ExperienceOf(name));
+    CheckLevel();
+}
+
+void GameManager::CheckLevel() {
+    if (experience < hasExperienced) return;
+    experience = 0;
+    engine::sat::addTo(level, 1);
+    ExperiencedOverLevel();
+    if (gameScene != nullptr) gameScene->RewardGame(level);
+    if (uiplant != nullptr) uiplant->ShowItem(level);
+    if (PopupShop* shop = PopupShop::Instance()) shop->ItemBar(level);
+}
+
+void GameManager::ExperiencedOverLevel() {
+    hasExperienced = NextThreshold(level, hasExperienced);
+}
+
+void GameManager::TheFirstInGame() {
+    level = 0;
+    if (gameScene != nullptr) gameScene->RewardGame(0);
+}
+
+void GameManager::start() {
+    breed = BreedManager::Instance();
+    crop = CropManager::Instance();
+    gameScene = GameScene::Instance();
+    buy = BuyItemManager::Instance();
+    plan = Plan::Instance();
+    uiplant = UiPlant::Instance();
+}
+
+}  // namespace game

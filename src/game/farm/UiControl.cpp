@@ -1,0 +1,48 @@
+#include "game/farm/UiControl.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "game/economy/GameManager.hpp"
+#include "game/popups/DialogHandler.hpp"
+#include "game/popups/Plan.hpp"
+#include "game/screens/GameScene.hpp"
+
+namespace game {
+
+void UiControl::Awake() {
+    bindOperation("TheFirstInGame", [this] { TheFirstInGame(); });
+}
+
+void UiControl::start() {
+    game = GameManager::Instance();
+    invoke("TheFirstInGame", kNewGameDelay);
+}
+
+void UiControl::AddLock() {
+    ++locks_;
+    isLockUI = true;
+}
+
+void UiControl::RemoveLock() {
+    if (locks_ > 0) --locks_;
+    isLockUI = locks_ > 0;
+}
+
+void UiControl::ShowIsStack(std::string_view stack) {
+    if (stack != "Plan") UnLockPlan();
+}
+
+void UiControl::MoveDownTabBar() {
+    GameScene* scene = GameScene::Instance();
+    DialogHandler* shop = scene != nullptr ? scene->popupShop.get() : nullptr;
+    if (shop != nullptr && shop->gameObject().activeInHierarchy()) shop->Close();
+}
+
+void UiControl::UnLockPlan() {
+    if (Plan* plan = Plan::Instance()) plan->UnLock();
+}
+
+void UiControl::TheFirstInGame() {
+    if (game != nullptr && game->level == 0) game->TheFirstInGame();
+}
+
+}  // namespace game

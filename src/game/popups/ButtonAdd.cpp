@@ -1,0 +1,16 @@
+#include "game/popups/ButtonAdd.hpp"
+
+#include "game/popups/Wait.hpp"
+
+namespace game {
+
+void ButtonAdd::start() {
+    wait = Wait::Instance();
+}
+
+void ButtonAdd::OnClick(std::string_view name) {
+    if (wait == nullptr) wait = Wait::Instance();
+    if (wait != nullptr && wait->nContainer == name) wait->ShowBuyO();
+}
+
+}  // namespace game

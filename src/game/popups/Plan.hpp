@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.hpp"
+#include "engine/math/Vec2.hpp"
+#include "game/common/Singleton.hpp"
+
+namespace engine {
+class GameObject;
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class CropManager;
+class GameManager;
+
+// The action panel: the one context panel of the farm. A tapped farm object opens it beside itself
+// with a menu of entries to drag onto the farm (seeds, the cutting tool, feeds, recipes, clearing
+// tools) or with the count-down of its running timer and a finish-now button.
+class Plan final : public Singleton<Plan> {
+  public:
+    engine::Ref<engine::Slider> progressBar;
+    engine::Ref<engine::GameObject> panelProgress;
+    engine::Ref<engine::Image> iCon;
+    engine::Ref<engine::Text> timeEnd;
+    engine::Ref<engine::Text> nameObject;
+    engine::Ref<engine::Text> labelPriceRuby;
+    engine::Ref<engine::GameObject> dat;
+    engine::Ref<engine::GameObject> thucan;
+    engine::Ref<engine::GameObject> cut;
+    engine::Ref<engine::GameObject> maymoc;
+    engine::Ref<engine::GameObject> wait;
+    engine::Ref<engine::GameObject> objectHome;
+    int32_t timeRemaining = 0;
+    int32_t timeTotal = 0;
+    std::string treeName;
+    int32_t priceRuby = 0;
+    engine::Ref<engine::GameObject> gameObjectFinish;
+    GameManager* game = nullptr;
+    CropManager* crop = nullptr;
+    // The silo counts beside the seeds: Wheat, Corn, Sugarcane, Carrot, Soybean, Lavender.
+    std::array<engine::Ref<engine::Text>, 6> labelfoodplant;
+
+    // Open operations, called by the farm objects with the point beside them.
+    void Dat(int32_t time, engine::GameObject* goFood, int32_t totalTime, bool state, int32_t price,
+             engine::Vec2 position);
+    void Cut(engine::Vec2 position);
+    void BarnChanged(std::string_view name, bool isCheck, int32_t number, engine::Vec2 position);
+    void ThucAn(std::string_view tag, bool isCheck, int32_t number);
+    void Animal(int32_t timeEnd, engine::GameObject* goAnimal, int32_t totalTime, bool state,
+                const std::string& sState, int32_t price, engine::Vec2 position);
+    void MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, int32_t timeEnd,
+                int32_t totalTime, bool state, int32_t price, engine::Vec2 position);
+    void FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalTime, int i, int32_t price,
+                   engine::Vec2 position);
+    void ObjectHome(std::string_view name, int32_t number, engine::GameObject* itemO, engine::Vec2 position);
+
+    // Display operations.
+    // The count-down of a running timer; the first text shown is `time` itself.
+    void TimeEnd(int32_t time, const std::string& name, int32_t totalTime, int i = 0);
+    // A still state word ("Hunger", "Finish", "Null") with the bar at `value`.
+    void TimeEnd(const std::string& state, const std::string& name, float value, int i = 0);
+    void CountDownTimer();
+    void SpriteChangedIcon(const std::string& name, int k = 0);
+    // Shows or hides the sub-panels: progress, seeds, feeds, cutting tool, recipes, queue, tools.
+    void Active(bool p, bool d, bool c, bool k, bool mm, bool w, bool oh);
+    void UnLock();
+    // The finish-now button.
+    void Finish();
+
+    // The count-down text of t seconds: "HH:MM:SS", the hours growing past two digits.
+    [[nodiscard]] static std::string CountDownText(int32_t t);
+    // The feed tag of a pen's feed, or "" for a name outside the seven pens.
+    [[nodiscard]] static std::string_view FeedTagOf(std::string_view pen);
+
+    static constexpr engine::Vec2 kBeside{-1.5F, 2.0F};
+    static constexpr engine::Vec2 kBesideObstacle{-0.5F, 1.0F};
+
+    void Awake() override;
+    void start() override;
+    void update() override;
+
+  private:
+    void Place(engine::Vec2 position);
+    void CloseOnEmptyTouch();
+    void ShowLabels();
+    [[nodiscard]] bool TouchesFarmObject(engine::Vec2 world) const;
+    // A release there does not close the panel: on the queue panel or on a popup.
+    [[nodiscard]] bool KeepsOpenOver(engine::Vec2 screen) const;
+
+    bool pressKeepsOpen_ = false;
+};
+
+}  // namespace game

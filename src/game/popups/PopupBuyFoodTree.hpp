@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.hpp"
+#include "game/popups/DialogHandler.hpp"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class BreedManager;
+class CropManager;
+class GameManager;
+class GameScene;
+class LoadSpriteManager;
+
+// Sells for rubies, one ruby a unit, the seeds, feed, tools or ingredients an action lacks, and puts
+// them straight into the stores.
+class PopupBuyFoodTree final : public DialogHandler {
+  public:
+    [[nodiscard]] static PopupBuyFoodTree* Instance() { return instance_.get(); }
+    static constexpr std::string_view kNone = "Null";
+    static constexpr std::string_view kSheet = "Plant";
+
+    engine::Ref<engine::Button> btnQuit;
+    engine::Ref<engine::Button> btnBuy;
+    engine::Ref<engine::Image> imgFood1;
+    engine::Ref<engine::Image> imgFood2;
+    engine::Ref<engine::Text> txtFood1;
+    engine::Ref<engine::Text> txtFood2;
+    engine::Ref<engine::Text> txtPrice;
+    CropManager* crop = nullptr;
+    BreedManager* breed = nullptr;
+    GameScene* gameScene = nullptr;
+    GameManager* game = nullptr;
+    LoadSpriteManager* loadSprite = nullptr;
+    std::string nameFood1{kNone};
+    int32_t numberFood1 = 0;
+    std::string nameFood2{kNone};
+    int32_t numberFood2 = 0;
+    int32_t price = 0;
+
+    // Fills the popup with up to two missing items. Only an item the stores can take, in an amount
+    // above zero, is offered; the price is the sum of the offered amounts.
+    void SelectFood(const std::string& foodN1, int32_t number1, const std::string& foodN2, int32_t number2);
+    void Open() override;
+    void Close() override;
+    void Finish() { HideWithContainer(); }
+    void BuyFood();
+    void AddFood(std::string_view name, int32_t number);
+    void OnBuyClick() { BuyFood(); }
+    void OnQuitClick() { Close(); }
+
+    // Whether the popup can deliver the item at all.
+    [[nodiscard]] static bool Delivers(std::string_view name);
+
+    void onEnable() override;
+    void start() override;
+
+  private:
+    [[nodiscard]] int32_t* CounterOf(std::string_view name) const;
+    void ShowFood(engine::Image* image, engine::Text* text, const std::string& name, int32_t number);
+
+    static inline engine::Ref<PopupBuyFoodTree> instance_;
+};
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.hpp"
+#include "game/orders/OrderGoods.hpp"
+#include "game/popups/DialogHandler.hpp"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class BreedManager;
+class CropManager;
+
+// The order board: goods are picked one unit at a time into an order of at most three kinds and ten
+// units; cancelling puts them back, sending hands the order's gold and experience to the truck.
+class PopupOrDer final : public DialogHandler {
+  public:
+    [[nodiscard]] static PopupOrDer* Instance() { return instance_.get(); }
+    static constexpr std::string_view NAME_SHEET = "Plant";
+    static constexpr int32_t kMaxUnits = 10;
+
+    engine::Ref<engine::Button> btnQuit;
+    engine::Ref<engine::Button> btnDelete;
+    engine::Ref<engine::Button> btnCheck;
+    // The stock labels, in the order of OrderGoods::All() (lbwheat ... lbfish).
+    std::array<engine::Ref<engine::Text>, OrderGoods::kCount> labels;
+    engine::Ref<engine::GameObject> Item1;
+    engine::Ref<engine::GameObject> Item2;
+    engine::Ref<engine::GameObject> Item3;
+    engine::Ref<engine::Text> txtState;
+    int32_t totalNumberVend = 0;
+    int32_t totalGold = 0;
+    int32_t totalExpenvice = 0;
+    std::array<std::string, 3> nameFood;
+    std::array<int32_t, 3> numberFood{};
+    CropManager* crop = nullptr;
+    BreedManager* breed = nullptr;
+    bool isDelete = false;
+
+    void Open() override;
+    void Close() override;
+    void ShowNumberOfFood();
+    void ShowButtonCheck();
+    void Check(std::string_view name, int32_t number);
+    void Recive(std::string_view name);
+    void ChangedFood(std::string_view foodName, int tg, int32_t total);
+    void CheckCropAndBreedInit();
+    void DeleteMenu();
+    // Runs `f` with the goods picked into the unsent order back in their stores, then takes them again.
+    void WithGoodsInStores(const std::function<void()>& f);
+    void VenndItem();
+    void OnCheckClick() { VenndItem(); }
+    void OnDeleteClick() { DeleteMenu(); }
+    void OnQuitClick() { Close(); }
+
+    [[nodiscard]] bool SendEnabled() const;
+    [[nodiscard]] std::string StateText() const;
+
+    static constexpr std::string_view kExceedNumber = "Exceed number";
+    static constexpr std::string_view kNoItems = "No Items";
+    static constexpr std::string_view kItemsExceedNumber = "Items exceed number";
+    static constexpr std::string_view kTruckAway = "The truck is on the road";
+
+    void onEnable() override;
+    void start() override;
+
+  private:
+    void SetState(std::string_view text);
+    [[nodiscard]] engine::GameObject* Slot(int index) const;
+    void ShowSlot(int index, const std::string& sprite, const std::string& count);
+    void EmptySlots();
+
+    static inline engine::Ref<PopupOrDer> instance_;
+};
+
+}  // namespace game

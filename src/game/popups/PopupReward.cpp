@@ -1,0 +1,90 @@
+#include "game/popups/PopupReward.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/store/KeyValueStore.hpp"
+#include "engine/time/Clock.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/economy/BreedManager.hpp"
+#include "game/economy/CropManager.hpp"
+#include "game/economy/GameManager.hpp"
+#include "game/farm/UiControl.hpp"
+#include "game/orders/Car.hpp"
+#include "game/orders/LevelRewards.hpp"
+#include "game/popups/EventListener.hpp"
+#include "game/shop/BuyItemManager.hpp"
+
+namespace game {
+
+void PopupReward::awake() {
+    DialogHandler::awake();
+    // Wired when the board is made, not each time it shows, so its listeners do not pile up.
+    EventListener::AddEvent(btnQuit.get(), [this] { OnQuitClick(); });
+}
+
+void PopupReward::onEnable() {
+    TakeManagers();
+}
+
+void PopupReward::TakeManagers() {
+    game = GameManager::Instance();
+    crop = CropManager::Instance();
+    breed = BreedManager::Instance();
+    buy = BuyItemManager::Instance();
+}
+
+bool PopupReward::RewardGame(int32_t level) {
+    TakeManagers();
+    if (game == nullptr) return false;
+    if (level == 0) {
+        timeBegin = engine().clock().nowLocal();
+        engine().store().setString("TimeBegin", timeBegin.toText());
+        engine().store().save();
+        game->CheckLevel();
+        return false;
+    }
+    if (!LevelRewards::HasRow(level)) return false;
+    if (level == 1) {
+        engine().store().setInt("Level", game->level);
+        engine().store().save();
+    }
+    const LevelRewards::Lines lines = LevelRewards::Apply(level, {game, crop, breed, buy, Car::Instance()});
+    ShowReward(lines[0], lines[1], lines[2], lines[3], lines[4]);
+    return true;
+}
+
+void PopupReward::ShowReward(const std::string& name1, const std::string& name2, const std::string& name3,
+                             const std::string& name4, const std::string& name5) {
+    isShowReward = true;
+    const std::array<engine::Text*, 5> texts{txtItem1.get(), txtItem2.get(), txtItem3.get(), txtItem4.get(),
+                                             txtItem5.get()};
+    const std::array<const std::string*, 5> values{&name1, &name2, &name3, &name4, &name5};
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i] != nullptr) texts[i]->text = *values[i];
+    }
+    ShowWithContainer();
+    // A reward board closes the action panel like any other board.
+    if (UiControl* ui = UiControl::Instance()) ui->ShowIsStack("Reward");
+    Open();
+}
+
+std::array<std::string, 5> PopupReward::Lines() const {
+    const std::array<const engine::Text*, 5> texts{txtItem1.get(), txtItem2.get(), txtItem3.get(),
+                                                   txtItem4.get(), txtItem5.get()};
+    std::array<std::string, 5> lines;
+    for (size_t i = 0; i < texts.size(); ++i)
+        lines[i] = texts[i] != nullptr ? texts[i]->text : "";
+    return lines;
+}
+
+void PopupReward::Close() {
+    Finish();
+    DialogHandler::Close();
+}
+
+void PopupReward::Finish() {
+    HideWithContainer();
+    isShowReward = false;
+    if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = false;
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Ref.hpp"
+#include "engine/time/DateTime.hpp"
+#include "game/popups/DialogHandler.hpp"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class BreedManager;
+class BuyItemManager;
+class CropManager;
+class GameManager;
+
+// The level reward board: applies the reward of a new level and lists it in five lines. While it
+// shows, touches on the stores, the order board's object, the shop building and the view are ignored.
+class PopupReward final : public DialogHandler {
+  public:
+    engine::Ref<engine::Text> txtItem1;
+    engine::Ref<engine::Text> txtItem2;
+    engine::Ref<engine::Text> txtItem3;
+    engine::Ref<engine::Text> txtItem4;
+    engine::Ref<engine::Text> txtItem5;
+    engine::Ref<engine::Button> btnQuit;
+    GameManager* game = nullptr;
+    CropManager* crop = nullptr;
+    BreedManager* breed = nullptr;
+    BuyItemManager* buy = nullptr;
+    engine::DateTime timeBegin;
+    static inline bool isShowReward = false;
+
+    // Applies the reward of the level; true when the level has one and the board shows it.
+    bool RewardGame(int32_t level);
+    void ShowReward(const std::string& name1, const std::string& name2, const std::string& name3,
+                    const std::string& name4, const std::string& name5);
+    void Open() override { DialogHandler::Open(); }
+    void Close() override;
+    void Finish();
+    void OnQuitClick() { Close(); }
+
+    [[nodiscard]] std::array<std::string, 5> Lines() const;
+
+    void onEnable() override;
+    void awake() override;
+
+  private:
+    void TakeManagers();
+};
+
+}  // namespace game

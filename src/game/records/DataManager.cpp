@@ -1,0 +1,32 @@
+#include "game/records/DataManager.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/store/KeyValueStore.hpp"
+
+namespace game {
+
+int32_t DataManager::Get(std::string_view key) {
+    engine::Engine* e = engine::Engine::current();
+    return e != nullptr ? e->store().getInt(key) : 0;
+}
+
+void DataManager::Set(std::string_view key, int32_t value) {
+    engine::Engine* e = engine::Engine::current();
+    if (e == nullptr) return;
+    e->store().setInt(key, value);
+    e->store().save();
+}
+
+std::string DataManager::GetGiftDay() {
+    engine::Engine* e = engine::Engine::current();
+    return e != nullptr ? e->store().getString(kGiftDay) : std::string();
+}
+
+void DataManager::SaveGiftDay(std::string_view day) {
+    engine::Engine* e = engine::Engine::current();
+    if (e == nullptr) return;
+    e->store().setString(kGiftDay, std::string(day));
+    e->store().save();
+}
+
+}  // namespace game

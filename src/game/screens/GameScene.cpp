@@ -1,0 +1,397 @@
+#include "game/screens/GameScene.hpp"
+
+#include <algorithm>
+
+#include "engine/Engine.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/services/Analytics.hpp"
+#include "engine/services/Log.hpp"
+#include "engine/services/Saturating.hpp"
+#include "engine/store/KeyValueStore.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UiEventSystem.hpp"
+#include "engine/ui/UiWalk.hpp"
+#include "game/catalogue/GameConfig.hpp"
+#include "game/common/MainThreadManager.hpp"
+#include "game/economy/GameManager.hpp"
+#include "game/environment/PointLightManager.hpp"
+#include "game/farm/UiControl.hpp"
+#include "game/orders/LevelRewards.hpp"
+#include "game/persistence/Save.hpp"
+#include "game/popups/EventListener.hpp"
+#include "game/popups/LoadBar.hpp"
+#include "game/popups/PopupBoardMuaOWait.hpp"
+#include "game/popups/PopupBuyFoodTree.hpp"
+#include "game/popups/PopupBuyGold.hpp"
+#include "game/popups/PopupBuyRuby.hpp"
+#include "game/popups/PopupExitGame.hpp"
+#include "game/popups/PopupNotifiSystem.hpp"
+#include "game/popups/PopupOrDer.hpp"
+#include "game/popups/PopupReward.hpp"
+#include "game/popups/Wait.hpp"
+#include "game/services/SoundManager.hpp"
+#include "game/services/VideoReward.hpp"
+
+namespace game {
+namespace {
+
+void setFace(engine::Button* button, const std::string& sprite) {
+    if (button == nullptr) return;
+    if (auto* image = button->gameObject().getComponent<engine::Image>()) image->sprite = sprite;
+}
+
+void setText(engine::Text* text, std::string value) {
+    if (text != nullptr) text->text = std::move(value);
+}
+
+constexpr const char* kNoticeTween = "notice";
+
+}  // namespace
+
+void GameScene::awake() {
+    if (instance_.get() == nullptr) instance_ = this;
+}
+
+void GameScene::onDisable() {
+    if (BaseScene::Instance() == this) SetInstance(nullptr);
+}
+
+void GameScene::start() {
+    EventListener::AddEvent(btnSound.get(), [this] { OnSoundClick(); });
+    EventListener::AddEvent(btnMusic.get(), [this] { OnMusicClick(); });
+    EventListener::AddEvent(btnPause.get(), [this] { OnPlayClick(); });
+    EventListener::AddEvent(btnShop.get(), [this] { OnShopClick(); });
+    EventListener::AddEvent(btnControlElectronic.get(), [this] { OnControlElectronicClick(); });
+    EventListener::AddEvent(btnEvent.get(), [this] { OnEventClick(); });
+    EventListener::AddEvent(btnTimeline.get(), [this] { TogglePopup(popupTimeline.get()); });
+    soundManager = SoundManager::Instance();
+    if (soundManager != nullptr) soundManager->Load();
+    game = GameManager::Instance();
+    ui = UiControl::Instance();
+    ShowSoundFaces();
+    if (engine::AudioSource* music = musicPlayer.get()) music->setMuted(SoundManager::isBackground);
+    if (soundManager != nullptr) soundManager->MuteSoundAnimal();
+    StartPulse(starRuby.get());
+    StartPulse(starFreeCoin.get());
+    engine().analytics().logEvent("GameScene");
+    // Once this frame's starts (the restore among them) are done.
+    MainThreadManager::ExecuteOnMainThread(VideoReward::PayWaiting);
+}
+
+void GameScene::StartPulse(engine::GameObject* star) {
+    if (star == nullptr) return;
+    engine::TweenManager& tweens = engine().tweens();
+    engine::Sequence& pulse = tweens.sequence(star);
+    pulse.append(tweens.scale(*star, {1.2F, 1.2F, 1.2F}, 0.3)).append(tweens.scale(*star, {1, 1, 1}, 0.3));
+    pulse.setLoops(-1);
+}
+
+void GameScene::update() {
+    if (engine().input().backKeyDown()) BackKey();
+    UpdateGameInfo();
+    if (leaving_ != nullptr && !leaving_->isDone()) LoadBar::Show(progress.get(), leaving_->progress());
+}
+
+void GameScene::UpdateGameInfo() {
+    UpdateLevel();
+    UpdateGold();
+    UpdateRuby();
+    UpdateScore();
+}
+
+void GameScene::UpdateLevel() {
+    if (game != nullptr) setText(txtStar.get(), std::to_string(game->level));
+}
+
+void GameScene::UpdateGold() {
+    if (game != nullptr) setText(txtGold.get(), std::to_string(game->gold));
+}
+
+void GameScene::UpdateRuby() {
+    if (game != nullptr) setText(txtRuby.get(), std::to_string(game->ruby));
+}
+
+void GameScene::UpdateScore() {
+    if (game == nullptr) return;
+    setText(txtScore.get(), std::to_string(game->experience) + "/" + std::to_string(game->hasExperienced));
+    const float share = game->hasExperienced > 0
+                            ? static_cast<float>(game->experience) / static_cast<float>(game->hasExperienced)
+                            : 0.0F;
+    LoadBar::Show(scoreBar.get(), std::clamp(share, 0.0F, 1.0F));
+}
+
+void GameScene::OpenPopup(DialogHandler* popup) {
+    if (popup == nullptr) return;
+    popup->ShowWithContainer();
+    popup->Open();
+}
+
+void GameScene::TogglePopup(DialogHandler* popup) {
+    if (popup == nullptr) return;
+    if (popup->gameObject().activeInHierarchy()) {
+        popup->Close();
+        return;
+    }
+    if (ui != nullptr && ui->isLockUI) return;
+    OpenPopup(popup);
+}
+
+void GameScene::RewardGame(int32_t level) {
+    PopupReward* reward = popupReward.get();
+    if (reward == nullptr) {
+        // Without a reward board a new game still gets its first level.
+        if (level == 0 && game != nullptr) game->CheckLevel();
+        return;
+    }
+    // A level without a reward opens no board, so no lines of an earlier level show.
+    if (LevelRewards::HasRow(level)) reward->ShowWithContainer();
+    reward->RewardGame(level);
+    // A new farm has its purse now; what waited for it is paid at the end of the frame.
+    if (level == 1) MainThreadManager::ExecuteOnMainThread(VideoReward::PayWaiting);
+}
+
+void GameScene::ShowReward(const std::string& name1, const std::string& name2, const std::string& name3,
+                           const std::string& name4, const std::string& name5) {
+    if (PopupReward* reward = popupReward.get()) reward->ShowReward(name1, name2, name3, name4, name5);
+}
+
+void GameScene::ShowPopupOrder() {
+    OpenPopup(popupOrder.get());
+}
+
+void GameScene::ShowBoardFoodItemStorage() {
+    OpenPopup(popupBoardFoodItemStorage.get());
+}
+
+void GameScene::ShowBoardFoodPlantStorage() {
+    OpenPopup(popupBoardFoodPlantStorage.get());
+}
+
+void GameScene::ShowBoardMuaOWait() {
+    PopupBoardMuaOWait* popup = popupBoardMuaOWait.get();
+    if (popup == nullptr) return;
+    popup->ShowWithContainer();
+    popup->_okCallback = [] {
+        if (Wait* queue = Wait::Instance()) queue->BuyO();
+    };
+    popup->Open();
+}
+
+void GameScene::ShowBuyFoodTree(const std::string& foodN1, int32_t number1, const std::string& foodN2,
+                                int32_t number2) {
+    PopupBuyFoodTree* popup = popupBuyFoodTree.get();
+    if (popup == nullptr) return;
+    popup->ShowWithContainer();
+    popup->SelectFood(foodN1, number1, foodN2, number2);
+    popup->Open();
+}
+
+void GameScene::ShowBuyRuby() {
+    PopupBuyRuby* popup = popupBuyRuby.get();
+    if (popup == nullptr) return;
+    popup->ShowWithContainer();
+    popup->_okCallback = [] {
+        if (GameManager* g = GameManager::Instance()) engine::sat::addTo(g->ruby, 5);
+    };
+    popup->Open();
+}
+
+void GameScene::ShowBuyGold() {
+    OpenPopup(popupBuyGold.get());
+}
+
+void GameScene::ShopPopupBuyFireworks() {
+    OpenPopup(popupBuyFireworks.get());
+}
+
+void GameScene::ShowShop() {
+    const auto now = static_cast<float>(engine().time().time());
+    const float previous = time_click_shop;
+    time_click_shop = now;
+    if (now - previous < kShopDebounceSeconds) return;
+    EventShop();
+}
+
+void GameScene::EventShop() {
+    DialogHandler* shop = popupShop.get();
+    if (shop != nullptr && shop->gameObject().activeInHierarchy()) {
+        shop->Close();
+        return;
+    }
+    if (ui != nullptr && ui->isLockUI) return;
+    if (shop == nullptr) return;
+    engine().analytics().logEvent("Shop", {{"shop_id", "1"}});
+    OpenPopup(shop);
+}
+
+bool GameScene::CheckShop() const {
+    const DialogHandler* shop = popupShop.get();
+    return shop != nullptr && shop->gameObject().activeInHierarchy();
+}
+
+void GameScene::ShowNotifiSystem(const std::string& msg) {
+    engine::Text* line = txtNotifiSystem.get();
+    if (line == nullptr) return;
+    engine().tweens().kill(kNoticeTween);
+    line->gameObject().setActive(true);
+    line->text = msg;
+    line->color = engine::Color::white();
+    engine()
+        .tweens()
+        .fade(*line, 0.0F, kNoticeSeconds)
+        .setId(kNoticeTween)
+        .onComplete([ref = engine::Ref<engine::Text>(line)] {
+            if (engine::Text* t = ref.get()) t->gameObject().setActive(false);
+        });
+}
+
+void GameScene::ShowPopupNotifiSystem(const std::string& msg, engine::Action callback) {
+    PopupNotifiSystem* popup = popupNotifiSystem.get();
+    if (popup == nullptr) return;
+    popup->ShowWithContainer();
+    popup->_okCallback = std::move(callback);
+    popup->Show(msg);
+}
+
+void GameScene::ShowSoundFaces() {
+    setFace(btnMusic.get(), SoundManager::isBackground ? sprMusicOff : sprMusicOn);
+    setFace(btnSound.get(), SoundManager::isAnimal ? sprSoundOff : sprSoundOn);
+}
+
+void GameScene::OnSoundClick() {
+    engine().log().info(std::string("Music click ") + (SoundManager::isAnimal ? "True" : "False"));
+    if (soundManager == nullptr) soundManager = SoundManager::Instance();
+    SoundManager::isAnimal = !SoundManager::isAnimal;
+    if (soundManager != nullptr) soundManager->MuteSoundAnimal();
+    ShowSoundFaces();
+    if (soundManager != nullptr) soundManager->Save();
+}
+
+void GameScene::OnMusicClick() {
+    SoundManager::isBackground = !SoundManager::isBackground;
+    ShowSoundFaces();
+    if (engine::AudioSource* music = musicPlayer.get()) {
+        music->setMuted(SoundManager::isBackground);
+        if (soundManager != nullptr) soundManager->Save();
+    }
+}
+
+void GameScene::OnControlElectronicClick() {
+    DialogHandler* panel = popupControlElectronic.get();
+    PointLightManager* lights = PointLightManager::Instance();
+    if (panel == nullptr || lights == nullptr) return;
+    if (panel->gameObject().activeInHierarchy()) {
+        lights->ShowPanelElectronicControl(false);
+        return;
+    }
+    if (ui != nullptr && ui->isLockUI) return;
+    lights->ShowPanelElectronicControl(true);
+}
+
+void GameScene::OnEventClick() {
+    TogglePopup(popupFreeCoin.get());
+}
+
+void GameScene::EventPause() {
+    PopupExitGame* popup = popupExitGame.get();
+    if (popup == nullptr) return;
+    if (popup->gameObject().activeInHierarchy()) {
+        isPause = false;
+        setFace(btnPause.get(), sprPlay);
+        popup->_okCallback = nullptr;
+        popup->Close();
+        return;
+    }
+    if (ui != nullptr && ui->isLockUI) return;
+    isPause = true;
+    setFace(btnPause.get(), sprPause);
+    popup->ShowWithContainer();
+    popup->_okCallback = [this] { LoadScene(); };
+    popup->_cancelCallback = [this] { CancelExit(); };
+    popup->Open();
+}
+
+void GameScene::BackKey() {
+    if (leaving_ != nullptr) return;
+    // The topmost popup is the one drawn last.
+    DialogHandler* top = nullptr;
+    for (engine::Canvas* canvas : engine().ui().canvasesInDrawOrder()) {
+        engine::UiWalk::visit(*canvas, [&top](const engine::UiNode& node) {
+            if (auto* popup = node.object->getComponent<DialogHandler>()) top = popup;
+        });
+    }
+    if (top != nullptr) {
+        top->Refuse();
+        return;
+    }
+    EventPause();
+}
+
+void GameScene::CancelExit() {
+    isPause = false;
+    setFace(btnPause.get(), sprPlay);
+}
+
+void GameScene::LoadScene() {
+    if (leaving_ != nullptr) return;
+    engine::GameObject* panel = panelLoading.get();
+    if (panel != nullptr) panel->setActive(true);
+    if (!SaveFarm() && SaveExpected()) {
+        // Leaving now would lose the visit: the farm stays, and the next leave saves again.
+        if (panel != nullptr) panel->setActive(false);
+        TellSaveFailed("leave the farm again to try once more");
+        return;
+    }
+    LoadBar::Show(progress.get(), 0.0F);
+    leaving_ = engine().scenes().loadAsync(std::string(GameConfig::LobbyScene));
+}
+
+void GameScene::onApplicationQuit() {
+    SaveFarm();
+}
+
+bool GameScene::SaveFarm() {
+    // Goods picked into an order that was never sent go back to their stores, or leaving would lose them.
+    if (PopupOrDer* order = popupOrder.get()) order->DeleteMenu();
+    Save* save = Save::Instance();
+    return save == nullptr || save->SaveGame();
+}
+
+bool GameScene::AutoSaveFarm() {
+    Save* save = Save::Instance();
+    if (save == nullptr || leaving_ != nullptr) return false;
+    bool saved = false;
+    // Goods picked into an unsent order are saved in their stores, as leaving would put them back,
+    // while the order board keeps them.
+    const auto write = [save, &saved] { saved = save->SaveGame(); };
+    if (PopupOrDer* order = popupOrder.get()) {
+        order->WithGoodsInStores(write);
+    } else {
+        write();
+    }
+    if (saved) {
+        saveFailureTold_ = false;
+    } else if (SaveExpected() && !saveFailureTold_) {
+        saveFailureTold_ = true;
+        TellSaveFailed("the game tries again every minute");
+    }
+    return saved;
+}
+
+void GameScene::TellSaveFailed(const std::string& then) {
+    ShowPopupNotifiSystem("Your farm could not be saved: " + engine().store().lastError().value_or("") +
+                              ". The last save is kept; " + then + ".",
+                          nullptr);
+}
+
+bool GameScene::SaveExpected() {
+    const engine::KeyValueStore& store = engine().store();
+    return !store.problem() && !store.refusal();
+}
+
+}  // namespace game

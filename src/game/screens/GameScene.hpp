@@ -1,0 +1,163 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.hpp"
+#include "game/common/BaseScene.hpp"
+
+namespace engine {
+class AudioSource;
+class Button;
+class GameObject;
+class SceneLoad;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class DialogHandler;
+class GameManager;
+class PopupBoardMuaOWait;
+class PopupBuyFoodTree;
+class PopupBuyGold;
+class PopupBuyRuby;
+class PopupExitGame;
+class PopupNotifiSystem;
+class PopupOrDer;
+class PopupReward;
+class SoundManager;
+class UiControl;
+
+// The farm screen's controller: it draws the top bar, wires the top-bar buttons, opens the farm's
+// popups on behalf of the other parts of the game, shows short notices, and saves the farm when the
+// player leaves for the lobby or quits.
+class GameScene final : public BaseScene {
+  public:
+    [[nodiscard]] static GameScene* Instance() { return instance_.get(); }
+
+    engine::Ref<engine::GameObject> panelLoading;
+    engine::Ref<engine::GameObject> progress;
+    engine::Ref<engine::Button> btnSound;
+    engine::Ref<engine::Button> btnMusic;
+    engine::Ref<engine::Button> btnPause;
+    engine::Ref<engine::Button> btnShop;
+    engine::Ref<engine::Button> btnControlElectronic;
+    engine::Ref<engine::Button> btnEvent;
+    engine::Ref<engine::Button> btnTimeline;
+    engine::Ref<PopupExitGame> popupExitGame;
+    engine::Ref<DialogHandler> popupShop;
+    engine::Ref<PopupReward> popupReward;
+    engine::Ref<PopupBoardMuaOWait> popupBoardMuaOWait;
+    engine::Ref<PopupBuyRuby> popupBuyRuby;
+    engine::Ref<PopupBuyGold> popupBuyGold;
+    engine::Ref<PopupBuyFoodTree> popupBuyFoodTree;
+    engine::Ref<DialogHandler> popupBoardFoodPlantStorage;
+    engine::Ref<DialogHandler> popupBoardFoodItemStorage;
+    engine::Ref<PopupOrDer> popupOrder;
+    engine::Ref<DialogHandler> popupControlElectronic;
+    engine::Ref<DialogHandler> popupBuyFireworks;
+    engine::Ref<PopupNotifiSystem> popupNotifiSystem;
+    engine::Ref<DialogHandler> popupFreeCoin;
+    engine::Ref<DialogHandler> popupTimeline;
+    std::string sprSoundOn = "ui:SoundOn";
+    std::string sprSoundOff = "ui:SoundOff";
+    std::string sprMusicOn = "ui:MusicOn";
+    std::string sprMusicOff = "ui:MusicOff";
+    // The pause button's faces: while the leave confirmation shows, the sign that goes back to the farm;
+    // while the farm plays, the sign that pauses it.
+    std::string sprPause = "ui:Play";
+    std::string sprPlay = "ui:Pause";
+    engine::Ref<engine::Text> txtStar;
+    engine::Ref<engine::Text> txtScore;
+    // The experience bar's fill under txtScore: it grows with the level's progress.
+    engine::Ref<engine::GameObject> scoreBar;
+    engine::Ref<engine::Text> txtRuby;
+    engine::Ref<engine::Text> txtGold;
+    engine::Ref<engine::Text> txtNotifiSystem;
+    engine::Ref<engine::GameObject> starRuby;
+    engine::Ref<engine::GameObject> starFreeCoin;
+    // The farm screen's own music player.
+    engine::Ref<engine::AudioSource> musicPlayer;
+
+    GameManager* game = nullptr;
+    SoundManager* soundManager = nullptr;
+    UiControl* ui = nullptr;
+    bool isPause = false;
+    float time_click_shop = 0.0F;
+
+    // Popups opened on behalf of the rest of the game.
+    void RewardGame(int32_t level);
+    void ShowReward(const std::string& name1, const std::string& name2, const std::string& name3,
+                    const std::string& name4, const std::string& name5);
+    void ShowPopupOrder();
+    void ShowBoardFoodItemStorage();
+    void ShowBoardFoodPlantStorage();
+    void ShowBoardMuaOWait();
+    // The missing-items popup for what sowing or feeding lacks; "Null" and 0 when there is no second item.
+    void ShowBuyFoodTree(const std::string& foodN1, int32_t number1, const std::string& foodN2,
+                         int32_t number2);
+    void ShowBuyRuby();
+    void ShowBuyGold();
+    void ShopPopupBuyFireworks();
+    void ShowShop();
+    [[nodiscard]] bool CheckShop() const;
+    void ShowNotifiSystem(const std::string& msg) override;
+    void ShowPopupNotifiSystem(const std::string& msg, engine::Action callback) override;
+    void UpdateGameInfo();
+    void UpdateLevel();
+    void UpdateGold();
+    void UpdateRuby();
+    void UpdateScore();
+    // The autosave's write: the farm as leaving would save it, the screen left as it is. False when
+    // nothing was written (also while the farm is being left); a failure is told once until a save works.
+    bool AutoSaveFarm();
+    // Leaves the farm for the lobby, saving it first.
+    void LoadScene() override;
+    // True from the save on leaving until the lobby replaces the farm: what the farm gains meanwhile
+    // is not saved.
+    [[nodiscard]] bool IsLeaving() const { return leaving_ != nullptr; }
+
+    // The top bar's buttons.
+    void OnSoundClick();
+    void OnMusicClick();
+    void OnPlayClick() { EventPause(); }
+    void OnShopClick() { ShowShop(); }
+    void OnControlElectronicClick();
+    void OnEventClick();
+    void EventPause();
+    void EventShop();
+    void CancelExit();
+    // Escape, as on a desktop: the topmost popup closes as its refusing button would; with none open,
+    // the leave confirmation opens as the pause button opens it.
+    void BackKey();
+
+    static constexpr float kShopDebounceSeconds = 0.35F;
+    static constexpr float kNoticeSeconds = 3.5F;
+
+    void awake() override;
+    void onEnable() override { SetInstance(this); }
+    void onDisable() override;
+    void start() override;
+    void update() override;
+    void onApplicationQuit() override;
+
+  private:
+    // Shows the popup's container and the popup, then opens it.
+    static void OpenPopup(DialogHandler* popup);
+    // Closes the popup when it shows; otherwise opens it unless another popup holds the UI lock.
+    void TogglePopup(DialogHandler* popup);
+    void ShowSoundFaces();
+    void StartPulse(engine::GameObject* star);
+    // False when the farm could not be saved.
+    bool SaveFarm();
+    // Saves are meant to work: the player was not told at the start that this visit cannot be saved.
+    [[nodiscard]] bool SaveExpected();
+    void TellSaveFailed(const std::string& then);
+    bool saveFailureTold_ = false;
+
+    std::shared_ptr<const engine::SceneLoad> leaving_;
+    static inline engine::Ref<GameScene> instance_;
+};
+
+}  // namespace game
