@@ -14,6 +14,11 @@ cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILLHAVEN_WERROR=ON -
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci -j "$jobs" --timeout 600
 
+echo "== the window tests again, on New Year's Day at night"
+# Nothing in the game's tests may read the machine's calendar or clock: on a holiday at night (when a
+# new farm greets the player and the sky is dark) they pass as on any day.
+faketime -f '@2027-01-01 22:30:00' ctest --test-dir build/ci --timeout 600 -L window
+
 echo "== address and undefined-behaviour sanitizers"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTILLHAVEN_WERROR=ON -DTILLHAVEN_SANITIZE=address,undefined \
   -DCMAKE_CXX_FLAGS="-O1" >/dev/null

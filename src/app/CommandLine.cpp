@@ -25,7 +25,9 @@ bool parseNumber(const std::string& text, T& out) {
 std::string usageText() {
     return "Usage:\n"
            "  tillhaven [--data-dir DIR] [--fullscreen] [--size WxH] [--renderer software|accelerated]\n"
-           "            [--lang CODE] [--verbose] [--no-autosave] [--no-hints] [--no-notifications]\n"
+           "            [--clock \"YYYY-MM-DD HH:MM:SS\"] [--lang CODE] [--verbose] [--no-autosave] "
+           "[--no-hints]\n"
+           "            [--no-notifications]\n"
            "  tillhaven --export-xml DIR | --import-xml DIR [--force]  [--data-dir DIR]\n"
            "  tillhaven --headless --script FILE [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed "
            "N]\n"
@@ -33,7 +35,8 @@ std::string usageText() {
            "\n"
            "  --headless        run without a window, playing the script (FILE, or - for standard input)\n"
            "  --data-dir DIR    where the farm is kept (default: $XDG_DATA_HOME/tillhaven)\n"
-           "  --clock TIME      the local date and time the headless game starts at (default: now)\n"
+           "  --clock TIME      the local date and time the game's clock starts at (default: now); in the\n"
+           "                    window it runs on from there in real time, headless the script moves it\n"
            "  --seed N          the seed of every random draw, so a run repeats exactly\n"
            "  --fullscreen      start in full screen (F11 switches)\n"
            "  --size WxH        the window's size in pixels (default 1280x720); headless, the screen's\n"
@@ -48,6 +51,8 @@ std::string usageText() {
            "  --no-autosave     save the farm only when leaving it and on quitting, not every minute\n"
            "  --no-hints        no first-play hints and no floating +N figures\n"
            "  --no-notifications  no desktop notices of ready things while the window is in the background\n"
+           "  --report-targets FILE  for tests of the window: keep in FILE where the visible controls\n"
+           "                    are on the screen\n"
            "  --help, --version\n";
 }
 
@@ -100,6 +105,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
                 return fail("--renderer needs software or accelerated");
             }
             o.renderer = v == "software" ? RendererOption::Software : RendererOption::Accelerated;
+        } else if (a == "--report-targets") {
+            if (!value(v) || v.empty()) return fail("--report-targets needs a file");
+            o.reportTargets = v;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--verbose") {
@@ -123,6 +131,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         return fail("--export-xml and --import-xml run without --headless");
     }
     if (o.force && !o.importXml) return fail("--force goes with --import-xml");
+    if (o.headless && o.reportTargets) return fail("--report-targets goes with the window, not --headless");
     if (o.headless && o.renderer != RendererOption::Best)
         return fail("--renderer goes with the window, not --headless");
     return parsed;

@@ -19,6 +19,8 @@ struct Options {
     bool headless = false;
     std::string script;  // a file, or "-" for standard input
     std::optional<std::filesystem::path> dataDir;
+    // The local time the game's clock starts at: headless the script moves it on, in the window it
+    // runs at the real rate. Empty: the computer's clock.
     std::optional<engine::DateTime> clock;
     uint64_t seed = 0;
     bool seedGiven = false;
@@ -33,6 +35,8 @@ struct Options {
     int width = 1280;
     int height = 720;
     RendererOption renderer = RendererOption::Best;
+    // --report-targets FILE: the window keeps in FILE where its visible controls are (for its tests).
+    std::optional<std::filesystem::path> reportTargets;
     // --no-autosave, --no-hints, --no-notifications: the game's features the player turned off.
     std::set<std::string, std::less<>> switchedOff;
     bool help = false;

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <ostream>
 
 #include "app/Application.hpp"
 #include "app/CommandLine.hpp"
+#include "app/TargetReport.hpp"
 #include "app/WindowHost.hpp"
 #include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
@@ -15,6 +17,7 @@
 #include "engine/services/ReadyNotices.hpp"
 #include "engine/services/XdgDesktop.hpp"
 #include "engine/time/RealClock.hpp"
+#include "engine/time/StartedClock.hpp"
 #include "frontend/DesktopNotifier.hpp"
 #include "frontend/GameWindow.hpp"
 #include "frontend/SdlAudioOutput.hpp"
@@ -82,11 +85,23 @@ class BackgroundNotices {
     double lookedAt_ = -kLookSeconds;
 };
 
+// The computer's clock, or with --clock one that starts at the time asked for and runs on in real time.
+std::unique_ptr<engine::Clock> windowClock(const Options& options, engine::Log& log) {
+    if (!options.clock) {
+        log.info("the game's clock is the computer's");
+        return std::make_unique<engine::RealClock>();
+    }
+    const engine::RealClock real;
+    const int64_t utcOffset = engine::DateTime::secondsBetween(real.nowUtc(), real.nowLocal());
+    log.info("the game's clock starts at " + options.clock->toText() + " (--clock) and runs on in real time");
+    return std::make_unique<engine::StartedClock>(*options.clock, utcOffset);
+}
+
 class WindowLoop {
   public:
     WindowLoop(frontend::GameWindow& window, Application& app, const std::filesystem::path& dataDir,
-               engine::Log& log, BackgroundNotices* notices)
-        : window_(window), app_(app), dataDir_(dataDir), log_(log), notices_(notices) {}
+               engine::Log& log, BackgroundNotices* notices, TargetReport* report)
+        : window_(window), app_(app), dataDir_(dataDir), log_(log), notices_(notices), report_(report) {}
 
     // One turn a frame: the game's frame, then the window shows it if it changed. A turn that
     // presents waits for the display inside show(); one that presents nothing rests out the period.
@@ -103,6 +118,7 @@ class WindowLoop {
             last = turnStart;
             if (app_.quitting()) return;
             if (notices_ != nullptr) notices_->frame(app_.engine(), window_);
+            if (report_ != nullptr) report_->frame(app_.engine());
             window_.nextFrame().rebuild(app_.engine());
             const frontend::GameWindow::Outcome shown = window_.show();
             // While a new scene's pictures are painted the next turn goes on at once.
@@ -157,6 +173,7 @@ class WindowLoop {
     const std::filesystem::path& dataDir_;
     engine::Log& log_;
     BackgroundNotices* notices_;
+    TargetReport* report_;
 };
 
 }  // namespace
@@ -177,11 +194,11 @@ int WindowHost::run(engine::GameModule& game, const Options& options, const std:
         return 1;
     }
     frontend::SdlAudioOutput audio(log);
-    engine::RealClock clock;
+    const std::unique_ptr<engine::Clock> clock = windowClock(options, log);
     engine::XdgDesktop desktop(log);
     Host host;
     host.dataDir = dataDir;
-    host.clock = &clock;
+    host.clock = clock.get();
     host.log = &log;
     host.seed = options.seedGiven ? options.seed : static_cast<uint64_t>(std::time(nullptr));
     host.audio = &audio;
@@ -195,7 +212,9 @@ int WindowHost::run(engine::GameModule& game, const Options& options, const std:
     if (app.storeProblem()) err << "tillhaven: " << *app.storeProblem() << '\n';
     std::optional<BackgroundNotices> notices;
     if (!options.switchedOff.contains("notifications")) notices.emplace(game, log);
-    WindowLoop(*window, app, dataDir, log, notices ? &*notices : nullptr).run();
+    std::optional<TargetReport> report;
+    if (options.reportTargets) report.emplace(*options.reportTargets);
+    WindowLoop(*window, app, dataDir, log, notices ? &*notices : nullptr, report ? &*report : nullptr).run();
     audio.silenceForExit();
     return 0;
 }

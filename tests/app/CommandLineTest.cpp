@@ -27,8 +27,11 @@ TEST(CommandLine, ReadsTheHeadlessRunnersOptions) {
 
 TEST(CommandLine, ReadsTheWindowsOptions) {
     const auto parsed =
-        app::parseCommandLine({"--size", "800x600", "--fullscreen", "--renderer", "software"});
+        app::parseCommandLine({"--size", "800x600", "--fullscreen", "--renderer", "software", "--clock",
+                               "2027-01-01 22:30:00", "--report-targets", "t.txt"});
     ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.clock->toText(), "2027-01-01 22:30:00");
+    EXPECT_EQ(parsed.options.reportTargets->string(), "t.txt");
     EXPECT_EQ(parsed.options.width, 800);
     EXPECT_EQ(parsed.options.height, 600);
     EXPECT_TRUE(parsed.options.fullscreen);
@@ -55,6 +58,9 @@ TEST(CommandLine, ExplainsWhatIsWrong) {
         {{"--renderer", "vulkan"}, "--renderer needs software or accelerated"},
         {{"--headless", "--script", "a", "--renderer", "software"},
          "--renderer goes with the window, not --headless"},
+        {{"--report-targets"}, "--report-targets needs a file"},
+        {{"--headless", "--script", "a", "--report-targets", "t"},
+         "--report-targets goes with the window, not --headless"},
         {{"--fly"}, "unknown option --fly"},
         {{"--no-rain"}, "unknown option --no-rain"},
     };

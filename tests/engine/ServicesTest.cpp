@@ -10,6 +10,7 @@
 #include "engine/services/Saturating.hpp"
 #include "engine/time/DateTime.hpp"
 #include "engine/time/ManualClock.hpp"
+#include "engine/time/StartedClock.hpp"
 
 namespace {
 
@@ -112,6 +113,20 @@ TEST(ManualClock, SixtyFramesMoveItByOneSecond) {
     EXPECT_EQ(clock.nowLocal().toText(), "2026-12-22 10:00:01");
     clock.shift(86400);
     EXPECT_EQ(clock.nowLocal().toText(), "2026-12-23 10:00:01");
+}
+
+TEST(StartedClock, RunsOnFromItsStartInWholeSeconds) {
+    const auto startedAt = engine::StartedClock::Steady::now();
+    const engine::StartedClock clock(*engine::DateTime::parse("2027-01-01 23:59:30"), 3600, startedAt);
+    using std::chrono::milliseconds;
+    EXPECT_EQ(clock.at(startedAt).toText(), "2027-01-01 23:59:30");
+    EXPECT_EQ(clock.at(startedAt + milliseconds(999)).toText(), "2027-01-01 23:59:30");
+    EXPECT_EQ(clock.at(startedAt + milliseconds(45'500)).toText(), "2027-01-02 00:00:15");
+    // A moment before the start (a steady clock read on another core) is the start, never earlier.
+    EXPECT_EQ(clock.at(startedAt - milliseconds(10)).toText(), "2027-01-01 23:59:30");
+    // Read a moment apart, the two may straddle a second.
+    const int64_t offset = engine::DateTime::secondsBetween(clock.nowUtc(), clock.nowLocal());
+    EXPECT_NEAR(offset, 3600, 1);
 }
 
 TEST(Saturating, SumsStopAtTheLimits) {

@@ -32,6 +32,7 @@ if command -v desktop-file-validate >/dev/null; then
 fi
 
 printf 'play\nwait 2\nexpect level == 1\n' |
-  "$prefix/bin/tillhaven" --headless --script - --data-dir "$work/data" >"$work/play.out" 2>&1 ||
+  "$prefix/bin/tillhaven" --headless --script - --data-dir "$work/data" --clock "2026-06-10 10:00:00" \
+    >"$work/play.out" 2>&1 ||
   fail "the installed program did not play: $(cat "$work/play.out")"
 echo "cmake --install laid out the program, its assets, the desktop entry and the icon, and the program plays"

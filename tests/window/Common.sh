@@ -1,38 +1,141 @@
-# What the window tests share: points of the interface, a finger's tap and the scene loads the log
-# names. Sourced by the tests; each sets kWidth, kHeight, log and window.
+# What the window tests share: the game started on a pinned clock, where its controls are (the game
+# reports them), a finger's tap and drag, and the game's end. Sourced by the tests; each sets work,
+# data, log and program first.
 
-# A point of the interface in window pixels: the anchor (0..1 across and up the screen) and an
-# offset from it in canvas units (y up). The 800x480 canvas is scaled by min(w/800, h/480) and
-# spans the whole window.
-point() {
-  awk -v w="$kWidth" -v h="$kHeight" -v ax="$1" -v ay="$2" -v ox="$3" -v oy="$4" \
-    'BEGIN { s = w / 800; if (h / 480 < s) s = h / 480; printf "%d %d", ax * w + ox * s, (1 - ay) * h - oy * s }'
+# An ordinary day, neither a holiday nor near one, at ten in the morning.
+readonly kOrdinaryDay="2026-06-10 10:00:00"
+readonly kWidth=1280
+readonly kHeight=720
+
+game_pid=
+window=
+targets=
+
+# Starts the game in a window on CLOCK (and further options), reporting its controls into the work
+# folder, and waits for its window.
+start_game() {
+  local clock=$1
+  shift
+  targets=$work/targets
+  rm -f "$targets"
+  SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$program" --data-dir "$data" --size "${kWidth}x${kHeight}" \
+    --clock "$clock" --report-targets "$targets" "$@" >"$work/game.out" 2>&1 &
+  game_pid=$!
+  window=$(timeout 20 xdotool search --sync --name '^Tillhaven$' | head -n 1) || fail "no window called Tillhaven"
 }
 
-# A press and a release a moment apart, as a finger would.
-tap() {
+# Waits up to SECONDS (decimals allowed) for COMMAND to succeed.
+wait_until() {
+  local seconds=$1
+  shift
+  local tries
+  tries=$(awk -v s="$seconds" 'BEGIN { printf "%d", s * 20 }')
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# The scene the game shows now, from its report.
+scene() { awk '$1 == "scene" { print $2 }' "$targets" 2>/dev/null; }
+scene_is() { [[ "$(scene)" == "$1" ]]; }
+
+# The screen point of a visible control that takes presses: NAME, or OWNER/NAME for a control
+# inside OWNER (as a play script's ui: target); prints nothing while there is none.
+control_at() {
+  local owner=${1%/*} name=${1##*/}
+  [[ "$owner" == "$1" ]] && owner=
+  awk -v owner="$owner" -v name="$name" '
+    $1 ~ /^ui:/ && $4 == 1 {
+      n = split(substr($1, 4), part, "/")
+      if (part[n] != name) next
+      if (owner != "") { found = 0; for (i = 1; i < n; i++) if (part[i] == owner) found = 1; if (!found) next }
+      print $2, $3; exit
+    }' "$targets" 2>/dev/null
+}
+
+# Waits until the control shows and stands still (popups move in), then prints its point.
+wait_for_control() {
+  local control=$1 seconds=${2:-10} last= now=
+  local tries
+  tries=$(awk -v s="$seconds" 'BEGIN { printf "%d", s * 20 }')
+  for _ in $(seq "$tries"); do
+    now=$(control_at "$control")
+    if [[ -n "$now" && "$now" == "$last" ]]; then
+      echo "$now"
+      return 0
+    fi
+    last=$now
+    sleep 0.05
+  done
+  fail "the control $control did not show (time out after $seconds s)"
+}
+
+# The screen point of the farm's world point (X, Y), as the farm view shows it now.
+world_at() {
+  awk -v x="$1" -v y="$2" '
+    $1 == "screen" { w = $2; h = $3 }
+    $1 == "camera" { cx = $2; cy = $3; p = $4 }
+    END { if (p == "") exit 1; printf "%d %d", w / 2 + (x - cx) * p, h / 2 - (y - cy) * p }' "$targets"
+}
+
+# A press and a release a moment apart, as a finger would, at X Y.
+tap_at() {
   xdotool mousemove --window "$window" $1
-  sleep 0.1
+  sleep 0.05
   xdotool mousedown 1
-  sleep 0.12
+  sleep 0.08
   xdotool mouseup 1
 }
 
-# How many times the log says `scene NAME loads` (0 before the log exists).
-loads() {
-  local n
-  n=$(grep -c "scene $1 loads" "$log" 2>/dev/null) || true
-  echo "${n:-0}"
+# Taps a control once it shows and stands still.
+tap() {
+  tap_at "$(wait_for_control "$@")"
+}
+
+# A press that moves from one point to another in STEPS steps of about 30 ms and lets go there.
+slow_drag() {
+  local from_x=$1 from_y=$2 to_x=$3 to_y=$4 steps=$5
+  xdotool mousemove --window "$window" "$from_x" "$from_y"
+  sleep 0.1
+  xdotool mousedown 1
+  for i in $(seq "$steps"); do
+    xdotool mousemove --window "$window" $((from_x + (to_x - from_x) * i / steps)) $((from_y + (to_y - from_y) * i / steps))
+    sleep 0.03
+  done
+  sleep 0.2
+  xdotool mouseup 1
+}
+
+# Waits until the game shows the scene NAME.
+wait_for_scene() {
+  wait_until "${2:-10}" scene_is "$1" || fail "the scene $1 did not show (time out after ${2:-10} s)"
+}
+
+# From the lobby, presses play until the farm shows.
+play_farm() {
+  wait_for_scene Menu 15
+  tap btnPlay
+  wait_for_scene Tillhaven 10
 }
 
 # Ends the game as the window's close button does (SDL takes the end signal), killing it after 10 s.
-stop_program() {
-  local pid=$1
-  kill -TERM "$pid" 2>/dev/null || true
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
+stop_game() {
+  [[ -n "$game_pid" ]] || return 0
+  kill -TERM "$game_pid" 2>/dev/null || true
+  for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
   done
-  kill -KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  kill -KILL "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=
+}
+
+# A headless script on the same data folder, on the same ordinary day; fails with WHAT on an error.
+headless() {
+  local what=$1
+  "$program" --headless --script - --data-dir "$data" --clock "$kOrdinaryDay" >"$work/headless.out" 2>&1 ||
+    fail "$what: $(cat "$work/headless.out")"
 }

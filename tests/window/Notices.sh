@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
 # Desktop notices: the game in a real window on a virtual display, with a private session bus and a
-# real notification service (dunst) on it. The farm has a plot of wheat about to ripen; the window is
-# hidden (as minimised), the wheat ripens, and the service must be asked to show a notice that says
-# so. A click on the notice (dunst's default action) shows the window again. Skips (exit 77) when the
-# display, bus or service tools are not installed.
+# real notification service (dunst) on it. The farm's first plot holds wheat a few seconds from ripe
+# on the game's pinned clock; the window is hidden (as minimised), the wheat ripens, and the service
+# must be asked to show a notice that says so. A click on the notice (dunst's default action) shows
+# the window again. Skips (exit 77) when the display, bus or service tools are not installed.
 #
 #   Notices.sh PROGRAM WORK_DIR
 set -euo pipefail
 
 readonly kSkip=77
-readonly kWidth=1280
-readonly kHeight=720
 
 program=$1
 work=$2
@@ -29,7 +27,6 @@ fi
 
 data=$work/data
 log=$data/tillhaven.log
-game_pid=
 helper_pids=()
 
 fail() {
@@ -44,23 +41,10 @@ fail() {
 source "$(dirname "$0")/Common.sh"
 
 stop_all() {
-  [[ -n "$game_pid" ]] && stop_program "$game_pid"
+  stop_game
   for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
 }
 trap stop_all EXIT
-
-readonly play_button=$(point 0.5 0.5 0 -80)
-
-# Waits up to SECONDS for COMMAND to succeed.
-wait_until() {
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 5))); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
 
 # The notification service on the private bus (the bus starts dunst at the first call), and a watch
 # on what the game asks of it.
@@ -73,48 +57,50 @@ dbus-monitor --session "type='method_call',interface='org.freedesktop.Notificati
   >"$work/monitor.log" 2>&1 &
 helper_pids+=($!)
 
-# A level-1 farm whose first plot was sown with wheat 85 s ago: it ripens 36 s from now, time enough
-# for a slow machine to open the farm and hide the window first.
-sown_at=$(date +%s)
-sown=$(date -d '-85 seconds' '+%Y-%m-%d %H:%M:%S')
-{
-  echo 'store set Level int 1'
-  echo 'store set Gold int 2000'
-  echo 'store set Ruby int 100'
-  echo 'store set change_gold_save int 1'
-  echo 'store set Patch0enable text True'
-  echo 'store set Patch0state text True'
-  echo 'store set Patch0namechild text Wheat'
-  echo "store set Patch0timestart text \"$sown\""
-} | "$program" --headless --script - --data-dir "$data" >"$work/setup.out" 2>&1 || fail "setup: $(cat "$work/setup.out")"
+# Seconds since the epoch with a fraction, and the difference of two of them.
+now() { echo "$EPOCHREALTIME"; }
+since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
 
-SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$program" --data-dir "$data" --size "${kWidth}x${kHeight}" \
-  >"$work/game.out" 2>&1 &
-game_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Tillhaven$' | head -n 1) || fail "no window called Tillhaven"
-lobby_up() { (( $(loads Menu) >= 1 )); }
-wait_until 15 lobby_up || fail "the lobby did not load"
-for _ in $(seq 15); do
-  (( $(loads Tillhaven) >= 1 )) && break
-  tap "$play_button"
-  sleep 1
-done
-(( $(loads Tillhaven) >= 1 )) || fail "the farm did not load"
-grep -q "desktop notices go to" "$log" || fail "the game found no notification service"
-sleep 1
+# A level-1 farm whose first plot was sown with wheat so long before the pinned clock that it ripens
+# RIPENS_IN seconds after the game starts (wheat is ripe once more than two minutes have passed).
+set_up_farm() {
+  local ripens_in=$1 sown
+  sown=$(date -d "@$(($(date -d "$kOrdinaryDay" +%s) - 121 + ripens_in))" '+%Y-%m-%d %H:%M:%S')
+  printf '%s\n' 'store set Level int 1' 'store set Gold int 2000' 'store set Ruby int 100' \
+    'store set change_gold_save int 1' 'store set Patch0enable text True' 'store set Patch0state text True' \
+    'store set Patch0namechild text Wheat' "store set Patch0timestart text \"$sown\"" |
+    headless "the farm could not be set up"
+}
+
+# Opens the farm with its wheat RIPENS_IN seconds from ripe; fails (status 1, the game stopped) when
+# the farm took so long to open that the wheat would ripen while the window is still in front.
+open_farm_before_ripe() {
+  local ripens_in=$1 started
+  set_up_farm "$ripens_in"
+  started=$(now)
+  start_game "$kOrdinaryDay"
+  play_farm
+  grep -q "desktop notices go to" "$log" || fail "the game found no notification service"
+  sleep 0.5
+  if awk -v t="$(since "$started")" -v r="$ripens_in" 'BEGIN { exit !(t < r - 1) }'; then return 0; fi
+  echo "the farm opened $(since "$started") s after the start, too late for wheat ripe in $ripens_in s"
+  stop_game
+  return 1
+}
+
+# A few seconds are enough; a machine that is slow today gets one more try with a longer wait.
+open_farm_before_ripe 6 || open_farm_before_ripe 30 || fail "the farm did not open in time"
 grep -q "Wheat is ready" "$work/monitor.log" && fail "a notice was sent while the window was in front"
 
 # Out of sight: the window is hidden, as a minimised one is, and the wheat ripens.
-(( $(date +%s) - sown_at < 34 )) || fail "the farm took too long to open: the wheat ripened in front of the player"
 xdotool windowunmap "$window"
 notified() { grep -q "Wheat is ready on 1 plot" "$work/monitor.log"; }
-wait_until 60 notified || fail "no notice that the wheat is ready"
-(( $(grep -c "member=Notify" "$work/monitor.log") == 1 )) || fail "more than one notice was sent"
+wait_until 40 notified || fail "no notice that the wheat is ready"
+(($(grep -c "member=Notify" "$work/monitor.log") == 1)) || fail "more than one notice was sent"
 
 # A click on the notice brings the window back.
 shown() { xdotool search --onlyvisible --name '^Tillhaven$' >/dev/null; }
 shown && fail "the window showed before the notice was clicked"
-sleep 1
 dunstctl action 0
 wait_until 10 shown || fail "the window did not come back after a click on the notice"
 echo "the hidden window's farm told the desktop that its wheat was ready, and a click brought it back"

@@ -2,7 +2,9 @@
 
 #include <type_traits>
 
+#include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/services/Log.hpp"
 #include "engine/services/Saturating.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
 #include "game/economy/BreedManager.hpp"
@@ -106,6 +108,7 @@ bool BuyItemManager::Pay(std::string_view kind) {
     game->gold -= entry->offer.price;
     if (entry->group() != ShopGroup::None)
         engine::sat::addTo(Number({entry->group(), entry->offer.limit}), 1);
+    engine().log().info(std::string(kind) + " bought for " + std::to_string(entry->offer.price) + " gold");
     return true;
 }
 
