@@ -12,7 +12,8 @@ packages=(
 if [[ "${1:-}" == "--tests" ]]; then
   # clang and its runtime build the fuzz targets (libFuzzer); the game and its tests stay with GCC.
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang libclang-rt-14-dev
-             dbus-daemon dbus-bin dunst desktop-file-utils faketime)
+             dbus-daemon dbus-bin dunst desktop-file-utils faketime
+             clang-format-14)
 fi
 
 missing=()

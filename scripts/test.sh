@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Tillhaven and runs every test: the whole suite, then the suite again under AddressSanitizer
+# Builds Tillhaven and runs every test: the formatting of every C++ file, the whole suite, the window
+# tests again on a holiday at night, then the suite again under AddressSanitizer
 # and UndefinedBehaviorSanitizer, then the threaded tests under ThreadSanitizer, then each fuzz target
 # for a short, fixed number of runs (clang's libFuzzer). Warnings are errors.
 set -euo pipefail
@@ -8,6 +9,11 @@ bash scripts/deps.sh --tests
 jobs=$(nproc 2>/dev/null || echo 2)
 (( jobs > 4 )) && jobs=4
 export CTEST_OUTPUT_ON_FAILURE=1
+
+echo "== formatting"
+# Every C++ file as .clang-format says.
+find src tests bench fuzz \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format-14 --dry-run --Werror
 
 echo "== build and test"
 cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILLHAVEN_WERROR=ON -DTILLHAVEN_BENCH=ON >/dev/null

@@ -149,7 +149,10 @@ std::optional<std::string> HeadlessRunner::execute(const ScriptCommand& c) {
     }
     if (c.name == "screenshot") {
         if (!setup_.screenshot) return std::string("screenshot: this build has no renderer");
-        if (auto problem = setup_.screenshot(app_->engine(), c.args[0])) return "screenshot: " + *problem;
+        // A bare file name goes into the data folder, so a run leaves nothing in the current folder.
+        std::filesystem::path file = c.args[0];
+        if (!file.has_parent_path()) file = setup_.dataDir / file;
+        if (auto problem = setup_.screenshot(app_->engine(), file)) return "screenshot: " + *problem;
         return std::nullopt;
     }
     if (const auto* command = app_->inspection().command(c.name)) {

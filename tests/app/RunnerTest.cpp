@@ -24,7 +24,7 @@ class Runner : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    int play(const std::string& script) {
+    int play(const std::string& script, app::HeadlessRunner::Screenshotter screenshot = {}) {
         out.str("");
         err.str("");
         app::HeadlessRunner::Setup setup;
@@ -35,6 +35,7 @@ class Runner : public ::testing::Test {
         setup.out = &out;
         setup.err = &err;
         setup.scriptName = "meadow.play";
+        setup.screenshot = std::move(screenshot);
         app::HeadlessRunner runner(std::move(setup));
         return runner.run(script);
     }
@@ -264,6 +265,18 @@ TEST_F(Runner, CommentsAndBlankLinesAreSkipped) {
 TEST_F(Runner, ScreenshotNeedsARenderer) {
     EXPECT_EQ(play("screenshot shot.png\n"), 1);
     EXPECT_EQ(err.str(), "meadow.play:1: screenshot: this build has no renderer\n");
+}
+
+TEST_F(Runner, AScreenshotNamedBareGoesIntoTheDataFolder) {
+    std::vector<fs::path> written;
+    const auto remember = [&written](engine::Engine&, const fs::path& file) -> std::optional<std::string> {
+        written.push_back(file);
+        return std::nullopt;
+    };
+    EXPECT_EQ(play("screenshot shot.png\nscreenshot pictures/farm.png\nscreenshot /tmp/at.png\n", remember),
+              0)
+        << err.str();
+    EXPECT_EQ(written, (std::vector<fs::path>{dir / "shot.png", "pictures/farm.png", "/tmp/at.png"}));
 }
 
 }  // namespace

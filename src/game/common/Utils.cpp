@@ -149,4 +149,12 @@ bool Utils::IsConnection() {
     return desktop != nullptr && desktop->connected();
 }
 
+std::string Utils::Gain(int64_t amount) {
+    // Appended rather than written "+" + std::to_string(amount): GCC 12 warns of an overlap that
+    // cannot happen in the inlined insert of that form (-Wrestrict, GCC bug 105329).
+    std::string text = "+";
+    text += std::to_string(amount);
+    return text;
+}
+
 }  // namespace game

@@ -44,6 +44,8 @@ class Utils {
 
     // The text of a flag as the saves write it.
     [[nodiscard]] static const char* FlagText(bool flag) { return flag ? "True" : "False"; }
+    // A gain as the figures show it: "+12".
+    [[nodiscard]] static std::string Gain(int64_t amount);
 };
 
 }  // namespace game

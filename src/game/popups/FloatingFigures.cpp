@@ -18,6 +18,7 @@
 #include "game/economy/GameManager.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/scenes/UiBuilder.hpp"
+#include "game/ui/Utils.hpp"
 
 namespace game {
 namespace {
@@ -103,7 +104,7 @@ void FloatingFigures::Spawn(engine::Vec2 screen, const std::vector<std::pair<std
         engine::Image& picture = ui.image(figure, "Icon", UiBox::at({0.0F, 0.5F}, {6, 0}, {30, 30}), icon);
         picture.raycastTarget = false;
         picture.preserveAspect = true;
-        const std::string text = "+" + std::to_string(amount);
+        const std::string text = Utils::Gain(amount);
         engine::Text& label = ui.text(figure, "Amount", UiBox::at({0.0F, 0.5F}, {40, 0}, {110, 32}), text, 24,
                                       engine::TextAlign::Left, colourOf(icon), true);
         label.outline = true;
@@ -118,7 +119,7 @@ bool FloatingFigures::Gather(const std::string& icon, int32_t amount) {
     for (Figure& f : figures) {
         if (f.icon != icon || !f.object || now - f.bornAt > kGatherSeconds) continue;
         f.amount = engine::sat::add(f.amount, amount);
-        f.text = "+" + std::to_string(f.amount);
+        f.text = Utils::Gain(f.amount);
         for (engine::GameObject* part : f.object->children()) {
             if (auto* label = part->getComponent<engine::Text>()) label->text = f.text;
         }

@@ -91,7 +91,7 @@ void PanelGift::OnGiftClick() {
     }
     if (countClick != 2 || PaidToday()) return;
     const int32_t gold = Utils::Random(kLeastGold, kMostGold);
-    ShowMessangeEvent("+" + std::to_string(gold) + "$");
+    ShowMessangeEvent(Utils::Gain(gold) + "$");
     startRoutine(CountEnd());
     ShowBox(listHopQua[0]);
     if (engine::GameObject* glow = effectGift.get()) glow->setActive(false);

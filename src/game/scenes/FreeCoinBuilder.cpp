@@ -9,6 +9,7 @@
 #include "game/popups/PopupFreeCoin.hpp"
 #include "game/scenes/UiBuilder.hpp"
 #include "game/services/VideoReward.hpp"
+#include "game/ui/Utils.hpp"
 
 namespace game {
 namespace {
@@ -23,8 +24,8 @@ void payLine(UiBuilder& ui, engine::GameObject& board, const std::string& name, 
              int32_t gold, int32_t ruby) {
     engine::GameObject& line = ui.node(board, name, UiBox::centre({x, y}, {220, 34}));
     const auto amount = [&](const char* part, float at, int32_t value, const char* icon) {
-        ui.text(line, std::string(part) + "Amount", UiBox::centre({at - 22, 0}, {60, 30}),
-                "+" + std::to_string(value), 22, engine::TextAlign::Right, UiBuilder::kInk, true);
+        ui.text(line, std::string(part) + "Amount", UiBox::centre({at - 22, 0}, {60, 30}), Utils::Gain(value),
+                22, engine::TextAlign::Right, UiBuilder::kInk, true);
         ui.image(line, std::string(part) + "Icon", UiBox::centre({at + 20, 0}, {32, 32}), icon);
     };
     amount("Gold", -50, gold, "icon:Gold");

@@ -121,7 +121,9 @@ std::optional<std::string> deliver(const Callback<Interface>& c, const std::shar
 
 // "IVungle.onAdEnd" or "com.quillmead.farm.IVungle.onAdEnd": the interface named, and the callback.
 bool names(std::string_view qualifier, std::string_view interface) {
-    return qualifier == interface || interface.ends_with("." + std::string(qualifier));
+    if (qualifier == interface) return true;
+    return interface.size() > qualifier.size() && interface.ends_with(qualifier) &&
+           interface[interface.size() - qualifier.size() - 1] == '.';
 }
 
 }  // namespace
