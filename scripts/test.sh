@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Tillhaven and runs every test: the formatting of every C++ file, the whole suite, the window
-# tests again on a holiday at night, then the suite again under AddressSanitizer
+# Builds Tillhaven and runs every test: the formatting of every C++ file, the whole suite, the whole
+# suite again on a holiday at night, then the suite again under AddressSanitizer
 # and UndefinedBehaviorSanitizer, then the threaded tests under ThreadSanitizer, then each fuzz target
 # for a short, fixed number of runs (clang's libFuzzer). Warnings are errors.
 set -euo pipefail
@@ -20,10 +20,10 @@ cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILLHAVEN_WERROR=ON -
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci -j "$jobs" --timeout 600
 
-echo "== the window tests again, on New Year's Day at night"
-# Nothing in the game's tests may read the machine's calendar or clock: on a holiday at night (when a
-# new farm greets the player and the sky is dark) they pass as on any day.
-faketime -f '@2027-01-01 22:30:00' ctest --test-dir build/ci --timeout 600 -L window
+echo "== the suite again, on New Year's Day at night"
+# No test may read the machine's calendar or clock: on a holiday at night (when a new farm greets the
+# player and the sky is dark) the suite, the window tests with it, passes as on any day.
+faketime -f '@2027-01-01 22:30:00' ctest --test-dir build/ci -j "$jobs" --timeout 600
 
 echo "== address and undefined-behaviour sanitizers"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTILLHAVEN_WERROR=ON -DTILLHAVEN_SANITIZE=address,undefined \
