@@ -13,12 +13,12 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/Utils.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/scenes/UiBuilder.hpp"
-#include "game/ui/Utils.hpp"
 
 namespace game {
 namespace {

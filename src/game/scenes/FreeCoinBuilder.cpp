@@ -6,10 +6,10 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/Utils.hpp"
 #include "game/popups/PopupFreeCoin.hpp"
 #include "game/scenes/UiBuilder.hpp"
 #include "game/services/VideoReward.hpp"
-#include "game/ui/Utils.hpp"
 
 namespace game {
 namespace {
