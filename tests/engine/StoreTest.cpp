@@ -239,6 +239,55 @@ TEST_F(StoreFile, AFullDiskFailsTheSaveWithItsCauseAndTheLastSaveStays) {
     EXPECT_EQ(engine::SqliteStore(onDisk).getInt("Level"), 4);
 }
 
+// SQLite needs room for the files it keeps beside the save even to read it; a full disk must not make
+// a sound farm look unreadable.
+TEST_F(StoreFile, AFullDiskAtTheStartReadsTheFarmWholeAndChangesNothing) {
+    struct Case {
+        const char* name;
+        bool inodes;      // no free inode rather than no free byte
+        bool savesInLog;  // the last save is still in the write-ahead log, with no index beside it
+    };
+    const Case cases[] = {
+        {"no free byte", false, false},
+        {"no free inode", true, false},
+        {"no free byte, the last save in the log", false, true},
+    };
+    for (const Case& c : cases) {
+        testing_support::SmallDisk disk(dir / "disk", 256 * 1024, 64);
+        if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
+        const fs::path farm = disk.folder() / "farm.db";
+        {
+            engine::SqliteStore store(farm);
+            store.setInt("Level", 3);
+            ASSERT_TRUE(store.save());
+        }
+        if (c.savesInLog) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(farm.c_str(), &db), SQLITE_OK);
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            ASSERT_EQ(
+                sqlite3_exec(db, "UPDATE kv SET value = 4 WHERE key = 'Level'", nullptr, nullptr, nullptr),
+                SQLITE_OK);
+            sqlite3_close(db);
+            fs::remove(farm.string() + "-shm");
+        }
+        c.inodes ? disk.takeEveryInode() : disk.fill();
+        const std::string before = contentOf(farm);
+        const std::string logBefore = contentOf(farm.string() + "-wal");
+        {
+            engine::SqliteStore store(farm);
+            ASSERT_TRUE(store.problem()) << c.name;
+            EXPECT_TRUE(store.contentsRead()) << c.name;
+            EXPECT_EQ(store.problemCause(), "the save file cannot be written (the disk is full)") << c.name;
+            EXPECT_EQ(store.getInt("Level"), c.savesInLog ? 4 : 3) << c.name;
+            store.setInt("Level", 5);
+            EXPECT_FALSE(store.save()) << c.name;
+        }
+        EXPECT_EQ(contentOf(farm), before) << c.name;
+        EXPECT_EQ(contentOf(farm.string() + "-wal"), logBefore) << c.name;
+    }
+}
+
 TEST_F(StoreFile, AFileHeldByAnotherProgramIsInUseNotDamaged) {
     {
         engine::SqliteStore store(file);

@@ -14,20 +14,22 @@ namespace testing_support {
 
 // A small, real file system (tmpfs) mounted at a folder in a mount namespace of this process's own,
 // so that it vanishes with the process however the test ends. fill() takes every free byte, as a
-// full disk has none; release() gives them back. Mounting needs root (or the right to make a user
+// full disk has none, and takeEveryInode() every free inode (with a limit of inodes given); release()
+// gives them back. Mounting needs root (or the right to make a user
 // namespace); problem() says why it could not be had, so a test can skip with that reason.
 class SmallDisk {
   public:
-    SmallDisk(std::filesystem::path folder, size_t bytes) : folder_(std::move(folder)) {
+    SmallDisk(std::filesystem::path folder, size_t bytes, size_t inodes = 0) : folder_(std::move(folder)) {
         std::filesystem::create_directories(folder_);
         if (::unshare(CLONE_NEWNS) != 0) {
             problem_ = "cannot make a mount namespace (" + std::string(std::strerror(errno)) + ")";
             return;
         }
         // Mounts made here must not reach the rest of the machine.
+        std::string options = "size=" + std::to_string(bytes);
+        if (inodes > 0) options += ",nr_inodes=" + std::to_string(inodes);
         if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tillhaven-small-disk", folder_.c_str(), "tmpfs", 0,
-                    ("size=" + std::to_string(bytes)).c_str()) != 0) {
+            ::mount("tillhaven-small-disk", folder_.c_str(), "tmpfs", 0, options.c_str()) != 0) {
             problem_ = "cannot mount a small file system (" + std::string(std::strerror(errno)) + ")";
             return;
         }
@@ -54,7 +56,20 @@ class SmallDisk {
         while (rest.put('f'))
             rest.flush();
     }
-    void release() { std::filesystem::remove(filler()); }
+    // Makes empty files until no more can be made.
+    void takeEveryInode() {
+        for (int i = 0;; ++i) {
+            const std::filesystem::path file = folder_ / ("inode-" + std::to_string(i));
+            if (!std::ofstream(file)) return;
+            taken_.push_back(file);
+        }
+    }
+    void release() {
+        std::filesystem::remove(filler());
+        for (const auto& file : taken_)
+            std::filesystem::remove(file);
+        taken_.clear();
+    }
     // Mounts the disk again read-only, as a write-protected card or a read-only mount is; false if it cannot.
     bool makeReadOnly() {
         return mounted_ && ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
@@ -64,6 +79,7 @@ class SmallDisk {
     [[nodiscard]] std::filesystem::path filler() const { return folder_ / "filler"; }
 
     std::filesystem::path folder_;
+    std::vector<std::filesystem::path> taken_;
     bool mounted_ = false;
     std::string problem_;
 };

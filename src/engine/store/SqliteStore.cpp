@@ -1,6 +1,7 @@
 #include "engine/store/SqliteStore.hpp"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -169,18 +170,38 @@ void SqliteStore::fail(const std::string& what, bool contentsRead) {
     closeDatabase();
 }
 
+fs::path SqliteStore::folder() const {
+    return file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+}
+
 std::string SqliteStore::writeBlocker() const {
-    const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
     std::error_code ec;
     if (fs::exists(file_, ec) && ::access(file_.c_str(), W_OK) != 0) return refusedBecause(errno, "the file");
-    if (::access(folder.c_str(), W_OK) != 0) return refusedBecause(errno, "its folder");
+    if (::access(folder().c_str(), W_OK) != 0) return refusedBecause(errno, "its folder");
     return {};
+}
+
+bool SqliteStore::diskFull() const {
+    struct statvfs disk {};
+    if (::statvfs(folder().c_str(), &disk) != 0) return false;
+    // Root may use the blocks and inodes kept back for it.
+    const bool root = ::geteuid() == 0;
+    const auto blocks = root ? disk.f_bfree : disk.f_bavail;
+    const auto inodes = root ? disk.f_ffree : disk.f_favail;
+    return blocks == 0 || (disk.f_files > 0 && inodes == 0);
+}
+
+bool SqliteStore::noRoom(int resultCode) const {
+    const int primary = resultCode & 0xff;
+    if (primary == SQLITE_FULL || (db_ != nullptr && sqlite3_system_errno(db_) == ENOSPC)) return true;
+    // A file that cannot be made for want of an inode is told as a missing file: the disk says more.
+    return (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) && diskFull();
 }
 
 std::string SqliteStore::cause(int resultCode) const {
     const int primary = resultCode & 0xff;
     const int err = db_ != nullptr ? sqlite3_system_errno(db_) : 0;
-    if (primary == SQLITE_FULL || err == ENOSPC) return "cannot be written (the disk is full)";
+    if (noRoom(resultCode)) return "cannot be written (the disk is full)";
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return "is in use by another program";
     if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN ||
         primary == SQLITE_AUTH) {
@@ -212,7 +233,7 @@ void SqliteStore::open() {
         return fail(cause(rc), false);
     }
     sqlite3_busy_timeout(db_, kBusyMilliseconds);
-    if (!checkIntegrity() || !prepareSchema()) return;
+    if (!checkIntegrity(exists) || !prepareSchema()) return;
     if (const int rc = readAll(); rc != SQLITE_OK) return fail(cause(rc), false);
     if (!proveWritable()) return;
     run("PRAGMA synchronous=FULL");
@@ -227,12 +248,22 @@ int SqliteStore::quickCheck(std::string& verdict) const {
 }
 
 // A database in write-ahead mode on a disk that cannot be written cannot even be read as usual: SQLite
-// would have to make its shared-memory file beside it. It reads as unchanging instead, unless a log
-// beside it holds saves that are not in the file yet.
+// would have to make its shared-memory index beside it. It reads as unchanging instead; saves still in
+// the log beside it can be read only where the disk is merely full, with the index kept in memory.
 bool SqliteStore::reopenUnchanging() {
     std::error_code ec;
     const fs::path log = file_.string() + "-wal";
-    if (fs::exists(log, ec) && fs::file_size(log, ec) > 0) return false;
+    const bool logged = fs::exists(log, ec) && fs::file_size(log, ec) > 0;
+    if (logged && !writeBlocker().empty()) return false;
+    closeDatabase();
+    if (logged) {
+        if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) == SQLITE_OK &&
+            run("PRAGMA locking_mode=EXCLUSIVE") == SQLITE_OK)
+            return true;
+        closeDatabase();
+        return false;
+    }
     std::string uri = "file:";
     for (const unsigned char c : file_.string()) {
         if (std::isalnum(c) != 0 || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
@@ -243,21 +274,25 @@ bool SqliteStore::reopenUnchanging() {
         }
     }
     uri += "?immutable=1";
-    closeDatabase();
     if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK)
         return true;
     closeDatabase();
     return false;
 }
 
-bool SqliteStore::checkIntegrity() {
+bool SqliteStore::checkIntegrity(bool exists) {
     std::string verdict;
-    int rc = quickCheck(verdict);
+    // Reading as usual on a full disk would have to make SQLite's index beside the save, fail, and leave
+    // it half made.
+    std::error_code ec;
+    const bool indexBeside = fs::exists(file_.string() + "-shm", ec);
+    int rc = exists && !indexBeside && diskFull() ? SQLITE_FULL : quickCheck(verdict);
     const int primary = rc & 0xff;
-    if ((primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) && !writeBlocker().empty()) {
-        const std::string why = cause(rc);
+    if (((primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) && !writeBlocker().empty()) ||
+        (rc != SQLITE_ROW && noRoom(rc))) {
+        unchanging_ = cause(rc);
         if (!reopenUnchanging()) {
-            fail(why, false);
+            fail(unchanging_, false);
             return false;
         }
         rc = quickCheck(verdict);
@@ -285,6 +320,10 @@ bool SqliteStore::prepareSchema() {
     if (hasKv) return true;
     if (hasOthers) {
         fail("is not a Tillhaven save file", false);
+        return false;
+    }
+    if (!unchanging_.empty()) {
+        fail(unchanging_, true);
         return false;
     }
     // An empty file: there is nothing to read, so a failure here only keeps saves from being made.
@@ -318,6 +357,10 @@ void SqliteStore::readRow(sqlite3_stmt* row) {
 
 // SQLite opens a file it may not write read-only without a word; saving would then fail at every try.
 bool SqliteStore::proveWritable() {
+    if (!unchanging_.empty()) {
+        fail(unchanging_, true);
+        return false;
+    }
     if (sqlite3_db_readonly(db_, "main") == 1) {
         const std::string why = writeBlocker();
         fail("cannot be written (" + (why.empty() ? std::string("it opens only for reading") : why) + ")",

@@ -15,7 +15,8 @@ namespace engine {
 //
 // A file that cannot be opened, is damaged, or cannot be written is never deleted or written over:
 // the store then reports the problem, keeps whatever it could read, and refuses to save. Whether a
-// file can be written is found out when it opens, so a read-only store is known before the first save.
+// file can be written is found out when it opens, so a read-only store is known before the first save;
+// a file on a read-only or full disk is read whole without writing a byte, and refuses saves.
 class SqliteStore final : public KeyValueStore {
   public:
     explicit SqliteStore(std::filesystem::path file);
@@ -31,7 +32,7 @@ class SqliteStore final : public KeyValueStore {
 
   private:
     void open();
-    [[nodiscard]] bool checkIntegrity();
+    [[nodiscard]] bool checkIntegrity(bool exists);
     [[nodiscard]] int quickCheck(std::string& verdict) const;
     [[nodiscard]] bool reopenUnchanging();
     [[nodiscard]] bool prepareSchema();
@@ -44,6 +45,11 @@ class SqliteStore final : public KeyValueStore {
     void closeDatabase();
     // What a failed SQLite call means for the file, in the player's words ("is in use by another program").
     [[nodiscard]] std::string cause(int resultCode) const;
+    [[nodiscard]] std::filesystem::path folder() const;
+    // The disk holding the save has no free byte or no free inode left.
+    [[nodiscard]] bool diskFull() const;
+    // The failure comes of a full disk.
+    [[nodiscard]] bool noRoom(int resultCode) const;
     // Why the system refuses to write the file or its folder; empty when it does not.
     [[nodiscard]] std::string writeBlocker() const;
     [[nodiscard]] std::string sqliteError() const;
@@ -52,6 +58,8 @@ class SqliteStore final : public KeyValueStore {
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     bool writable_ = false;
+    // Why the file was read without the means to write it; empty when it opened as usual.
+    std::string unchanging_;
 };
 
 }  // namespace engine
