@@ -14,9 +14,8 @@ InstanceLock::~InstanceLock() {
 }
 
 std::optional<std::string> InstanceLock::acquire(const std::filesystem::path& folder, InstanceLock& out) {
-    const std::filesystem::path file = folder / "tillhaven.lock";
-    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return "cannot open " + file.string() + ": " + std::strerror(errno);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return "cannot open the data folder " + folder.string() + ": " + std::strerror(errno);
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
         close(fd);
@@ -24,7 +23,7 @@ std::optional<std::string> InstanceLock::acquire(const std::filesystem::path& fo
             return "another copy of Tillhaven is already using the data folder " + folder.string() +
                    "; close it first, or give this one another --data-dir";
         }
-        return "cannot lock " + file.string() + ": " + std::strerror(err);
+        return "cannot lock the data folder " + folder.string() + ": " + std::strerror(err);
     }
     if (out.fd_ >= 0) close(out.fd_);
     out.fd_ = fd;

@@ -6,8 +6,9 @@
 
 namespace app {
 
-// Keeps a second copy of the game off the same data folder: an exclusive lock on a file in it,
-// held for the life of the process (the system drops it if the process dies).
+// Keeps a second copy of the game off the same data folder: an exclusive lock on the folder itself,
+// held for the life of the process (the system drops it if the process dies). A file in the folder
+// could be deleted under the lock, and could not be made on a read-only disk.
 class InstanceLock {
   public:
     InstanceLock() = default;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/CommandLine.hpp"
 #include "app/InstanceLock.hpp"
@@ -68,12 +69,8 @@ TEST(CommandLine, ExplainsWhatIsWrong) {
         EXPECT_EQ(app::parseCommandLine(c.args).error, c.error);
 }
 
-TEST(InstanceLock, ASecondCopyOnTheSameDataFolderIsRefused) {
-    const auto dir = std::filesystem::temp_directory_path() / ("tillhaven-lock-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    app::InstanceLock first;
-    ASSERT_FALSE(app::InstanceLock::acquire(dir, first));
-    // Another process, as a second copy of the game would be.
+// Whether another process, as a second copy of the game would be, is refused the folder.
+bool refusedElsewhere(const std::filesystem::path& dir) {
     const pid_t child = fork();
     if (child == 0) {
         app::InstanceLock second;
@@ -82,7 +79,21 @@ TEST(InstanceLock, ASecondCopyOnTheSameDataFolderIsRefused) {
     }
     int status = -1;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(InstanceLock, ASecondCopyOnTheSameDataFolderIsRefused) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tillhaven-lock-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    app::InstanceLock first;
+    ASSERT_FALSE(app::InstanceLock::acquire(dir, first));
+    EXPECT_TRUE(refusedElsewhere(dir));
+    // Whatever is deleted from the folder while the first copy runs, the lock holds.
+    std::filesystem::create_directories(dir / "old");
+    std::ofstream(dir / "tillhaven.lock").put('x');
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        std::filesystem::remove_all(entry.path());
+    EXPECT_TRUE(refusedElsewhere(dir));
     std::filesystem::remove_all(dir);
 }
 
