@@ -1,7 +1,6 @@
 #include "engine/scene/Assets.hpp"
 
-#include <fstream>
-#include <sstream>
+#include "engine/services/PlainFile.hpp"
 
 namespace engine {
 
@@ -14,14 +13,11 @@ std::optional<std::filesystem::path> Assets::resolve(std::string_view relative) 
     return root_ / rel;
 }
 
-std::optional<std::string> Assets::readText(std::string_view relative) const {
+std::optional<std::string> Assets::readText(std::string_view relative, std::string& text) const {
+    text.clear();
     const auto path = resolve(relative);
-    if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    if (!path) return std::string("its path does not lie within the assets folder");
+    return PlainFile::read(*path, kMaxBytes, text);
 }
 
 }  // namespace engine

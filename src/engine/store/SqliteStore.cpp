@@ -15,6 +15,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/services/PlainFile.hpp"
+
 namespace engine {
 namespace {
 
@@ -77,22 +79,6 @@ std::optional<KeyValueStore::Value> rowValue(sqlite3_stmt* row) {
     }
     if (kind == kText && type == SQLITE_TEXT) return KeyValueStore::Value(columnText(row, 2));
     return std::nullopt;
-}
-
-std::string kindOfFile(const fs::file_status& status) {
-    switch (status.type()) {
-        case fs::file_type::directory:
-            return "a folder";
-        case fs::file_type::fifo:
-            return "a pipe";
-        case fs::file_type::socket:
-            return "a socket";
-        case fs::file_type::block:
-        case fs::file_type::character:
-            return "a device";
-        default:
-            return "not a plain file";
-    }
 }
 
 // Every SQLite database starts with these 16 bytes. A file that does not (but is not empty) is someone
@@ -222,7 +208,7 @@ void SqliteStore::open() {
     const bool exists = fs::exists(status);
     // Opening a pipe would wait for a writer for ever.
     if (exists && !fs::is_regular_file(status))
-        return fail("is not a file (it is " + kindOfFile(status) + ")", false);
+        return fail("is not a file (it is " + PlainFile::kindOf(status.type()) + ")", false);
     if (exists && !startsLikeDatabase(file_)) return fail("is damaged (file is not a database)", false);
     const int flags = SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
     if (const int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr); rc != SQLITE_OK) {

@@ -34,13 +34,15 @@ Json builtInEnglish() {
 
 Json loadTable() {
     engine::Engine* e = engine::Engine::current();
-    const auto text = e != nullptr ? e->assets().readText(Helper::kTable) : std::nullopt;
-    if (!text) {
-        logError("the string table " + std::string(Helper::kTable) +
-                 " cannot be read; the game speaks English");
+    std::string text;
+    const auto problem =
+        e != nullptr ? e->assets().readText(Helper::kTable, text) : std::string("the game has no assets");
+    if (problem) {
+        logError("the string table " + std::string(Helper::kTable) + " cannot be read: " + *problem +
+                 "; the game speaks English");
         return builtInEnglish();
     }
-    Json table = Json::parse(*text, nullptr, false);
+    Json table = Json::parse(text, nullptr, false);
     if (!isTable(table)) {
         logError("the string table " + std::string(Helper::kTable) +
                  " is not an object of languages and their texts; the game speaks English");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -54,6 +55,7 @@ class Device {
         std::filesystem::remove_all(dir_);
     }
     void rewrite(const std::string& table) const { std::ofstream(dir_ / Helper::kTable) << table; }
+    [[nodiscard]] std::filesystem::path table() const { return dir_ / Helper::kTable; }
 
     engine::Log log;
 
@@ -107,6 +109,33 @@ TEST(Localization, ATableThatCannotBeReadIsLoggedAndTheBuiltInEnglishStandsIn) {
         EXPECT_EQ(Helper::GetText("free_coin_once"), "You only get 1 time a day") << table;
         EXPECT_EQ(Helper::Current(), "en") << table;
         EXPECT_EQ(d.log.count(engine::LogLevel::Error), 1U) << table;
+    }
+}
+
+// A pipe would hang the game as it reads the table, a device would fill its memory.
+TEST(Localization, ATableThatIsNoFileOrTooLargeIsNotReadAtAll) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path&);
+        const char* why;
+    };
+    const Case cases[] = {
+        {"pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "it is not a file (it is a pipe)"},
+        {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "it is not a file (it is a device)"},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, "it is not a file (it is a folder)"},
+        {"too large", [](const fs::path& p) { fs::resize_file((std::ofstream(p), p), 17U * 1024U * 1024U); },
+         "it is larger than 16 MB"},
+    };
+    for (const Case& c : cases) {
+        Device d("vi", "");
+        c.make(d.table());
+        EXPECT_EQ(Helper::GetText("free_coin_once"), "You only get 1 time a day") << c.name;
+        EXPECT_EQ(d.log.recent().back(), "error: the string table " + std::string(Helper::kTable) +
+                                             " cannot be read: " + c.why + "; the game speaks English")
+            << c.name;
     }
 }
 
