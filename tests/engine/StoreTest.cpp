@@ -373,6 +373,41 @@ TEST_F(StoreFile, AnotherProgramsDatabaseIsNotTakenOver) {
     EXPECT_EQ(tables, 1);
 }
 
+// A folder whose path, with "/farm.db" after it, is `length` bytes long.
+fs::path folderFor(const fs::path& under, size_t length) {
+    fs::path folder = fs::absolute(under);
+    const size_t farm = std::string_view("/farm.db").size();
+    while (folder.string().size() + farm < length) {
+        const size_t room = length - farm - folder.string().size() - 1;  // less the separator
+        // A name ends at 255 bytes, and none may be left too short to make.
+        const size_t name = room > 255 ? std::min<size_t>(200, room - 1) : room;
+        folder /= std::string(std::max<size_t>(name, 1), 'd');
+    }
+    fs::create_directories(folder);
+    return folder;
+}
+
+TEST_F(StoreFile, APathLongerThanSqliteTakesIsToldWithTheLimit) {
+    const size_t longest = engine::SqliteStore::kLongestPath;
+    {
+        const fs::path fits = folderFor(dir / "fits", longest) / "farm.db";
+        ASSERT_EQ(fits.string().size(), longest);
+        engine::SqliteStore store(fits);
+        EXPECT_FALSE(store.problem()) << *store.problem();
+        store.setInt("Level", 1);
+        EXPECT_TRUE(store.save());
+    }
+    const fs::path over = folderFor(dir / "over", longest + 1) / "farm.db";
+    ASSERT_EQ(over.string().size(), longest + 1);
+    engine::SqliteStore store(over);
+    ASSERT_TRUE(store.problem());
+    EXPECT_TRUE(store.contentsRead());
+    EXPECT_EQ(store.problemCause(),
+              "the save file cannot be created (its path is " + std::to_string(longest + 1) +
+                  " bytes long, and a save file's path can be at most " + std::to_string(longest) + ")");
+    EXPECT_FALSE(store.save());
+}
+
 TEST_F(StoreFile, AnEmptyFileIsAnEmptyStore) {
     std::ofstream(file.string()).close();
     engine::SqliteStore store(file);

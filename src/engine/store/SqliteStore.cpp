@@ -202,10 +202,22 @@ std::string SqliteStore::cause(int resultCode) const {
     return "cannot be used (" + sqliteError() + ")";
 }
 
+bool SqliteStore::pathTooLong(bool exists) {
+    std::error_code ec;
+    const size_t length = fs::absolute(file_, ec).string().size();
+    if (ec || length <= kLongestPath) return false;
+    fail(std::string(exists ? "cannot be opened" : "cannot be created") + " (its path is " +
+             std::to_string(length) + " bytes long, and a save file's path can be at most " +
+             std::to_string(kLongestPath) + ")",
+         !exists);
+    return true;
+}
+
 void SqliteStore::open() {
     std::error_code ec;
     const fs::file_status status = fs::status(file_, ec);
     const bool exists = fs::exists(status);
+    if (pathTooLong(exists)) return;
     // Opening a pipe would wait for a writer for ever.
     if (exists && !fs::is_regular_file(status))
         return fail("is not a file (it is " + PlainFile::kindOf(status.type()) + ")", false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 
@@ -26,12 +27,17 @@ class SqliteStore final : public KeyValueStore {
 
     // How long a save waits for another program that holds the file before it gives up.
     static constexpr int kBusyMilliseconds = 2000;
+    // The longest path, in bytes and made absolute, that SQLite opens a database at: its limit of 512
+    // less room for the names of the files it keeps beside the database.
+    static constexpr size_t kLongestPath = 504;
 
   protected:
     std::optional<std::string> commit(const Changes& changes) override;
 
   private:
     void open();
+    // The path is longer than SQLite takes: the problem is told with the limit.
+    [[nodiscard]] bool pathTooLong(bool exists);
     [[nodiscard]] bool checkIntegrity(bool exists);
     [[nodiscard]] int quickCheck(std::string& verdict) const;
     [[nodiscard]] bool reopenUnchanging();
