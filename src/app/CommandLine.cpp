@@ -13,6 +13,9 @@ namespace {
 // The features a player may turn off, each with its --no-NAME option.
 constexpr std::array<std::string_view, 3> kFeatures{"autosave", "hints", "notifications"};
 
+// No screen is larger; a screenshot of 20000x20000 would take gigabytes.
+constexpr int kLargestSide = 8192;
+
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -88,8 +91,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--size") {
             const size_t x = (value(v) ? v.find('x') : std::string::npos);
             if (x == std::string::npos || !parseNumber(v.substr(0, x), o.width) ||
-                !parseNumber(v.substr(x + 1), o.height) || o.width < 320 || o.height < 200) {
-                return fail("--size needs a size like 1280x720 (at least 320x200)");
+                !parseNumber(v.substr(x + 1), o.height) || o.width < 320 || o.height < 200 ||
+                o.width > kLargestSide || o.height > kLargestSide) {
+                return fail("--size needs a size like 1280x720 (at least 320x200, at most 8192x8192)");
             }
         } else if (a == "--lang") {
             if (!value(v) || (o.lang = engine::DeviceLocale::languageOf(v)).empty()) {

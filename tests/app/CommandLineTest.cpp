@@ -40,6 +40,7 @@ TEST(CommandLine, ReadsTheWindowsOptions) {
     EXPECT_EQ(app::parseCommandLine({"--renderer", "accelerated"}).options.renderer,
               app::RendererOption::Accelerated);
     EXPECT_EQ(app::parseCommandLine({}).options.renderer, app::RendererOption::Best);
+    EXPECT_EQ(app::parseCommandLine({"--size", "8192x8192"}).options.width, 8192);
 }
 
 TEST(CommandLine, ExplainsWhatIsWrong) {
@@ -53,7 +54,10 @@ TEST(CommandLine, ExplainsWhatIsWrong) {
         {{"--headless", "--script", "a", "--clock", "noon"},
          "--clock: \"noon\" is not a time like \"2026-12-24 10:00:00\""},
         {{"--seed", "x"}, "--seed needs a whole number"},
-        {{"--size", "10x10"}, "--size needs a size like 1280x720 (at least 320x200)"},
+        {{"--size", "10x10"}, "--size needs a size like 1280x720 (at least 320x200, at most 8192x8192)"},
+        {{"--size", "20000x20000"},
+         "--size needs a size like 1280x720 (at least 320x200, at most 8192x8192)"},
+        {{"--size", "8193x720"}, "--size needs a size like 1280x720 (at least 320x200, at most 8192x8192)"},
         {{"--lang", "C"}, "--lang needs a language code like vi or de"},
         {{"--lang"}, "--lang needs a language code like vi or de"},
         {{"--renderer", "vulkan"}, "--renderer needs software or accelerated"},
