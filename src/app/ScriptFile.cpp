@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
+
+#include "engine/services/PlainFile.hpp"
 
 namespace app {
 namespace {
@@ -17,17 +18,7 @@ std::optional<std::string> readAll(int fd, bool fromInput, std::string& text) {
         return fromInput && errno == EBADF ? std::string("standard input is closed") : std::strerror(errno);
     }
     if (S_ISDIR(st.st_mode)) return std::string("it is a folder");
-    std::array<char, 65536> buffer{};
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n == 0) return std::nullopt;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::string(std::strerror(errno));
-        }
-        text.append(buffer.data(), static_cast<size_t>(n));
-        if (text.size() > ScriptFile::kMaxBytes) return std::string("it is larger than 4 MB");
-    }
+    return engine::PlainFile::readAll(fd, ScriptFile::kMaxBytes, text);
 }
 
 }  // namespace

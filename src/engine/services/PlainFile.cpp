@@ -26,8 +26,10 @@ std::string tooLarge(size_t maxBytes) {
     return "it is larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MB";
 }
 
+}  // namespace
+
 // Reads to the end, or to one byte past the limit: a file may grow while it is read.
-std::optional<std::string> readAll(int fd, size_t maxBytes, std::string& text) {
+std::optional<std::string> PlainFile::readAll(int fd, size_t maxBytes, std::string& text) {
     std::array<char, 65536> buffer{};
     for (;;) {
         const ssize_t n = ::read(fd, buffer.data(), buffer.size());
@@ -40,8 +42,6 @@ std::optional<std::string> readAll(int fd, size_t maxBytes, std::string& text) {
         if (text.size() > maxBytes) return tooLarge(maxBytes);
     }
 }
-
-}  // namespace
 
 std::string PlainFile::kindOf(fs::file_type type) {
     switch (type) {

@@ -15,6 +15,8 @@ class PlainFile {
     // The text of `file`, or why it cannot be had, in a few words ("it is not a file (it is a pipe)").
     [[nodiscard]] static std::optional<std::string> read(const std::filesystem::path& file, size_t maxBytes,
                                                          std::string& text);
+    // Appends what can be read from `fd` to its end, or why not: a stream too is read up to a limit.
+    [[nodiscard]] static std::optional<std::string> readAll(int fd, size_t maxBytes, std::string& text);
     // What a file of this type is, in the player's words ("a pipe", "a folder", "a device").
     [[nodiscard]] static std::string kindOf(std::filesystem::file_type type);
 };
