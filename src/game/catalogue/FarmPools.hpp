@@ -5,13 +5,8 @@
 
 namespace game {
 
-class BreedManager;
-class BuyItemManager;
-class CropManager;
-class GameManager;
-
-// What the save's writer and reader both work on: the six pools' containers and the truck (set in
-// the scene), and the managers whose counters they write and read.
+// The six pools' containers and the truck, as the scene sets them: what the save's writer and reader
+// walk.
 struct FarmPools {
     engine::Ref<engine::GameObject> path;
     engine::Ref<engine::GameObject> barn;
@@ -20,13 +15,6 @@ struct FarmPools {
     engine::Ref<engine::GameObject> trangtri;
     engine::Ref<engine::GameObject> objecthavoc;
     engine::Ref<engine::GameObject> car;
-    GameManager* game = nullptr;
-    BreedManager* breed = nullptr;
-    CropManager* crop = nullptr;
-    BuyItemManager* buy = nullptr;
-
-    void TakeManagers();
-
     // Every child of a container with its index, the index the save uses.
     template <class Each>
     static void EachChild(const engine::Ref<engine::GameObject>& container, Each&& each) {

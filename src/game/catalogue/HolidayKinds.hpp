@@ -6,12 +6,11 @@
 #include <string_view>
 
 #include "game/catalogue/KindTable.hpp"
-#include "game/records/DataManager.hpp"
 
 namespace game {
 
 // A holiday of the farm: its day of the year, the notice it shows on every farm start that day, the
-// greeting it shows once, and its flag in the settings store (stored under its "day-month" key).
+// greeting it shows once, and the "day-month" key of its flag in the settings store.
 struct HolidayKind {
     std::string_view name;
     int day;
@@ -19,27 +18,22 @@ struct HolidayKind {
     std::string_view key;
     std::string_view notice;
     std::string_view greeting;
-    int32_t (*getFlag)();
-    void (*saveFlag)(int32_t);
 };
 
 class HolidayKinds {
   public:
     // clang-format off
     static constexpr std::array<HolidayKind, 5> kAll{{
-        {"New Year", 1, 1, "1-1", "Today is New Year, do you want to fireworks welcome?", "Happy New Year!",
-         &DataManager::GetEventNewYear, &DataManager::SaveEventNewYear},
+        {"New Year", 1, 1, "1-1", "Today is New Year, do you want to fireworks welcome?", "Happy New Year!"},
         {"Valentine's Day", 14, 2, "14-2",
          "Today is the valentine, wish you a happy Valentine's Day, fireworks to congratulations!",
-         "Happy Valentine Day!", &DataManager::GetEventValentine, &DataManager::SaveEventValentine},
+         "Happy Valentine Day!"},
         {"Women's Day", 8, 3, "8-3",
          "Today is the International Women's Day, The reason is that we do not shoot flowers greeting to wish the "
          "best wishes to the most dear women!",
-         "Happy Women Day!", &DataManager::GetEventWomenDay, &DataManager::SaveEventWomenDay},
-        {"Labour Day", 1, 5, "1-5", "Fireworks to celebrate International Labor Day!", "Happy International Labour Day!",
-         &DataManager::GetEventInternationalLabour, &DataManager::SaveEventInternationalLabour},
-        {"Christmas", 25, 12, "25-12", "Christmas is coming, fireworks for any warmer holidays!", "Merry Christmas!",
-         &DataManager::GetEventNoel, &DataManager::SaveEventNoel},
+         "Happy Women Day!"},
+        {"Labour Day", 1, 5, "1-5", "Fireworks to celebrate International Labor Day!", "Happy International Labour Day!"},
+        {"Christmas", 25, 12, "25-12", "Christmas is coming, fireworks for any warmer holidays!", "Merry Christmas!"},
     }};
     // clang-format on
 

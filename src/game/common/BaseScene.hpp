@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Action.hpp"
 #include "engine/core/Component.hpp"
@@ -8,7 +10,9 @@
 
 namespace game {
 
-// Base of the three screen controllers. Instance is the farm screen's controller while it is active.
+// Base of the three screen controllers, and the farm screen as the rest of the game reaches it: its
+// notices and the few popups the farm's rules open. Instance is the farm screen's controller while it
+// is active; the other screens answer every call by doing nothing.
 class BaseScene : public engine::Component {
   public:
     [[nodiscard]] static BaseScene* Instance() { return instance_.get(); }
@@ -16,6 +20,31 @@ class BaseScene : public engine::Component {
     virtual void LoadScene() {}
     virtual void ShowNotifiSystem(const std::string& /*msg*/) {}
     virtual void ShowPopupNotifiSystem(const std::string& /*msg*/, engine::Action /*callback*/) {}
+
+    // The popups the farm's rules open.
+    static constexpr std::string_view kNoItem = "Null";
+    virtual void RewardGame(int32_t /*level*/) {}
+    // What a new level brings to the action panel's menus and to the shop.
+    virtual void ShowLevelUnlocks(int32_t /*level*/) {}
+    virtual void ShowPopupOrder() {}
+    virtual void ShowBoardFoodItemStorage() {}
+    virtual void ShowBoardFoodPlantStorage() {}
+    virtual void ShowBoardMuaOWait() {}
+    // The missing-items popup for what sowing or feeding lacks; kNoItem and 0 when there is no second item.
+    virtual void ShowBuyFoodTree(const std::string& /*foodN1*/, int32_t /*number1*/,
+                                 const std::string& /*foodN2*/, int32_t /*number2*/) {}
+    virtual void ShowBuyRuby() {}
+    virtual void ShowBuyGold() {}
+    virtual void ShopPopupBuyFireworks() {}
+    virtual void ShowShop() {}
+    // Closes the shop when it shows.
+    virtual void CloseShop() {}
+    [[nodiscard]] virtual bool CheckShop() const { return false; }
+
+    // The autosave's write; false when nothing was written.
+    virtual bool AutoSaveFarm() { return false; }
+    // True while the farm is being left: what it gains meanwhile is not saved.
+    [[nodiscard]] virtual bool IsLeaving() const { return false; }
 
   protected:
     static void SetInstance(BaseScene* scene) { instance_ = scene; }

@@ -3,10 +3,10 @@
 #include "engine/Engine.hpp"
 #include "engine/services/Saturating.hpp"
 #include "engine/ui/UiEventSystem.hpp"
-#include "game/common/TouchGuard.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/economy/GameManager.hpp"
+#include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
-#include "game/screens/GameScene.hpp"
 
 namespace game {
 
@@ -66,14 +66,14 @@ void BreedManager::TotalFood() {
 }
 
 void BreedManager::ShowBreedBoard() {
-    if (GameScene* scene = GameScene::Instance()) scene->ShowBoardFoodItemStorage();
+    if (BaseScene* scene = BaseScene::Instance()) scene->ShowBoardFoodItemStorage();
     UiControl::UnLockPlan();
 }
 
 bool BreedManager::HasRoomOrSayFull() {
     if (stateStorage) return true;
     ShowBreedBoard();
-    if (GameScene* scene = GameScene::Instance()) scene->ShowNotifiSystem(std::string(kFull));
+    if (BaseScene* scene = BaseScene::Instance()) scene->ShowNotifiSystem(std::string(kFull));
     return false;
 }
 

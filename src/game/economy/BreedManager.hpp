@@ -6,7 +6,7 @@
 
 #include "game/catalogue/StoreCounter.hpp"
 #include "game/common/Singleton.hpp"
-#include "game/common/UiPress.hpp"
+#include "game/farm/UiPress.hpp"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include "engine/Engine.hpp"
 #include "engine/services/Saturating.hpp"
-#include "game/common/TouchGuard.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/farm/FarmItems.hpp"
+#include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
-#include "game/screens/GameScene.hpp"
 
 namespace game {
 
@@ -44,7 +44,7 @@ void CropManager::TotalFood() {
 }
 
 void CropManager::ShowBroadFoodStorage() {
-    if (GameScene* scene = GameScene::Instance()) scene->ShowBoardFoodPlantStorage();
+    if (BaseScene* scene = BaseScene::Instance()) scene->ShowBoardFoodPlantStorage();
 }
 
 void CropManager::CreateNumberFoodPlant(std::string_view nameFood) {
@@ -55,7 +55,7 @@ void CropManager::CreateNumberFoodPlant(std::string_view nameFood) {
 void CropManager::start() {
     game = GameManager::Instance();
     ui = UiControl::Instance();
-    gameScene = GameScene::Instance();
+    gameScene = BaseScene::Instance();
 }
 
 void CropManager::onMouseUpAsButton() {

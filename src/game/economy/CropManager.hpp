@@ -6,12 +6,12 @@
 
 #include "game/catalogue/StoreCounter.hpp"
 #include "game/common/Singleton.hpp"
-#include "game/common/UiPress.hpp"
+#include "game/farm/UiPress.hpp"
 
 namespace game {
 
 class GameManager;
-class GameScene;
+class BaseScene;
 class UiControl;
 
 // The silo: crops, fruit and the silo's upgrade items, with the silo's room and fill. It sits on the
@@ -39,7 +39,7 @@ class CropManager final : public Singleton<CropManager> {
 
     GameManager* game = nullptr;
     UiControl* ui = nullptr;
-    GameScene* gameScene = nullptr;
+    BaseScene* gameScene = nullptr;
 
     using Counter = StoreCounter<CropManager>;
     static const std::array<Counter, 15>& Counters();

@@ -5,12 +5,9 @@
 #include <utility>
 
 #include "engine/services/Saturating.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
-#include "game/popups/Plan.hpp"
-#include "game/popups/PopupShop.hpp"
-#include "game/popups/UiPlant.hpp"
-#include "game/screens/GameScene.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
 namespace game {
@@ -65,9 +62,9 @@ void GameManager::CheckLevel() {
     experience = 0;
     engine::sat::addTo(level, 1);
     ExperiencedOverLevel();
-    if (gameScene != nullptr) gameScene->RewardGame(level);
-    if (uiplant != nullptr) uiplant->ShowItem(level);
-    if (PopupShop* shop = PopupShop::Instance()) shop->ItemBar(level);
+    if (gameScene == nullptr) return;
+    gameScene->RewardGame(level);
+    gameScene->ShowLevelUnlocks(level);
 }
 
 void GameManager::ExperiencedOverLevel() {
@@ -82,10 +79,8 @@ void GameManager::TheFirstInGame() {
 void GameManager::start() {
     breed = BreedManager::Instance();
     crop = CropManager::Instance();
-    gameScene = GameScene::Instance();
+    gameScene = BaseScene::Instance();
     buy = BuyItemManager::Instance();
-    plan = Plan::Instance();
-    uiplant = UiPlant::Instance();
 }
 
 }  // namespace game

@@ -10,17 +10,13 @@ namespace game {
 class BreedManager;
 class BuyItemManager;
 class CropManager;
-class GameScene;
-class Plan;
-class UiPlant;
+class BaseScene;
 
 // The player's progress: level, gold, rubies, experience and the experience the next level needs,
 // and the fireworks owned. It owns the level-up rule and the table of thresholds.
 class GameManager final : public Singleton<GameManager> {
   public:
     BuyItemManager* buy = nullptr;
-    Plan* plan = nullptr;
-    UiPlant* uiplant = nullptr;
     CropManager* crop = nullptr;
     BreedManager* breed = nullptr;
     int32_t level = 0;
@@ -29,7 +25,7 @@ class GameManager final : public Singleton<GameManager> {
     int32_t experience = 0;
     int32_t hasExperienced = 0;
     int32_t countPhaoHoa = 0;
-    GameScene* gameScene = nullptr;
+    BaseScene* gameScene = nullptr;
 
     // The experience of a harvested crop, then the level check.
     void CreatExperience(std::string_view name);

@@ -8,14 +8,14 @@
 #include "engine/scene/Screen.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "game/catalogue/FarmLayout.hpp"
-#include "game/common/TouchGuard.hpp"
+#include "game/common/BaseScene.hpp"
+#include "game/farm/TouchGuard.hpp"
 #include "game/orders/Car.hpp"
-#include "game/screens/GameScene.hpp"
 
 namespace game {
 
 void GizmosController::start() {
-    gameScene = GameScene::Instance();
+    gameScene = BaseScene::Instance();
 }
 
 bool GizmosController::Blocked() const {

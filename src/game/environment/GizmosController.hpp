@@ -8,7 +8,7 @@
 
 namespace game {
 
-class GameScene;
+class BaseScene;
 
 // The one-finger drag of the farm view: the farm follows the finger while nothing else is going on.
 // However far the player drags, and whatever the window's shape, one of the farm's landmarks (its
@@ -19,7 +19,7 @@ class GizmosController final : public Singleton<GizmosController> {
     engine::Vec3 offset{};
     // A farm object is being pressed or moved: the view stays where it is.
     bool state = false;
-    GameScene* gameScene = nullptr;
+    BaseScene* gameScene = nullptr;
 
     // How far inside the screen's edge the landmark nearest to it stays, in world units.
     static constexpr float kInSight = 4.0F;

@@ -7,7 +7,6 @@
 #include "game/environment/PSControl.hpp"
 #include "game/environment/Sun.hpp"
 #include "game/environment/WeatherClock.hpp"
-#include "game/popups/ControlElectronic.hpp"
 #include "game/services/SoundManager.hpp"
 
 namespace game {
@@ -134,24 +133,6 @@ void PointLightManager::update() {
     } else {
         Raining();
     }
-}
-
-void PointLightManager::ShowPanelElectronicControl(bool isShow) {
-    ControlElectronic* panel = popupControlElectronic.get();
-    if (panel == nullptr) return;
-    if (!isShow) {
-        panel->Close();
-        return;
-    }
-    panel->ShowWithContainer();
-    panel->UpdateAllLight(IsMainHouseLightOn(), IsHouseFoodLightOn(), IsShopLightOn());
-    panel->_mainHouseLightCallback = [this](bool on) { MainHouseLight(on); };
-    panel->_wareHouseLightCallback = [this](bool on) { HouseFoodLight(on); };
-    panel->_shopLightCallback = [this](bool on) { ShopLight(on); };
-    panel->_mainHouseLightState = [this] { return IsMainHouseLightOn(); };
-    panel->_wareHouseLightState = [this] { return IsHouseFoodLightOn(); };
-    panel->_shopLightState = [this] { return IsShopLightOn(); };
-    panel->Open();
 }
 
 }  // namespace game

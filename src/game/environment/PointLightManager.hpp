@@ -16,7 +16,6 @@ class GameObject;
 
 namespace game {
 
-class ControlElectronic;
 class PSControl;
 
 // Day and night on the farm, from the local hour when the farm screen starts: by day the sun is bright
@@ -35,7 +34,6 @@ class PointLightManager final : public Singleton<PointLightManager> {
     std::map<int32_t, LightHandler> listLightHandler;
     engine::Ref<engine::GameObject> rain;
     engine::Ref<engine::AudioSource> audioEffectRain;
-    engine::Ref<ControlElectronic> popupControlElectronic;
     // The mist that comes in with the rain and lifts when it stops.
     engine::Ref<PSControl> fog;
     int32_t hour = 0;
@@ -73,7 +71,6 @@ class PointLightManager final : public Singleton<PointLightManager> {
     void Raining();
     engine::Routine IEStartRain();
     void StopRain();
-    void ShowPanelElectronicControl(bool isShow);
 
     void start() override;
     void update() override;

@@ -2,12 +2,11 @@
 
 #include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/common/Utils.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/events/PhaoHoa.hpp"
 #include "game/events/ThanPhao.hpp"
-#include "game/popups/EventListener.hpp"
-#include "game/screens/GameScene.hpp"
 
 namespace game {
 namespace {
@@ -33,13 +32,12 @@ void HomeStay::start() {
     if (gameManager == nullptr) gameManager = GameManager::Instance();
     // A show does not outlive its farm screen, so a new screen's button must not think one runs.
     isClick = false;
-    EventListener::AddEvent(btnPhaoHoa.get(), [this] { OnPhaoHoaClick(); });
 }
 
 void HomeStay::OnPhaoHoaClick() {
     if (gameManager == nullptr) return;
     if (gameManager->countPhaoHoa <= 0) {
-        if (GameScene* scene = GameScene::Instance()) scene->ShopPopupBuyFireworks();
+        if (BaseScene* scene = BaseScene::Instance()) scene->ShopPopupBuyFireworks();
         return;
     }
     if (isClick) return;
@@ -50,9 +48,9 @@ void HomeStay::OnPhaoHoaClick() {
 void HomeStay::EventPhaoHoa() {
     if (gameManager == nullptr) return;
     if (gameManager->countPhaoHoa < kEnoughForAShow) {
-        if (GameScene* scene = GameScene::Instance()) {
+        if (BaseScene* scene = BaseScene::Instance()) {
             scene->ShowPopupNotifiSystem(kTooFew, [] {
-                if (GameScene* s = GameScene::Instance()) s->ShopPopupBuyFireworks();
+                if (BaseScene* s = BaseScene::Instance()) s->ShopPopupBuyFireworks();
             });
         }
         return;

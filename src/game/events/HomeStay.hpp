@@ -12,7 +12,6 @@
 #include "engine/time/Routine.hpp"
 
 namespace engine {
-class Button;
 class GameObject;
 }  // namespace engine
 
@@ -40,7 +39,6 @@ class HomeStay final : public engine::Component {
     std::string phaoHoa4 = kFireworkTemplates[3];
     std::vector<engine::Ref<engine::GameObject>> listThanPhaoStore;
     std::map<int32_t, std::vector<engine::Ref<engine::GameObject>>> dictionPhaoHoaStore;
-    engine::Ref<engine::Button> btnPhaoHoa;
     GameManager* gameManager = nullptr;
     // A show was started by the button and has not ended (nor have fireworks been bought since).
     static inline bool isClick = false;

@@ -8,14 +8,14 @@
 #include "engine/services/Saturating.hpp"
 #include "engine/time/Clock.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
-#include "game/common/TouchGuard.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/GameManager.hpp"
+#include "game/farm/ActionPanel.hpp"
 #include "game/farm/Barns.hpp"
 #include "game/farm/FlashItem.hpp"
+#include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
-#include "game/popups/Plan.hpp"
-#include "game/screens/GameScene.hpp"
 #include "game/services/SoundManager.hpp"
 
 namespace game {
@@ -57,13 +57,13 @@ Barns* Animals::Pen() const {
 }
 
 engine::Vec2 Animals::Beside() const {
-    return transform().position().xy() + Plan::kBeside;
+    return transform().position().xy() + ActionPanel::kBeside;
 }
 
 void Animals::TakeReferences() {
-    plan = Plan::Instance();
+    plan = ActionPanel::Instance();
     breed = BreedManager::Instance();
-    gameScene = GameScene::Instance();
+    gameScene = BaseScene::Instance();
     game = GameManager::Instance();
     ui = UiControl::Instance();
     animator = gameObject().getComponent<engine::Animator>();

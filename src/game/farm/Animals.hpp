@@ -11,7 +11,7 @@
 #include "engine/time/DateTime.hpp"
 #include "game/catalogue/TimedObject.hpp"
 #include "game/catalogue/WallClockTimer.hpp"
-#include "game/common/UiPress.hpp"
+#include "game/farm/UiPress.hpp"
 
 namespace engine {
 class Animator;
@@ -23,8 +23,8 @@ struct AnimalKind;
 class Barns;
 class BreedManager;
 class GameManager;
-class GameScene;
-class Plan;
+class BaseScene;
+class ActionPanel;
 class UiControl;
 
 // An animal in its pen: hungry until its pen's feed is dragged onto it, then eating on wall-clock
@@ -45,9 +45,9 @@ class Animals final : public engine::Component, public TimedObject {
     int32_t totalTime = 0;
     int32_t timeEnd = 0;
     engine::DateTime currentDate;
-    Plan* plan = nullptr;
+    ActionPanel* plan = nullptr;
     BreedManager* breed = nullptr;
-    GameScene* gameScene = nullptr;
+    BaseScene* gameScene = nullptr;
     GameManager* game = nullptr;
     UiControl* ui = nullptr;
     engine::Ref<engine::Animator> animator;

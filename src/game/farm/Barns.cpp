@@ -6,16 +6,16 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
-#include "game/common/TouchGuard.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/common/Utils.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/GameManager.hpp"
+#include "game/farm/ActionPanel.hpp"
 #include "game/farm/Animals.hpp"
+#include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
-#include "game/popups/Plan.hpp"
 #include "game/records/SaveKeys.hpp"
 #include "game/records/StoreReader.hpp"
-#include "game/screens/GameScene.hpp"
 #include "game/shop/Move.hpp"
 
 namespace game {
@@ -44,15 +44,15 @@ void loadAnimal(const StoreReader& r, Animals& a, size_t n, size_t k) {
 }  // namespace
 
 void Barns::start() {
-    plan = Plan::Instance();
+    plan = ActionPanel::Instance();
     breed = BreedManager::Instance();
     ui = UiControl::Instance();
     game = GameManager::Instance();
-    gameScene = GameScene::Instance();
+    gameScene = BaseScene::Instance();
 }
 
 engine::Vec2 Barns::Beside() const {
-    return transform().position().xy() + Plan::kBeside;
+    return transform().position().xy() + ActionPanel::kBeside;
 }
 
 size_t Barns::Slots() const {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/math/Vec2.hpp"
-#include "game/common/UiPress.hpp"
+#include "game/farm/UiPress.hpp"
 #include "game/records/PoolRecord.hpp"
 
 namespace engine {
@@ -17,8 +17,8 @@ namespace game {
 class Animals;
 class BreedManager;
 class GameManager;
-class GameScene;
-class Plan;
+class BaseScene;
+class ActionPanel;
 class UiControl;
 
 // A pen: its children are its animals, of its own kind, and a last child that is none (the trough).
@@ -29,11 +29,11 @@ class Barns final : public engine::Component, public PoolRecord {
     static constexpr std::string_view kLocked = "Unlock Level ";
 
     bool isState = false;
-    Plan* plan = nullptr;
+    ActionPanel* plan = nullptr;
     BreedManager* breed = nullptr;
     UiControl* ui = nullptr;
     GameManager* game = nullptr;
-    GameScene* gameScene = nullptr;
+    BaseScene* gameScene = nullptr;
 
     // Opens the feed menu for this pen with `number` of its feed.
     void Harvert(int32_t number);

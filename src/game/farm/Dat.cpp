@@ -6,18 +6,18 @@
 #include "engine/store/KeyValueStore.hpp"
 #include "game/catalogue/ConstGame.hpp"
 #include "game/catalogue/CropKinds.hpp"
-#include "game/common/TouchGuard.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/common/Utils.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
+#include "game/farm/ActionPanel.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/farm/FlashItem.hpp"
 #include "game/farm/FoodPlant.hpp"
+#include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
-#include "game/popups/Plan.hpp"
 #include "game/records/SaveKeys.hpp"
 #include "game/records/StoreReader.hpp"
-#include "game/screens/GameScene.hpp"
 #include "game/shop/Move.hpp"
 
 namespace game {
@@ -25,14 +25,14 @@ namespace game {
 void Dat::start() {
     flash = FlashItem::Instance();
     ui = UiControl::Instance();
-    gameScene = GameScene::Instance();
-    plan = Plan::Instance();
+    gameScene = BaseScene::Instance();
+    plan = ActionPanel::Instance();
     gameManger = GameManager::Instance();
     cropManager = CropManager::Instance();
 }
 
 engine::Vec2 Dat::Beside() const {
-    return transform().position().xy() + Plan::kBeside;
+    return transform().position().xy() + ActionPanel::kBeside;
 }
 
 void Dat::onMouseUpAsButton() {

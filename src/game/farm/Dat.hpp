@@ -18,8 +18,8 @@ class CropManager;
 class FlashItem;
 class FoodPlant;
 class GameManager;
-class GameScene;
-class Plan;
+class BaseScene;
+class ActionPanel;
 class UiControl;
 
 // A plot: one crop at a time is sown on it from the silo by dragging a seed across it, grows, and is
@@ -32,10 +32,10 @@ class Dat final : public engine::Component, public PoolRecord {
     bool statePlant = false;
     engine::Ref<engine::GameObject> go;
     engine::Ref<FoodPlant> foodplant;
-    Plan* plan = nullptr;
+    ActionPanel* plan = nullptr;
     GameManager* gameManger = nullptr;
     CropManager* cropManager = nullptr;
-    GameScene* gameScene = nullptr;
+    BaseScene* gameScene = nullptr;
     UiControl* ui = nullptr;
     FlashItem* flash = nullptr;
 

@@ -9,9 +9,9 @@
 #include "engine/time/Clock.hpp"
 #include "game/catalogue/ConstGame.hpp"
 #include "game/catalogue/CropKinds.hpp"
+#include "game/farm/ActionPanel.hpp"
 #include "game/farm/Dat.hpp"
 #include "game/farm/UiControl.hpp"
-#include "game/popups/Plan.hpp"
 
 namespace game {
 namespace {
@@ -134,7 +134,7 @@ void FoodPlant::Finished() {
     timeStart = Timer().FinishedNow().start;
     wake();
     if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = false;
-    if (Plan* plan = Plan::Instance()) plan->UnLock();
+    if (ActionPanel* plan = ActionPanel::Instance()) plan->UnLock();
 }
 
 }  // namespace game

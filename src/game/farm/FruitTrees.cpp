@@ -8,10 +8,10 @@
 #include "game/catalogue/FarmLayout.hpp"
 #include "game/catalogue/FruitTreeKinds.hpp"
 #include "game/catalogue/PoolTable.hpp"
-#include "game/common/TouchGuard.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/farm/ActionPanel.hpp"
 #include "game/farm/FlashItem.hpp"
-#include "game/popups/Plan.hpp"
+#include "game/farm/TouchGuard.hpp"
 #include "game/records/SaveKeys.hpp"
 #include "game/records/StoreReader.hpp"
 #include "game/shop/Move.hpp"
@@ -34,7 +34,7 @@ engine::DateTime FruitTrees::Now() const {
 }
 
 engine::Vec2 FruitTrees::Beside() const {
-    return transform().position().xy() + Plan::kBeside;
+    return transform().position().xy() + ActionPanel::kBeside;
 }
 
 void FruitTrees::start() {
@@ -44,7 +44,7 @@ void FruitTrees::start() {
         isStart = true;
     }
     if (!spriteRender) spriteRender = gameObject().getComponent<engine::SpriteRenderer>();
-    plan = Plan::Instance();
+    plan = ActionPanel::Instance();
     if (const FruitTreeKind* kind = Kind()) TimeEnd(kind->growthMinutes);
 }
 

@@ -10,7 +10,7 @@
 #include "engine/time/DateTime.hpp"
 #include "game/catalogue/TimedObject.hpp"
 #include "game/catalogue/WallClockTimer.hpp"
-#include "game/common/UiPress.hpp"
+#include "game/farm/UiPress.hpp"
 #include "game/records/PoolRecord.hpp"
 
 namespace engine {
@@ -20,7 +20,7 @@ class SpriteRenderer;
 namespace game {
 
 struct FruitTreeKind;
-class Plan;
+class ActionPanel;
 
 // A fruit tree, named after its kind: its fruit grows on wall-clock time from the moment the tree is
 // placed, through four pictures, and shows (the tree's first child) once ripe. A tap on a ripe tree
@@ -42,7 +42,7 @@ class FruitTrees final : public engine::Component, public TimedObject, public Po
     engine::DateTime currentDate;
     Pictures pictures;
     engine::Ref<engine::SpriteRenderer> spriteRender;
-    Plan* plan = nullptr;
+    ActionPanel* plan = nullptr;
 
     // Whole seconds since the start; remembers now in currentDate.
     int32_t CaculatedTime();

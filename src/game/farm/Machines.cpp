@@ -12,17 +12,16 @@
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/time/Clock.hpp"
 #include "game/catalogue/MachineKinds.hpp"
-#include "game/common/TouchGuard.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/common/Utils.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/farm/ActionPanel.hpp"
 #include "game/farm/FlashItem.hpp"
+#include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
-#include "game/popups/Plan.hpp"
-#include "game/popups/Wait.hpp"
 #include "game/records/SaveKeys.hpp"
 #include "game/records/StoreReader.hpp"
-#include "game/screens/GameScene.hpp"
 #include "game/shop/BuyItemManager.hpp"
 #include "game/shop/Move.hpp"
 
@@ -50,17 +49,16 @@ engine::DateTime Machines::Now() const {
 }
 
 engine::Vec2 Machines::Beside() const {
-    return transform().position().xy() + Plan::kBeside;
+    return transform().position().xy() + ActionPanel::kBeside;
 }
 
 void Machines::TakeReferences() {
-    plan = Plan::Instance();
-    wait = Wait::Instance();
+    plan = ActionPanel::Instance();
     crop = CropManager::Instance();
     breed = BreedManager::Instance();
     buy = BuyItemManager::Instance();
     ui = UiControl::Instance();
-    gameScene = GameScene::Instance();
+    gameScene = BaseScene::Instance();
     animator = gameObject().getComponent<engine::Animator>();
 }
 
@@ -294,13 +292,11 @@ void Machines::ChangedOStart() {
 }
 
 void Machines::RefreshQueue() {
-    if (wait != nullptr) wait->ChangedReceive(&gameObject(), processFodd, numberOStart);
+    if (plan != nullptr) plan->ShowQueue(gameObject(), processFodd, numberOStart);
 }
 
 bool Machines::Shown() const {
-    if (plan == nullptr || plan->gameObjectFinish.get() != &gameObject()) return false;
-    const engine::GameObject* queue = plan->wait.get();
-    return queue != nullptr && queue->activeInHierarchy();
+    return plan != nullptr && plan->ShowsQueueOf(gameObject());
 }
 
 void Machines::RefreshShown() {

@@ -11,7 +11,8 @@
 #include "engine/time/DateTime.hpp"
 #include "game/catalogue/TimedObject.hpp"
 #include "game/catalogue/WallClockTimer.hpp"
-#include "game/common/UiPress.hpp"
+#include "game/farm/ActionPanel.hpp"
+#include "game/farm/UiPress.hpp"
 #include "game/records/PoolRecord.hpp"
 
 namespace engine {
@@ -25,10 +26,9 @@ struct Recipe;
 class BreedManager;
 class BuyItemManager;
 class CropManager;
-class GameScene;
-class Plan;
+class BaseScene;
+class ActionPanel;
 class UiControl;
-class Wait;
 
 // A production machine: products of its own recipes are dragged onto it, their ingredients taken
 // from the stores at once, and made one after the other on wall-clock time, first in first out. Each
@@ -39,7 +39,7 @@ class Machines final : public engine::Component, public TimedObject, public Pool
     // the restore, wake it.
     Machines() { setUpdateRate(engine::UpdateRate::EachSecond); }
 
-    static constexpr size_t kPlaces = 5;
+    static constexpr size_t kPlaces = ActionPanel::kQueuePlaces;
     // A machine shows up to this many queue slot buttons; one of them is always the add-a-slot button.
     static constexpr int32_t kMaxSlots = 6;
     static constexpr int32_t kStartingSlots = 3;
@@ -59,13 +59,12 @@ class Machines final : public engine::Component, public TimedObject, public Pool
     // Where the tokens of finished products sit on the machine, first finished first.
     static constexpr std::array<engine::Vec2, kPlaces> position{
         {{-0.31F, -0.486F}, {0.007F, -0.346F}, {0.34F, -0.188F}, {0.673F, -0.013F}, {0.99F, 0.19F}}};
-    Plan* plan = nullptr;
-    Wait* wait = nullptr;
+    ActionPanel* plan = nullptr;
     CropManager* crop = nullptr;
     BreedManager* breed = nullptr;
     BuyItemManager* buy = nullptr;
     UiControl* ui = nullptr;
-    GameScene* gameScene = nullptr;
+    BaseScene* gameScene = nullptr;
     engine::Ref<engine::Animator> animator;
     // The tokens shown, at their places.
     std::array<engine::Ref<engine::GameObject>, kPlaces> tokens;

@@ -9,25 +9,24 @@
 #include "engine/scene/TemplateRegistry.hpp"
 #include "engine/services/Saturating.hpp"
 #include "game/catalogue/ObstacleKinds.hpp"
-#include "game/common/TouchGuard.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/economy/BreedManager.hpp"
+#include "game/farm/ActionPanel.hpp"
 #include "game/farm/GocCay.hpp"
 #include "game/farm/Item.hpp"
 #include "game/farm/ItemHavoc.hpp"
-#include "game/popups/Plan.hpp"
-#include "game/popups/PopupBuyFoodTree.hpp"
-#include "game/screens/GameScene.hpp"
+#include "game/farm/TouchGuard.hpp"
 
 namespace game {
 
 void ObjectHome::start() {
-    plan = Plan::Instance();
+    plan = ActionPanel::Instance();
     breed = BreedManager::Instance();
-    gameScene = GameScene::Instance();
+    gameScene = BaseScene::Instance();
 }
 
 engine::Vec2 ObjectHome::Beside() const {
-    return transform().position().xy() + Plan::kBesideObstacle;
+    return transform().position().xy() + ActionPanel::kBesideObstacle;
 }
 
 int32_t* ObjectHome::ToolCount(std::string_view tool) const {
@@ -67,7 +66,7 @@ bool ObjectHome::Check(std::string_view name, int32_t number, std::string_view n
     if (number <= 0) {
         // The popup offers the tool itself, as sowing offers a missing seed.
         if (gameScene != nullptr)
-            gameScene->ShowBuyFoodTree(std::string(kind->tool), 1, std::string(PopupBuyFoodTree::kNone), 0);
+            gameScene->ShowBuyFoodTree(std::string(kind->tool), 1, std::string(BaseScene::kNoItem), 0);
         return false;
     }
     Clear(nameHavoc);

@@ -6,7 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vec2.hpp"
-#include "game/common/UiPress.hpp"
+#include "game/farm/UiPress.hpp"
 
 namespace engine {
 class GameObject;
@@ -15,9 +15,9 @@ class GameObject;
 namespace game {
 
 class BreedManager;
-class GameScene;
+class BaseScene;
 struct ObstacleKind;
-class Plan;
+class ActionPanel;
 
 // An obstacle, named after its kind: a tap opens the action panel's tool menu with the one tool that
 // clears it and the barn's count of that tool; that tool dragged onto it, while the barn holds one,
@@ -27,9 +27,9 @@ class ObjectHome final : public engine::Component {
   public:
     static constexpr const char* kLeftovers = "Leftovers";
 
-    Plan* plan = nullptr;
+    ActionPanel* plan = nullptr;
     BreedManager* breed = nullptr;
-    GameScene* gameScene = nullptr;
+    BaseScene* gameScene = nullptr;
     // Where the leftover pieces go when their obstacles are cleared: outside the obstacles' pool, whose
     // children the save addresses by index.
     engine::Ref<engine::GameObject> leftovers;

@@ -1,10 +1,9 @@
 #include "game/farm/UiControl.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/economy/GameManager.hpp"
-#include "game/popups/DialogHandler.hpp"
-#include "game/popups/Plan.hpp"
-#include "game/screens/GameScene.hpp"
+#include "game/farm/ActionPanel.hpp"
 
 namespace game {
 
@@ -32,13 +31,11 @@ void UiControl::ShowIsStack(std::string_view stack) {
 }
 
 void UiControl::MoveDownTabBar() {
-    GameScene* scene = GameScene::Instance();
-    DialogHandler* shop = scene != nullptr ? scene->popupShop.get() : nullptr;
-    if (shop != nullptr && shop->gameObject().activeInHierarchy()) shop->Close();
+    if (BaseScene* scene = BaseScene::Instance()) scene->CloseShop();
 }
 
 void UiControl::UnLockPlan() {
-    if (Plan* plan = Plan::Instance()) plan->UnLock();
+    if (ActionPanel* plan = ActionPanel::Instance()) plan->UnLock();
 }
 
 void UiControl::TheFirstInGame() {

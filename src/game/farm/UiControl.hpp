@@ -18,6 +18,8 @@ class UiControl final : public Singleton<UiControl> {
     // True while a popup is open: each open popup holds one lock, and the farm is unlocked only when
     // the last of them closes.
     bool isLockUI = false;
+    // True while the level's reward board shows: the farm and its stores wait for it.
+    static inline bool isShowReward = false;
 
     // A popup's Open and Close.
     void AddLock();

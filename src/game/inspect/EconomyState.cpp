@@ -6,6 +6,7 @@
 #include "engine/Engine.hpp"
 #include "engine/inspect/Inspection.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "game/farm/UiControl.hpp"
 #include "game/orders/Car.hpp"
 #include "game/popups/PopupOrDer.hpp"
 #include "game/popups/PopupReward.hpp"
@@ -48,7 +49,7 @@ void writeReward(Json& s) {
     const GameScene* scene = GameScene::Instance();
     const PopupReward* reward = scene != nullptr ? scene->popupReward.get() : nullptr;
     if (reward == nullptr) return;
-    s = {{"isShowReward", PopupReward::isShowReward}, {"lines", reward->Lines()}};
+    s = {{"isShowReward", UiControl::isShowReward}, {"lines", reward->Lines()}};
 }
 
 void writeShop(Json& s) {

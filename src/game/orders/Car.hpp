@@ -10,7 +10,7 @@
 #include "engine/math/Vec3.hpp"
 #include "engine/time/Routine.hpp"
 #include "game/common/Singleton.hpp"
-#include "game/common/UiPress.hpp"
+#include "game/farm/UiPress.hpp"
 
 namespace engine {
 class GameObject;

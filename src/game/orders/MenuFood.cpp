@@ -1,14 +1,14 @@
 #include "game/orders/MenuFood.hpp"
 
-#include "game/common/TouchGuard.hpp"
+#include "game/common/BaseScene.hpp"
+#include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
-#include "game/screens/GameScene.hpp"
 
 namespace game {
 
 void MenuFood::OpenOrderBoard(engine::Engine& engine) {
     if (!TouchGuard::StoresMayOpen(engine)) return;
-    if (GameScene* scene = GameScene::Instance()) scene->ShowPopupOrder();
+    if (BaseScene* scene = BaseScene::Instance()) scene->ShowPopupOrder();
     UiControl::UnLockPlan();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "game/common/UiPress.hpp"
+#include "game/farm/UiPress.hpp"
 
 namespace engine {
 class Engine;

@@ -1,7 +1,7 @@
 #include "game/persistence/AutoSave.hpp"
 
 #include "engine/Engine.hpp"
-#include "game/screens/GameScene.hpp"
+#include "game/common/BaseScene.hpp"
 
 namespace game {
 
@@ -18,7 +18,7 @@ void AutoSave::onApplicationFocus(bool focused) {
 
 void AutoSave::SaveNow() {
     played = 0.0;
-    GameScene* scene = GameScene::Instance();
+    BaseScene* scene = BaseScene::Instance();
     if (scene != nullptr && scene->AutoSaveFarm()) ++saves;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/time/Clock.hpp"
 #include "game/catalogue/PoolTable.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
@@ -14,7 +15,6 @@
 #include "game/records/PoolRecord.hpp"
 #include "game/records/SaveKeys.hpp"
 #include "game/records/StoreReader.hpp"
-#include "game/screens/GameScene.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
 namespace game {
@@ -59,7 +59,7 @@ void Load::KeepStoredFarm(const std::string& cause) {
     engine().log().error("the saved farm cannot be read: " + cause);
     // Nothing of this visit may reach the file, not even the first reward of the new game that follows.
     store().refuseSaves(cause);
-    if (GameScene* scene = GameScene::Instance()) {
+    if (BaseScene* scene = BaseScene::Instance()) {
         scene->ShowPopupNotifiSystem("Your saved farm could not be read: " + cause +
                                          ". It has been kept as it was, and this visit will not be saved.",
                                      nullptr);
@@ -68,7 +68,7 @@ void Load::KeepStoredFarm(const std::string& cause) {
 
 void Load::TellCannotSave(const std::string& cause) {
     engine().log().error("the farm cannot be saved: " + cause);
-    if (GameScene* scene = GameScene::Instance()) {
+    if (BaseScene* scene = BaseScene::Instance()) {
         scene->ShowPopupNotifiSystem(
             "Your farm cannot be saved: " + cause + ". You can play on, but this visit will not be kept.",
             nullptr);

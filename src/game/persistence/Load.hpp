@@ -6,6 +6,7 @@
 #include "engine/core/Ref.hpp"
 #include "game/catalogue/FarmPools.hpp"
 #include "game/catalogue/PoolTable.hpp"
+#include "game/persistence/FarmManagers.hpp"
 
 namespace engine {
 class GameObject;
@@ -21,7 +22,7 @@ class StoreReader;
 // a level above 0 holds a saved farm; a value that is missing or cannot be read keeps its set-up value
 // and the rest restores. A saved farm that cannot be read at all is left in the store untouched, and
 // the game says so; one that was read but cannot be saved plays on, and the game says that too.
-class Load final : public engine::Component, public FarmPools {
+class Load final : public engine::Component, public FarmPools, public FarmManagers {
   public:
     static constexpr int64_t kOneDay = 86400;
 

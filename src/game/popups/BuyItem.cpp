@@ -9,11 +9,11 @@
 #include "engine/services/Log.hpp"
 #include "engine/ui/ScrollList.hpp"
 #include "game/catalogue/ShopCatalogue.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/farm/UiControl.hpp"
 #include "game/popups/Plan.hpp"
 #include "game/popups/PopupShop.hpp"
-#include "game/screens/GameScene.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/environment/PointLightManager.hpp"
 #include "game/popups/EventListener.hpp"
 
 namespace game {
@@ -58,6 +59,19 @@ void ControlElectronic::update() {
     // The evening turns the lights on by itself; the switches follow.
     for (const Switch& s : kSwitches)
         Refresh(s);
+}
+
+void ControlElectronic::ShowFor(PointLightManager& lights) {
+    ShowWithContainer();
+    UpdateAllLight(lights.IsMainHouseLightOn(), lights.IsHouseFoodLightOn(), lights.IsShopLightOn());
+    PointLightManager* l = &lights;
+    _mainHouseLightCallback = [l](bool on) { l->MainHouseLight(on); };
+    _wareHouseLightCallback = [l](bool on) { l->HouseFoodLight(on); };
+    _shopLightCallback = [l](bool on) { l->ShopLight(on); };
+    _mainHouseLightState = [l] { return l->IsMainHouseLightOn(); };
+    _wareHouseLightState = [l] { return l->IsHouseFoodLightOn(); };
+    _shopLightState = [l] { return l->IsShopLightOn(); };
+    Open();
 }
 
 }  // namespace game

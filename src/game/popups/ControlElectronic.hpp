@@ -13,6 +13,8 @@ class Button;
 
 namespace game {
 
+class PointLightManager;
+
 // The light switch panel: one switch for each of the three building lights. A tap turns its light
 // the other way from how it really is now, so a light that came on by itself while the panel was
 // open goes off at the first tap; the switches always show the lights as they are.
@@ -40,6 +42,8 @@ class ControlElectronic final : public MovingDialog {
     bool isWareHouseLightActive = false;
     bool isShopLightActive = false;
 
+    // Opens the panel on the farm's lights: its switches read and turn them.
+    void ShowFor(PointLightManager& lights);
     void UpdateAllLight(bool isMainHouse, bool isWareHouse, bool isShop);
     void UpdateStateLight(engine::Button* btn, bool isLight) const;
     void OnMainHouseLightClick() { Flip(kSwitches[0]); }

@@ -12,7 +12,6 @@
 #include "game/orders/Car.hpp"
 #include "game/popups/Plan.hpp"
 #include "game/popups/PopupOrDer.hpp"
-#include "game/screens/GameScene.hpp"
 
 namespace game {
 namespace {
@@ -58,8 +57,7 @@ bool FirstPlayHints::MomentOf(Hint hint) const {
         case Hint::Sickle:
             return anyRipePlot(gameObject().scene());
         case Hint::FullOrder: {
-            const GameScene* scene = GameScene::Instance();
-            const PopupOrDer* order = scene != nullptr ? scene->popupOrder.get() : nullptr;
+            const PopupOrDer* order = PopupOrDer::Instance();
             return order != nullptr && order->gameObject().activeInHierarchy() &&
                    order->totalNumberVend >= PopupOrDer::kMaxUnits;
         }

@@ -18,7 +18,7 @@
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/farm/FarmItems.hpp"
-#include "game/scenes/UiBuilder.hpp"
+#include "game/popups/UiBuilder.hpp"
 
 namespace game {
 namespace {

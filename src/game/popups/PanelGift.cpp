@@ -11,8 +11,8 @@
 #include "engine/ui/Text.hpp"
 #include "game/common/Utils.hpp"
 #include "game/economy/GameManager.hpp"
-#include "game/events/GameEvent.hpp"
 #include "game/popups/EventListener.hpp"
+#include "game/popups/GameEvent.hpp"
 #include "game/records/DataManager.hpp"
 
 namespace game {

@@ -17,11 +17,11 @@
 #include "engine/ui/UiEventSystem.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
 #include "game/catalogue/TimedObject.hpp"
-#include "game/common/TouchGuard.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/farm/Item.hpp"
+#include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
 #include "game/popups/DialogHandler.hpp"
 #include "game/popups/UiPlant.hpp"
@@ -245,6 +245,17 @@ void Plan::Active(bool p, bool d, bool c, bool k, bool mm, bool w, bool oh) {
 void Plan::UnLock() {
     Active(false, false, false, false, false, false, false);
     if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = false;
+}
+
+bool Plan::ShowsQueueOf(const engine::GameObject& machine) const {
+    if (gameObjectFinish.get() != &machine) return false;
+    const engine::GameObject* queue = wait.get();
+    return queue != nullptr && queue->activeInHierarchy();
+}
+
+void Plan::ShowQueue(engine::GameObject& machine, const std::array<std::string, kQueuePlaces>& process,
+                     int32_t slots) {
+    if (Wait* queue = Wait::Instance()) queue->ChangedReceive(&machine, process, slots);
 }
 
 void Plan::Finish() {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vec2.hpp"
-#include "game/common/Singleton.hpp"
+#include "game/farm/ActionPanel.hpp"
 
 namespace engine {
 class GameObject;
@@ -24,8 +24,10 @@ class GameManager;
 // The action panel: the one context panel of the farm. A tapped farm object opens it beside itself
 // with a menu of entries to drag onto the farm (seeds, the cutting tool, feeds, recipes, clearing
 // tools) or with the count-down of its running timer and a finish-now button.
-class Plan final : public Singleton<Plan> {
+class Plan final : public ActionPanel {
   public:
+    [[nodiscard]] static Plan* Instance() { return static_cast<Plan*>(ActionPanel::Instance()); }
+
     engine::Ref<engine::Slider> progressBar;
     engine::Ref<engine::GameObject> panelProgress;
     engine::Ref<engine::Image> iCon;
@@ -50,17 +52,18 @@ class Plan final : public Singleton<Plan> {
 
     // Open operations, called by the farm objects with the point beside them.
     void Dat(int32_t time, engine::GameObject* goFood, int32_t totalTime, bool state, int32_t price,
-             engine::Vec2 position);
-    void Cut(engine::Vec2 position);
-    void BarnChanged(std::string_view name, bool isCheck, int32_t number, engine::Vec2 position);
+             engine::Vec2 position) override;
+    void Cut(engine::Vec2 position) override;
+    void BarnChanged(std::string_view name, bool isCheck, int32_t number, engine::Vec2 position) override;
     void ThucAn(std::string_view tag, bool isCheck, int32_t number);
     void Animal(int32_t timeEnd, engine::GameObject* goAnimal, int32_t totalTime, bool state,
-                const std::string& sState, int32_t price, engine::Vec2 position);
+                const std::string& sState, int32_t price, engine::Vec2 position) override;
     void MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, int32_t timeEnd,
-                int32_t totalTime, bool state, int32_t price, engine::Vec2 position);
+                int32_t totalTime, bool state, int32_t price, engine::Vec2 position) override;
     void FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalTime, int i, int32_t price,
-                   engine::Vec2 position);
-    void ObjectHome(std::string_view name, int32_t number, engine::GameObject* itemO, engine::Vec2 position);
+                   engine::Vec2 position) override;
+    void ObjectHome(std::string_view name, int32_t number, engine::GameObject* itemO,
+                    engine::Vec2 position) override;
 
     // Display operations.
     // The count-down of a running timer; the first text shown is `time` itself.
@@ -71,7 +74,10 @@ class Plan final : public Singleton<Plan> {
     void SpriteChangedIcon(const std::string& name, int k = 0);
     // Shows or hides the sub-panels: progress, seeds, feeds, cutting tool, recipes, queue, tools.
     void Active(bool p, bool d, bool c, bool k, bool mm, bool w, bool oh);
-    void UnLock();
+    void UnLock() override;
+    [[nodiscard]] bool ShowsQueueOf(const engine::GameObject& machine) const override;
+    void ShowQueue(engine::GameObject& machine, const std::array<std::string, kQueuePlaces>& process,
+                   int32_t slots) override;
     // The finish-now button.
     void Finish();
 
@@ -79,9 +85,6 @@ class Plan final : public Singleton<Plan> {
     [[nodiscard]] static std::string CountDownText(int32_t t);
     // The feed tag of a pen's feed, or "" for a name outside the seven pens.
     [[nodiscard]] static std::string_view FeedTagOf(std::string_view pen);
-
-    static constexpr engine::Vec2 kBeside{-1.5F, 2.0F};
-    static constexpr engine::Vec2 kBesideObstacle{-0.5F, 1.0F};
 
     void Awake() override;
     void start() override;

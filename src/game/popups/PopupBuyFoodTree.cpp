@@ -10,13 +10,13 @@
 #include "engine/ui/Text.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
 #include "game/catalogue/ObstacleKinds.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/popups/EventListener.hpp"
 #include "game/popups/LoadSpriteManager.hpp"
-#include "game/screens/GameScene.hpp"
 
 namespace game {
 namespace {
@@ -49,7 +49,7 @@ void PopupBuyFoodTree::start() {
 void PopupBuyFoodTree::onEnable() {
     crop = CropManager::Instance();
     breed = BreedManager::Instance();
-    gameScene = GameScene::Instance();
+    gameScene = BaseScene::Instance();
     game = GameManager::Instance();
     loadSprite = LoadSpriteManager::Instance();
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Ref.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/popups/DialogHandler.hpp"
 
 namespace engine {
@@ -18,7 +19,7 @@ namespace game {
 class BreedManager;
 class CropManager;
 class GameManager;
-class GameScene;
+class BaseScene;
 class LoadSpriteManager;
 
 // Sells for rubies, one ruby a unit, the seeds, feed, tools or ingredients an action lacks, and puts
@@ -26,7 +27,7 @@ class LoadSpriteManager;
 class PopupBuyFoodTree final : public DialogHandler {
   public:
     [[nodiscard]] static PopupBuyFoodTree* Instance() { return instance_.get(); }
-    static constexpr std::string_view kNone = "Null";
+    static constexpr std::string_view kNone = BaseScene::kNoItem;
     static constexpr std::string_view kSheet = "Plant";
 
     engine::Ref<engine::Button> btnQuit;
@@ -38,7 +39,7 @@ class PopupBuyFoodTree final : public DialogHandler {
     engine::Ref<engine::Text> txtPrice;
     CropManager* crop = nullptr;
     BreedManager* breed = nullptr;
-    GameScene* gameScene = nullptr;
+    BaseScene* gameScene = nullptr;
     GameManager* game = nullptr;
     LoadSpriteManager* loadSprite = nullptr;
     std::string nameFood1{kNone};

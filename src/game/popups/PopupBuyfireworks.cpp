@@ -6,10 +6,10 @@
 #include "engine/services/Saturating.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/events/HomeStay.hpp"
 #include "game/popups/EventListener.hpp"
-#include "game/screens/GameScene.hpp"
 
 namespace game {
 namespace {
@@ -102,7 +102,7 @@ void PopupBuyfireworks::OnChangeEvent(const std::string& text) {
 }
 
 void PopupBuyfireworks::OnBuyClick() {
-    GameScene* scene = GameScene::Instance();
+    BaseScene* scene = BaseScene::Instance();
     GameManager* game = GameManager::Instance();
     if (game == nullptr) return;
     if (const auto refusal = Refusal(typed_, price)) {

@@ -54,7 +54,7 @@ bool PopupReward::RewardGame(int32_t level) {
 
 void PopupReward::ShowReward(const std::string& name1, const std::string& name2, const std::string& name3,
                              const std::string& name4, const std::string& name5) {
-    isShowReward = true;
+    UiControl::isShowReward = true;
     const std::array<engine::Text*, 5> texts{txtItem1.get(), txtItem2.get(), txtItem3.get(), txtItem4.get(),
                                              txtItem5.get()};
     const std::array<const std::string*, 5> values{&name1, &name2, &name3, &name4, &name5};
@@ -83,7 +83,7 @@ void PopupReward::Close() {
 
 void PopupReward::Finish() {
     HideWithContainer();
-    isShowReward = false;
+    UiControl::isShowReward = false;
     if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = false;
 }
 

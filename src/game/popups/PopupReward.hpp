@@ -35,7 +35,6 @@ class PopupReward final : public DialogHandler {
     BreedManager* breed = nullptr;
     BuyItemManager* buy = nullptr;
     engine::DateTime timeBegin;
-    static inline bool isShowReward = false;
 
     // Applies the reward of the level; true when the level has one and the board shows it.
     bool RewardGame(int32_t level);

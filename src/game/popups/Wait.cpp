@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/farm/Machines.hpp"
-#include "game/screens/GameScene.hpp"
 
 namespace game {
 
@@ -48,7 +48,7 @@ void Wait::ChangedSpriteItem(engine::Image* image, std::string_view nameSprite) 
 }
 
 void Wait::ShowBuyO() {
-    GameScene* scene = GameScene::Instance();
+    BaseScene* scene = BaseScene::Instance();
     if (scene == nullptr || !gMayMoc) return;
     gBuyO = gMayMoc;
     scene->ShowBoardMuaOWait();

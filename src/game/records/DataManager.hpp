@@ -31,7 +31,7 @@ class DataManager {
     static constexpr std::string_view kKeys[] = {"FIRST_PLAY", "1-1", "14-2", "8-3", "1-5", "25-12"};
     static constexpr std::string_view kGiftDay = "giftday";
 
-  private:
+    // A flag by its key; a missing one reads 0.
     static int32_t Get(std::string_view key);
     static void Set(std::string_view key, int32_t value);
 };

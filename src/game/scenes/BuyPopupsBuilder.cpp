@@ -6,7 +6,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/popups/PopupBoardMuaOWait.hpp"
 #include "game/popups/PopupBuyFoodTree.hpp"
-#include "game/scenes/UiBuilder.hpp"
+#include "game/popups/UiBuilder.hpp"
 
 namespace game {
 namespace {

@@ -15,10 +15,8 @@
 #include "game/environment/Rain.hpp"
 #include "game/environment/Sun.hpp"
 #include "game/events/HomeStay.hpp"
-#include "game/popups/ControlElectronic.hpp"
 #include "game/scenes/ParticleLook.hpp"
 #include "game/scenes/WorldBuilder.hpp"
-#include "game/screens/GameScene.hpp"
 
 namespace game {
 namespace {
@@ -189,13 +187,6 @@ void EnvironmentBuilder::BuildRain(WorldBuilder& world, engine::GameObject& came
     auto& lift = mist.addComponent<PSControl>();
     mist.setActive(false);
     dayNight.fog = lift;
-}
-
-void EnvironmentBuilder::Connect(const Built& built, GameScene& controller) {
-    if (built.dayNight != nullptr) {
-        built.dayNight->popupControlElectronic =
-            dynamic_cast<ControlElectronic*>(controller.popupControlElectronic.get());
-    }
 }
 
 }  // namespace game

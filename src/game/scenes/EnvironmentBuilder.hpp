@@ -7,7 +7,6 @@ class Scene;
 
 namespace game {
 
-class GameScene;
 class HomeStay;
 class PointLightManager;
 class WorldBuilder;
@@ -23,8 +22,6 @@ class EnvironmentBuilder {
 
     // `camera` carries what stays on the screen while the farm is dragged: the rain and the show area.
     static Built Build(engine::Scene& scene, engine::GameObject& farm, engine::GameObject& camera);
-    // The panel and the button the interface built for them.
-    static void Connect(const Built& built, GameScene& controller);
 
   private:
     static void BuildLights(WorldBuilder& world, engine::GameObject& farm, PointLightManager& dayNight);

@@ -8,12 +8,13 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/events/GameEvent.hpp"
 #include "game/events/HomeStay.hpp"
 #include "game/popups/ControlElectronic.hpp"
+#include "game/popups/EventListener.hpp"
+#include "game/popups/GameEvent.hpp"
 #include "game/popups/PanelGift.hpp"
 #include "game/popups/PopupBuyfireworks.hpp"
-#include "game/scenes/UiBuilder.hpp"
+#include "game/popups/UiBuilder.hpp"
 #include "game/screens/GameScene.hpp"
 
 namespace game {
@@ -84,7 +85,11 @@ void EventsUiBuilder::BuildFireworksShop(UiBuilder& ui, engine::GameObject& popu
 void EventsUiBuilder::FarmCanvas(UiBuilder& ui, engine::GameObject& canvas, HomeStay* show) {
     engine::Button& fireworks =
         ui.button(canvas, "btnPhaoHoa", UiBox::at({1.0F, 0.0F}, {-24, 182}, {64, 64}), "ui:FireworkButton");
-    if (show != nullptr) show->btnPhaoHoa = fireworks;
+    if (show != nullptr) {
+        EventListener::AddEvent(&fireworks, [stay = engine::Ref<HomeStay>(show)] {
+            if (HomeStay* s = stay.get()) s->OnPhaoHoaClick();
+        });
+    }
     BuildGift(ui, canvas);
     BuildBanner(ui, canvas);
 }

@@ -16,13 +16,12 @@
 #include "game/persistence/AutoSave.hpp"
 #include "game/persistence/Load.hpp"
 #include "game/persistence/Save.hpp"
-#include "game/popups/PopupReward.hpp"
+#include "game/popups/UiBuilder.hpp"
 #include "game/scenes/EnvironmentBuilder.hpp"
 #include "game/scenes/EventsUiBuilder.hpp"
 #include "game/scenes/FarmUiBuilder.hpp"
 #include "game/scenes/FarmWorldBuilder.hpp"
 #include "game/scenes/PlanBuilder.hpp"
-#include "game/scenes/UiBuilder.hpp"
 #include "game/screens/GameScene.hpp"
 #include "game/services/SoundManager.hpp"
 #include "game/shop/BuyItemManager.hpp"
@@ -68,7 +67,6 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     const FarmUiBuilder::Built ui = FarmUiBuilder::Build(scene, controller);
     UiBuilder events(scene);
     EventsUiBuilder::FarmCanvas(events, *ui.canvas, sky.fireworks);
-    EnvironmentBuilder::Connect(sky, controller);
 
     // The restore runs after every other object of the farm has started.
     auto& load = scene.createObject("Load").addComponent<Load>();
@@ -77,7 +75,7 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
         buy.pools[static_cast<size_t>(row.id)] = world.pool(row.id);
     }
     save.car = load.car = world.truck;
-    PopupReward::isShowReward = false;
+    UiControl::isShowReward = false;
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/popups/PopupOrDer.hpp"
 #include "game/popups/PopupReward.hpp"
 #include "game/popups/PopupShop.hpp"
+#include "game/popups/UiBuilder.hpp"
 #include "game/scenes/BuyPopupsBuilder.hpp"
 #include "game/scenes/EventsUiBuilder.hpp"
 #include "game/scenes/FreeCoinBuilder.hpp"
@@ -25,7 +26,6 @@
 #include "game/scenes/StoresUiBuilder.hpp"
 #include "game/scenes/SystemPopupsBuilder.hpp"
 #include "game/scenes/TimelineUiBuilder.hpp"
-#include "game/scenes/UiBuilder.hpp"
 #include "game/screens/GameScene.hpp"
 
 namespace game {

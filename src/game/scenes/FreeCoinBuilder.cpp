@@ -8,7 +8,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/common/Utils.hpp"
 #include "game/popups/PopupFreeCoin.hpp"
-#include "game/scenes/UiBuilder.hpp"
+#include "game/popups/UiBuilder.hpp"
 #include "game/services/VideoReward.hpp"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/popups/FirstPlayHints.hpp"
 #include "game/popups/FloatingFigures.hpp"
-#include "game/scenes/UiBuilder.hpp"
+#include "game/popups/UiBuilder.hpp"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "game/common/MasterManager.hpp"
 #include "game/popups/LoadSpriteManager.hpp"
 #include "game/popups/PopupExitGame.hpp"
+#include "game/popups/UiBuilder.hpp"
 #include "game/scenes/SystemPopupsBuilder.hpp"
-#include "game/scenes/UiBuilder.hpp"
 #include "game/screens/LobbyScene.hpp"
 
 namespace game {

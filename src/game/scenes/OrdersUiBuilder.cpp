@@ -7,10 +7,10 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/orders/Vend.hpp"
 #include "game/popups/PopupOrDer.hpp"
 #include "game/popups/PopupReward.hpp"
-#include "game/scenes/UiBuilder.hpp"
+#include "game/popups/UiBuilder.hpp"
+#include "game/popups/Vend.hpp"
 
 namespace game {
 namespace {

@@ -17,9 +17,9 @@
 #include "game/popups/ButtonAdd.hpp"
 #include "game/popups/MoveItemPlan.hpp"
 #include "game/popups/Plan.hpp"
+#include "game/popups/UiBuilder.hpp"
 #include "game/popups/UiPlant.hpp"
 #include "game/popups/Wait.hpp"
-#include "game/scenes/UiBuilder.hpp"
 
 namespace game {
 namespace {

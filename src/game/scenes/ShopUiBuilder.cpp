@@ -15,7 +15,7 @@
 #include "game/catalogue/ShopCatalogue.hpp"
 #include "game/popups/BuyItem.hpp"
 #include "game/popups/PopupShop.hpp"
-#include "game/scenes/UiBuilder.hpp"
+#include "game/popups/UiBuilder.hpp"
 #include "game/shop/BlockClick.hpp"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/common/ApplicationManager.hpp"
-#include "game/scenes/UiBuilder.hpp"
+#include "game/popups/UiBuilder.hpp"
 #include "game/screens/SplashScene.hpp"
 #include "game/services/AdmodRewardVideo.hpp"
 #include "game/services/RevicePush.hpp"

@@ -15,7 +15,7 @@
 #include "game/farm/FarmItems.hpp"
 #include "game/popups/PopupBoardFoodItemStorage.hpp"
 #include "game/popups/PopupBoardFoodPlantStorage.hpp"
-#include "game/scenes/UiBuilder.hpp"
+#include "game/popups/UiBuilder.hpp"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/popups/PopupBuyRuby.hpp"
 #include "game/popups/PopupExitGame.hpp"
 #include "game/popups/PopupNotifiSystem.hpp"
-#include "game/scenes/UiBuilder.hpp"
+#include "game/popups/UiBuilder.hpp"
 
 namespace game {
 namespace {

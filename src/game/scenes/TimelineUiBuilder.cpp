@@ -9,7 +9,7 @@
 #include "engine/ui/ScrollList.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/popups/PopupTimeline.hpp"
-#include "game/scenes/UiBuilder.hpp"
+#include "game/popups/UiBuilder.hpp"
 #include "game/screens/GameScene.hpp"
 
 namespace game {

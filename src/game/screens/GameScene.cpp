@@ -23,6 +23,7 @@
 #include "game/farm/UiControl.hpp"
 #include "game/orders/LevelRewards.hpp"
 #include "game/persistence/Save.hpp"
+#include "game/popups/ControlElectronic.hpp"
 #include "game/popups/EventListener.hpp"
 #include "game/popups/LoadBar.hpp"
 #include "game/popups/PopupBoardMuaOWait.hpp"
@@ -33,6 +34,8 @@
 #include "game/popups/PopupNotifiSystem.hpp"
 #include "game/popups/PopupOrDer.hpp"
 #include "game/popups/PopupReward.hpp"
+#include "game/popups/PopupShop.hpp"
+#include "game/popups/UiPlant.hpp"
 #include "game/popups/Wait.hpp"
 #include "game/services/SoundManager.hpp"
 #include "game/services/VideoReward.hpp"
@@ -229,6 +232,16 @@ void GameScene::EventShop() {
     OpenPopup(shop);
 }
 
+void GameScene::CloseShop() {
+    DialogHandler* shop = popupShop.get();
+    if (shop != nullptr && shop->gameObject().activeInHierarchy()) shop->Close();
+}
+
+void GameScene::ShowLevelUnlocks(int32_t level) {
+    if (UiPlant* menus = UiPlant::Instance()) menus->ShowItem(level);
+    if (PopupShop* shop = PopupShop::Instance()) shop->ItemBar(level);
+}
+
 bool GameScene::CheckShop() const {
     const DialogHandler* shop = popupShop.get();
     return shop != nullptr && shop->gameObject().activeInHierarchy();
@@ -282,15 +295,15 @@ void GameScene::OnMusicClick() {
 }
 
 void GameScene::OnControlElectronicClick() {
-    DialogHandler* panel = popupControlElectronic.get();
+    auto* panel = dynamic_cast<ControlElectronic*>(popupControlElectronic.get());
     PointLightManager* lights = PointLightManager::Instance();
     if (panel == nullptr || lights == nullptr) return;
     if (panel->gameObject().activeInHierarchy()) {
-        lights->ShowPanelElectronicControl(false);
+        panel->Close();
         return;
     }
     if (ui != nullptr && ui->isLockUI) return;
-    lights->ShowPanelElectronicControl(true);
+    panel->ShowFor(*lights);
 }
 
 void GameScene::OnEventClick() {

@@ -87,21 +87,23 @@ class GameScene final : public BaseScene {
     float time_click_shop = 0.0F;
 
     // Popups opened on behalf of the rest of the game.
-    void RewardGame(int32_t level);
+    void RewardGame(int32_t level) override;
     void ShowReward(const std::string& name1, const std::string& name2, const std::string& name3,
                     const std::string& name4, const std::string& name5);
-    void ShowPopupOrder();
-    void ShowBoardFoodItemStorage();
-    void ShowBoardFoodPlantStorage();
-    void ShowBoardMuaOWait();
+    void ShowLevelUnlocks(int32_t level) override;
+    void ShowPopupOrder() override;
+    void ShowBoardFoodItemStorage() override;
+    void ShowBoardFoodPlantStorage() override;
+    void ShowBoardMuaOWait() override;
     // The missing-items popup for what sowing or feeding lacks; "Null" and 0 when there is no second item.
     void ShowBuyFoodTree(const std::string& foodN1, int32_t number1, const std::string& foodN2,
-                         int32_t number2);
-    void ShowBuyRuby();
-    void ShowBuyGold();
-    void ShopPopupBuyFireworks();
-    void ShowShop();
-    [[nodiscard]] bool CheckShop() const;
+                         int32_t number2) override;
+    void ShowBuyRuby() override;
+    void ShowBuyGold() override;
+    void ShopPopupBuyFireworks() override;
+    void ShowShop() override;
+    void CloseShop() override;
+    [[nodiscard]] bool CheckShop() const override;
     void ShowNotifiSystem(const std::string& msg) override;
     void ShowPopupNotifiSystem(const std::string& msg, engine::Action callback) override;
     void UpdateGameInfo();
@@ -111,12 +113,12 @@ class GameScene final : public BaseScene {
     void UpdateScore();
     // The autosave's write: the farm as leaving would save it, the screen left as it is. False when
     // nothing was written (also while the farm is being left); a failure is told once until a save works.
-    bool AutoSaveFarm();
+    bool AutoSaveFarm() override;
     // Leaves the farm for the lobby, saving it first.
     void LoadScene() override;
     // True from the save on leaving until the lobby replaces the farm: what the farm gains meanwhile
     // is not saved.
-    [[nodiscard]] bool IsLeaving() const { return leaving_ != nullptr; }
+    [[nodiscard]] bool IsLeaving() const override { return leaving_ != nullptr; }
 
     // The top bar's buttons.
     void OnSoundClick();

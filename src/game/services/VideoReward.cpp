@@ -6,19 +6,18 @@
 #include "engine/store/KeyValueStore.hpp"
 #include "game/common/BaseScene.hpp"
 #include "game/economy/GameManager.hpp"
-#include "game/screens/GameScene.hpp"
 
 namespace game {
 
-GameScene* VideoReward::RunningFarm() {
-    GameScene* farm = GameScene::Instance();
+BaseScene* VideoReward::RunningFarm() {
+    BaseScene* farm = BaseScene::Instance();
     const GameManager* game = GameManager::Instance();
     // A new farm's first level sets its purse: until then a reward would be lost in it.
     if (farm == nullptr || game == nullptr || game->level < 1 || farm->IsLeaving()) return nullptr;
     return farm;
 }
 
-void VideoReward::Pay(GameScene& farm) {
+void VideoReward::Pay(BaseScene& farm) {
     GameManager* game = GameManager::Instance();
     engine::sat::addTo(game->gold, kGold);
     engine::sat::addTo(game->ruby, kRuby);
@@ -26,7 +25,7 @@ void VideoReward::Pay(GameScene& farm) {
 }
 
 void VideoReward::Reward() {
-    if (GameScene* farm = RunningFarm()) {
+    if (BaseScene* farm = RunningFarm()) {
         Pay(*farm);
         return;
     }
@@ -45,7 +44,7 @@ void VideoReward::NotReady() {
 
 void VideoReward::PayWaiting() {
     engine::Engine* e = engine::Engine::current();
-    GameScene* farm = RunningFarm();
+    BaseScene* farm = RunningFarm();
     if (e == nullptr || farm == nullptr) return;
     engine::KeyValueStore& store = e->store();
     if (!store.hasKey(kWaitingKey)) return;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class GameScene;
+class BaseScene;
 
 // What a finished video brings, whichever channel played it: 50 gold and 20 rubies with a notice, on
 // the main thread. A reward that comes while no farm runs (the player went back to the lobby) waits in
@@ -28,8 +28,8 @@ class VideoReward {
   private:
     // The farm screen's controller while a farm of level 1 or more runs and is not being left; nullptr
     // otherwise.
-    [[nodiscard]] static GameScene* RunningFarm();
-    static void Pay(GameScene& farm);
+    [[nodiscard]] static BaseScene* RunningFarm();
+    static void Pay(BaseScene& farm);
 };
 
 }  // namespace game

@@ -7,12 +7,11 @@
 #include "engine/services/Log.hpp"
 #include "engine/services/Saturating.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/farm/Barns.hpp"
-#include "game/popups/PopupBuyFoodTree.hpp"
-#include "game/screens/GameScene.hpp"
 
 namespace game {
 
@@ -20,7 +19,7 @@ void BuyItemManager::start() {
     game = GameManager::Instance();
     crop = CropManager::Instance();
     breed = BreedManager::Instance();
-    gameScene = GameScene::Instance();
+    gameScene = BaseScene::Instance();
 }
 
 namespace {
@@ -123,12 +122,6 @@ void BuyItemManager::ShowPanelBuyGold() {
 
 void BuyItemManager::ShowPanelBuyRuby() {
     if (gameScene != nullptr) gameScene->ShowBuyRuby();
-}
-
-void BuyItemManager::SelectFood(const std::string& foodN1, int32_t number1, const std::string& foodN2,
-                                int32_t number2) {
-    if (PopupBuyFoodTree* popup = PopupBuyFoodTree::Instance())
-        popup->SelectFood(foodN1, number1, foodN2, number2);
 }
 
 }  // namespace game

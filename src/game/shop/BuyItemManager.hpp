@@ -21,7 +21,7 @@ namespace game {
 class BreedManager;
 class CropManager;
 class GameManager;
-class GameScene;
+class BaseScene;
 
 // How many pens, animals and machines of each kind the player may own and owns. The arrays are
 // indexed as the shop catalogue's limits (ShopCatalogue::LimitOf names the index of a kind).
@@ -43,7 +43,7 @@ class BuyItemManager final : public Singleton<BuyItemManager> {
     GameManager* game = nullptr;
     CropManager* crop = nullptr;
     BreedManager* breed = nullptr;
-    GameScene* gameScene = nullptr;
+    BaseScene* gameScene = nullptr;
     // The farm's pools, set in the scene, in the pool table's order: where bought objects wait hidden.
     std::array<engine::Ref<engine::GameObject>, 6> pools;
 
@@ -88,8 +88,6 @@ class BuyItemManager final : public Singleton<BuyItemManager> {
     void ShowPanelBuyGold();
     void ShowPanelBuyRuby();
     // Fills the missing-items popup, once it has started, with what a recipe or an obstacle lacks;
-    // it does not open it.
-    void SelectFood(const std::string& foodN1, int32_t number1, const std::string& foodN2, int32_t number2);
 
     void start() override;
 };

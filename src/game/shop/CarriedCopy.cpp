@@ -9,9 +9,9 @@
 #include "engine/scene/Screen.hpp"
 #include "engine/scene/TemplateRegistry.hpp"
 #include "engine/tween/TweenManager.hpp"
-#include "game/common/TouchGuard.hpp"
+#include "game/common/BaseScene.hpp"
+#include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
-#include "game/screens/GameScene.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
 namespace game {
@@ -49,7 +49,7 @@ engine::Vec2 CarriedCopy::OnFarm() const {
 }
 
 void CarriedCopy::Notice(const std::string& text) const {
-    if (GameScene* scene = GameScene::Instance()) scene->ShowNotifiSystem(text);
+    if (BaseScene* scene = BaseScene::Instance()) scene->ShowNotifiSystem(text);
 }
 
 void CarriedCopy::Celebrate(const engine::GameObject& placed) const {

@@ -13,8 +13,8 @@
 #include "engine/services/Log.hpp"
 #include "game/catalogue/ConstGame.hpp"
 #include "game/catalogue/FarmLayout.hpp"
-#include "game/common/TouchGuard.hpp"
 #include "game/environment/GizmosController.hpp"
+#include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/shop/MoveFlash.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "game/common/TouchGuard.hpp"
+#include "game/farm/TouchGuard.hpp"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/tween/TweenManager.hpp"
-#include "game/common/TouchGuard.hpp"
+#include "game/farm/TouchGuard.hpp"
 #include "game/shop/Move.hpp"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/shop/Shop.hpp"
 
-#include "game/common/TouchGuard.hpp"
-#include "game/screens/GameScene.hpp"
+#include "game/common/BaseScene.hpp"
+#include "game/farm/TouchGuard.hpp"
 
 namespace game {
 
@@ -9,7 +9,7 @@ void Shop::onMouseDown() {
     // Another popup's lock is left to the farm screen, which then opens nothing but may still close
     // the shop itself.
     if (TouchGuard::OverUi(engine()) || TouchGuard::RewardShowing()) return;
-    if (GameScene* scene = GameScene::Instance()) scene->ShowShop();
+    if (BaseScene* scene = BaseScene::Instance()) scene->ShowShop();
 }
 
 }  // namespace game

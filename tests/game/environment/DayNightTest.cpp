@@ -12,6 +12,7 @@
 #include "game/environment/SkyFarm.hpp"
 #include "game/environment/Sun.hpp"
 #include "game/popups/ControlElectronic.hpp"
+#include "game/screens/GameScene.hpp"
 #include "support/GameHarness.hpp"
 
 namespace {
@@ -112,7 +113,8 @@ TEST(DayNight, ASwitchReadsItsLightAsItIsNow) {
     openPlayedFarm(h);
     h.frames(2);
     ASSERT_TRUE(h.tap("ui:btnControlElectronic"));
-    auto* panel = PointLightManager::Instance()->popupControlElectronic.get();
+    auto* panel =
+        dynamic_cast<game::ControlElectronic*>(game::GameScene::Instance()->popupControlElectronic.get());
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(face(panel->btnMainHouseLight.get()), panel->sprLightDark);
     h.seconds(2.0);

@@ -6,7 +6,7 @@
 #include "game/catalogue/HolidayKinds.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/environment/SkyFarm.hpp"
-#include "game/events/GameEvent.hpp"
+#include "game/popups/GameEvent.hpp"
 #include "game/popups/PanelGift.hpp"
 #include "support/GameHarness.hpp"
 

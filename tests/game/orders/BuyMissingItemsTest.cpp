@@ -145,14 +145,11 @@ TEST(BuyMissingItems, NothingToBuyCannotBeBought) {
     EXPECT_TRUE(s.popup->gameObject().activeInHierarchy());
 }
 
-TEST(BuyMissingItems, TheShopFillsThePopupOnlyOnceItHasStarted) {
+TEST(BuyMissingItems, AFillAfterThePopupClosedLeavesItHidden) {
     Shop s("shop");
-    game::BuyItemManager& buy = *game::BuyItemManager::Instance();
-    buy.SelectFood("Corn", 2, "Null", 0);
-    EXPECT_EQ(s.popup->nameFood1, "Null");
     s.open("Wheat", 1, "Null", 0);
     s.popup->Close();
-    buy.SelectFood("Corn", 2, "Null", 0);
+    s.popup->SelectFood("Corn", 2, "Null", 0);
     EXPECT_EQ(s.popup->nameFood1, "Corn");
     EXPECT_FALSE(s.popup->gameObject().activeInHierarchy());
 }

@@ -3,6 +3,7 @@
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
+#include "game/farm/UiControl.hpp"
 #include "game/orders/LevelRewards.hpp"
 #include "game/popups/PopupReward.hpp"
 #include "game/shop/BuyItemManager.hpp"
@@ -54,7 +55,7 @@ TEST(Rewards, ALevelWithoutARowOpensNoBoard) {
     for (const int32_t level : {21, 25, 27, 40}) {
         reach(level);
         EXPECT_EQ(game::GameManager::Instance()->level, level);
-        EXPECT_FALSE(game::PopupReward::isShowReward) << level;
+        EXPECT_FALSE(game::UiControl::isShowReward) << level;
         EXPECT_EQ(h.state()["ui"]["openPopups"], nlohmann::json::array()) << level;
     }
     EXPECT_EQ(game::GameManager::Instance()->gold, gold);
@@ -65,7 +66,7 @@ TEST(Rewards, LimitsRiseWithTheLevels) {
     h.newFarm();
     for (int32_t level = 2; level <= 26; ++level) {
         reach(level);
-        if (game::PopupReward::isShowReward) {
+        if (game::UiControl::isShowReward) {
             ASSERT_TRUE(h.tap("ui:PopupReward/btnQuit"));
         }
     }

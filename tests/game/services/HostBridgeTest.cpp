@@ -17,7 +17,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/economy/GameManager.hpp"
-#include "game/scenes/UiBuilder.hpp"
+#include "game/popups/UiBuilder.hpp"
 #include "game/screens/GameScene.hpp"
 #include "game/services/CoreModelMyAdvertisement.hpp"
 #include "game/services/DesktopHost.hpp"

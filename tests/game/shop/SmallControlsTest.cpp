@@ -8,7 +8,7 @@
 #include "engine/scene/Screen.hpp"
 #include "engine/scene/TemplateRegistry.hpp"
 #include "game/catalogue/FarmLayout.hpp"
-#include "game/popups/PopupReward.hpp"
+#include "game/farm/UiControl.hpp"
 #include "game/shop/BlockClick.hpp"
 #include "game/shop/CarriedCopy.hpp"
 #include "game/shop/MoveFlash.hpp"
@@ -34,10 +34,10 @@ TEST(SmallControls, TheShopBuildingOpensTheShopAndClosesItButNotOverTheRewardBoa
     ASSERT_TRUE(f.h.tap("shopbuilding"));
     EXPECT_FALSE(open("PopupShop", f));
     f.h.seconds(0.5);
-    game::PopupReward::isShowReward = true;
+    game::UiControl::isShowReward = true;
     ASSERT_TRUE(f.h.tap("shopbuilding"));
     EXPECT_FALSE(open("PopupShop", f));
-    game::PopupReward::isShowReward = false;
+    game::UiControl::isShowReward = false;
     // Another popup's lock keeps it shut.
     ASSERT_TRUE(f.h.tap("orderboard"));
     f.h.seconds(0.5);

@@ -1,4 +1,4 @@
-#include "game/catalogue/FarmPools.hpp"
+#include "game/persistence/FarmManagers.hpp"
 
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
@@ -7,7 +7,7 @@
 
 namespace game {
 
-void FarmPools::TakeManagers() {
+void FarmManagers::TakeManagers() {
     game = GameManager::Instance();
     breed = BreedManager::Instance();
     crop = CropManager::Instance();

@@ -1,4 +1,4 @@
-#include "game/events/GameEvent.hpp"
+#include "game/popups/GameEvent.hpp"
 
 #include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -7,11 +7,11 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/catalogue/HolidayKinds.hpp"
-#include "game/common/TouchGuard.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/events/HomeStay.hpp"
+#include "game/farm/TouchGuard.hpp"
 #include "game/records/DataManager.hpp"
-#include "game/screens/GameScene.hpp"
 
 namespace game {
 namespace {
@@ -36,7 +36,7 @@ void GameEvent::awake() {
 }
 
 void GameEvent::start() {
-    gameScene = GameScene::Instance();
+    gameScene = BaseScene::Instance();
     stay = HomeStay::Instance();
     if (engine::Text* t = textOf(effectEvent.get())) t->text.clear();
     if (const engine::GameObject* banner = effectEvent.get()) bannerScale_ = banner->transform().localScale();
@@ -73,8 +73,8 @@ void GameEvent::CheckDateEvent() {
     const HolidayKind* holiday = HolidayKinds::On(today.day(), today.month());
     if (holiday == nullptr) return;
     // The flag holds the year of the last greeting, so each holiday greets once a year.
-    if (holiday->getFlag() == today.year()) return;
-    holiday->saveFlag(today.year());
+    if (DataManager::Get(holiday->key) == today.year()) return;
+    DataManager::Set(holiday->key, today.year());
     const auto is = [holiday](size_t i) { return holiday == &HolidayKinds::All()[i]; };
     SetEventAllStatus(is(0), is(1), is(2), is(3), is(4));
     ScheduleGreeting(holiday->greeting);
@@ -84,7 +84,7 @@ void GameEvent::SetEventAllStatus(bool isNewYear, bool isValentine, bool isWomen
                                   bool isInternationalLabour, bool isNoel) {
     const bool keep[] = {isNewYear, isValentine, isWomenDay, isInternationalLabour, isNoel};
     for (size_t i = 0; i < HolidayKinds::All().size(); ++i) {
-        if (!keep[i]) HolidayKinds::All()[i].saveFlag(0);
+        if (!keep[i]) DataManager::Set(HolidayKinds::All()[i].key, 0);
     }
 }
 

@@ -1,9 +1,8 @@
-#include "game/common/TouchGuard.hpp"
+#include "game/farm/TouchGuard.hpp"
 
 #include "engine/Engine.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "game/farm/UiControl.hpp"
-#include "game/popups/PopupReward.hpp"
 
 namespace game {
 
@@ -22,7 +21,7 @@ bool TouchGuard::Busy() {
 }
 
 bool TouchGuard::RewardShowing() {
-    return PopupReward::isShowReward;
+    return UiControl::isShowReward;
 }
 
 bool TouchGuard::StoresMayOpen(engine::Engine& engine) {

@@ -1,4 +1,4 @@
-#include "game/scenes/UiBuilder.hpp"
+#include "game/popups/UiBuilder.hpp"
 
 #include "engine/Engine.hpp"
 #include "engine/scene/Scene.hpp"

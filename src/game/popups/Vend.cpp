@@ -1,4 +1,4 @@
-#include "game/orders/Vend.hpp"
+#include "game/popups/Vend.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "game/popups/PopupOrDer.hpp"

@@ -15,7 +15,7 @@ class GameObject;
 
 namespace game {
 
-class GameScene;
+class BaseScene;
 class HomeStay;
 
 // The farm screen's holidays: on a holiday the screen opens with a notice that offers a fireworks
@@ -27,7 +27,7 @@ class GameEvent final : public engine::Component {
     [[nodiscard]] static GameEvent* Instance() { return instance_.get(); }
 
     bool isStartGameEvent = false;
-    GameScene* gameScene = nullptr;
+    BaseScene* gameScene = nullptr;
     HomeStay* stay = nullptr;
     // The greeting banner, a text of the interface.
     engine::Ref<engine::GameObject> effectEvent;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/TouchGuard.hpp"
+#include "game/farm/TouchGuard.hpp"
 
 namespace engine {
 class Engine;

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/scenes/UiBox.hpp"
+#include "game/popups/UiBox.hpp"
 
 namespace engine {
 class Button;

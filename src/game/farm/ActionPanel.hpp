@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Vec2.hpp"
+#include "game/common/Singleton.hpp"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+// The action panel as the farm's objects open it: a tapped object opens it beside itself, with a menu
+// of entries to drag onto the farm or with the count-down of its running timer. The panel the player
+// sees (Plan) is one of the farm screen's boards and registers itself here.
+class ActionPanel : public Singleton<ActionPanel> {
+  public:
+    static constexpr size_t kQueuePlaces = 5;
+
+    // Open operations, called by the farm objects with the point beside them.
+    virtual void Dat(int32_t time, engine::GameObject* goFood, int32_t totalTime, bool state, int32_t price,
+                     engine::Vec2 position) = 0;
+    virtual void Cut(engine::Vec2 position) = 0;
+    virtual void BarnChanged(std::string_view name, bool isCheck, int32_t number, engine::Vec2 position) = 0;
+    virtual void Animal(int32_t timeEnd, engine::GameObject* goAnimal, int32_t totalTime, bool state,
+                        const std::string& sState, int32_t price, engine::Vec2 position) = 0;
+    virtual void MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, int32_t timeEnd,
+                        int32_t totalTime, bool state, int32_t price, engine::Vec2 position) = 0;
+    virtual void FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalTime, int i,
+                           int32_t price, engine::Vec2 position) = 0;
+    virtual void ObjectHome(std::string_view name, int32_t number, engine::GameObject* itemO,
+                            engine::Vec2 position) = 0;
+    // Closes the panel and ends the farm interaction it was part of.
+    virtual void UnLock() = 0;
+
+    // The production queue of a machine: whether the panel shows that machine's queue now, and the
+    // queue to show (its products by place and its slot count).
+    [[nodiscard]] virtual bool ShowsQueueOf(const engine::GameObject& machine) const = 0;
+    virtual void ShowQueue(engine::GameObject& machine, const std::array<std::string, kQueuePlaces>& process,
+                           int32_t slots) = 0;
+
+    // Where the panel opens, from a building's or a plot's position and from an obstacle's.
+    static constexpr engine::Vec2 kBeside{-1.5F, 2.0F};
+    static constexpr engine::Vec2 kBesideObstacle{-0.5F, 1.0F};
+};
+
+}  // namespace game
