@@ -12,3 +12,22 @@ function(tillhaven_layer_root layer out)
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${layer} ${root}/${layer} SYMBOLIC)
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
+
+# The game is built in floors, from the ground up, and each floor is a library whose include root holds
+# links to its own folders only: a floor sees its own folders and the floors it links (those below it),
+# never one above. `folders` are folders of src/game/.
+function(tillhaven_floor_root floor out)
+  set(root ${CMAKE_BINARY_DIR}/layers/game-${floor})
+  file(MAKE_DIRECTORY ${root}/game)
+  # Made again at every configure, so a folder that moved to another floor leaves no link behind.
+  file(GLOB stale LIST_DIRECTORIES true ${root}/game/*)
+  foreach(link IN LISTS stale)
+    if(IS_SYMLINK ${link})
+      file(REMOVE ${link})
+    endif()
+  endforeach()
+  foreach(folder IN LISTS ARGN)
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/game/${folder} ${root}/game/${folder} SYMBOLIC)
+  endforeach()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()

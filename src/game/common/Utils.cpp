@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <regex>
 
 #include "engine/Engine.hpp"
@@ -12,8 +11,6 @@
 #include "engine/scene/TemplateRegistry.hpp"
 #include "engine/services/Desktop.hpp"
 #include "engine/services/Random.hpp"
-#include "engine/ui/RectTransform.hpp"
-#include "engine/ui/Text.hpp"
 
 namespace game {
 namespace {
@@ -58,13 +55,6 @@ std::vector<std::string> Utils::LoadListSprite(std::string_view path) {
 std::string Utils::LoadSprite(std::string_view path) {
     const auto& entries = current().sprites().sprites(path);
     return entries.empty() ? std::string() : entries.front().sprite;
-}
-
-void Utils::SetText(engine::GameObject* object, std::string text) {
-    if (object == nullptr || object->getComponent<engine::RectTransform>() == nullptr) return;
-    engine::GameObject* first = object->child(0);
-    if (first == nullptr) return;
-    if (auto* t = first->getComponent<engine::Text>()) t->text = std::move(text);
 }
 
 int32_t Utils::Random(int32_t min, int32_t max) {
@@ -115,12 +105,6 @@ bool Utils::IsBool(std::string_view text) {
 
 void Utils::Parent(engine::GameObject* parent, engine::GameObject* child) {
     if (child != nullptr) child->setParent(parent);
-}
-
-void Utils::SetReSizeFont(engine::Text* text) {
-    if (text == nullptr) return;
-    const float factor = std::floor(static_cast<float>(current().screen().width()) / 800.0F * 0.5F);
-    text->fontSize *= factor;
 }
 
 engine::GameObject* Utils::CreateObjectFromTemplate(std::string_view templatePath, float x, float y) {

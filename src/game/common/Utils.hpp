@@ -7,7 +7,6 @@
 
 namespace engine {
 class GameObject;
-class Text;
 }  // namespace engine
 
 namespace game {
@@ -18,8 +17,6 @@ class Utils {
     // Every sprite stored under the resource path, and the sprite stored under it ("" when none).
     [[nodiscard]] static std::vector<std::string> LoadListSprite(std::string_view path);
     [[nodiscard]] static std::string LoadSprite(std::string_view path);
-    // Sets the text of the object's first child, when that child has one.
-    static void SetText(engine::GameObject* object, std::string text);
     // A whole number from min to max, both included, from the game's random source.
     [[nodiscard]] static int32_t Random(int32_t min, int32_t max);
     // A real number in [min, max), from the same source.
@@ -33,7 +30,6 @@ class Utils {
     // "true" or "false" in any letter case; false for anything else.
     [[nodiscard]] static bool IsBool(std::string_view text);
     static void Parent(engine::GameObject* parent, engine::GameObject* child);
-    static void SetReSizeFont(engine::Text* text);
     // A copy of the template at the world point (x, y, 0), not turned.
     static engine::GameObject* CreateObjectFromTemplate(std::string_view templatePath, float x, float y);
     [[nodiscard]] static float ResizeWidth(float width);

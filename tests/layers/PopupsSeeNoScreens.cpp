@@ -1,0 +1,5 @@
+// Compiled with the popups floor's include paths by the layers test, and must fail on its second
+// include: the floor's own header is found, the header of a floor above it is not.
+#include "game/popups/Plan.hpp"
+// Out of reach:
+#include "game/screens/GameScene.hpp"
