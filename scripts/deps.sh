@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages that Tillhaven needs are installed. As root it installs the missing
 # ones with apt-get; otherwise it prints the apt-get line to run and fails.
+#
+# What builds and runs the game is written once, in debian/control: the source's Build-Depends
+# (less debhelper, which only the package's own build uses) and the packages the game depends on by
+# name (its fonts). --tests adds what the tests, benchmarks and fuzz targets use; --package what
+# builds and checks the Debian package (scripts/package.sh).
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(
-  build-essential cmake pkg-config
-  libsqlite3-dev nlohmann-json3-dev libpugixml-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev libnotify-dev
-  fonts-dejavu-core fonts-noto-color-emoji
-)
+# The package names of a field of debian/control, one a line: versions, architectures, profiles,
+# alternatives after the first and substitution variables dropped.
+control_field() {
+  awk -v field="$1" '
+    /^[^ \t]/ { on = index($0, field ":") == 1; if (on) print substr($0, length(field) + 2); next }
+    on { print }
+  ' debian/control | tr ',' '\n' | sed -e 's/|.*//' -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/<[^>]*>//g' |
+    tr -d ' \t' | grep -v -e '^$' -e '^\${' -e '^debhelper'
+}
+
+mapfile -t packages < <(echo build-essential; control_field Build-Depends; control_field Depends)
 if [[ "${1:-}" == "--tests" ]]; then
   # clang and its runtime build the fuzz targets (libFuzzer); the game and its tests stay with GCC.
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang libclang-rt-14-dev
-             dbus-daemon dbus-bin dunst desktop-file-utils faketime
-             clang-format-14)
+  # xfonts-base gives the virtual display the fonts that SDL's message box draws with.
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils xfonts-base imagemagick
+             clang libclang-rt-14-dev dbus-daemon dbus-bin dunst desktop-file-utils appstream libglib2.0-bin
+             man-db faketime clang-format-14)
+elif [[ "${1:-}" == "--package" ]]; then
+  packages+=(debhelper dpkg-dev fakeroot lintian appstream man-db)
 fi
 
 missing=()
