@@ -3,7 +3,8 @@
 # cmake/InstallLayout.cmake says), the desktop entry in share/applications/ so the desktop's menu shows
 # the game, its icon in the hicolor theme at each size, its AppStream metainfo for software centres,
 # and its manual page.
-# The PNG icons are drawn from icons/tillhaven.svg (rsvg-convert -w N -h N).
+# The PNG icons are drawn from assets/icons/tillhaven.svg (rsvg-convert -w N -h N); the window takes
+# its icon from the same folder.
 install(TARGETS tillhaven RUNTIME DESTINATION ${TILLHAVEN_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${TILLHAVEN_INSTALL_ASSETSDIR})
 
@@ -14,10 +15,10 @@ install(CODE "
   set(TILLHAVEN_DESKTOP_APPSDIR \"${CMAKE_INSTALL_DATADIR}/applications\")")
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/DesktopEntry.cmake)
 
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/tillhaven.svg
+install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/tillhaven.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 48 64 128 256)
-  install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/tillhaven-${size}.png
+  install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/tillhaven-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME tillhaven.png)
 endforeach()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/invalid.tillhaven.Tillhaven.metainfo.xml

@@ -31,6 +31,18 @@ void addLogSinks(engine::Log& log, const std::filesystem::path& dataDir, bool ve
     }
 }
 
+// The window program may have been started from the desktop's menu, with no terminal to read.
+bool opensWindow(const Options& o) {
+    return !o.headless && !o.exportXml && !o.importXml;
+}
+
+// A failure before the game starts: on standard error, and for the window program in a message box.
+int startupFailure(const Options& o, const std::string& problem, std::ostream& err) {
+    err << "tillhaven: " << problem << '\n';
+    if (opensWindow(o)) WindowHost::tellStartupFailure(problem);
+    return 1;
+}
+
 }  // namespace
 
 int runMain(const std::vector<std::string>& args, engine::GameModule& game, int standardInput,
@@ -57,15 +69,9 @@ int runMain(const std::vector<std::string>& args, engine::GameModule& game, int 
         }
     }
     const std::filesystem::path dataDir = o.dataDir.value_or(DataFolder::defaultPath());
-    if (const auto problem = DataFolder::ensure(dataDir)) {
-        err << "tillhaven: " << *problem << '\n';
-        return 1;
-    }
+    if (const auto problem = DataFolder::ensure(dataDir)) return startupFailure(o, *problem, err);
     InstanceLock lock;
-    if (const auto problem = InstanceLock::acquire(dataDir, lock)) {
-        err << "tillhaven: " << *problem << '\n';
-        return 1;
-    }
+    if (const auto problem = InstanceLock::acquire(dataDir, lock)) return startupFailure(o, *problem, err);
     engine::Log log;
     addLogSinks(log, dataDir, o.verbose, err);
     const std::filesystem::path assets = AssetsLocator::find();

@@ -12,6 +12,8 @@ int WindowHost::run(engine::GameModule& /*game*/, const Options& /*options*/,
     return 1;
 }
 
+void WindowHost::tellStartupFailure(std::string_view /*problem*/) {}
+
 HeadlessRunner::Screenshotter WindowHost::screenshotter() {
     return {};
 }

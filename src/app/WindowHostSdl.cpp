@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "engine/time/RealClock.hpp"
 #include "engine/time/StartedClock.hpp"
 #include "frontend/DesktopNotifier.hpp"
+#include "frontend/ErrorBox.hpp"
 #include "frontend/GameWindow.hpp"
 #include "frontend/SdlAudioOutput.hpp"
 #include "frontend/Snapshot.hpp"
@@ -186,11 +188,13 @@ int WindowHost::run(engine::GameModule& game, const Options& options, const std:
     settings.height = options.height;
     settings.fullscreen = options.fullscreen;
     settings.renderer = rendererChoice(options.renderer);
+    settings.icon = assetsDir / "icons" / "tillhaven-128.png";
     const auto window = frontend::GameWindow::open(settings, log, problem);
     if (!window) {
-        err << "tillhaven: cannot open a window (" << problem
-            << "); to play a script with no window, run it with "
+        const std::string text = "cannot open a window (" + problem + ")";
+        err << "tillhaven: " << text << "; to play a script with no window, run it with "
             << "--headless --script FILE\n";
+        tellStartupFailure(text);
         return 1;
     }
     frontend::SdlAudioOutput audio(log);
@@ -217,6 +221,12 @@ int WindowHost::run(engine::GameModule& game, const Options& options, const std:
     WindowLoop(*window, app, dataDir, log, notices ? &*notices : nullptr, report ? &*report : nullptr).run();
     audio.silenceForExit();
     return 0;
+}
+
+void WindowHost::tellStartupFailure(std::string_view problem) {
+    std::string text(problem);
+    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    (void)frontend::ErrorBox::show("Tillhaven", "Tillhaven cannot start.\n\n" + text + ".");
 }
 
 HeadlessRunner::Screenshotter WindowHost::screenshotter() {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <SDL_image.h>
+
 #include "engine/render/DrawList.hpp"
 #include "engine/services/Log.hpp"
 
@@ -98,6 +100,34 @@ bool invisibleDriver() {
     return asked == nullptr || name != asked;
 }
 
+// Before SDL's video starts: the names the desktop knows the game by. SDL names the window's class
+// after the program's file unless told, and calls itself "My SDL application" to the desktop.
+void nameTheGame(const WindowSettings& settings) {
+    SDL_SetHint(SDL_HINT_APP_NAME, settings.title.c_str());
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", settings.windowClass.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings.windowClass.c_str(), 0);
+    // SDL holds the screen saver off for as long as its video runs; the game does so in full screen only.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+}
+
+void setIcon(SDL_Window* window, const std::filesystem::path& file, engine::Log& log) {
+    if (file.empty()) return;
+    const SurfacePtr icon(IMG_Load(file.c_str()));
+    if (!icon) {
+        log.warning("the window has no icon: cannot read " + file.string() + " (" + IMG_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window, icon.get());
+}
+
+void holdScreenSaverOff(bool fullscreen) {
+    if (fullscreen) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
 void sleepFor(double seconds) {
     if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
@@ -109,6 +139,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, eng
     // Touches come as finger events; SDL's copies of them as mouse events would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    nameTheGame(settings);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -120,13 +151,15 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, eng
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    WindowPtr window(SDL_CreateWindow("Tillhaven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    WindowPtr window(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       settings.width, settings.height, flags));
     if (!window) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    setIcon(window.get(), settings.icon, log);
+    holdScreenSaverOff(settings.fullscreen);
     RendererPtr renderer = makeRenderer(window.get(), settings.renderer, log);
     if (!renderer) {
         error = SDL_GetError();
@@ -189,6 +222,7 @@ void GameWindow::refreshSize() {
 void GameWindow::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    holdScreenSaverOff(!full);
     refreshSize();
 }
 

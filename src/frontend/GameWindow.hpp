@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,13 +27,20 @@ struct WindowSettings {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    // What the desktop shows of the window: its title (also the name SDL gives the desktop when it
+    // holds off the screen saver), its class, which the desktop matches with the game's desktop
+    // entry, and its icon (a picture file; none when empty).
+    std::string title = "Tillhaven";
+    std::string windowClass = "tillhaven";
+    std::filesystem::path icon;
     RendererChoice renderer = RendererChoice::Best;
     // Presents wait for the display (off in benchmarks, which time the work alone).
     bool paced = true;
 };
 
 // The game's desktop window: resizable, high-density aware, drawn by the renderer chosen at start
-// (named in the log). It owns SDL's video while it is open.
+// (named in the log). It owns SDL's video while it is open. The screen saver may run while the
+// window is windowed; in full screen the window holds it off.
 //
 // Each loop turn the game fills nextFrame() and calls show(). The window draws only what changed:
 // an unchanged frame is not drawn again, a hidden or minimised window draws nothing, and a new

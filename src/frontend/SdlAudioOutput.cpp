@@ -1,14 +1,11 @@
 #include "frontend/SdlAudioOutput.hpp"
 
 #include "engine/services/Log.hpp"
+#include "frontend/SoundDevice.hpp"
 
 namespace frontend {
 
 SdlAudioOutput::SdlAudioOutput(engine::Log& log) : log_(log) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log_.warning(std::string("no sound (") + SDL_GetError() + "); the game plays silently");
-        return;
-    }
     SDL_AudioSpec want{};
     want.freq = SoundClip::kRate;
     want.format = AUDIO_F32SYS;
@@ -17,12 +14,8 @@ SdlAudioOutput::SdlAudioOutput(engine::Log& log) : log_(log) {
     want.callback = &SdlAudioOutput::fill;
     want.userdata = this;
     SDL_AudioSpec have{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device_ == 0) {
-        log_.warning(std::string("no sound device (") + SDL_GetError() + "); the game plays silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
+    device_ = SoundDevice::open(want, have, log_).id;
+    if (device_ == 0) return;
     warmUp_ = std::thread([this] {
         // Making every sound takes a good part of a second; it yields to the window's start and its
         // first pictures on a busy machine.

@@ -1,14 +1,22 @@
 // The synthesised sounds and their mixing.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include "engine/services/Log.hpp"
 #include "frontend/Mixer.hpp"
 #include "frontend/SdlAudioOutput.hpp"
 #include "frontend/SoundBank.hpp"
+#include "frontend/SoundDevice.hpp"
 
 namespace {
 
@@ -81,6 +89,60 @@ TEST(Sound, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {
     }
     unsetenv("SDL_AUDIODRIVER");
     EXPECT_EQ(warnings, 1);
+}
+
+TEST(Sound, TheDriversTriedAreSdlsInTheirOrderLessTheSilentOnesAndWithoutACardThoseOfTheCard) {
+    const std::vector<std::string> sdl{"pulseaudio", "alsa", "sndio", "pipewire", "dsp", "disk", "dummy"};
+    struct Case {
+        bool card;
+        std::vector<std::string> tried;
+    };
+    for (const Case& c : {Case{true, {"pulseaudio", "alsa", "sndio", "pipewire", "dsp"}},
+                          Case{false, {"pulseaudio", "pipewire", "dsp"}}}) {
+        EXPECT_EQ(frontend::SoundDevice::driversToTry(sdl, c.card), c.tried) << "card: " << c.card;
+    }
+}
+
+TEST(Sound, ASoundCardIsAPcmChannelInTheDevicesFolder) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tillhaven-snd-test";
+    std::filesystem::remove_all(dir);
+    EXPECT_FALSE(frontend::SoundDevice::hasSoundCard(dir));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "seq").put('x');
+    std::ofstream(dir / "timer").put('x');
+    EXPECT_FALSE(frontend::SoundDevice::hasSoundCard(dir));
+    std::ofstream(dir / "pcmC0D0p").put('x');
+    EXPECT_TRUE(frontend::SoundDevice::hasSoundCard(dir));
+    std::filesystem::remove_all(dir);
+}
+
+// SDL's own choice of driver on a machine without a sound card ends in ALSA, whose library writes
+// a page of errors to standard error; the game's does not.
+TEST(Sound, OpeningTheDeviceWritesNothingToStandardError) {
+    unsetenv("SDL_AUDIODRIVER");
+    char path[] = "/tmp/tillhaven-stderr-XXXXXX";
+    const int file = mkstemp(path);
+    ASSERT_GE(file, 0);
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(file, STDERR_FILENO);
+    engine::Log log;
+    int lines = 0;
+    log.addSink([&](engine::LogLevel, std::string_view) { ++lines; });
+    {
+        frontend::SdlAudioOutput output(log);
+        output.silenceForExit();
+    }
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    close(file);
+    std::ifstream in(path);
+    std::stringstream written;
+    written << in.rdbuf();
+    std::remove(path);
+    EXPECT_EQ(written.str(), "");
+    EXPECT_EQ(lines, 1);
 }
 
 }  // namespace
