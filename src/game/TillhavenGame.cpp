@@ -35,6 +35,7 @@
 #include "game/inspect/SkyState.hpp"
 #include "game/persistence/LoadGame.hpp"
 #include "game/persistence/SaveGame.hpp"
+#include "game/records/SaveVersion.hpp"
 #include "game/scenes/FarmSceneBuilder.hpp"
 #include "game/scenes/FireworkTemplates.hpp"
 #include "game/scenes/ItemTemplates.hpp"
@@ -82,13 +83,16 @@ bool TillhavenGame::holdsSave(const engine::KeyValueStore& store) const {
 std::optional<std::string> TillhavenGame::exportSave(const engine::KeyValueStore& store,
                                                      const std::filesystem::path& dir,
                                                      engine::Log& /*log*/) const {
+    if (auto refusal = SaveVersion::Refusal(store)) return "the saved farm cannot be exported: " + *refusal;
     return SaveGame(store).Write(dir);
 }
 
 std::optional<std::string> TillhavenGame::importSave(const std::filesystem::path& dir,
                                                      engine::KeyValueStore& into, engine::Log& log,
                                                      engine::DateTime now) const {
-    return LoadGame(into, log, now).Read(dir);
+    if (auto problem = LoadGame(into, log, now).Read(dir)) return problem;
+    if (auto refusal = SaveVersion::Refusal(into)) return "the documents cannot be imported: " + *refusal;
+    return std::nullopt;
 }
 
 std::vector<engine::ReadyThing> TillhavenGame::readyThings(engine::Engine& engine) const {
@@ -110,6 +114,8 @@ std::string TillhavenGame::firstScene() const {
 void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspection) {
     // Each run of the game has its own host, as each process on a phone has its activity.
     HostBridge::Install(std::make_shared<DesktopHost>());
+    // A newer game's farm is kept whole from the first screen on: the farm tells why when it opens.
+    if (auto refusal = SaveVersion::Refusal(engine.store())) engine.store().refuseSaves(*refusal);
     Helper::Reset();
     engine.scenes().registerScene(std::string(GameConfig::SplashScene), SplashSceneBuilder::Build);
     engine.scenes().registerScene(std::string(GameConfig::LobbyScene), LobbySceneBuilder::Build);

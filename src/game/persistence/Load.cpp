@@ -14,6 +14,7 @@
 #include "game/orders/Car.hpp"
 #include "game/records/PoolRecord.hpp"
 #include "game/records/SaveKeys.hpp"
+#include "game/records/SaveVersion.hpp"
 #include "game/records/StoreReader.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
@@ -83,6 +84,11 @@ void Load::Restore() {
     }
     // Read whole but not writable: the farm shows as it was read.
     if (s.problem()) TellCannotSave(s.problemCause());
+    // A newer game's farm may mean other things by the same keys: none of it is read.
+    if (const auto refusal = SaveVersion::Refusal(s)) {
+        KeepStoredFarm(*refusal);
+        return;
+    }
     const StoreReader r(s);
     if (LevelUnreadable(r)) {
         KeepStoredFarm("its level cannot be read");

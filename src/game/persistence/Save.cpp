@@ -11,6 +11,7 @@
 #include "game/orders/Car.hpp"
 #include "game/records/PoolRecord.hpp"
 #include "game/records/SaveKeys.hpp"
+#include "game/records/SaveVersion.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
 namespace game {
@@ -57,6 +58,7 @@ bool Save::SaveGame() {
 
 void Save::SaveDataGame() {
     engine::KeyValueStore& s = store();
+    SaveVersion::Write(s);
     if (game != nullptr) {
         s.setInt("Level", game->level);
         s.setInt("Gold", game->gold);

@@ -1,0 +1,38 @@
+# Opens the farm that the previous release saved (farm.db, written by farm.play) with this build, at the
+# time that release was reopened at, and holds what the farm shows to what that release showed then
+# (shown.json, its state dump of the farm). Then the farm is saved, and opens the same once more.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(COPY_FILE ${DIR}/farm.db ${WORK}/farm.db)
+file(WRITE ${WORK}/reopen.play
+     "play\nwait 2\ndump\nquit\nclock \"2026-06-10 10:30:00\"\nstart\nplay\nwait 2\ndump\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LC_ALL --unset=LC_MESSAGES --unset=LANG
+                        ${PROGRAM} --headless --script ${WORK}/reopen.play --data-dir ${WORK}
+                        --clock "2026-06-10 10:30:00"
+                RESULT_VARIABLE status OUTPUT_VARIABLE output WORKING_DIRECTORY ${WORK})
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the farm of the previous release did not open (status ${status}):\n${output}")
+endif()
+file(READ ${DIR}/shown.json shown)
+string(REGEX MATCHALL "[^\n]+" dumps "${output}")
+list(LENGTH dumps count)
+if(NOT count EQUAL 2)
+  message(FATAL_ERROR "two dumps expected, got:\n${output}")
+endif()
+string(JSON keys LENGTH "${shown}")
+math(EXPR last "${keys} - 1")
+foreach(dump IN LISTS dumps)
+  foreach(i RANGE ${last})
+    string(JSON key MEMBER "${shown}" ${i})
+    string(JSON expected GET "${shown}" ${key})
+    string(JSON actual ERROR_VARIABLE missing GET "${dump}" ${key})
+    if(missing)
+      message(SEND_ERROR "the dump has no ${key}")
+      continue()
+    endif()
+    string(JSON same EQUAL "${expected}" "${actual}")
+    if(NOT same)
+      message(SEND_ERROR "${key} differs from what the previous release showed:\n  then: ${expected}\n  now:  ${actual}")
+    endif()
+  endforeach()
+endforeach()
