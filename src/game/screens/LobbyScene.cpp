@@ -42,8 +42,9 @@ void LobbyScene::LoadScene() {
 void LobbyScene::ExitEvent() {
     PopupExitGame* popup = popupExit.get();
     if (popup == nullptr || quitting_) return;
+    // A second back key refuses the question, as its no does: closing alone would keep the quit.
     if (popup->gameObject().activeInHierarchy()) {
-        popup->Close();
+        popup->OnNoClick();
         return;
     }
     MyAdvertisement::ShowFullWhenExit();
