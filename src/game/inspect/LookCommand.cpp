@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Engine.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/inspect/Inspection.hpp"
 #include "engine/inspect/ScriptContext.hpp"
@@ -69,7 +70,8 @@ engine::Vec2 dragEnd(engine::Vec2 grab, engine::Vec2 target, engine::Vec2 screen
 
 std::optional<std::string> look(const std::string& target, engine::ScriptContext& ctx) {
     engine::Engine& e = ctx.engine();
-    const engine::Camera* camera = e.mainCamera();
+    // Held safely: the drags run frames, and a farm left meanwhile takes its camera with it.
+    const engine::Ref<engine::Camera> camera = e.mainCamera();
     std::optional<engine::Vec2> world = FarmTargets::WorldPoint(e, target);
     if (camera == nullptr || !world) {
         return "look: " + target +
@@ -82,6 +84,7 @@ std::optional<std::string> look(const std::string& target, engine::ScriptContext
         const std::optional<engine::Vec2> grab = bareGround(e, *camera);
         if (!grab) break;
         dragView(ctx, *grab, dragEnd(*grab, at, screen));
+        if (!camera) return "look: the farm went away while the view moved to " + target;
         world = FarmTargets::WorldPoint(e, target);
         if (!world) return "look: " + target + " went away while the view moved";
         const engine::Vec2 moved = camera->worldToScreen(*world, e.screen()) - at;

@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/HeadlessRunner.hpp"
 #include "engine/Engine.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Screen.hpp"
+#include "engine/services/Log.hpp"
 #include "engine/ui/UiEventSystem.hpp"
+#include "game/TillhavenGame.hpp"
 #include "game/catalogue/PoolTable.hpp"
 #include "game/environment/GizmosController.hpp"
 #include "game/inspect/FarmObjects.hpp"
@@ -103,6 +110,31 @@ TEST(ViewBounds, EveryObstacleCanBeBroughtWellInsideTheScreen) {
             EXPECT_LT(std::abs(onScreen.y), half.y - 2.0F) << o->name() << " at " << w << "x" << h;
         }
     }
+}
+
+// The view's drags run frames: a farm left meanwhile takes its camera with it.
+TEST(Look, EndsWithAClearFailureWhenTheFarmIsLeftUnderIt) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tillhaven-look-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    game::TillhavenGame game;
+    engine::Log log;
+    std::ostringstream out;
+    std::ostringstream err;
+    app::HeadlessRunner::Setup setup;
+    setup.game = &game;
+    setup.dataDir = dir;
+    setup.clock = engine::DateTime::parse("2026-06-10 10:00:00");
+    setup.log = &log;
+    setup.out = &out;
+    setup.err = &err;
+    app::HeadlessRunner runner(std::move(setup));
+    EXPECT_EQ(runner.run("play\nwait 2\ntap ui:PopupReward/btnQuit\ntap ui:btnPause\nwait 0.4\n"
+                         "tap ui:PopupExitGame/btnYes\nlook @-20,10\ndump scene\n"),
+              1);
+    EXPECT_NE(err.str().find("look: the farm went away while the view moved to @-20,10"), std::string::npos)
+        << err.str();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
