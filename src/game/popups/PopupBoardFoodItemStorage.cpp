@@ -1,5 +1,7 @@
 #include "game/popups/PopupBoardFoodItemStorage.hpp"
 
+#include <string>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
@@ -41,7 +43,19 @@ void PopupBoardFoodItemStorage::CheckBreedInit() {
     if (breedManager == nullptr) breedManager = BreedManager::Instance();
 }
 
+std::array<StorageTiles::Part, 3> PopupBoardFoodItemStorage::Parts() {
+    CheckBreedInit();
+    BreedManager* barn = breedManager;
+    const auto inBarn = [barn](int32_t BreedManager::*field) {
+        return barn != nullptr ? &(barn->*field) : nullptr;
+    };
+    return {{{&vandai, inBarn(&BreedManager::vandai), btnBigWooden.get()},
+             {&bangkeo, inBarn(&BreedManager::bangkeo), btnBangade.get()},
+             {&dinhoc, inBarn(&BreedManager::dinhoc), btnScrew.get()}}};
+}
+
 void PopupBoardFoodItemStorage::ShowCheck() {
+    StorageTiles::HoldTicks(Parts());
     StorageTiles::ShowTick(itemBigWooden.get(), vandai, vandai >= 1);
     StorageTiles::ShowTick(itemBangade.get(), bangkeo, bangkeo >= 1);
     StorageTiles::ShowTick(itemScrew.get(), dinhoc, dinhoc >= 1);
@@ -74,34 +88,30 @@ void PopupBoardFoodItemStorage::OnUpgradeClick() {
     StorageTiles::SetText(labelAfter, std::to_string(StorageTiles::Upgraded(breedManager->totalStorage)));
 }
 
-void PopupBoardFoodItemStorage::TickItem(int32_t& counter) {
-    if (!StorageTiles::Tick(counter)) return;
+void PopupBoardFoodItemStorage::TickItem(size_t part) {
+    if (!StorageTiles::Tick(Parts()[part])) return;
     ShowCheck();
     CheckShowButtonCheck();
-}
-
-void PopupBoardFoodItemStorage::OnBangadeClick() {
-    TickItem(bangkeo);
 }
 
 void PopupBoardFoodItemStorage::OnBigWooderClick() {
-    TickItem(vandai);
+    TickItem(0);
+}
+
+void PopupBoardFoodItemStorage::OnBangadeClick() {
+    TickItem(1);
 }
 
 void PopupBoardFoodItemStorage::OnScrewClick() {
-    TickItem(dinhoc);
+    TickItem(2);
 }
 
 void PopupBoardFoodItemStorage::CheckUpgrade() {
-    CheckBreedInit();
-    vandai = 0;
-    bangkeo = 0;
-    dinhoc = 0;
-    if (breedManager != nullptr)
-        breedManager->totalStorage = StorageTiles::Upgraded(breedManager->totalStorage);
+    const bool spent = StorageTiles::SpendParts(Parts());
+    if (spent) breedManager->totalStorage = StorageTiles::Upgraded(breedManager->totalStorage);
     ShowCheck();
     CheckShowButtonCheck();
-    Close();
+    if (spent) Close();
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.hpp"
 #include "game/popups/DialogHandler.hpp"
+#include "game/popups/StorageTiles.hpp"
 
 namespace engine {
 class Button;
@@ -17,9 +19,9 @@ namespace game {
 class BreedManager;
 
 // The barn's board: a tile for every barn item with its count, the barn's fill against its room, and
-// an upgrade panel on which Big Wooden, Bandage and Screw are ticked one by one; once all three are
-// ticked the confirm button adds 25 places to the barn and closes the board. The ticks stay while the
-// farm screen stays loaded.
+// an upgrade panel on which Big Wooden, Bandage and Screw are ticked one by one, each only while the
+// barn holds one; once all three are ticked the confirm button spends one of each, adds 25 places to
+// the barn and closes the board. The ticks stay while the farm screen stays loaded.
 class PopupBoardFoodItemStorage final : public DialogHandler {
   public:
     engine::Ref<engine::Button> btnBangade;
@@ -66,7 +68,9 @@ class PopupBoardFoodItemStorage final : public DialogHandler {
     void start() override;
 
   private:
-    void TickItem(int32_t& counter);
+    // Big Wooden, Bandage and Screw: the ticks and the barn's counts.
+    [[nodiscard]] std::array<StorageTiles::Part, 3> Parts();
+    void TickItem(size_t part);
 };
 
 }  // namespace game

@@ -22,9 +22,9 @@ void PopupBoardFoodPlantStorage::start() {
 }
 
 void PopupBoardFoodPlantStorage::onEnable() {
-    CheckShowButtonCheck();
-    UpdateItemStorage();
     CheckInitCrop();
+    UpdateItemStorage();
+    CheckShowButtonCheck();
 }
 
 void PopupBoardFoodPlantStorage::Open() {
@@ -63,7 +63,19 @@ void PopupBoardFoodPlantStorage::UpdateFoodStorage() {
     }
 }
 
+std::array<StorageTiles::Part, 3> PopupBoardFoodPlantStorage::Parts() {
+    CheckInitCrop();
+    CropManager* silo = crop;
+    const auto inSilo = [silo](int32_t CropManager::*field) {
+        return silo != nullptr ? &(silo->*field) : nullptr;
+    };
+    return {{{&numberBulong, inSilo(&CropManager::numberBulong), btnBullong.get()},
+             {&numberNail, inSilo(&CropManager::numberNail), btnNail.get()},
+             {&numberSmallWooden, inSilo(&CropManager::numberSmallWooden), btnSmallWooden.get()}}};
+}
+
 void PopupBoardFoodPlantStorage::UpdateItemStorage() {
+    StorageTiles::HoldTicks(Parts());
     StorageTiles::ShowTick(itemBullong.get(), numberBulong, numberBulong == 1);
     StorageTiles::ShowTick(itemNail.get(), numberNail, numberNail == 1);
     StorageTiles::ShowTick(itemSmallWood.get(), numberSmallWooden, numberSmallWooden == 1);
@@ -81,33 +93,30 @@ void PopupBoardFoodPlantStorage::OnUpgradeClick() {
     StorageTiles::SetText(labelAfter, std::to_string(StorageTiles::Upgraded(crop->numberStoreFood)));
 }
 
-void PopupBoardFoodPlantStorage::TickItem(int32_t& counter) {
-    if (!StorageTiles::Tick(counter)) return;
+void PopupBoardFoodPlantStorage::TickItem(size_t part) {
+    if (!StorageTiles::Tick(Parts()[part])) return;
     CheckShowButtonCheck();
     UpdateItemStorage();
 }
 
 void PopupBoardFoodPlantStorage::OnBuyBullongClick() {
-    TickItem(numberBulong);
+    TickItem(0);
 }
 
 void PopupBoardFoodPlantStorage::OnBuyNailClick() {
-    TickItem(numberNail);
+    TickItem(1);
 }
 
 void PopupBoardFoodPlantStorage::OnBuySmallWoodClick() {
-    TickItem(numberSmallWooden);
+    TickItem(2);
 }
 
 void PopupBoardFoodPlantStorage::OnCheckClick() {
-    CheckInitCrop();
-    numberBulong = 0;
-    numberNail = 0;
-    numberSmallWooden = 0;
-    if (crop != nullptr) crop->numberStoreFood = StorageTiles::Upgraded(crop->numberStoreFood);
-    CheckShowButtonCheck();
+    const bool spent = StorageTiles::SpendParts(Parts());
+    if (spent) crop->numberStoreFood = StorageTiles::Upgraded(crop->numberStoreFood);
     UpdateItemStorage();
-    Close();
+    CheckShowButtonCheck();
+    if (spent) Close();
 }
 
 }  // namespace game

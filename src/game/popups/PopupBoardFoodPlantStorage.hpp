@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.hpp"
 #include "game/popups/DialogHandler.hpp"
+#include "game/popups/StorageTiles.hpp"
 
 namespace engine {
 class Button;
@@ -17,9 +19,10 @@ namespace game {
 class CropManager;
 
 // The silo's board: a tile for every crop and fruit with its count, the silo's fill against its room,
-// and an upgrade panel on which Bulong, Nail and Small Wooden are ticked one by one, with the room
-// before and after; once all three are ticked the confirm button adds 25 places to the silo and
-// closes the board. The ticks stay while the farm screen stays loaded.
+// and an upgrade panel on which Bulong, Nail and Small Wooden are ticked one by one, each only while
+// the silo holds one, with the room before and after; once all three are ticked the confirm button
+// spends one of each, adds 25 places to the silo and closes the board. The ticks stay while the farm
+// screen stays loaded.
 class PopupBoardFoodPlantStorage final : public DialogHandler {
   public:
     int32_t numberBulong = 0;
@@ -67,7 +70,9 @@ class PopupBoardFoodPlantStorage final : public DialogHandler {
     void start() override;
 
   private:
-    void TickItem(int32_t& counter);
+    // Bulong, Nail and Small Wooden: the ticks and the silo's counts.
+    [[nodiscard]] std::array<StorageTiles::Part, 3> Parts();
+    void TickItem(size_t part);
 };
 
 }  // namespace game

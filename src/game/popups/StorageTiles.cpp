@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/services/Saturating.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace game {
@@ -17,6 +19,10 @@ constexpr engine::Color kRed = engine::Color::rgb(200, 52, 40);
 engine::Text* textOf(engine::GameObject* tile, size_t child) {
     engine::GameObject* o = tile != nullptr ? tile->child(child) : nullptr;
     return o != nullptr ? o->getComponent<engine::Text>() : nullptr;
+}
+
+bool owned(const StorageTiles::Part& part) {
+    return part.owned != nullptr && *part.owned > 0;
 }
 
 }  // namespace
@@ -33,9 +39,30 @@ void StorageTiles::ShowTick(engine::GameObject* tile, int32_t tick, bool ticked)
     }
 }
 
-bool StorageTiles::Tick(int32_t& counter) {
-    if (counter > 0) return false;
-    counter = engine::sat::add(counter, 1);
+bool StorageTiles::Tick(const Part& part) {
+    if (*part.tick > 0 || !owned(part)) return false;
+    *part.tick = engine::sat::add(*part.tick, 1);
+    return true;
+}
+
+void StorageTiles::HoldTicks(std::span<const Part> parts) {
+    for (const Part& part : parts) {
+        const bool usable = owned(part);
+        if (!usable) *part.tick = 0;
+        if (part.button == nullptr) continue;
+        part.button->interactable = usable;
+        if (auto* image = part.button->gameObject().getComponent<engine::Image>())
+            image->color = engine::Color::white().withAlpha(usable ? 1.0F : 0.5F);
+    }
+}
+
+bool StorageTiles::SpendParts(std::span<const Part> parts) {
+    HoldTicks(parts);
+    if (!std::all_of(parts.begin(), parts.end(), [](const Part& p) { return *p.tick >= 1; })) return false;
+    for (const Part& part : parts) {
+        *part.owned = engine::sat::sub(*part.owned, 1);
+        *part.tick = 0;
+    }
     return true;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/core/Ref.hpp"
 
 namespace engine {
+class Button;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -14,7 +16,8 @@ namespace game {
 
 // What the barn's and the silo's boards share: their tiles and their three upgrade ticks. An item tile
 // shows its count in the text of its first child; an upgrade tile colours the label in its second
-// child by its tick and shows the tick in the text of its third.
+// child by its tick and shows the tick in the text of its third. A tick holds only for a part the store
+// has, and the upgrade spends one of each: the parts the player collects are what an upgrade costs.
 class StorageTiles {
   public:
     static constexpr int32_t kUpgradeRoom = 25;
@@ -23,8 +26,22 @@ class StorageTiles {
     static void ShowCount(engine::GameObject* tile, int32_t count);
     // An upgrade tile: its label green and its tick green once ticked, else red and black.
     static void ShowTick(engine::GameObject* tile, int32_t tick, bool ticked);
-    // A tick button: an item not yet ticked is ticked; a second press does nothing. True on a change.
-    static bool Tick(int32_t& counter);
+    // An upgrade part: its tick on the board, the store's count of it (null without a store) and its
+    // tick button.
+    struct Part {
+        int32_t* tick;
+        int32_t* owned;
+        engine::Button* button;
+    };
+    // A tick button: a part the store has, not yet ticked, is ticked; a second press does nothing, and
+    // so does a press for a part the store lacks. True on a change.
+    static bool Tick(const Part& part);
+    // A part spent or sold since it was ticked is ticked no more, and the tick button of a part the
+    // store lacks is faded and out of use, as the order board's send button is with nothing to send.
+    static void HoldTicks(std::span<const Part> parts);
+    // Takes one of each part and clears the ticks; false, taking nothing, unless every part is ticked
+    // and in store.
+    static bool SpendParts(std::span<const Part> parts);
     // The fill line: fill, a slash, room ("37 / 50").
     [[nodiscard]] static std::string FillText(int32_t fill, int32_t room);
     static void SetText(const engine::Ref<engine::Text>& text, std::string value);

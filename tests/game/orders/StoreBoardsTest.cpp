@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
@@ -73,8 +75,10 @@ TEST(StoreBoards, EveryStoredItemHasATileButTheUpgradePartsAndFishFeed) {
 
 TEST(StoreBoards, ATickTurnsItsPartGreenOnceAndTheThirdShowsTheConfirmButton) {
     FarmFixture f("ticks");
+    game::BreedManager& barn = *game::BreedManager::Instance();
+    barn.vandai = barn.bangkeo = barn.dinhoc = 1;
     game::PopupBoardFoodItemStorage& board = barnBoard();
-    game::BreedManager::Instance()->ShowBreedBoard();
+    barn.ShowBreedBoard();
     board.OnUpgradeClick();
     EXPECT_EQ(child(board.itemScrew, 1).color, engine::Color::rgb(200, 52, 40));
     EXPECT_EQ(child(board.itemScrew, 2).color, engine::Color::black());
@@ -88,15 +92,97 @@ TEST(StoreBoards, ATickTurnsItsPartGreenOnceAndTheThirdShowsTheConfirmButton) {
     EXPECT_FALSE(board.btnCheck->gameObject().activeSelf());
     board.OnBigWooderClick();
     EXPECT_TRUE(board.btnCheck->gameObject().activeSelf());
-    // Ticking takes nothing from the barn's own stock of the parts.
-    EXPECT_EQ(game::BreedManager::Instance()->dinhoc, 0);
+    // Ticking takes nothing from the barn's own stock of the parts; the upgrade does.
+    EXPECT_EQ(barn.dinhoc, 1);
+}
+
+// Both boards: a tick holds only for a part the store has, and the upgrade spends one of each.
+TEST(StoreBoards, AnUpgradeNeedsOneOfEachPartAndSpendsThem) {
+    FarmFixture f("parts");
+    game::BreedManager& barn = *game::BreedManager::Instance();
+    game::PopupBoardFoodItemStorage& b = barnBoard();
+    game::PopupBoardFoodPlantStorage& s = siloBoard();
+    struct Board {
+        const char* name;
+        std::function<void()> open;
+        std::array<int32_t*, 3> owned;
+        std::array<int32_t*, 3> ticks;
+        std::array<std::function<void()>, 3> tick;
+        std::array<engine::Button*, 3> buttons;
+        std::function<void()> confirm;
+        std::function<void()> quit;
+        engine::Button* check;
+        int32_t* room;
+    };
+    const Board boards[] = {
+        {"barn",
+         [&] { barn.ShowBreedBoard(); },
+         {&barn.vandai, &barn.bangkeo, &barn.dinhoc},
+         {&b.vandai, &b.bangkeo, &b.dinhoc},
+         {[&] { b.OnBigWooderClick(); }, [&] { b.OnBangadeClick(); }, [&] { b.OnScrewClick(); }},
+         {b.btnBigWooden.get(), b.btnBangade.get(), b.btnScrew.get()},
+         [&] { b.OnCheckClick(); },
+         [&] { b.OnQuitClick(); },
+         b.btnCheck.get(),
+         &barn.totalStorage},
+        {"silo",
+         [&] { f.silo->ShowBroadFoodStorage(); },
+         {&f.silo->numberBulong, &f.silo->numberNail, &f.silo->numberSmallWooden},
+         {&s.numberBulong, &s.numberNail, &s.numberSmallWooden},
+         {[&] { s.OnBuyBullongClick(); }, [&] { s.OnBuyNailClick(); }, [&] { s.OnBuySmallWoodClick(); }},
+         {s.btnBullong.get(), s.btnNail.get(), s.btnSmallWooden.get()},
+         [&] { s.OnCheckClick(); },
+         [&] { s.OnQuitClick(); },
+         s.btnCheck.get(),
+         &f.silo->numberStoreFood},
+    };
+    for (const Board& board : boards) {
+        *board.owned[0] = 2;
+        *board.owned[1] = 0;
+        *board.owned[2] = 1;
+        *board.room = 50;
+        board.open();
+        for (const auto& tick : board.tick)
+            tick();
+        // The part the store lacks stays unticked, its button faded and out of use.
+        EXPECT_EQ(*board.ticks[1], 0) << board.name;
+        EXPECT_FALSE(board.buttons[1]->interactable) << board.name;
+        EXPECT_TRUE(board.buttons[0]->interactable) << board.name;
+        EXPECT_FALSE(board.check->gameObject().activeSelf()) << board.name;
+        board.confirm();
+        EXPECT_EQ(*board.room, 50) << board.name;
+        *board.owned[1] = 1;  // a level's reward brings one
+        board.quit();
+        board.open();
+        EXPECT_TRUE(board.buttons[1]->interactable) << board.name;
+        board.tick[1]();
+        EXPECT_TRUE(board.check->gameObject().activeSelf()) << board.name;
+        board.confirm();
+        EXPECT_EQ(*board.room, 75) << board.name;
+        EXPECT_EQ(*board.owned[0], 1) << board.name;
+        EXPECT_EQ(*board.owned[1], 0) << board.name;
+        EXPECT_EQ(*board.owned[2], 0) << board.name;
+        EXPECT_EQ(*board.ticks[0], 0) << board.name;
+        // A part gone since it was ticked (sold on an order) is unticked when the board shows again.
+        board.open();
+        board.tick[0]();
+        board.quit();
+        *board.owned[0] = 0;
+        board.open();
+        EXPECT_EQ(*board.ticks[0], 0) << board.name;
+        board.quit();
+    }
 }
 
 TEST(StoreBoards, TheRoomGrowsBy25AndNeverPassesTheLargestNumber) {
     FarmFixture f("room");
     game::BreedManager& barn = *game::BreedManager::Instance();
     barn.totalStorage = std::numeric_limits<int32_t>::max() - 10;
+    barn.vandai = barn.bangkeo = barn.dinhoc = 1;
     barn.ShowBreedBoard();
+    barnBoard().OnBigWooderClick();
+    barnBoard().OnBangadeClick();
+    barnBoard().OnScrewClick();
     barnBoard().CheckUpgrade();
     EXPECT_EQ(barn.totalStorage, std::numeric_limits<int32_t>::max());
     EXPECT_FALSE(barnBoard().gameObject().activeInHierarchy());
@@ -107,8 +193,6 @@ TEST(StoreBoards, TheRoomGrowsBy25AndNeverPassesTheLargestNumber) {
     siloBoard().OnUpgradeClick();
     EXPECT_EQ(siloBoard().labelBefor->text, "50");
     EXPECT_EQ(siloBoard().labelAfter->text, "75");
-    siloBoard().OnCheckClick();
-    EXPECT_EQ(f.silo->numberStoreFood, 75);
 }
 
 TEST(StoreBoards, AFullSiloOpensItsBoardWhenACropWillNotFit) {
