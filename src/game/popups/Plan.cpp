@@ -17,6 +17,7 @@
 #include "engine/ui/UiEventSystem.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
 #include "game/catalogue/TimedObject.hpp"
+#include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/farm/FarmItems.hpp"
@@ -111,6 +112,8 @@ void Plan::ThucAn(std::string_view tag, bool isCheck, int32_t number) {
             engine::GameObject* count = entry->child(1);
             if (auto* text = count != nullptr ? count->getComponent<engine::Text>() : nullptr)
                 text->text = std::to_string(number);
+            const AnimalKind* kind = AnimalKinds::OfFeedTag(tag);
+            ShowBarnCount(count, kind != nullptr ? kind->feed : std::string_view());
         } else {
             entry->setActive(entry->name() == "ThuHoach" && isCheck);
         }
@@ -171,6 +174,7 @@ void Plan::ObjectHome(std::string_view name, int32_t number, engine::GameObject*
             if (child->name() == "Label") {
                 child->setActive(true);
                 if (auto* text = child->getComponent<engine::Text>()) text->text = std::to_string(number);
+                ShowBarnCount(child, name);
             } else {
                 child->setActive(child->name() == name);
             }
@@ -279,8 +283,18 @@ void Plan::Finish() {
     priceRuby = 0;
 }
 
+void Plan::ShowBarnCount(engine::GameObject* label, std::string_view item) {
+    barnCount_ = label != nullptr ? label->getComponent<engine::Text>() : nullptr;
+    barnItem_ = std::string(item);
+}
+
 void Plan::ShowLabels() {
     setText(labelPriceRuby, std::to_string(priceRuby));
+    BreedManager* barn = BreedManager::Instance();
+    if (barn != nullptr && barnCount_ && barnCount_->gameObject().activeInHierarchy()) {
+        const int32_t* count = barn->Count(barnItem_);
+        if (count != nullptr) setText(barnCount_, std::to_string(*count));
+    }
     if (crop == nullptr) return;
     const auto crops = FarmItems::Crops();
     for (size_t i = 0; i < labelfoodplant.size() && i < crops.size(); ++i) {

@@ -98,7 +98,13 @@ class Plan final : public ActionPanel {
     // A release there does not close the panel: on the queue panel or on a popup.
     [[nodiscard]] bool KeepsOpenOver(engine::Vec2 screen) const;
 
+    // The barn's count beside the open feed or tool entry, and the item it counts: kept up to date as
+    // the seeds' counts are, so that an item bought from the missing-items popup shows at once.
+    void ShowBarnCount(engine::GameObject* label, std::string_view item);
+
     bool pressKeepsOpen_ = false;
+    engine::Ref<engine::Text> barnCount_;
+    std::string barnItem_;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/farm/UiControl.hpp"
+#include "game/popups/Plan.hpp"
 #include "game/popups/PopupBoardMuaOWait.hpp"
 #include "game/popups/PopupBuyFoodTree.hpp"
 #include "game/popups/PopupBuyRuby.hpp"
@@ -120,6 +122,42 @@ TEST(BuyMissingItems, BuyingPutsTheItemsInTheStoresForARubyEach) {
     EXPECT_EQ(s.barn->taca, 2);
     EXPECT_EQ(s.barn->suabo, 1);
     EXPECT_EQ(s.progress->ruby, 0);
+}
+
+// The menu that asked for the item stays open behind the popup: what was bought shows there at once.
+TEST(BuyMissingItems, TheToolAndFeedMenusCountWhatWasJustBought) {
+    Shop s("menus");
+    game::Plan& plan = *game::Plan::Instance();
+    const auto text = [](engine::GameObject* o) { return o->getComponent<engine::Text>()->text; };
+    struct Case {
+        const char* item;
+        int32_t* stored;
+        std::function<void()> open;
+        std::function<std::string()> shown;
+    };
+    const Case cases[] = {
+        {"Saw", &s.barn->cua,
+         [&] {
+             plan.ObjectHome("Saw", s.barn->cua, nullptr, {0, 0});
+         },
+         [&] { return text(plan.objectHome->findChild("Label")); }},
+        {"Chicken Feed", &s.barn->taga,
+         [&] {
+             plan.BarnChanged("ChickenCoop", false, s.barn->taga, {0, 0});
+         },
+         [&] { return text(plan.thucan->findChild("TAga")->child(1)); }},
+    };
+    for (const Case& c : cases) {
+        s.progress->ruby = 5;
+        *c.stored = 0;
+        c.open();
+        s.h.frames(1);
+        EXPECT_EQ(c.shown(), "0") << c.item;
+        s.open(c.item, 1, "Null", 0);
+        ASSERT_TRUE(s.h.tap("ui:PopupBuyFoodTree/btnBuy")) << c.item;
+        EXPECT_EQ(*c.stored, 1) << c.item;
+        EXPECT_EQ(c.shown(), "1") << c.item;
+    }
 }
 
 TEST(BuyMissingItems, TooFewRubiesOpenTheRubyPopupAndGiveNothing) {
