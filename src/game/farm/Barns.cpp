@@ -6,38 +6,27 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
+#include "game/catalogue/PoolTable.hpp"
 #include "game/common/BaseScene.hpp"
 #include "game/common/Utils.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/farm/ActionPanel.hpp"
+#include "game/farm/AnimalRecord.hpp"
 #include "game/farm/Animals.hpp"
+#include "game/farm/PenRecord.hpp"
 #include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
-#include "game/records/SaveKeys.hpp"
 #include "game/records/StoreReader.hpp"
 #include "game/shop/Move.hpp"
 
 namespace game {
 namespace {
 
-constexpr std::string_view kPen = "Barn";
-constexpr std::string_view kAnimal = "Animal";
-
-void saveAnimal(engine::KeyValueStore& store, const Animals& a, size_t n, size_t k) {
-    store.setString(SaveKeys::SlotKey(kAnimal, n, k, "enumstate"), a.stateEnum);
-    store.setString(SaveKeys::SlotKey(kAnimal, n, k, "timestart"), a.timeStart.toText());
-    store.setInt(SaveKeys::SlotKey(kAnimal, n, k, "totaltime"), a.totalTime);
-}
-
 // The saved fields first, then `Init` turns the saved state into the animal's state: showing the animal
 // (which the restore did just before) must not leave it hungry.
-void loadAnimal(const StoreReader& r, Animals& a, size_t n, size_t k) {
-    if (const auto text = r.Text(SaveKeys::SlotKey(kAnimal, n, k, "enumstate"));
-        text && Animals::StateOf(*text))
-        a.stateEnum = *text;
-    if (const auto start = r.Time(SaveKeys::SlotKey(kAnimal, n, k, "timestart"))) a.timeStart = *start;
-    r.Read(SaveKeys::SlotKey(kAnimal, n, k, "totaltime"), a.totalTime);
+void loadAnimal(const StoreReader& r, Animals& a, const RecordAddress& at) {
+    RecordTable::Load(a, AnimalRecord::kFields, r, at);
     a.Init();
 }
 
@@ -98,19 +87,28 @@ void Barns::onMouseUpAsButton() {
 }
 
 void Barns::SaveRecord(engine::KeyValueStore& store, size_t index) const {
-    store.setString(SaveKeys::Key(kPen, index, "state"), Utils::FlagText(isState));
+    RecordTable::Save(*this, PenRecord::kFields, store, Address(index));
     for (size_t k = 0; k < Slots(); ++k) {
         const Animals* a = AnimalAt(k);
-        if (a != nullptr && a->gameObject().activeSelf()) saveAnimal(store, *a, index, k);
+        if (a != nullptr && a->gameObject().activeSelf())
+            RecordTable::Save(*a, AnimalRecord::kFields, store, AnimalAddress(index, k));
     }
 }
 
 void Barns::LoadRecord(const StoreReader& reader, size_t index) {
-    reader.Read(SaveKeys::Key(kPen, index, "state"), isState);
+    RecordTable::Load(*this, PenRecord::kFields, reader, Address(index));
     for (size_t k = 0; k < Slots(); ++k) {
         Animals* a = AnimalAt(k);
-        if (a != nullptr && a->gameObject().activeSelf()) loadAnimal(reader, *a, index, k);
+        if (a != nullptr && a->gameObject().activeSelf()) loadAnimal(reader, *a, AnimalAddress(index, k));
     }
+}
+
+RecordAddress Barns::Address(size_t index) {
+    return {PoolTable::Of(PoolTable::Id::Pens).savePrefix, index};
+}
+
+RecordAddress Barns::AnimalAddress(size_t index, size_t slot) {
+    return {PoolTable::Of(PoolTable::Id::Pens).slotPrefix, index, slot};
 }
 
 }  // namespace game

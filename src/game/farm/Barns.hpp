@@ -7,6 +7,7 @@
 #include "engine/math/Vec2.hpp"
 #include "game/farm/UiPress.hpp"
 #include "game/records/PoolRecord.hpp"
+#include "game/records/RecordAddress.hpp"
 
 namespace engine {
 class GameObject;
@@ -43,8 +44,7 @@ class Barns final : public engine::Component, public PoolRecord {
     [[nodiscard]] Animals* AnimalAt(size_t k) const;
     [[nodiscard]] size_t Slots() const;
 
-    // "Barn" + index + "state", and for each shown animal "Animal" + index + slot + "enumstate",
-    // "timestart", "totaltime".
+    // The pen's own part of its save record (PenRecord), and each shown animal's (AnimalRecord).
     void SaveRecord(engine::KeyValueStore& store, size_t index) const override;
     void LoadRecord(const StoreReader& reader, size_t index) override;
 
@@ -53,6 +53,8 @@ class Barns final : public engine::Component, public PoolRecord {
     void onMouseUpAsButton() override;
 
   private:
+    [[nodiscard]] static RecordAddress Address(size_t index);
+    [[nodiscard]] static RecordAddress AnimalAddress(size_t index, size_t slot);
     [[nodiscard]] engine::Vec2 Beside() const;
 
     UiPress press_;

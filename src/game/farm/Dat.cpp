@@ -6,6 +6,7 @@
 #include "engine/store/KeyValueStore.hpp"
 #include "game/catalogue/ConstGame.hpp"
 #include "game/catalogue/CropKinds.hpp"
+#include "game/catalogue/PoolTable.hpp"
 #include "game/common/BaseScene.hpp"
 #include "game/common/Utils.hpp"
 #include "game/economy/CropManager.hpp"
@@ -14,9 +15,9 @@
 #include "game/farm/FarmItems.hpp"
 #include "game/farm/FlashItem.hpp"
 #include "game/farm/FoodPlant.hpp"
+#include "game/farm/PlotRecord.hpp"
 #include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
-#include "game/records/SaveKeys.hpp"
 #include "game/records/StoreReader.hpp"
 #include "game/shop/Move.hpp"
 
@@ -113,21 +114,20 @@ void Dat::CutTree() {
 }
 
 void Dat::SaveRecord(engine::KeyValueStore& store, size_t index) const {
-    store.setString(SaveKeys::Key("Patch", index, "state"), Utils::FlagText(state));
-    store.setString(SaveKeys::Key("Patch", index, "stateplant"), Utils::FlagText(statePlant));
+    const RecordAddress at = Address(index);
+    RecordTable::Save(*this, PlotRecord::kFields, store, at);
     for (const engine::GameObject* child : gameObject().children()) {
         if (!child->activeSelf()) continue;
-        store.setString(SaveKeys::Key("Patch", index, "namechild"), child->name());
-        if (const auto* crop = child->getComponent<FoodPlant>()) {
-            store.setString(SaveKeys::Key("Patch", index, "timestart"), crop->timeStart.toText());
-        }
+        store.setString(at.Key(PlotRecord::kCrop.suffix), child->name());
+        if (const auto* crop = child->getComponent<FoodPlant>())
+            store.setString(at.Key(PlotRecord::kCropStart.suffix), crop->timeStart.toText());
     }
 }
 
 void Dat::LoadRecord(const StoreReader& reader, size_t index) {
-    reader.Read(SaveKeys::Key("Patch", index, "state"), state);
-    reader.Read(SaveKeys::Key("Patch", index, "stateplant"), statePlant);
-    const std::optional<std::string> crop = reader.Text(SaveKeys::Key("Patch", index, "namechild"));
+    const RecordAddress at = Address(index);
+    RecordTable::Load(*this, PlotRecord::kFields, reader, at);
+    const std::optional<std::string> crop = reader.Text(at.Key(PlotRecord::kCrop.suffix));
     FoodPlant* plant = state && crop ? ShowCrop(*crop) : nullptr;
     // A plot whose crop cannot be found is restored empty rather than sown with nothing.
     if (plant == nullptr) {
@@ -136,10 +136,14 @@ void Dat::LoadRecord(const StoreReader& reader, size_t index) {
         return;
     }
     // An unreadable start leaves the crop growing from now.
-    if (const auto start = reader.Time(SaveKeys::Key("Patch", index, "timestart"))) {
+    if (const auto start = reader.Time(at.Key(PlotRecord::kCropStart.suffix))) {
         plant->timeStart = *start;
         plant->wake();
     }
+}
+
+RecordAddress Dat::Address(size_t index) {
+    return {PoolTable::Of(PoolTable::Id::Plots).savePrefix, index};
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vec2.hpp"
 #include "game/records/PoolRecord.hpp"
+#include "game/records/RecordAddress.hpp"
 
 namespace engine {
 class GameObject;
@@ -44,7 +45,7 @@ class Dat final : public engine::Component, public PoolRecord {
     // Empties the plot with a star flash and the crop's icon flying to the silo.
     void CutTree();
 
-    // The plot's crop in the save: "Patch" + index + "state", "stateplant", "namechild", "timestart".
+    // The plot's own part of its save record, as PlotRecord describes it.
     void SaveRecord(engine::KeyValueStore& store, size_t index) const override;
     void LoadRecord(const StoreReader& reader, size_t index) override;
 
@@ -53,6 +54,7 @@ class Dat final : public engine::Component, public PoolRecord {
     void onTriggerEnter(engine::ContactArea& other) override;
 
   private:
+    [[nodiscard]] static RecordAddress Address(size_t index);
     // Where the action panel opens for this plot.
     [[nodiscard]] engine::Vec2 Beside() const;
     void Sow(const std::string& seed);

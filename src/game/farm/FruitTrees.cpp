@@ -12,6 +12,7 @@
 #include "game/farm/ActionPanel.hpp"
 #include "game/farm/FlashItem.hpp"
 #include "game/farm/TouchGuard.hpp"
+#include "game/farm/TreeRecord.hpp"
 #include "game/records/SaveKeys.hpp"
 #include "game/records/StoreReader.hpp"
 #include "game/shop/Move.hpp"
@@ -20,7 +21,7 @@ namespace game {
 namespace {
 
 std::string startKey(size_t index) {
-    return SaveKeys::Key(PoolTable::Of(PoolTable::Id::Trees).savePrefix, index, "timestart");
+    return SaveKeys::Key(PoolTable::Of(PoolTable::Id::Trees).savePrefix, index, TreeRecord::kStart.suffix);
 }
 
 }  // namespace

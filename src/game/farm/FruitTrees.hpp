@@ -63,7 +63,7 @@ class FruitTrees final : public engine::Component, public TimedObject, public Po
     [[nodiscard]] int Stage() const;
     [[nodiscard]] const FruitTreeKind* Kind() const;
 
-    // The tree's start in the save: "Fruittree" + index + "timestart".
+    // The tree's own part of its save record, as TreeRecord describes it.
     void SaveRecord(engine::KeyValueStore& store, size_t index) const override;
     void LoadRecord(const StoreReader& reader, size_t index) override;
 

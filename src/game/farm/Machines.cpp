@@ -12,15 +12,16 @@
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/time/Clock.hpp"
 #include "game/catalogue/MachineKinds.hpp"
+#include "game/catalogue/PoolTable.hpp"
 #include "game/common/BaseScene.hpp"
 #include "game/common/Utils.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/farm/ActionPanel.hpp"
 #include "game/farm/FlashItem.hpp"
+#include "game/farm/MachineRecord.hpp"
 #include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
-#include "game/records/SaveKeys.hpp"
 #include "game/records/StoreReader.hpp"
 #include "game/shop/BuyItemManager.hpp"
 #include "game/shop/Move.hpp"
@@ -28,19 +29,8 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kPrefix = "Machines";
 constexpr const char* kRun = "Run";
-constexpr int32_t kLastPlace = static_cast<int32_t>(Machines::kPlaces) - 1;
-
-// A saved number outside its range cannot be read: the field keeps its set-up value.
-void readWithin(const StoreReader& r, const std::string& key, int32_t low, int32_t high, int32_t& target) {
-    const auto value = r.Int(key);
-    if (value && *value >= low && *value <= high) target = *value;
-}
-
-void readText(const StoreReader& r, const std::string& key, std::string& target) {
-    if (auto value = r.Text(key)) target = std::move(*value);
-}
+constexpr int32_t kLastPlace = MachineRecord::kLastPlace;
 
 }  // namespace
 
@@ -350,34 +340,20 @@ void Machines::Finished() {
 // --- The save ---------------------------------------------------------------------------------------
 
 void Machines::SaveRecord(engine::KeyValueStore& store, size_t index) const {
-    store.setInt(SaveKeys::Key(kPrefix, index, "numberstart"), numberOStart);
-    store.setString(SaveKeys::Key(kPrefix, index, "state"), Utils::FlagText(isState));
-    store.setString(SaveKeys::Key(kPrefix, index, "timestart"), timeStart.toText());
-    store.setInt(SaveKeys::Key(kPrefix, index, "process"), prossed);
-    store.setInt(SaveKeys::Key(kPrefix, index, "count"), count);
-    for (size_t k = 0; k < kPlaces; ++k) {
-        store.setString(SaveKeys::SlotKey(kPrefix, index, k, "processFodd"), processFodd[k]);
-        store.setInt(SaveKeys::SlotKey(kPrefix, index, k, "timeFood"), timeFood[k]);
-        store.setString(SaveKeys::SlotKey(kPrefix, index, k, "completeFood"), completedFood[k]);
-    }
+    RecordTable::Save(*this, MachineRecord::kFields, store, Address(index));
 }
 
 void Machines::LoadRecord(const StoreReader& reader, size_t index) {
+    // A place the save does not fill is empty.
     processFodd = {};
     timeFood = {};
     completedFood = {};
-    readWithin(reader, SaveKeys::Key(kPrefix, index, "numberstart"), 1, kMaxSlots, numberOStart);
-    reader.Read(SaveKeys::Key(kPrefix, index, "state"), isState);
-    if (const auto start = reader.Time(SaveKeys::Key(kPrefix, index, "timestart"))) timeStart = *start;
-    readWithin(reader, SaveKeys::Key(kPrefix, index, "process"), -1, kLastPlace, prossed);
-    readWithin(reader, SaveKeys::Key(kPrefix, index, "count"), -1, kLastPlace, count);
-    for (size_t k = 0; k < kPlaces; ++k) {
-        readText(reader, SaveKeys::SlotKey(kPrefix, index, k, "processFodd"), processFodd[k]);
-        readWithin(reader, SaveKeys::SlotKey(kPrefix, index, k, "timeFood"), 0,
-                   std::numeric_limits<int32_t>::max(), timeFood[k]);
-        readText(reader, SaveKeys::SlotKey(kPrefix, index, k, "completeFood"), completedFood[k]);
-    }
+    RecordTable::Load(*this, MachineRecord::kFields, reader, Address(index));
     LoadStart();
+}
+
+RecordAddress Machines::Address(size_t index) {
+    return {PoolTable::Of(PoolTable::Id::Machines).savePrefix, index};
 }
 
 void Machines::LoadStart() {

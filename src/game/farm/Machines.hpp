@@ -14,6 +14,7 @@
 #include "game/farm/ActionPanel.hpp"
 #include "game/farm/UiPress.hpp"
 #include "game/records/PoolRecord.hpp"
+#include "game/records/RecordAddress.hpp"
 
 namespace engine {
 class Animator;
@@ -101,8 +102,7 @@ class Machines final : public engine::Component, public TimedObject, public Pool
     void Finished() override;
     [[nodiscard]] WallClockTimer Timer() const { return {timeStart, totalTime}; }
 
-    // "Machines" + index + "numberstart", "state", "timestart", "process", "count", and for each
-    // place k "processFodd", "timeFood", "completeFood".
+    // The machine's own part of its save record, as MachineRecord describes it.
     void SaveRecord(engine::KeyValueStore& store, size_t index) const override;
     void LoadRecord(const StoreReader& reader, size_t index) override;
 
@@ -113,6 +113,8 @@ class Machines final : public engine::Component, public TimedObject, public Pool
     void onTriggerEnter(engine::ContactArea& other) override;
 
   private:
+    // Where the record of the machine at that index of its pool stands.
+    [[nodiscard]] static RecordAddress Address(size_t index);
     void TakeReferences();
     [[nodiscard]] bool HasFreeSlot() const;
     [[nodiscard]] int32_t* StockOf(std::string_view item) const;

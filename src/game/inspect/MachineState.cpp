@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/inspect/Inspection.hpp"
+#include "game/farm/MachineRecord.hpp"
 #include "game/farm/Machines.hpp"
 #include "game/inspect/FarmState.hpp"
 #include "game/popups/Wait.hpp"
@@ -14,14 +15,7 @@ using Json = FarmState::Json;
 void writeMachine(engine::GameObject& machine, Json& entry) {
     const Machines* m = machine.getComponent<Machines>();
     if (m == nullptr) return;
-    entry["numberOStart"] = m->numberOStart;
-    entry["isState"] = m->isState;
-    entry["prossed"] = m->prossed;
-    entry["count"] = m->count;
-    entry["processFodd"] = m->processFodd;
-    entry["timeFood"] = m->timeFood;
-    entry["completedFood"] = m->completedFood;
-    entry["timeStart"] = m->timeStart.toText();
+    RecordTable::Dump(*m, MachineRecord::kFields, entry);
 }
 
 void writeQueue(Json& panel) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/farm/Dat.hpp"
 #include "game/farm/FoodPlant.hpp"
+#include "game/farm/PlotRecord.hpp"
 #include "game/inspect/FarmState.hpp"
 #include "game/popups/MoveItemPlan.hpp"
 #include "game/popups/Plan.hpp"
@@ -77,8 +78,7 @@ void writePanel(Json& s) {
 void writePlot(engine::GameObject& plot, Json& entry) {
     const Dat* dat = plot.getComponent<Dat>();
     if (dat == nullptr) return;
-    entry["state"] = dat->state;
-    entry["statePlant"] = dat->statePlant;
+    RecordTable::Dump(*dat, PlotRecord::kFields, entry);
     const FoodPlant* crop = dat->state ? dat->foodplant.get() : nullptr;
     entry["crop"] = crop != nullptr ? crop->objectName() : "";
     entry["stage"] = crop != nullptr ? crop->Stage() : -1;

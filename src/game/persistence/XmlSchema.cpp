@@ -1,12 +1,18 @@
 #include "game/persistence/XmlSchema.hpp"
 
 #include <array>
+#include <initializer_list>
 
 #include "game/catalogue/FarmLayout.hpp"
 #include "game/catalogue/ShopCatalogue.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/farm/AnimalRecord.hpp"
+#include "game/farm/MachineRecord.hpp"
 #include "game/farm/Machines.hpp"
+#include "game/farm/PenRecord.hpp"
+#include "game/farm/PlotRecord.hpp"
+#include "game/farm/TreeRecord.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
 namespace game {
@@ -16,65 +22,66 @@ using K = XmlSchema::Kind;
 using F = XmlSchema::Field;
 using Id = PoolTable::Id;
 
-constexpr int32_t kLastPlace = static_cast<int32_t>(Machines::kPlaces) - 1;
+// The fields of a record kind's own part, as its XML record carries them.
+template <class Fields>
+void appendRecord(std::vector<F>& out, const Fields& fields) {
+    constexpr std::array<K, 4> kKindOf{K::Int, K::Flag, K::Time, K::Text};
+    for (const auto& f : fields)
+        out.push_back(
+            {f.element, f.suffix, kKindOf[static_cast<size_t>(f.encoding)], f.PerPlace(), f.min, f.max});
+}
+
+// The pool's own fields before the record's and after them, in the order of the XML record.
+template <class Fields>
+std::vector<F> record(std::initializer_list<F> before, const Fields& fields,
+                      std::initializer_list<F> after = {}) {
+    std::vector<F> all(before);
+    appendRecord(all, fields);
+    all.insert(all.end(), after);
+    return all;
+}
 
 // clang-format off
-const std::array<F, 1> kObstacle{{
+const std::vector<F> kObstacle{
     {"",            "",            K::Flag},
-}};
-// A machine's "state" says whether it stands on the farm and "sanimation" whether it is producing:
-// the producing flag is read from "sanimation", not from the always-true "state".
-const std::array<F, 13> kMachine{{
+};
+// A machine's "state" says whether it stands on the farm; its record's "sanimation" whether it is
+// producing.
+const std::vector<F> kMachine = record({
     {"name",        "",            K::Name},
     {"state",       "enable",      K::Flag},
     {"thutu",       "",            K::Index},
     {"position/x",  "posx",        K::Float},
     {"position/y",  "posy",        K::Float},
-    {"numberstart", "numberstart", K::Int, false, 1, Machines::kMaxSlots},
-    {"sanimation",  "state",       K::Flag},
-    {"timestart",   "timestart",   K::Time},
-    {"process",     "process",     K::Int, false, -1, kLastPlace},
-    {"count",       "count",       K::Int, false, -1, kLastPlace},
-    {"foodname/nfood",     "processFodd",  K::Text, true},
-    {"foodcomplete/ctime", "completeFood", K::Text, true},
-    {"timemake/mtime",     "timeFood",     K::Int,  true, 0},
-}};
-const std::array<F, 4> kTree{{
+}, MachineRecord::kFields);
+const std::vector<F> kTree = record({
     {"position/x",  "posx",        K::Float},
     {"position/y",  "posy",        K::Float},
     {"state",       "enable",      K::Flag},
-    {"timeStart",   "timestart",   K::Time},
-}};
-const std::array<F, 3> kDecoration{{
+}, TreeRecord::kFields);
+const std::vector<F> kDecoration{
     {"position/x",  "posx",        K::Float},
     {"position/y",  "posy",        K::Float},
     {"state",       "",            K::Flag},
-}};
-const std::array<F, 7> kPlot{{
+};
+const std::vector<F> kPlot = record({
     {"position/x",  "posx",        K::Float},
     {"position/y",  "posy",        K::Float},
     {"enable",      "enable",      K::Flag},
-    {"state",       "state",       K::Flag},
-    {"statetree",   "stateplant",  K::Flag},
-    {"namechild",   "namechild",   K::Text},
-    {"timestart",   "timestart",   K::Time},
-}};
-const std::array<F, 5> kPen{{
+}, PlotRecord::kFields);
+const std::vector<F> kPen = record({
     {"childAnimal", "",            K::Animals},
     {"positionB/x", "posx",        K::Float},
     {"positionB/y", "posy",        K::Float},
-    {"state",       "state",       K::Flag},
+}, PenRecord::kFields, {
     {"enable",      "enable",      K::Flag},
-}};
+});
 // Its place in the pen is not saved: the pen places its animals.
-const std::array<F, 6> kAnimalFields{{
+const std::vector<F> kAnimalFields = record({
     {"enableA",     "enable",      K::Flag},
     {"posparent",   "",            K::Index},
     {"poschild",    "",            K::Slot},
-    {"enumstate",   "enumstate",   K::Text},
-    {"timestart",   "timestart",   K::Time},
-    {"totaltime",   "totaltime",   K::Int, false, 0},
-}};
+}, AnimalRecord::kFields);
 const std::array<XmlSchema::Pool, 6> kPools{{
     {Id::Obstacles,   "ObjectHavoc", "State",     kObstacle,   false},
     {Id::Machines,    "Machines",    "machines",  kMachine,    true},

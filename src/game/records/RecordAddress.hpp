@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/records/SaveKeys.hpp"
+
+namespace game {
+
+// Where a record's keys stand: its prefix and its child's index, and for an animal its slot in the
+// pen ("Machines3numberstart", "Animal21enumstate"); a machine's per-place keys take the place after
+// the index ("Machines30processFodd").
+struct RecordAddress {
+    std::string_view prefix;
+    size_t index = 0;
+    std::optional<size_t> slot;
+
+    [[nodiscard]] std::string Key(std::string_view suffix) const {
+        return slot ? SaveKeys::SlotKey(prefix, index, *slot, suffix) : SaveKeys::Key(prefix, index, suffix);
+    }
+    [[nodiscard]] std::string PlaceKey(size_t place, std::string_view suffix) const {
+        return SaveKeys::SlotKey(prefix, index, place, suffix);
+    }
+};
+
+}  // namespace game
