@@ -8,6 +8,7 @@
 #include "engine/store/KeyValueStore.hpp"
 #include "game/farm/UiControl.hpp"
 #include "game/orders/Car.hpp"
+#include "game/orders/TruckRecord.hpp"
 #include "game/popups/PopupOrDer.hpp"
 #include "game/popups/PopupReward.hpp"
 #include "game/records/DataManager.hpp"
@@ -23,13 +24,8 @@ void writeCar(Json& s) {
     const Car* car = Car::Instance();
     if (car == nullptr) return;
     const engine::Vec3 p = car->transform().localPosition();
-    s = {{"state", car->state},
-         {"goldVend", car->goldVend},
-         {"experience", car->experience},
-         {"isMove", car->isMove},
-         {"x", p.x},
-         {"y", p.y},
-         {"sprite", car->SpriteIndex()}};
+    s = {{"isMove", car->isMove}, {"x", p.x}, {"y", p.y}, {"sprite", car->SpriteIndex()}};
+    RecordTable::Dump(*car, TruckRecord::kFields, s);
 }
 
 void writeOrder(Json& s) {

@@ -12,6 +12,7 @@
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
+#include "game/economy/ProgressRecord.hpp"
 #include "game/farm/UiControl.hpp"
 #include "game/inspect/FarmObjects.hpp"
 #include "game/popups/DialogHandler.hpp"
@@ -30,17 +31,11 @@ Json childEntry(const engine::GameObject& child) {
 }
 
 void addProgress(engine::Inspection& inspection) {
-    const std::array<std::pair<const char*, int32_t GameManager::*>, 6> fields{
-        {{"level", &GameManager::level},
-         {"gold", &GameManager::gold},
-         {"ruby", &GameManager::ruby},
-         {"experience", &GameManager::experience},
-         {"hasExperienced", &GameManager::hasExperienced},
-         {"countPhaoHoa", &GameManager::countPhaoHoa}}};
-    for (const auto& [name, member] : fields) {
-        inspection.addSection(name, [member = member](Json& s) {
-            if (const GameManager* g = GameManager::Instance()) s = g->*member;
-        });
+    for (const auto& f : ProgressRecord::kFields) {
+        inspection.addSection(std::string(f.dump),
+                              [member = std::get<int32_t GameManager::*>(f.member)](Json& s) {
+                                  if (const GameManager* g = GameManager::Instance()) s = g->*member;
+                              });
     }
 }
 

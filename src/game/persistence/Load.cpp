@@ -11,7 +11,9 @@
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
+#include "game/economy/ProgressRecord.hpp"
 #include "game/orders/Car.hpp"
+#include "game/orders/TruckRecord.hpp"
 #include "game/records/PoolRecord.hpp"
 #include "game/records/SaveKeys.hpp"
 #include "game/records/SaveVersion.hpp"
@@ -112,17 +114,15 @@ void Load::LoadCar(const StoreReader& r) {
     engine::GameObject* truck = car.get();
     Car* c = truck != nullptr ? truck->getComponent<Car>() : nullptr;
     if (c == nullptr) return;
-    r.Read("Carstate", c->state);
-    r.ReadCount("Cargold", c->goldVend);
-    r.ReadCount("Carexperiece", c->experience);
+    RecordTable::Load(*c, TruckRecord::kFields, r, {});
     c->LoadCar();
 }
 
 void Load::LoadDataGame(const StoreReader& r) {
     if (game != nullptr) {
-        r.Read("Level", game->level);
-        r.ReadCount("Gold", game->gold);
-        r.ReadCount("Ruby", game->ruby);
+        RecordTable::Load(*game, ProgressRecord::kFields, r, {});
+        // Fireworks paid for stay the player's; a stock cannot be less than none.
+        if (game->countPhaoHoa < 0) game->countPhaoHoa = 0;
         // A farm from before the starting purse was raised gets it once.
         if (r.Int("change_gold_save").value_or(0) == 0) {
             if (game->gold < 3000) game->gold = 3000;
@@ -132,11 +132,6 @@ void Load::LoadDataGame(const StoreReader& r) {
             store().setInt("change_gold_save", 1);
             store().save();
         }
-        r.ReadCount("Experiecce", game->experience);
-        r.ReadCount("Hasexperiece", game->hasExperienced);
-        // Fireworks paid for stay the player's; a stock cannot be less than none.
-        r.Read("countPhaoHoa", game->countPhaoHoa);
-        if (game->countPhaoHoa < 0) game->countPhaoHoa = 0;
     }
     for (const BuyItemManager::Array& a : BuyItemManager::kArrays) {
         if (buy == nullptr) break;

@@ -8,7 +8,9 @@
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
+#include "game/economy/ProgressRecord.hpp"
 #include "game/orders/Car.hpp"
+#include "game/orders/TruckRecord.hpp"
 #include "game/records/PoolRecord.hpp"
 #include "game/records/SaveKeys.hpp"
 #include "game/records/SaveVersion.hpp"
@@ -59,14 +61,7 @@ bool Save::SaveGame() {
 void Save::SaveDataGame() {
     engine::KeyValueStore& s = store();
     SaveVersion::Write(s);
-    if (game != nullptr) {
-        s.setInt("Level", game->level);
-        s.setInt("Gold", game->gold);
-        s.setInt("Ruby", game->ruby);
-        s.setInt("Experiecce", game->experience);
-        s.setInt("Hasexperiece", game->hasExperienced);
-        s.setInt("countPhaoHoa", game->countPhaoHoa);
-    }
+    if (game != nullptr) RecordTable::Save(*game, ProgressRecord::kFields, s, {});
     for (const BuyItemManager::Array& a : BuyItemManager::kArrays) {
         if (buy == nullptr) break;
         const auto values = buy->Values(a);
@@ -134,9 +129,7 @@ void Save::SaveCar() {
     const engine::GameObject* truck = car.get();
     const Car* c = truck != nullptr ? truck->getComponent<Car>() : nullptr;
     if (c == nullptr) return;
-    store().setString("Carstate", Utils::FlagText(c->state));
-    store().setInt("Cargold", c->goldVend);
-    store().setInt("Carexperiece", c->experience);
+    RecordTable::Save(*c, TruckRecord::kFields, store(), {});
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/catalogue/ShopCatalogue.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/economy/ProgressRecord.hpp"
 #include "game/farm/AnimalRecord.hpp"
 #include "game/farm/MachineRecord.hpp"
 #include "game/farm/Machines.hpp"
@@ -112,11 +113,10 @@ size_t XmlSchema::AnimalsPerPen() {
 
 const std::vector<XmlSchema::DataField>& XmlSchema::DataFields() {
     static const std::vector<DataField> fields = [] {
-        std::vector<DataField> all{{"level", "Level", K::Int},
-                                   {"gold", "Gold", K::Int},
-                                   {"rubu", "Ruby", K::Int},
-                                   {"experiece", "Experiecce", K::Int},
-                                   {"hasexperiece", "Hasexperiece", K::Int}};
+        std::vector<DataField> all;
+        for (const auto& f : ProgressRecord::kFields) {
+            if (!f.element.empty()) all.push_back({std::string(f.element), std::string(f.suffix), K::Int});
+        }
         for (const BuyItemManager::Array& a : BuyItemManager::kArrays) {
             for (size_t i = 0; i < ShopCatalogue::SlotsOf(a.group); ++i)
                 all.push_back({std::string(a.saveKey) + "/E" + std::to_string(i + 1),

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "game/catalogue/PoolTable.hpp"
+#include "game/economy/ProgressRecord.hpp"
 #include "game/farm/AnimalRecord.hpp"
 #include "game/farm/MachineRecord.hpp"
 #include "game/farm/PenRecord.hpp"
 #include "game/farm/PlotRecord.hpp"
 #include "game/farm/TreeRecord.hpp"
+#include "game/orders/TruckRecord.hpp"
 
 namespace {
 
@@ -36,20 +38,26 @@ std::string quoted(std::string_view text) {
     return text.empty() ? "" : "`" + std::string(text) + "`";
 }
 
+enum class Keys { Plain, Indexed, InSlot };
+
 // The table of a record kind as docs/save-format.md shows it: one row a field, from the record's own
 // table, so the page cannot drift from what the game saves.
 template <class Fields>
-std::string tableOf(std::string_view prefix, bool inSlot, const Fields& fields) {
+std::string tableOf(std::string_view prefix, Keys keys, const Fields& fields) {
     constexpr std::array<const char*, 4> kEncodings{"int", "flag", "time", "text"};
     std::string out = "| Key | Encoding | Range | XML element | In the dump | Since |\n";
     out += "|---|---|---|---|---|---|\n";
     for (const auto& f : fields) {
-        const bool twoIndices = inSlot || f.PerPlace();
+        const bool twoIndices = keys == Keys::InSlot || f.PerPlace();
+        const std::string key = keys == Keys::Plain
+                                    ? "`" + std::string(f.suffix) + "`"
+                                    : "`" + std::string(prefix) + "`" + (twoIndices ? "nk" : "n") + "`" +
+                                          std::string(f.suffix) + "`";
         std::string element = quoted(f.element);
         if (f.PerPlace()) element += " + the place + 1";
-        out += "| `" + std::string(prefix) + "`" + (twoIndices ? "nk" : "n") + "`" + std::string(f.suffix) +
-               "` | " + kEncodings[static_cast<size_t>(f.encoding)] + " | " + rangeOf(f.min, f.max) + " | " +
-               element + " | " + quoted(f.dump) + " | " + std::to_string(f.since) + " |\n";
+        out += "| " + key + " | " + kEncodings[static_cast<size_t>(f.encoding)] + " | " +
+               rangeOf(f.min, f.max) + " | " + element + " | " + quoted(f.dump) + " | " +
+               std::to_string(f.since) + " |\n";
     }
     return out;
 }
@@ -57,11 +65,14 @@ std::string tableOf(std::string_view prefix, bool inSlot, const Fields& fields) 
 TEST(RecordTables, TheSaveFormatPageShowsEachRecordAsItsTableHoldsIt) {
     const std::string page = documented();
     const std::string tables[] = {
-        tableOf(PoolTable::Of(PoolTable::Id::Plots).savePrefix, false, game::PlotRecord::kFields),
-        tableOf(PoolTable::Of(PoolTable::Id::Pens).savePrefix, false, game::PenRecord::kFields),
-        tableOf(PoolTable::Of(PoolTable::Id::Pens).slotPrefix, true, game::AnimalRecord::kFields),
-        tableOf(PoolTable::Of(PoolTable::Id::Machines).savePrefix, false, game::MachineRecord::kFields),
-        tableOf(PoolTable::Of(PoolTable::Id::Trees).savePrefix, false, game::TreeRecord::kFields),
+        tableOf("", Keys::Plain, game::ProgressRecord::kFields),
+        tableOf("", Keys::Plain, game::TruckRecord::kFields),
+        tableOf(PoolTable::Of(PoolTable::Id::Plots).savePrefix, Keys::Indexed, game::PlotRecord::kFields),
+        tableOf(PoolTable::Of(PoolTable::Id::Pens).savePrefix, Keys::Indexed, game::PenRecord::kFields),
+        tableOf(PoolTable::Of(PoolTable::Id::Pens).slotPrefix, Keys::InSlot, game::AnimalRecord::kFields),
+        tableOf(PoolTable::Of(PoolTable::Id::Machines).savePrefix, Keys::Indexed,
+                game::MachineRecord::kFields),
+        tableOf(PoolTable::Of(PoolTable::Id::Trees).savePrefix, Keys::Indexed, game::TreeRecord::kFields),
     };
     for (const std::string& table : tables)
         EXPECT_NE(page.find(table), std::string::npos) << "docs/save-format.md lacks this table:\n" << table;
