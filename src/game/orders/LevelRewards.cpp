@@ -1,5 +1,10 @@
 #include "game/orders/LevelRewards.hpp"
 
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <variant>
+
 #include "engine/services/Saturating.hpp"
 #include "game/catalogue/ConstGame.hpp"
 #include "game/catalogue/ShopCatalogue.hpp"
@@ -38,155 +43,178 @@ constexpr ShopLimit kPieMaker = ShopCatalogue::LimitOf(C::PIEMACKER);
 constexpr ShopLimit kPopcornCart = ShopCatalogue::LimitOf(C::POPCORNMACKER);
 constexpr ShopLimit kLoom = ShopCatalogue::LimitOf(C::LOOM);
 
-LevelRewards::Lines rowOne(const LevelRewards::Stores& s) {
-    s.game->gold = 2000;
-    s.game->ruby = 100;
-    s.buy->Max(kChickenCoop) = 1;
-    s.buy->Max(kChicken) = 5;
-    s.buy->Number(kPlots) = 6;
-    s.buy->Max(kPlots) = 6;
-    addTo(s.crop->numberLuaMi, 6);
-    return {"Gold: 2000", "Ruby: 100", "Patch: 6", "Wheat: 6", ""};
+// Where a grant goes: the purse, the silo, the barn, the kinds the player may own and owns, or the
+// truck, which comes home with the gold.
+struct Purse {
+    int32_t GameManager::*member;
+};
+struct Silo {
+    int32_t CropManager::*member;
+};
+struct Barn {
+    int32_t BreedManager::*member;
+};
+struct Allowed {
+    ShopLimit limit;
+};
+struct Owned {
+    ShopLimit limit;
+};
+struct TruckPayment {};
+using Target = std::variant<std::monostate, Purse, Silo, Barn, Allowed, Owned, TruckPayment>;
+
+enum class Op { Add, Set };
+
+// One thing a level gives, with the line the reward board shows for it ("" for none: a row's lines
+// come first, in the board's order).
+struct Grant {
+    Target target;
+    Op op = Op::Add;
+    int32_t amount = 0;
+    std::string_view line;
+};
+
+constexpr size_t kMostGrants = 7;
+struct Row {
+    int32_t level;
+    std::array<Grant, kMostGrants> grants;
+};
+
+constexpr Op A = Op::Add;
+constexpr Op S = Op::Set;
+
+// clang-format off
+constexpr std::array<Row, 21> kRows{{
+    {1,  {{{Purse{&GameManager::gold}, S, 2000, "Gold: 2000"}, {Purse{&GameManager::ruby}, S, 100, "Ruby: 100"},
+           {Allowed{kPlots}, S, 6, "Patch: 6"}, {Silo{&CropManager::numberLuaMi}, A, 6, "Wheat: 6"},
+           {Allowed{kChickenCoop}, S, 1}, {Allowed{kChicken}, S, 5}, {Owned{kPlots}, S, 6}}}},
+    {2,  {{{Allowed{kChickenCoop}, S, 1, "Chicken Crop: 1"}, {Allowed{kChicken}, S, 5, "Chicken: 5"},
+           {Allowed{kFeedMill}, S, 1, "Mil: 1"}, {Barn{&BreedManager::taga}, A, 5, "Chicken Feed: 5"},
+           {Silo{&CropManager::numberNgo}, A, 3, "Corn: 3"}, {TruckPayment{}, A, 85}}}},
+    {3,  {{{Purse{&GameManager::ruby}, A, 5, "Ruby: 5"}, {Purse{&GameManager::gold}, A, 500, "Gold: 500"},
+           {Barn{&BreedManager::xeng}, A, 5, "Shovel:5"}}}},
+    {4,  {{{Barn{&BreedManager::cua}, A, 3, "Saw: 3"}, {Purse{&GameManager::ruby}, A, 2, "Ruby: 2"},
+           {Barn{&BreedManager::riu}, A, 3, "Poleax:3"}}}},
+    {5,  {{{Purse{&GameManager::ruby}, A, 2, "2: Ruby"}, {Silo{&CropManager::numberDauTuong}, A, 3, "3: Soybean"},
+           {Allowed{kBakery}, S, 1, "1: Backery"}}}},
+    {6,  {{{Purse{&GameManager::ruby}, A, 2, "Ruby: 2"}, {Silo{&CropManager::numberMia}, A, 3, "Sugarcane: 3"}}}},
+    {7,  {{{Purse{&GameManager::ruby}, A, 2, "Ruby: 2"}, {Barn{&BreedManager::riu}, A, 3, "Poleax: 3"},
+           {Barn{&BreedManager::tabo}, A, 5, "Cow Feed: 5"}, {Allowed{kCowPen}, A, 1, "Cow Shep: 1"},
+           {Allowed{kCow}, A, 5, "Cow: 5"}}}},
+    {8,  {{{Purse{&GameManager::ruby}, A, 2, "Ruby: 2"}, {Barn{&BreedManager::phaonho}, A, 3, "Firework: 3"},
+           {Allowed{kPopcornCart}, S, 1, "PopcornMacker: 1"}, {Allowed{kPlots}, A, 6, "Patch: 6"}}}},
+    {9,  {{{Purse{&GameManager::ruby}, A, 2, "Ruby: 2"}, {Barn{&BreedManager::phaonho}, A, 3, "Firework: 3"},
+           {Silo{&CropManager::numberCaRot}, A, 3, "Carrot: 3"}}}},
+    {10, {{{Barn{&BreedManager::bangkeo}, A, 1, "Bandage: 1"}, {Allowed{kDailyMaker}, S, 1, "DailyMacker: 1"},
+           {Allowed{kPigPen}, A, 1, "Pigsty: 1"}, {Allowed{kPig}, A, 5, "Pig: 5"}, {Allowed{kFish}, A, 5, "Fish: 5"}}}},
+    {11, {{{Purse{&GameManager::ruby}, A, 4, "Ruby: 4"}, {Barn{&BreedManager::cua}, A, 2, "Saw: 2"}}}},
+    {12, {{{Barn{&BreedManager::phaoto}, A, 3, "Gunpowder: 3"}, {Allowed{kSugarMill}, S, 1, "SugarMill: 1"}}}},
+    {13, {{{Barn{&BreedManager::bangkeo}, A, 2, "Bandage: 2"}, {Allowed{kPieMaker}, S, 1, "PieMacker: 1"}}}},
+    {14, {{{Barn{&BreedManager::dinhoc}, A, 1, "Screw: 1"}, {Purse{&GameManager::gold}, A, 100, "Gold: 100"},
+           {Allowed{kPlots}, A, 9, "Patch: 9"}}}},
+    {15, {{{Purse{&GameManager::ruby}, A, 10, "Ruby: 10"}, {Barn{&BreedManager::vandai}, A, 2, "Big Wooden: 2"},
+           {Allowed{kRabbitHutch}, A, 1, "RabbitHutch: 1"}, {Allowed{kRabbit}, A, 5, "Rabbit: 5"}}}},
+    {16, {{{Barn{&BreedManager::phaoto}, A, 2, "Gunpowder: 2"}, {Purse{&GameManager::ruby}, A, 4, "Ruby: 4"}}}},
+    {17, {{{Purse{&GameManager::gold}, A, 200, "Gold: 200"}, {Barn{&BreedManager::riu}, A, 5, "Poleax: 5"}}}},
+    {18, {{{Barn{&BreedManager::bangkeo}, A, 3, "Bandage: 3"}, {Purse{&GameManager::ruby}, A, 4, "Ruby: 4"}}}},
+    {19, {{{Barn{&BreedManager::xeng}, A, 2, "Showvel: 2"}}}},
+    {20, {{{Silo{&CropManager::numberOaiHuong}, A, 3, "Lavender: 3"}, {Allowed{kLoom}, S, 1, "Loom: 1"},
+           {Allowed{kSheepPen}, A, 1, "Sheep Shep: 1"}, {Allowed{kSheep}, A, 5, "Sheep: 5"}}}},
+    {26, {{{Allowed{kGoatPen}, A, 1, "GoatShep: 1"}, {Allowed{kGoat}, A, 5, "Goat: 5"}}}},
+}};
+// clang-format on
+
+constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
-LevelRewards::Lines rowTwo(const LevelRewards::Stores& s) {
-    s.buy->Max(kChickenCoop) = 1;
-    s.buy->Max(kChicken) = 5;
-    s.buy->Max(kFeedMill) = 1;
-    addTo(s.breed->taga, 5);
-    addTo(s.crop->numberNgo, 3);
-    if (s.car != nullptr) {
-        s.car->StartGoHome();
-        addTo(s.car->goldVend, 85);
+// Whether the line shows the amount as a number of its own ("Gold: 2000", "2: Ruby", "Shovel:5").
+constexpr bool carries(std::string_view line, int32_t amount) {
+    for (size_t at = 0; at < line.size(); ++at) {
+        if (!isDigit(line[at]) || (at > 0 && isDigit(line[at - 1]))) continue;
+        int64_t shown = 0;
+        size_t end = at;
+        for (; end < line.size() && isDigit(line[end]); ++end)
+            shown = shown * 10 + (line[end] - '0');
+        if (shown == amount) return true;
     }
-    return {"Chicken Crop: 1", "Chicken: 5", "Mil: 1", "Chicken Feed: 5", "Corn: 3"};
+    return false;
 }
 
-LevelRewards::Lines rowsThreeToTen(int32_t level, const LevelRewards::Stores& s) {
-    GameManager& g = *s.game;
-    BreedManager& b = *s.breed;
-    CropManager& c = *s.crop;
-    BuyItemManager& buy = *s.buy;
-    switch (level) {
-        case 3:
-            addTo(g.ruby, 5);
-            addTo(g.gold, 500);
-            addTo(b.xeng, 5);
-            return {"Ruby: 5", "Gold: 500", "Shovel:5", "", ""};
-        case 4:
-            addTo(b.cua, 3);
-            addTo(b.riu, 3);
-            addTo(g.ruby, 2);
-            return {"Saw: 3", "Ruby: 2", "Poleax:3", "", ""};
-        case 5:
-            addTo(c.numberDauTuong, 3);
-            buy.Max(kBakery) = 1;
-            addTo(g.ruby, 2);
-            return {"2: Ruby", "3: Soybean", "1: Backery", "", ""};
-        case 6:
-            addTo(g.ruby, 2);
-            addTo(c.numberMia, 3);
-            return {"Ruby: 2", "Sugarcane: 3", "", "", ""};
-        case 7:
-            addTo(b.riu, 3);
-            addTo(g.ruby, 2);
-            addTo(b.tabo, 5);
-            addTo(buy.Max(kCowPen), 1);
-            addTo(buy.Max(kCow), 5);
-            return {"Ruby: 2", "Poleax: 3", "Cow Feed: 5", "Cow Shep: 1", "Cow: 5"};
-        case 8:
-            addTo(b.phaonho, 3);
-            addTo(g.ruby, 2);
-            buy.Max(kPopcornCart) = 1;
-            addTo(buy.Max(kPlots), 6);
-            return {"Ruby: 2", "Firework: 3", "PopcornMacker: 1", "Patch: 6", ""};
-        case 9:
-            addTo(c.numberCaRot, 3);
-            addTo(b.phaonho, 3);
-            addTo(g.ruby, 2);
-            return {"Ruby: 2", "Firework: 3", "Carrot: 3", "", ""};
-        default:  // 10
-            addTo(b.bangkeo, 1);
-            buy.Max(kDailyMaker) = 1;
-            addTo(buy.Max(kPigPen), 1);
-            addTo(buy.Max(kPig), 5);
-            addTo(buy.Max(kFish), 5);
-            return {"Bandage: 1", "DailyMacker: 1", "Pigsty: 1", "Pig: 5", "Fish: 5"};
+// Every line carries its grant's amount, the lines come before the grants without one and fill the
+// board's five places at most, and each level has one row, in order.
+constexpr bool rowsHold() {
+    int32_t previous = 0;
+    for (const Row& row : kRows) {
+        if (row.level <= previous) return false;
+        previous = row.level;
+        size_t lines = 0;
+        bool unlined = false;
+        for (const Grant& g : row.grants) {
+            if (g.line.empty()) {
+                unlined = true;
+                continue;
+            }
+            if (unlined || !carries(g.line, g.amount)) return false;
+            ++lines;
+        }
+        if (lines > std::tuple_size_v<LevelRewards::Lines>) return false;
     }
+    return true;
+}
+static_assert(rowsHold(), "a reward line must show its amount");
+
+const Row* rowOf(int32_t level) {
+    for (const Row& row : kRows) {
+        if (row.level == level) return &row;
+    }
+    return nullptr;
 }
 
-LevelRewards::Lines rowsElevenToTwentySix(int32_t level, const LevelRewards::Stores& s) {
-    GameManager& g = *s.game;
-    BreedManager& b = *s.breed;
-    CropManager& c = *s.crop;
-    BuyItemManager& buy = *s.buy;
-    switch (level) {
-        case 11:
-            addTo(b.cua, 2);
-            addTo(g.ruby, 4);
-            return {"Ruby: 4", "Saw: 2", "", "", ""};
-        case 12:
-            buy.Max(kSugarMill) = 1;
-            addTo(b.phaoto, 3);
-            return {"Gunpowder: 3", "SugarMill: 1", "", "", ""};
-        case 13:
-            buy.Max(kPieMaker) = 1;
-            addTo(b.bangkeo, 2);
-            return {"Bandage: 2", "PieMacker: 1", "", "", ""};
-        case 14:
-            addTo(b.dinhoc, 1);
-            addTo(g.gold, 100);
-            addTo(buy.Max(kPlots), 9);
-            return {"Screw: 1", "Gold: 100", "Patch: 9", "", ""};
-        case 15:
-            addTo(g.ruby, 10);
-            addTo(b.vandai, 2);
-            addTo(buy.Max(kRabbitHutch), 1);
-            addTo(buy.Max(kRabbit), 5);
-            return {"Ruby: 10", "Big Wooden: 2", "RabbitHutch: 1", "Rabbit: 5", ""};
-        case 16:
-            addTo(b.phaoto, 2);
-            addTo(g.ruby, 4);
-            return {"Gunpowder: 2", "Ruby: 4", "", "", ""};
-        case 17:
-            addTo(b.riu, 5);
-            addTo(g.gold, 200);
-            return {"Gold: 200", "Poleax: 5", "", "", ""};
-        case 18:
-            addTo(b.bangkeo, 3);
-            addTo(g.ruby, 4);
-            return {"Bandage: 3", "Ruby: 4", "", "", ""};
-        case 19:
-            addTo(b.xeng, 2);
-            return {"Showvel: 2", "", "", "", ""};
-        case 20:
-            addTo(c.numberOaiHuong, 3);
-            buy.Max(kLoom) = 1;
-            addTo(buy.Max(kSheepPen), 1);
-            addTo(buy.Max(kSheep), 5);
-            return {"Lavender: 3", "Loom: 1", "Sheep Shep: 1", "Sheep: 5", ""};
-        default:  // 26
-            addTo(buy.Max(kGoatPen), 1);
-            addTo(buy.Max(kGoat), 5);
-            return {"GoatShep: 1", "Goat: 5", "", "", ""};
-    }
+void give(const Grant& g, const LevelRewards::Stores& s) {
+    const auto apply = [&g](int32_t& slot) {
+        if (g.op == Op::Set) {
+            slot = g.amount;
+        } else {
+            addTo(slot, g.amount);
+        }
+    };
+    std::visit(
+        [&](const auto& target) {
+            using T = std::decay_t<decltype(target)>;
+            if constexpr (std::is_same_v<T, Purse>) apply(s.game->*target.member);
+            if constexpr (std::is_same_v<T, Silo>) apply(s.crop->*target.member);
+            if constexpr (std::is_same_v<T, Barn>) apply(s.breed->*target.member);
+            if constexpr (std::is_same_v<T, Allowed>) apply(s.buy->Max(target.limit));
+            if constexpr (std::is_same_v<T, Owned>) apply(s.buy->Number(target.limit));
+            if constexpr (std::is_same_v<T, TruckPayment>) {
+                if (s.car == nullptr) return;
+                s.car->StartGoHome();
+                apply(s.car->goldVend);
+            }
+        },
+        g.target);
 }
 
 }  // namespace
 
 bool LevelRewards::HasRow(int32_t level) {
-    return (level >= 1 && level <= 20) || level == 26;
+    return rowOf(level) != nullptr;
 }
 
 LevelRewards::Lines LevelRewards::Apply(int32_t level, const Stores& stores) {
-    if (!HasRow(level) || stores.game == nullptr || stores.crop == nullptr || stores.breed == nullptr ||
+    const Row* row = rowOf(level);
+    if (row == nullptr || stores.game == nullptr || stores.crop == nullptr || stores.breed == nullptr ||
         stores.buy == nullptr) {
         return {};
     }
-    if (level == 1) return rowOne(stores);
-    if (level == 2) return rowTwo(stores);
-    if (level <= 10) return rowsThreeToTen(level, stores);
-    return rowsElevenToTwentySix(level, stores);
+    Lines lines;
+    size_t shown = 0;
+    for (const Grant& g : row->grants) {
+        give(g, stores);
+        if (!g.line.empty()) lines[shown++] = std::string(g.line);
+    }
+    return lines;
 }
 
 }  // namespace game
