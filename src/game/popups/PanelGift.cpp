@@ -60,7 +60,7 @@ void PanelGift::Init() {
 }
 
 bool PanelGift::PaidToday() const {
-    return DataManager::GetGiftDay() == today(engine());
+    return DataManager::GiftPaidOn(today(engine()));
 }
 
 bool PanelGift::Shown() const {

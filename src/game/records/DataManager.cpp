@@ -22,9 +22,16 @@ std::string DataManager::GetGiftDay() {
     return e != nullptr ? e->store().getString(kGiftDay) : std::string();
 }
 
+bool DataManager::GiftPaidOn(std::string_view day) {
+    engine::Engine* e = engine::Engine::current();
+    if (e == nullptr) return false;
+    return e->store().getString(kGiftDay) == day || e->store().getInt(GiftPaidKey(day)) != 0;
+}
+
 void DataManager::SaveGiftDay(std::string_view day) {
     engine::Engine* e = engine::Engine::current();
     if (e == nullptr) return;
+    e->store().setInt(GiftPaidKey(day), 1);
     e->store().setString(kGiftDay, std::string(day));
     e->store().save();
 }

@@ -26,6 +26,13 @@ class DataManager {
     // The day ("YYYY-MM-DD", local) on which the gift box last paid out; "" before its first time.
     static std::string GetGiftDay();
     static void SaveGiftDay(std::string_view day);
+    // Whether the gift box has paid on that day ("YYYY-MM-DD", local). Every day it paid on is kept, not
+    // only the last: a clock set back a day and forward again must not find today unpaid.
+    static bool GiftPaidOn(std::string_view day);
+    // The key that marks a day the gift box paid on: "2026-06-10giftPaid".
+    [[nodiscard]] static std::string GiftPaidKey(std::string_view day) {
+        return std::string(day) + "giftPaid";
+    }
 
     // The keys of the flags, first play first.
     static constexpr std::string_view kKeys[] = {"FIRST_PLAY", "1-1", "14-2", "8-3", "1-5", "25-12"};

@@ -137,6 +137,35 @@ TEST(Holidays, TheGiftOpensInTwoTapsAndPaysAtMostOnceADay) {
     EXPECT_TRUE(gift(h).Shown());
 }
 
+// A farm opened again on that day, with the gift box opened if it shows; true when it paid.
+bool openTheGift(GameHarness& h) {
+    h.start();
+    openPlayedFarm(h);
+    h.frames(2);
+    const int32_t gold = game::GameManager::Instance()->gold;
+    if (gift(h).Shown()) {
+        h.tap("ui:btnGift");
+        h.tap("ui:btnGift");
+    }
+    const bool paid = game::GameManager::Instance()->gold > gold;
+    h.quit();
+    return paid;
+}
+
+TEST(Holidays, TheGiftPaysOnceForACalendarDayWhateverTheClockDoes) {
+    GameHarness h("gift-clock", "2026-06-10 12:00:00");
+    h.quit();
+    EXPECT_TRUE(openTheGift(h));
+    h.clock().shift(-24 * 3600);
+    EXPECT_TRUE(openTheGift(h));  // the day before had not paid
+    h.clock().shift(24 * 3600);
+    EXPECT_FALSE(openTheGift(h));
+    h.clock().shift(-24 * 3600);
+    EXPECT_FALSE(openTheGift(h));
+    h.clock().shift(2 * 24 * 3600);
+    EXPECT_TRUE(openTheGift(h));
+}
+
 TEST(Holidays, AGiftTappedBeforeItIsArmedCountsNothing) {
     GameHarness h("gift-early", "2026-06-10 12:00:00");
     h.farm();
