@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/services/Saturating.hpp"
@@ -30,9 +31,10 @@ struct WallClockTimer {
     [[nodiscard]] constexpr bool Finished(engine::DateTime now) const {
         return IsOver(Elapsed(now), totalSeconds);
     }
-    // Whole seconds from now until the timer counts as finished (0 once it does).
-    [[nodiscard]] constexpr int32_t SecondsToFinish(engine::DateTime now) const {
-        return Finished(now) ? 0 : engine::sat::add(Remaining(now), 1);
+    // The count-down, as an object shows it and the timeline lists it: the whole seconds left, from the
+    // total at the start down to 0, and 0 once finished (the second at 0 is the one the rule waits).
+    [[nodiscard]] constexpr int32_t CountDown(engine::DateTime now) const {
+        return Finished(now) ? 0 : std::max(Remaining(now), 0);
     }
     // The rule itself, for code that has the elapsed seconds already.
     [[nodiscard]] static constexpr bool IsOver(int32_t elapsed, int32_t total) { return elapsed > total; }

@@ -62,8 +62,9 @@ struct Gathering {
             const FoodPlant* crop = dat != nullptr && dat->state ? dat->foodplant.get() : nullptr;
             if (crop == nullptr || !crop->gameObject().activeInHierarchy()) return;
             const WallClockTimer timer = crop->Timer();
-            const bool ripe = timer.Finished(now);
-            const int32_t seconds = timer.SecondsToFinish(now);
+            // A ripe plot stays ripe, and can be cut, with the clock set back.
+            const bool ripe = dat->statePlant || timer.Finished(now);
+            const int32_t seconds = ripe ? 0 : timer.CountDown(now);
             for (size_t i = first; i < out.size(); ++i) {
                 TimelineEntry& group = out[i];
                 if (group.product != crop->objectName() || group.ready != ripe) continue;
@@ -92,7 +93,7 @@ struct Gathering {
                 const bool ready = animal->state == Animals::State::Finish;
                 add("animal", "animal:" + std::to_string(n) + ":" + std::to_string(k),
                     kind != nullptr ? std::string(kind->product) : animal->objectName(),
-                    animal->Timer().SecondsToFinish(now), ready, *slots[k]);
+                    animal->Timer().CountDown(now), ready, *slots[k]);
             }
         });
     }
@@ -116,7 +117,7 @@ struct Gathering {
             }
             if (!machine->isState || machine->processFodd[0].empty()) return;
             // The queue is made in order: each product is done its own time after the one before it.
-            int32_t seconds = machine->Timer().SecondsToFinish(now);
+            int32_t seconds = machine->Timer().CountDown(now);
             for (int32_t k = 0;
                  k <= std::max(machine->prossed, 0) && k < static_cast<int32_t>(Machines::kPlaces); ++k) {
                 const auto place = static_cast<size_t>(k);
@@ -133,8 +134,8 @@ struct Gathering {
             const FruitTrees* tree = object.getComponent<FruitTrees>();
             const FruitTreeKind* kind = tree != nullptr ? tree->Kind() : nullptr;
             if (kind == nullptr || (!tree->state && !tree->IsRunning())) return;
-            add("tree", "tree:" + std::to_string(n), std::string(kind->fruit),
-                tree->Timer().SecondsToFinish(now), tree->state, object);
+            add("tree", "tree:" + std::to_string(n), std::string(kind->fruit), tree->Timer().CountDown(now),
+                tree->state, object);
         });
     }
 

@@ -18,13 +18,13 @@ TEST(WallClockTimer, IsFinishedOnlyOnceMoreThanItsTotalHasPassed) {
         int32_t elapsed;
         int32_t remaining;
         bool finished;
-        int32_t toFinish;  // what the timeline shows: the seconds until it counts as finished
+        int32_t countDown;  // what the object's count-down and the timeline show
     };
     const Case cases[] = {
-        {-5, -5, 125, false, 126},  // a clock set back before the start
-        {0, 0, 120, false, 121},
-        {119, 119, 1, false, 2},
-        {120, 120, 0, false, 1},  // exactly the total is not yet over
+        {-5, -5, 125, false, 125},  // a clock set back before the start
+        {0, 0, 120, false, 120},
+        {119, 119, 1, false, 1},
+        {120, 120, 0, false, 0},  // exactly the total is not yet over
         {121, 121, -1, true, 0},
         {86400 * 3 + 1, 259201, -259081, true, 0},  // across days and the turn of the year
     };
@@ -33,7 +33,7 @@ TEST(WallClockTimer, IsFinishedOnlyOnceMoreThanItsTotalHasPassed) {
         EXPECT_EQ(timer.Elapsed(now), c.elapsed) << c.after;
         EXPECT_EQ(timer.Remaining(now), c.remaining) << c.after;
         EXPECT_EQ(timer.Finished(now), c.finished) << c.after;
-        EXPECT_EQ(timer.SecondsToFinish(now), c.toFinish) << c.after;
+        EXPECT_EQ(timer.CountDown(now), c.countDown) << c.after;
     }
 }
 
