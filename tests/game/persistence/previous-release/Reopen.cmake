@@ -13,7 +13,28 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LC_ALL --unset=LC_MESSAG
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the farm of the previous release did not open (status ${status}):\n${output}")
 endif()
+# This build's timeline counts down as each object's own count-down does; the previous release counted
+# one second more, to the second the timer's rule waits, for what was not ready yet (the truck and the
+# leftover pieces aside, which count by their own clocks).
+function(counted_as_now timeline result)
+  string(JSON entries LENGTH "${timeline}")
+  math(EXPR last "${entries} - 1")
+  foreach(i RANGE ${last})
+    string(JSON kind GET "${timeline}" ${i} kind)
+    string(JSON ready GET "${timeline}" ${i} ready)
+    string(JSON left GET "${timeline}" ${i} secondsLeft)
+    if(NOT ready AND kind MATCHES "^(plot|animal|machine|tree)$")
+      math(EXPR left "${left} - 1")
+      string(JSON timeline SET "${timeline}" ${i} secondsLeft ${left})
+    endif()
+  endforeach()
+  set(${result} "${timeline}" PARENT_SCOPE)
+endfunction()
+
 file(READ ${DIR}/shown.json shown)
+string(JSON timeline GET "${shown}" timeline)
+counted_as_now("${timeline}" timeline)
+string(JSON shown SET "${shown}" timeline "${timeline}")
 string(REGEX MATCHALL "[^\n]+" dumps "${output}")
 list(LENGTH dumps count)
 if(NOT count EQUAL 2)
