@@ -23,3 +23,6 @@ foreach(size 48 64 128 256)
 endforeach()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/invalid.tillhaven.Tillhaven.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page, written at build time (src/app/CMakeLists.txt).
+install(FILES ${CMAKE_BINARY_DIR}/packaging/tillhaven.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

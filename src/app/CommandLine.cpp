@@ -5,16 +5,36 @@
 #include <charconv>
 #include <string_view>
 
+#include "app/OptionTable.hpp"
 #include "engine/services/DeviceLocale.hpp"
+#include "engine/services/WordWrap.hpp"
 
 namespace app {
 namespace {
 
-// The features a player may turn off, each with its --no-NAME option.
-constexpr std::array<std::string_view, 3> kFeatures{"autosave", "hints", "notifications"};
-
 // No screen is larger; a screenshot of 20000x20000 would take gigabytes.
 constexpr int kLargestSide = 8192;
+
+// Lines of --help: at most this wide, the options' help from this column on.
+constexpr std::size_t kWidth = 100;
+constexpr std::size_t kHelpColumn = 22;
+// A usage's lines after its first start under its options.
+constexpr std::size_t kUsageIndent = 12;
+// Joins what the wrapping must not break apart; a space once wrapped.
+constexpr char kGlue = '\x1f';
+
+// `lines` with the first indented by `first` spaces and the others by `rest`, each ending in a line break.
+std::string indented(const std::string& lines, std::size_t first, std::size_t rest) {
+    std::string text(first, ' ');
+    for (const char c : lines) {
+        if (c == '\n') {
+            text += '\n' + std::string(rest, ' ');
+        } else {
+            text += c == kGlue ? ' ' : c;
+        }
+    }
+    return text + '\n';
+}
 
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
@@ -26,37 +46,28 @@ bool parseNumber(const std::string& text, T& out) {
 }  // namespace
 
 std::string usageText() {
-    return "Usage:\n"
-           "  tillhaven [--data-dir DIR] [--fullscreen] [--size WxH] [--renderer software|accelerated]\n"
-           "            [--clock \"YYYY-MM-DD HH:MM:SS\"] [--lang CODE] [--verbose] [--no-autosave] "
-           "[--no-hints]\n"
-           "            [--no-notifications]\n"
-           "  tillhaven --export-xml DIR | --import-xml DIR [--force]  [--data-dir DIR]\n"
-           "  tillhaven --headless --script FILE [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed "
-           "N]\n"
-           "            [--size WxH] [--lang CODE]\n"
-           "\n"
-           "  --headless        run without a window, playing the script (FILE, or - for standard input)\n"
-           "  --data-dir DIR    where the farm is kept (default: $XDG_DATA_HOME/tillhaven)\n"
-           "  --clock TIME      the local date and time the game's clock starts at (default: now); in the\n"
-           "                    window it runs on from there in real time, headless the script moves it\n"
-           "  --seed N          the seed of every random draw, so a run repeats exactly\n"
-           "  --fullscreen      start in full screen (F11 switches)\n"
-           "  --size WxH        the window's size in pixels (default 1280x720); headless, the screen's\n"
-           "                    size that screenshots are drawn at\n"
-           "  --lang CODE       the language of the game's texts (default: the desktop's locale)\n"
-           "  --export-xml DIR  write the saved farm's XML documents into DIR, then end\n"
-           "  --import-xml DIR  read a farm's XML documents from DIR into the save, then end; --force\n"
-           "                    replaces a saved farm, keeping a copy of it in the data folder\n"
-           "  --renderer R      draw with SDL's software renderer or the accelerated one (default: the\n"
-           "                    quicker of the two here)\n"
-           "  --verbose         also write the log to standard error\n"
-           "  --no-autosave     save the farm only when leaving it and on quitting, not every minute\n"
-           "  --no-hints        no first-play hints and no floating +N figures\n"
-           "  --no-notifications  no desktop notices of ready things while the window is in the background\n"
-           "  --report-targets FILE  for tests of the window: keep in FILE where the visible controls\n"
-           "                    are on the screen\n"
-           "  --help, --version\n";
+    std::string text = "Usage:\n";
+    for (const std::string_view usage : OptionTable::usages()) {
+        // An option and its argument stay on one line.
+        const std::string line = "tillhaven " + OptionTable::spelled(usage, [](const OptionTable::Row& row) {
+                                     return std::string(row.name) +
+                                            (row.argument.empty() ? "" : kGlue + std::string(row.argument));
+                                 });
+        text += indented(engine::WordWrap::lines(line, kWidth - kUsageIndent), 2, kUsageIndent);
+    }
+    text += '\n';
+    for (const OptionTable::Row& row : OptionTable::rows()) {
+        std::string head =
+            "  " + std::string(row.name) + (row.argument.empty() ? "" : " ") + std::string(row.argument);
+        const std::string help =
+            indented(engine::WordWrap::lines(row.help, kWidth - kHelpColumn), kHelpColumn, kHelpColumn);
+        if (head.size() + 2 > kHelpColumn) {
+            text += head + '\n' + help;
+        } else {
+            text += head + help.substr(head.size());
+        }
+    }
+    return text;
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -116,8 +127,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             o.fullscreen = true;
         } else if (a == "--verbose") {
             o.verbose = true;
-        } else if (a.starts_with("--no-") && std::find(kFeatures.begin(), kFeatures.end(),
-                                                       std::string_view(a).substr(5)) != kFeatures.end()) {
+        } else if (a.starts_with("--no-") && OptionTable::find(a) != nullptr) {
+            // A feature the player turns off: the table lists them.
             o.switchedOff.insert(a.substr(5));
         } else if (a == "--help" || a == "-h") {
             o.help = true;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace frontend {
@@ -11,14 +10,11 @@ namespace frontend {
 // where the desktop cannot show one, it shows nothing.
 class ErrorBox {
   public:
-    // Words per line as the box shows them; SDL's own box does not wrap its text.
+    // Characters a line; SDL's own box does not wrap its text.
     static constexpr std::size_t kColumns = 64;
 
     // True when the box was shown (and has been closed).
     static bool show(std::string_view title, std::string_view text);
-    // `text` broken between words into lines of at most `columns` characters (a longer word has a
-    // line of its own); line breaks already in it stay.
-    [[nodiscard]] static std::string wrapped(std::string_view text, std::size_t columns);
 };
 
 }  // namespace frontend

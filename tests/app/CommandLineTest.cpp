@@ -6,8 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include <map>
+#include <regex>
+#include <sstream>
+
 #include "app/CommandLine.hpp"
 #include "app/InstanceLock.hpp"
+#include "app/ManPage.hpp"
+#include "app/OptionTable.hpp"
 
 namespace {
 
@@ -71,6 +77,57 @@ TEST(CommandLine, ExplainsWhatIsWrong) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(app::parseCommandLine(c.args).error, c.error);
+}
+
+std::string collapsed(const std::string& text) {
+    return std::regex_replace(text, std::regex("\\s+"), " ");
+}
+
+TEST(CommandLine, EveryOptionOfTheTableIsUnderstoodAndToldInTheHelp) {
+    const std::map<std::string_view, std::string> sample{
+        {"DIR", "/tmp/farm"}, {"FILE", "farm.play"}, {"TIME", "2026-12-24 10:00:00"},     {"N", "3"},
+        {"WxH", "800x600"},   {"CODE", "de"},        {"software|accelerated", "software"}};
+    const std::string help = collapsed(app::usageText());
+    for (const app::OptionTable::Row& row : app::OptionTable::rows()) {
+        std::vector<std::string> args{std::string(row.name)};
+        if (!row.argument.empty()) {
+            ASSERT_TRUE(sample.contains(row.argument)) << row.name;
+            args.push_back(sample.at(row.argument));
+        }
+        // It may go only with other options, but it is known.
+        EXPECT_FALSE(app::parseCommandLine(args).error.starts_with("unknown option")) << row.name;
+        EXPECT_NE(
+            help.find(std::string(row.name) + (row.argument.empty() ? "" : " ") + std::string(row.argument)),
+            std::string::npos)
+            << row.name;
+        EXPECT_NE(help.find(collapsed(std::string(row.help))), std::string::npos) << row.name;
+    }
+    // No line of the help is wider than a terminal of 100 columns.
+    std::istringstream lines(app::usageText());
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 100U) << line;
+}
+
+TEST(ManPage, TheSynopsisAndTheOptionsComeFromTheTableAsRoff) {
+    const std::string page = app::ManPage::render("A\n{{SYNOPSIS}}\nB\n{{OPTIONS}}\nC\n");
+    EXPECT_TRUE(page.starts_with("A\n.B tillhaven\n[\\fB\\-\\-data\\-dir\\fR \\fIDIR\\fR]")) << page;
+    EXPECT_TRUE(page.ends_with("\nC\n"));
+    for (const app::OptionTable::Row& row : app::OptionTable::rows()) {
+        const std::string entry =
+            ".TP\n\\fB" + app::ManPage::escaped(row.name) + "\\fR" +
+            (row.argument.empty() ? "" : " \\fI" + app::ManPage::escaped(row.argument) + "\\fR") + "\n" +
+            app::ManPage::escaped(row.help) + "\n";
+        EXPECT_NE(page.find(entry), std::string::npos) << row.name;
+    }
+    struct Case {
+        const char* text;
+        const char* roff;
+    };
+    for (const Case& c : {Case{"--data-dir", "\\-\\-data\\-dir"}, Case{"a\\b", "a\\eb"},
+                          Case{".starts like a request", "\\&.starts like a request"},
+                          Case{"one\n'two", "one\n\\&'two"}, Case{"it's 1.5", "it's 1.5"}}) {
+        EXPECT_EQ(app::ManPage::escaped(c.text), c.roff) << c.text;
+    }
 }
 
 // Whether another process, as a second copy of the game would be, is refused the folder.

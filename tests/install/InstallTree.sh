@@ -2,8 +2,8 @@
 # `cmake --install` into a fresh prefix lays the game out as a desktop game: the program, its assets
 # where the program looks for them, a valid desktop entry that starts the program with a PATH that
 # lacks the prefix's bin/ (as after a per-user install), the icon in the hicolor theme and valid
-# AppStream metainfo; the installed program then plays a farm. The prefix has a space in its name,
-# as a home folder may.
+# AppStream metainfo and a manual page with the options of --help; the installed program then plays
+# a farm. The prefix has a space in its name, as a home folder may.
 #
 #   InstallTree.sh BUILD_DIR WORK_DIR
 set -euo pipefail
@@ -13,6 +13,7 @@ work=$2
 prefix="$work/pre fix"
 entry="$prefix/share/applications/tillhaven.desktop"
 metainfo="$prefix/share/metainfo/invalid.tillhaven.Tillhaven.metainfo.xml"
+manual="$prefix/share/man/man6/tillhaven.6"
 
 fail() {
   echo "FAILED: $*" >&2
@@ -25,7 +26,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.out" 2>&1 || fail "c
 
 for file in bin/tillhaven share/tillhaven/assets share/applications/tillhaven.desktop \
   share/icons/hicolor/scalable/apps/tillhaven.svg share/icons/hicolor/48x48/apps/tillhaven.png \
-  share/icons/hicolor/256x256/apps/tillhaven.png share/metainfo/invalid.tillhaven.Tillhaven.metainfo.xml; do
+  share/icons/hicolor/256x256/apps/tillhaven.png share/metainfo/invalid.tillhaven.Tillhaven.metainfo.xml \
+  share/man/man6/tillhaven.6; do
   [[ -e "$prefix/$file" ]] || fail "$file was not installed"
 done
 [[ -x "$prefix/bin/tillhaven" ]] || fail "bin/tillhaven is not a program"
@@ -41,6 +43,18 @@ if command -v desktop-file-validate >/dev/null; then
 fi
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$metainfo" >"$work/metainfo.out" 2>&1 || fail "the metainfo is not valid: $(cat "$work/metainfo.out")"
+fi
+
+# The manual page reads without a warning, and its options are those of --help.
+if command -v man >/dev/null; then
+  # man-db's sandbox refuses what a test may preload (faketime's clock).
+  MAN_DISABLE_SECCOMP=1 LC_ALL=C.UTF-8 MANWIDTH=100 man --warnings -l "$manual" >"$work/manual.txt" 2>"$work/manual.err" ||
+    fail "man -l: $(cat "$work/manual.err")"
+  [[ ! -s "$work/manual.err" ]] || fail "the manual page has warnings: $(cat "$work/manual.err")"
+  manual_options=$(sed -n '/^OPTIONS/,/^[A-Z]/p' "$work/manual.txt" | grep -oE '^ +--[a-z-]+' | tr -d ' ')
+  help_options=$("$prefix/bin/tillhaven" --help | grep -oE '^  --[a-z-]+' | tr -d ' ')
+  [[ -n "$help_options" && "$manual_options" == "$help_options" ]] ||
+    fail "the manual page's options are not those of --help: $(diff <(echo "$manual_options") <(echo "$help_options"))"
 fi
 
 # The desktop's launcher (GLib's, as GNOME's menu uses) starts the entry for a player whose PATH

@@ -1,11 +1,11 @@
-// The start-up message box's text, broken into lines that SDL's box (which does not wrap) can show.
+// Text broken into lines for what shows it without wrapping (a terminal, a plain message box).
 #include <gtest/gtest.h>
 
-#include "frontend/ErrorBox.hpp"
+#include "engine/services/WordWrap.hpp"
 
 namespace {
 
-TEST(ErrorBox, TextIsBrokenBetweenWordsIntoLinesOfTheBoxsWidth) {
+TEST(WordWrap, TextIsBrokenBetweenWordsIntoLinesOfTheWidth) {
     struct Case {
         const char* text;
         std::size_t columns;
@@ -23,7 +23,7 @@ TEST(ErrorBox, TextIsBrokenBetweenWordsIntoLinesOfTheBoxsWidth) {
              // Characters are counted, not bytes.
              Case{"Säe ernte liefere", 9, "Säe ernte\nliefere"},
          }) {
-        EXPECT_EQ(frontend::ErrorBox::wrapped(c.text, c.columns), c.lines) << c.text;
+        EXPECT_EQ(engine::WordWrap::lines(c.text, c.columns), c.lines) << c.text;
     }
 }
 
