@@ -74,7 +74,9 @@ sleep 0.3
 start_game "$kOrdinaryDay" --no-notifications
 xprop -id "$window" WM_CLASS | grep -qF '"tillhaven", "tillhaven"' ||
   fail "the window's class is not tillhaven: $(xprop -id "$window" WM_CLASS)"
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)" || fail "the window has not the game's icon"
+# The icon is set a moment after the window is made.
+has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)"; }
+wait_until 5 has_icon || fail "the window has not the game's icon"
 sleep 0.5
 grep -q "member=Inhibit" "$work/monitor.out" && fail "the windowed game holds the screen saver off"
 
