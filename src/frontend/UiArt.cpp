@@ -170,10 +170,10 @@ void pill(const Sketch& s, Rgb colour, double alpha) {
     s.outline(std::max(1.0, h * 0.05), P::kOutline, 0.6 * alpha);
 }
 
-// A counter of the top bar: dark enough that the farm scrolling under it never shows through its
-// number, with a faint sheen so it reads as a pill and not a hole.
+// A counter of the top bar: solid, so neither the farm scrolling under it nor the night and the rain
+// over the farm ever show through its number, with a faint sheen so it reads as a pill and not a hole.
 void counter(const Sketch& s) {
-    pill(s, P::kInk, 0.78);
+    pill(s, P::kInk, 1.0);
     const double h = s.height();
     s.gloss(h * 0.35, h * 0.1, s.width() - h * 0.7, h * 0.36, h * 0.18, 0.18);
 }

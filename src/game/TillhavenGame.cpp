@@ -120,7 +120,7 @@ void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspecti
     engine.scenes().registerScene(std::string(GameConfig::SplashScene), SplashSceneBuilder::Build);
     engine.scenes().registerScene(std::string(GameConfig::LobbyScene), LobbySceneBuilder::Build);
     engine.scenes().registerScene(std::string(GameConfig::GameScene), FarmSceneBuilder::Build);
-    engine.sortingLayers().define({"Ground", "Default", "Panel", "patical", "Effects"});
+    engine.sortingLayers().define({"Ground", "Default", "patical", "Effects"});
     defineSounds(engine.audio());
     ItemTemplates::Register(engine);
     FireworkTemplates::Register(engine);

@@ -71,6 +71,34 @@ TEST(Ui, ReferenceCanvasIsScaledToFitTheScreen) {
     EXPECT_NEAR(centreOf(h, "btnNo").x, 500, 1e-3);
 }
 
+TEST(Ui, ACanvasThatFollowsAThingStandsAtItsPointAtTheInterfacesSize) {
+    EngineHarness h([](engine::Scene& s) {
+        auto& thing = s.createObject("Thing");
+        thing.transform().setPosition({2, 1, 0});
+        auto& canvas = s.createObject("Label", &thing);
+        canvas.addComponent<engine::RectTransform>();
+        canvas.addComponent<engine::Canvas>().follow = thing;
+        element(s, "Tag", canvas, {0, 30}, {80, 40}).addComponent<engine::Button>();
+    });
+    auto& camera = *h.engine->mainCamera();
+    const auto tag = [&h] {
+        const auto* r = h.scene().find("Tag")->getComponent<engine::RectTransform>();
+        const engine::Vec2 a = r->localToScreen().apply({r->rect().x, r->rect().y});
+        const engine::Vec2 b = r->localToScreen().apply({r->rect().xMax(), r->rect().yMax()});
+        return std::pair{(a + b) * 0.5F, b.x - a.x};
+    };
+    // The thing stands at (2, 1) of a view 10 units high: 72 pixels a unit; the tag 30 units above it.
+    EXPECT_NEAR(tag().first.x, 640 + 2 * 72, 1e-2);
+    EXPECT_NEAR(tag().first.y, 360 - 72 - 30 * 1.5, 1e-2);
+    EXPECT_TRUE(h.engine->ui().isOverUi(tag().first));
+    h.scene().find("Thing")->transform().setPosition({-1, 0, 0});
+    EXPECT_NEAR(tag().first.x, 640 - 72, 1e-2);
+    // A closer view moves the thing's point, not the tag's size.
+    camera.orthographicSize = 2.5F;
+    EXPECT_NEAR(tag().first.x, 640 - 144, 1e-2);
+    EXPECT_NEAR(tag().second, 80 * 1.5, 1e-2);
+}
+
 TEST(Ui, AClickNeedsThePressAndTheReleaseOnTheSameButton) {
     Screenful counts;
     EngineHarness h([&](engine::Scene& s) { buildButtons(s, counts); });

@@ -33,11 +33,14 @@ Affine2 Canvas::rootToScreen() const {
     const Screen& s = engine().screen();
     const float halfW = static_cast<float>(s.width()) * 0.5F;
     const float halfH = static_cast<float>(s.height()) * 0.5F;
+    const Camera* camera = engine().mainCamera();
     if (mode == Mode::Overlay) {
         const float f = scaleFactor();
-        return {f, 0, 0, -f, halfW, halfH};
+        const GameObject* by = follow.get();
+        if (by == nullptr || camera == nullptr) return {f, 0, 0, -f, halfW, halfH};
+        const Vec2 at = camera->worldToScreen(by->transform().position().xy(), s);
+        return {f, 0, 0, -f, at.x, at.y};
     }
-    const Camera* camera = engine().mainCamera();
     if (camera == nullptr) return {0, 0, 0, 0, 0, 0};
     const float ppu = 1.0F / camera->unitsPerPixel(s);
     const Vec2 c = camera->transform().position().xy();

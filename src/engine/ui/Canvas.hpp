@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/math/Affine2.hpp"
 #include "engine/math/Rect.hpp"
 #include "engine/math/Vec2.hpp"
@@ -13,11 +14,16 @@ namespace engine {
 // canvas is scaled to fit the window and grows along the longer side, so nothing of the reference
 // area is ever cut off. A world canvas sits among the world's objects, its object's transform placing
 // and scaling its rectangle (sized by the object's RectTransform).
+//
+// An overlay canvas may stand by a world object (`follow`): the middle of its root is then that
+// object's point on the screen, through the main camera, wherever the view moves; its interface keeps
+// the overlay's size, whatever the view's zoom, and is drawn and hit as the rest of the overlay.
 class Canvas final : public Component {
   public:
     enum class Mode { Overlay, World };
 
     Mode mode = Mode::Overlay;
+    Ref<GameObject> follow;
     int sortingOrder = 0;
     std::string sortingLayer = "Default";
     static constexpr Vec2 kReferenceSize{800.0F, 480.0F};

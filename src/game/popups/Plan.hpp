@@ -28,6 +28,8 @@ class Plan final : public ActionPanel {
   public:
     [[nodiscard]] static Plan* Instance() { return static_cast<Plan*>(ActionPanel::Instance()); }
 
+    // What the sub-panels stand on: the board placed by the object the panel serves.
+    engine::Ref<engine::GameObject> board;
     engine::Ref<engine::Slider> progressBar;
     engine::Ref<engine::GameObject> panelProgress;
     engine::Ref<engine::Image> iCon;

@@ -16,15 +16,13 @@ engine::GameObject& UiBuilder::canvas(const std::string& name, int sortingOrder)
     return root;
 }
 
-engine::GameObject& UiBuilder::worldCanvas(const std::string& name, engine::GameObject& parent,
-                                           engine::Vec2 size, float scale, int sortingOrder) {
-    engine::GameObject& root = scene_.createObject(name, &parent);
-    root.addComponent<engine::RectTransform>().sizeDelta = size;
+engine::GameObject& UiBuilder::followingCanvas(const std::string& name, engine::GameObject& anchor,
+                                               int sortingOrder) {
+    engine::GameObject& root = scene_.createObject(name, &anchor);
+    root.addComponent<engine::RectTransform>();
     auto& c = root.addComponent<engine::Canvas>();
-    c.mode = engine::Canvas::Mode::World;
     c.sortingOrder = sortingOrder;
-    c.sortingLayer = "Panel";
-    root.transform().setLocalScale({scale, scale, 1});
+    c.follow = anchor;
     return root;
 }
 

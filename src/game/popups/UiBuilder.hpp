@@ -28,9 +28,10 @@ class UiBuilder {
     static constexpr engine::Color kShade = engine::Color::rgb(20, 24, 16, 115);
 
     engine::GameObject& canvas(const std::string& name, int sortingOrder);
-    // A canvas among the farm's objects: `size` canvas units, `scale` world units per canvas unit.
-    engine::GameObject& worldCanvas(const std::string& name, engine::GameObject& parent, engine::Vec2 size,
-                                    float scale, int sortingOrder);
+    // An interface canvas that stands by a thing of the farm: a child of `anchor`, whose point on the
+    // screen is the middle of the canvas, wherever the view moves.
+    engine::GameObject& followingCanvas(const std::string& name, engine::GameObject& anchor,
+                                        int sortingOrder);
     engine::GameObject& node(engine::GameObject& parent, const std::string& name, const UiBox& box);
     engine::GameObject& stretched(engine::GameObject& parent, const std::string& name);
     engine::Image& image(engine::GameObject& parent, const std::string& name, const UiBox& box,

@@ -8,6 +8,7 @@
 #include "engine/render/SceneLight.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "game/catalogue/FarmLayout.hpp"
 #include "game/environment/CloundManager.hpp"
 #include "game/environment/PSControl.hpp"
@@ -15,6 +16,7 @@
 #include "game/environment/Rain.hpp"
 #include "game/environment/Sun.hpp"
 #include "game/events/HomeStay.hpp"
+#include "game/scenes/FarmUiBuilder.hpp"
 #include "game/scenes/ParticleLook.hpp"
 #include "game/scenes/WorldBuilder.hpp"
 
@@ -134,6 +136,12 @@ void EnvironmentBuilder::BuildRain(WorldBuilder& world, engine::GameObject& came
     const float halfHeight = FarmLayout::kCameraHalfHeight;
     // Wide enough for any window shape the farm is shown in.
     const float width = halfHeight * 2.0F * 2.4F;
+    // The drops fall from under the top bar, so none crosses it: its height in world units where the
+    // interface's scale follows the screen's height, and so at least on any other screen.
+    const float bar = FarmUiBuilder::kTopBarHeight / engine::Canvas::kReferenceSize.y * halfHeight * 2.0F;
+    constexpr float kDropLength = 0.85F;
+    constexpr float kDropBand = 1.0F;
+    constexpr float kSplashSize = 0.5F;
     engine::GameObject& rain = world.object(&camera, "Rain", {});
     rain.transform().setLocalPosition({0, 0, kCameraDepth});
     rain.addComponent<Rain>();
@@ -145,24 +153,25 @@ void EnvironmentBuilder::BuildRain(WorldBuilder& world, engine::GameObject& came
     grey.sortingLayer = PSControl::kLayer;
     ParticleLook{.sprite = "Rain",
                  .color = engine::Color::rgb(225, 236, 255, 235),
-                 .area = {width, 1.0F},
+                 .area = {width, kDropBand},
                  .direction = {-0.16F, -1.0F},
                  .spreadDegrees = 3.0F,
                  .speed = 17.0F,
                  .lifetime = 1.15F,
                  .ratePerSecond = 420.0F,
-                 .size = 0.85F,
+                 .size = kDropLength,
                  .sortingOrder = 2}
-        .AddTo(world.object(&rain, "Drops", {-2.0F, halfHeight + 1.0F}), PSControl::kLayer);
+        .AddTo(world.object(&rain, "Drops", {-2.0F, halfHeight - bar - (kDropBand + kDropLength) * 0.5F}),
+               PSControl::kLayer);
     ParticleLook{.sprite = "Splash",
                  .color = engine::Color::rgb(220, 235, 255, 170),
-                 .area = {width, halfHeight * 2.0F},
+                 .area = {width, halfHeight * 2.0F - bar - kSplashSize},
                  .speed = 0.05F,
                  .lifetime = 0.35F,
                  .ratePerSecond = 110.0F,
-                 .size = 0.5F,
+                 .size = kSplashSize,
                  .sortingOrder = 1}
-        .AddTo(world.object(&rain, "Splashes", {}), PSControl::kLayer);
+        .AddTo(world.object(&rain, "Splashes", {0.0F, -(bar + kSplashSize) * 0.5F}), PSControl::kLayer);
     rain.setActive(false);
     dayNight.rain = rain;
 

@@ -21,6 +21,9 @@ class FarmUiBuilder {
 
     static Built Build(engine::Scene& scene, GameScene& controller);
 
+    // How far down from the screen's top the top bar reaches, in canvas units.
+    static constexpr float kTopBarHeight = 70.0F;
+
   private:
     static void BuildTopBar(UiBuilder& ui, engine::GameObject& canvas, GameScene& controller);
     static void BuildButtons(UiBuilder& ui, engine::GameObject& canvas, GameScene& controller);

@@ -26,7 +26,8 @@ namespace {
 
 constexpr float kEntry = 84.0F;
 constexpr float kStep = 92.0F;
-constexpr engine::Color kBoard = engine::Color::rgb(255, 244, 220, 235);
+// Solid: the farm's night and rain never show through the panel.
+constexpr engine::Color kBoard = engine::Color::rgb(255, 244, 220);
 
 // A sub-panel is its board, which catches the pointer so that the farm under it is not tapped; its
 // children are placed from the board's centre.
@@ -104,17 +105,21 @@ Plan& PlanBuilder::Build(engine::Scene& scene, engine::GameObject& farm) {
     scene.createObject("FlashItem").addComponent<FlashItem>();
     engine::GameObject& container = scene.createObject("PanelPlan", &farm);
     UiBuilder ui(scene);
-    engine::GameObject& canvas = ui.worldCanvas("Plan", container, {420, 420}, kScale, 0);
-    auto& plan = canvas.addComponent<Plan>();
-    auto& unlocker = canvas.addComponent<UiPlant>();
-    BuildProgress(ui, canvas, plan);
-    BuildSeeds(ui, canvas, plan);
-    BuildFeeds(ui, canvas, plan);
-    BuildCut(ui, canvas, plan);
-    BuildRecipes(ui, canvas, plan);
-    BuildQueue(ui, canvas, plan);
-    BuildTools(ui, canvas, plan);
-    Lock(unlocker, canvas);
+    engine::GameObject& plans = ui.followingCanvas("Plan", container, kSortingOrder);
+    auto& plan = plans.addComponent<Plan>();
+    auto& unlocker = plans.addComponent<UiPlant>();
+    // The sub-panels are laid out on a board of their own, at the size the interface gives them.
+    engine::GameObject& board = ui.node(plans, "Board", UiBox::centre({0, 0}, {420, 420}));
+    board.transform().setLocalScale({kBoardScale, kBoardScale, 1});
+    plan.board = board;
+    BuildProgress(ui, board, plan);
+    BuildSeeds(ui, board, plan);
+    BuildFeeds(ui, board, plan);
+    BuildCut(ui, board, plan);
+    BuildRecipes(ui, board, plan);
+    BuildQueue(ui, board, plan);
+    BuildTools(ui, board, plan);
+    Lock(unlocker, board);
     return plan;
 }
 

@@ -11,14 +11,17 @@ class Plan;
 class UiBuilder;
 class UiPlant;
 
-// The action panel: a canvas among the farm's objects, inside the container that the panel moves
-// beside the farm object it serves, with its seven sub-panels and the unlocking of its entries.
+// The action panel: an interface canvas that stands by the container the panel moves beside the farm
+// object it serves, with its seven sub-panels and the unlocking of its entries. It is interface, not
+// farm: drawn over the weather and the night, at the interface's size whatever the view's zoom.
 class PlanBuilder {
   public:
-    // Canvas units per world unit is the inverse of this.
-    static constexpr float kScale = 0.014F;
+    // Above the top bar's canvas, under the popups'.
+    static constexpr int kSortingOrder = 15;
+    // The sub-panels' units are this much of the interface's.
+    static constexpr float kBoardScale = 0.42F;
 
-    // The panel moves with the farm when the view is dragged.
+    // The panel moves with the farm when the view moves.
     static Plan& Build(engine::Scene& scene, engine::GameObject& farm);
 
   private:

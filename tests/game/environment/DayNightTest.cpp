@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/ParticleEmitter.hpp"
+#include "engine/scene/Screen.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/environment/CloundManager.hpp"
 #include "game/environment/PointLightManager.hpp"
 #include "game/environment/SkyFarm.hpp"
@@ -163,6 +168,39 @@ TEST(DayNight, RainShowsTwoSecondsAfterItsSoundFollowsTheSoundSwitchAndBothStopA
     EXPECT_FALSE(m->isRaining);
     EXPECT_FALSE(m->rain->activeSelf());
     EXPECT_FALSE(m->audioEffectRain->isPlaying());
+}
+
+// Where the top bar ends on the screen: the lowest edge of its counters and buttons, in pixels.
+float topBarBottom(GameHarness& h) {
+    float bottom = 0.0F;
+    for (const char* name : {"Level", "Score", "Gold", "Ruby", "btnSound", "btnMusic", "btnPause"}) {
+        const auto* rect = h.scene().find(name)->getComponent<engine::RectTransform>();
+        const engine::Rect r = rect->rect();
+        bottom = std::max(bottom, rect->localToScreen().apply({r.x, r.y}).y);
+    }
+    return bottom;
+}
+
+// The highest point on the screen a particle of the emitter can be drawn at, in pixels.
+float highestReach(GameHarness& h, const char* path) {
+    const auto* emitter = h.scene().findPath(path)->getComponent<engine::ParticleEmitter>();
+    const float top = emitter->transform().position().y + emitter->area.y * 0.5F + emitter->size * 0.5F;
+    return h.engine().mainCamera()->worldToScreen({0.0F, top}, h.engine().screen()).y;
+}
+
+TEST(DayNight, RainFallsUnderTheTopBarOnEveryScreen) {
+    const uint64_t seed = rainySeed();
+    ASSERT_NE(seed, 0U);
+    for (const auto& [w, ht] : {std::pair{1280, 720}, {800, 600}, {1920, 1080}, {1024, 768}}) {
+        GameHarness h("rain-bar", "2026-06-10 12:00:00", seed);
+        h.engine().screen().resize(w, ht);
+        openPlayedFarm(h);
+        h.seconds(2.5);
+        ASSERT_TRUE(PointLightManager::Instance()->rain->activeInHierarchy());
+        const float bar = topBarBottom(h);
+        EXPECT_GE(highestReach(h, "Main Camera/Rain/Drops"), bar) << w << "x" << ht;
+        EXPECT_GE(highestReach(h, "Main Camera/Rain/Splashes"), bar) << w << "x" << ht;
+    }
 }
 
 // The weather of a run, rolled every three minutes for an hour.
