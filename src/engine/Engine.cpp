@@ -131,6 +131,9 @@ void Engine::quit() {
     if (hasQuit_) return;
     hasQuit_ = true;
     mergePending();
+    // What other threads handed over before the quit (a reward from the host) is done before the
+    // components save, or it would be lost with the queue.
+    mainThread_->drain();
     const std::vector<Component*> all = components_;
     for (Component* c : all) {
         if (!c->destroyed_ && c->awakened_)

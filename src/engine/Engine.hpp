@@ -117,7 +117,8 @@ class Engine {
     // Application life.
     void requestQuit() { quitRequested_ = true; }
     [[nodiscard]] bool quitRequested() const { return quitRequested_; }
-    // Tells every component that the application quits; the host stops the loop afterwards.
+    // Runs what the main-thread queue holds, then tells every component that the application quits;
+    // the host stops the loop afterwards.
     void quit();
     void setPaused(bool paused);
     // The window gained or lost the desktop's focus (minimised counts as lost); every component is told.

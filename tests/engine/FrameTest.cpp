@@ -302,6 +302,25 @@ TEST(MainThreadQueue, TheEnginesFramesRunWorkPostedFromOtherThreads) {
     EXPECT_EQ(ran, kThreads * kEach);
 }
 
+// A host's callback that came just before the player quit is done before the game saves on quitting.
+TEST(MainThreadQueue, WorkPostedBeforeAQuitRunsBeforeTheComponentsHearOfTheQuit) {
+    class Quitting final : public engine::Component {
+      public:
+        explicit Quitting(Journal& journal) : journal_(journal) {}
+        void onApplicationQuit() override { journal_.emplace_back("quit"); }
+
+      private:
+        Journal& journal_;
+    };
+    Journal journal;
+    EngineHarness h(
+        [&journal](engine::Scene& s) { s.createObject("Saver").addComponent<Quitting>(journal); });
+    h.frames(1);
+    ASSERT_TRUE(engine::Engine::postToMainThread([&journal] { journal.emplace_back("posted"); }));
+    h.engine->quit();
+    EXPECT_EQ(journal, (Journal{"posted", "quit"}));
+}
+
 TEST(MainThreadQueue, AFailingActionIsLoggedAndTheOthersStillRun) {
     engine::Log log;
     engine::MainThreadQueue queue(log);

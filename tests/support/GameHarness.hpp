@@ -54,6 +54,8 @@ class GameHarness {
         app_->quit();
         app_.reset();
     }
+    // Ends the game as a crash or a power cut would: nothing saves, what the store committed stays.
+    void crash() { app_.reset(); }
     // Straight onto the farm screen, its objects started.
     void farm() {
         engine().scenes().loadNow("Tillhaven");

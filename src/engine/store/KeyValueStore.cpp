@@ -79,6 +79,7 @@ bool KeyValueStore::save() {
     dirty_.clear();
     cleared_ = false;
     ++saves_;
+    if (afterCommit_) afterCommit_();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -51,6 +52,9 @@ class KeyValueStore {
     [[nodiscard]] const std::optional<std::string>& refusal() const { return refusal_; }
     [[nodiscard]] bool hasUnsavedChanges() const { return cleared_ || !dirty_.empty(); }
     [[nodiscard]] size_t saveCount() const { return saves_; }
+    // Runs after every save that committed changes: a test ends the process there, as a crash right
+    // after that commit would.
+    void setAfterCommit(std::function<void()> hook) { afterCommit_ = std::move(hook); }
 
     // Where the store lives ("" for a store in memory).
     [[nodiscard]] virtual std::string path() const { return {}; }
@@ -90,6 +94,7 @@ class KeyValueStore {
     bool contentsRead_ = true;
     std::optional<std::string> refusal_;
     std::optional<std::string> lastError_;
+    std::function<void()> afterCommit_;
 };
 
 }  // namespace engine

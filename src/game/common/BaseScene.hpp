@@ -46,8 +46,15 @@ class BaseScene : public engine::Component {
     // True while the farm is being left: what it gains meanwhile is not saved.
     [[nodiscard]] virtual bool IsLeaving() const { return false; }
 
+    // Commits a mark that something was given ("today's chest was taken") together with what it gave:
+    // on the farm screen the farm is saved, the mark with it, in one commit, so a crash leaves both or
+    // neither; off the farm the store's own changes are committed. False when nothing was committed.
+    static bool CommitWithFarm();
+
   protected:
     static void SetInstance(BaseScene* scene) { instance_ = scene; }
+    // The farm's save for CommitWithFarm; the screens without a farm commit the store alone.
+    virtual bool SaveFarmWithMarks();
 
   private:
     static inline engine::Ref<BaseScene> instance_;

@@ -95,22 +95,24 @@ void PopupFreeCoin::OnFreeCoinClick() {
     const engine::DateTime now = Now();
     CheckFree();
     if (isCheckFreeCoin) {
-        engine::KeyValueStore& store = engine().store();
-        store.setInt(SignInKey(now), 1);
-        store.deleteKey(SignInKey(now.addDays(-1)));
-        store.save();
         ShowChest(sprOpenEmtry, false);
-        _okCallback = [] {
-            if (GameManager* g = GameManager::Instance()) {
-                engine::sat::addTo(g->gold, kGold);
-                engine::sat::addTo(g->ruby, kRuby);
-            }
-            notice(kRewardNotice);
-        };
+        _okCallback = [this, now] { TakeChest(now); };
     } else {
         _okCallback = [] { notice(kRefusalNotice); };
     }
     Close();
+}
+
+void PopupFreeCoin::TakeChest(engine::DateTime day) {
+    engine::KeyValueStore& store = engine().store();
+    store.setInt(SignInKey(day), 1);
+    store.deleteKey(SignInKey(day.addDays(-1)));
+    if (GameManager* g = GameManager::Instance()) {
+        engine::sat::addTo(g->gold, kGold);
+        engine::sat::addTo(g->ruby, kRuby);
+    }
+    BaseScene::CommitWithFarm();
+    notice(kRewardNotice);
 }
 
 void PopupFreeCoin::OnShareFaceClick() {

@@ -15,7 +15,8 @@ namespace game {
 
 // The free coins: a chest that pays 15 gold and 5 rubies once a calendar day, two rewarded videos
 // (their reward comes later, from the host), and a share button. The day's claim is kept in the
-// store under the day's date ("MM/dd/yyyy") followed by "freeCoinSignIn".
+// store under the day's date ("MM/dd/yyyy") followed by "freeCoinSignIn", and committed with the coins
+// it gave.
 class PopupFreeCoin final : public MovingDialog {
   public:
     PopupFreeCoin() : MovingDialog(Style::ShortSlide) {}
@@ -67,6 +68,8 @@ class PopupFreeCoin final : public MovingDialog {
   private:
     [[nodiscard]] engine::DateTime Now() const;
     void ShowChest(const std::string& sprite, bool highlight);
+    // Once the popup has slid out: the day's claim (the day of the tap) and its coins, in one commit.
+    void TakeChest(engine::DateTime day);
     void StartStar();
 };
 

@@ -4,6 +4,7 @@
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
@@ -43,11 +44,10 @@ bool PopupReward::RewardGame(int32_t level) {
         return false;
     }
     if (!LevelRewards::HasRow(level)) return false;
-    if (level == 1) {
-        engine().store().setInt("Level", game->level);
-        engine().store().save();
-    }
     const LevelRewards::Lines lines = LevelRewards::Apply(level, {game, crop, breed, buy, Car::Instance()});
+    // The first level marks a saved farm: it is committed with its purse, its plots and its wheat, or
+    // a crash would leave a farm that never gets them.
+    if (level == 1) BaseScene::CommitWithFarm();
     ShowReward(lines[0], lines[1], lines[2], lines[3], lines[4]);
     return true;
 }

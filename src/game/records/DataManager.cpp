@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "game/common/BaseScene.hpp"
 
 namespace game {
 
@@ -33,7 +34,8 @@ void DataManager::SaveGiftDay(std::string_view day) {
     if (e == nullptr) return;
     e->store().setInt(GiftPaidKey(day), 1);
     e->store().setString(kGiftDay, std::string(day));
-    e->store().save();
+    // The day marks gold the box gave: the two are committed together.
+    BaseScene::CommitWithFarm();
 }
 
 }  // namespace game

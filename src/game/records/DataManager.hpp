@@ -23,7 +23,8 @@ class DataManager {
     static void SaveEventInternationalLabour(int32_t flag) { Set("1-5", flag); }
     static void SaveEventNoel(int32_t flag) { Set("25-12", flag); }
 
-    // The day ("YYYY-MM-DD", local) on which the gift box last paid out; "" before its first time.
+    // The day ("YYYY-MM-DD", local) on which the gift box last paid out; "" before its first time. It
+    // is saved with the farm, which holds the gold the box gave.
     static std::string GetGiftDay();
     static void SaveGiftDay(std::string_view day);
     // Whether the gift box has paid on that day ("YYYY-MM-DD", local). Every day it paid on is kept, not

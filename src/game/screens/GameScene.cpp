@@ -22,6 +22,7 @@
 #include "game/environment/PointLightManager.hpp"
 #include "game/farm/UiControl.hpp"
 #include "game/orders/LevelRewards.hpp"
+#include "game/persistence/AutoSave.hpp"
 #include "game/persistence/Save.hpp"
 #include "game/popups/ControlElectronic.hpp"
 #include "game/popups/EventListener.hpp"
@@ -376,8 +377,20 @@ bool GameScene::SaveFarm() {
 }
 
 bool GameScene::AutoSaveFarm() {
+    if (Save::Instance() == nullptr || leaving_ != nullptr) return false;
+    return SaveInPlay("the game tries again every minute");
+}
+
+bool GameScene::SaveFarmWithMarks() {
+    // Once the farm's last save is written on leaving, nothing of it is saved again: the store's own
+    // changes go alone.
+    if (Save::Instance() == nullptr || leaving_ != nullptr) return engine().store().save();
+    const bool autosaving = engine().featureOn(AutoSave::kFeature);
+    return SaveInPlay(autosaving ? "the game tries again every minute" : "leave the farm to try once more");
+}
+
+bool GameScene::SaveInPlay(const std::string& then) {
     Save* save = Save::Instance();
-    if (save == nullptr || leaving_ != nullptr) return false;
     bool saved = false;
     // Goods picked into an unsent order are saved in their stores, as leaving would put them back,
     // while the order board keeps them.
@@ -391,7 +404,7 @@ bool GameScene::AutoSaveFarm() {
         saveFailureTold_ = false;
     } else if (SaveExpected() && !saveFailureTold_) {
         saveFailureTold_ = true;
-        TellSaveFailed("the game tries again every minute");
+        TellSaveFailed(then);
     }
     return saved;
 }

@@ -151,8 +151,12 @@ class GameScene final : public BaseScene {
     void TogglePopup(DialogHandler* popup);
     void ShowSoundFaces();
     void StartPulse(engine::GameObject* star);
+    bool SaveFarmWithMarks() override;
     // False when the farm could not be saved.
     bool SaveFarm();
+    // The farm saved while it plays, the screen left as it is; a failure is told once, with what
+    // happens `then`, until a save works.
+    bool SaveInPlay(const std::string& then);
     // Saves are meant to work: the player was not told at the start that this visit cannot be saved.
     [[nodiscard]] bool SaveExpected();
     void TellSaveFailed(const std::string& then);

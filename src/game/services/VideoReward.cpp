@@ -49,10 +49,11 @@ void VideoReward::PayWaiting() {
     engine::KeyValueStore& store = e->store();
     if (!store.hasKey(kWaitingKey)) return;
     const int32_t waiting = store.getInt(kWaitingKey);
-    // Gone with the next save of the farm, which holds what they paid.
     store.deleteKey(kWaitingKey);
     for (int32_t i = 0; i < waiting; ++i)
         Pay(*farm);
+    // The key goes in the same commit as the farm that holds what they paid.
+    BaseScene::CommitWithFarm();
 }
 
 }  // namespace game

@@ -22,7 +22,8 @@ class VideoReward {
     static void Reward();
     // The not-ready routine.
     static void NotReady();
-    // The farm runs, its restore done or its first level reached: the rewards that waited are paid.
+    // The farm runs, its restore done or its first level reached: the rewards that waited are paid, and
+    // the farm is saved with them.
     static void PayWaiting();
 
   private:

@@ -126,17 +126,18 @@ TEST(FarmScreen, TheSplashBarFillsOnceAndNeverEmptiesAgain) {
 TEST(FarmScreen, AcceptingTheLeaveConfirmationSavesBeforeTheLobbyLoads) {
     GameHarness h("leave");
     h.newFarm();
+    game::GameManager::Instance()->gold = 2345;
     ASSERT_TRUE(h.tap("ui:btnPause"));
     h.seconds(0.4);
-    EXPECT_FALSE(h.engine().store().hasKey("Gold"));
+    EXPECT_EQ(h.engine().store().getInt("Gold"), 2000);  // as the first level saved it
     ASSERT_TRUE(h.tap("ui:PopupExitGame/btnYes"));
     h.seconds(0.2);
-    EXPECT_FALSE(h.engine().store().hasKey("Gold"));
+    EXPECT_EQ(h.engine().store().getInt("Gold"), 2000);
     // The slide out ends: the farm is saved, and the lobby comes in at the end of that frame.
     for (int frame = 0; frame < 30 && h.state()["scene"] == "Tillhaven"; ++frame)
         h.frames(1);
     EXPECT_EQ(h.state()["scene"], "Menu");
-    EXPECT_EQ(h.engine().store().getInt("Gold"), 2000);
+    EXPECT_EQ(h.engine().store().getInt("Gold"), 2345);
     EXPECT_FALSE(h.engine().store().hasUnsavedChanges());
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/DataFolder.hpp"
 #include "engine/store/SqliteStore.hpp"
+#include "game/economy/GameManager.hpp"
 #include "support/GameHarness.hpp"
 #include "support/ImmutableFile.hpp"
 #include "support/SmallDisk.hpp"
@@ -79,6 +80,7 @@ TEST(SaveTrouble, ASaveOnAFullDiskIsToldAndTheNextLeaveSavesAgain) {
     if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
     h.start();
     h.newFarm();
+    game::GameManager::Instance()->gold = 2345;
     disk.fill();
     leaveFarm(h);
     EXPECT_EQ(sceneName(h), "Tillhaven");  // leaving would lose the visit
@@ -87,14 +89,14 @@ TEST(SaveTrouble, ASaveOnAFullDiskIsToldAndTheNextLeaveSavesAgain) {
         "Your farm could not be saved: the save file cannot be written (the disk is full). The last save is "
         "kept; leave the farm again to try once more.");
     EXPECT_TRUE(logged(h, "the farm could not be saved: the save file cannot be written (the disk is full)"));
-    EXPECT_FALSE(
-        engine::SqliteStore(app::DataFolder::storeFile(h.dir())).hasKey("Gold"));  // never saved whole
+    // The file keeps the first level's whole save.
+    EXPECT_EQ(engine::SqliteStore(app::DataFolder::storeFile(h.dir())).getInt("Gold"), 2000);
     ASSERT_TRUE(h.tap("ui:PopupNotifiSystem/btnYes"));
     h.seconds(0.5);
     disk.release();
     leaveFarm(h);
     EXPECT_EQ(sceneName(h), "Menu");
-    EXPECT_EQ(engine::SqliteStore(app::DataFolder::storeFile(h.dir())).getInt("Gold"), 2000);
+    EXPECT_EQ(engine::SqliteStore(app::DataFolder::storeFile(h.dir())).getInt("Gold"), 2345);
 }
 
 TEST(SaveTrouble, AFailedAutosaveIsToldOnceAndTheNextMinuteSavesAgain) {
@@ -104,6 +106,7 @@ TEST(SaveTrouble, AFailedAutosaveIsToldOnceAndTheNextMinuteSavesAgain) {
     if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
     h.start();
     h.newFarm();
+    game::GameManager::Instance()->gold = 2345;
     disk.fill();
     h.seconds(61.0);
     EXPECT_EQ(
@@ -114,10 +117,10 @@ TEST(SaveTrouble, AFailedAutosaveIsToldOnceAndTheNextMinuteSavesAgain) {
     // The next minute fails as well, and says nothing more.
     h.seconds(61.0);
     EXPECT_EQ(systemNotice(h), "");
-    EXPECT_FALSE(engine::SqliteStore(app::DataFolder::storeFile(h.dir())).hasKey("Gold"));
+    EXPECT_EQ(engine::SqliteStore(app::DataFolder::storeFile(h.dir())).getInt("Gold"), 2000);
     disk.release();
     h.seconds(61.0);
-    EXPECT_EQ(engine::SqliteStore(app::DataFolder::storeFile(h.dir())).getInt("Gold"), 2000);
+    EXPECT_EQ(engine::SqliteStore(app::DataFolder::storeFile(h.dir())).getInt("Gold"), 2345);
     EXPECT_EQ(sceneName(h), "Tillhaven");
 }
 

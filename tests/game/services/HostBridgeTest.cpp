@@ -167,6 +167,18 @@ TEST(HostBridge, ARewardThatComesWhileNoFarmRunsIsPaidByTheNextFarm) {
     EXPECT_EQ(gold(), 2000 + 2 * game::VideoReward::kGold);
 }
 
+// The reward came from the host's thread just before the player quit: the farm's last save holds it.
+TEST(HostBridge, ARewardThatComesJustBeforeTheQuitIsInTheLastSave) {
+    GameHarness h("host-quit");
+    h.engine().store().setInt("change_gold_save", 1);
+    auto host = farmWith(h, std::make_shared<RecordingHost>());
+    host->rewardVideo->onRewarded();
+    h.quit();
+    h.start();
+    h.farm();
+    EXPECT_EQ(gold(), 2000 + game::VideoReward::kGold);
+}
+
 // A new farm's first level sets its purse: a reward that waited is paid after it, not into it.
 TEST(HostBridge, ARewardThatWaitedIsPaidAfterANewFarmsFirstLevel) {
     GameHarness h("host-new-farm");
