@@ -1,8 +1,7 @@
 #include "app/CommandLine.hpp"
 
-#include <algorithm>
-#include <array>
 #include <charconv>
+#include <cstddef>
 #include <string_view>
 
 #include "app/OptionTable.hpp"
@@ -57,7 +56,7 @@ std::string usageText() {
     }
     text += '\n';
     for (const OptionTable::Row& row : OptionTable::rows()) {
-        std::string head =
+        const std::string head =
             "  " + std::string(row.name) + (row.argument.empty() ? "" : " ") + std::string(row.argument);
         const std::string help =
             indented(engine::WordWrap::lines(row.help, kWidth - kHelpColumn), kHelpColumn, kHelpColumn);
