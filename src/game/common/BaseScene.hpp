@@ -41,8 +41,6 @@ class BaseScene : public engine::Component {
     virtual void CloseShop() {}
     [[nodiscard]] virtual bool CheckShop() const { return false; }
 
-    // The autosave's write; false when nothing was written.
-    virtual bool AutoSaveFarm() { return false; }
     // True while the farm is being left: what it gains meanwhile is not saved.
     [[nodiscard]] virtual bool IsLeaving() const { return false; }
 

@@ -1,7 +1,7 @@
 #include "game/persistence/AutoSave.hpp"
 
 #include "engine/Engine.hpp"
-#include "game/common/BaseScene.hpp"
+#include "game/persistence/FarmSaver.hpp"
 
 namespace game {
 
@@ -18,8 +18,8 @@ void AutoSave::onApplicationFocus(bool focused) {
 
 void AutoSave::SaveNow() {
     played = 0.0;
-    BaseScene* scene = BaseScene::Instance();
-    if (scene != nullptr && scene->AutoSaveFarm()) ++saves;
+    FarmSaver* saver = FarmSaver::Instance();
+    if (saver != nullptr && saver->AutoSave()) ++saves;
 }
 
 }  // namespace game

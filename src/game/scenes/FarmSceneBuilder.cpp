@@ -14,8 +14,10 @@
 #include "game/orders/Car.hpp"
 #include "game/orders/MenuFood.hpp"
 #include "game/persistence/AutoSave.hpp"
+#include "game/persistence/FarmSaver.hpp"
 #include "game/persistence/Load.hpp"
 #include "game/persistence/Save.hpp"
+#include "game/popups/PopupOrDer.hpp"
 #include "game/popups/UiBuilder.hpp"
 #include "game/scenes/EnvironmentBuilder.hpp"
 #include "game/scenes/EventsUiBuilder.hpp"
@@ -64,6 +66,7 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
 
     auto& save = managers.addComponent<Save>();
     managers.addComponent<AutoSave>();
+    auto& saver = managers.addComponent<FarmSaver>();
     const FarmUiBuilder::Built ui = FarmUiBuilder::Build(scene, controller);
     UiBuilder events(scene);
     EventsUiBuilder::FarmCanvas(events, *ui.canvas, sky.fireworks);
@@ -75,6 +78,17 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
         buy.pools[static_cast<size_t>(row.id)] = world.pool(row.id);
     }
     save.car = load.car = world.truck;
+    saver.returnUnsentGoods = [order = engine::Ref<PopupOrDer>(controller.popupOrder)] {
+        if (PopupOrDer* o = order.get()) o->DeleteMenu();
+    };
+    saver.withGoodsInStores =
+        [order = engine::Ref<PopupOrDer>(controller.popupOrder)](const std::function<void()>& write) {
+            if (PopupOrDer* o = order.get()) {
+                o->WithGoodsInStores(write);
+            } else {
+                write();
+            }
+        };
     UiControl::isShowReward = false;
 }
 

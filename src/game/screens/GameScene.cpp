@@ -22,8 +22,7 @@
 #include "game/environment/PointLightManager.hpp"
 #include "game/farm/UiControl.hpp"
 #include "game/orders/LevelRewards.hpp"
-#include "game/persistence/AutoSave.hpp"
-#include "game/persistence/Save.hpp"
+#include "game/persistence/FarmSaver.hpp"
 #include "game/popups/ControlElectronic.hpp"
 #include "game/popups/EventListener.hpp"
 #include "game/popups/LoadBar.hpp"
@@ -355,10 +354,10 @@ void GameScene::LoadScene() {
     if (leaving_ != nullptr) return;
     engine::GameObject* panel = panelLoading.get();
     if (panel != nullptr) panel->setActive(true);
-    if (!SaveFarm() && SaveExpected()) {
+    FarmSaver* saver = FarmSaver::Instance();
+    if (saver != nullptr && !saver->SaveOnLeave()) {
         // Leaving now would lose the visit: the farm stays, and the next leave saves again.
         if (panel != nullptr) panel->setActive(false);
-        TellSaveFailed("leave the farm again to try once more");
         return;
     }
     LoadBar::Show(progress.get(), 0.0F);
@@ -366,58 +365,12 @@ void GameScene::LoadScene() {
 }
 
 void GameScene::onApplicationQuit() {
-    SaveFarm();
-}
-
-bool GameScene::SaveFarm() {
-    // Goods picked into an order that was never sent go back to their stores, or leaving would lose them.
-    if (PopupOrDer* order = popupOrder.get()) order->DeleteMenu();
-    Save* save = Save::Instance();
-    return save == nullptr || save->SaveGame();
-}
-
-bool GameScene::AutoSaveFarm() {
-    if (Save::Instance() == nullptr || leaving_ != nullptr) return false;
-    return SaveInPlay("the game tries again every minute");
+    if (FarmSaver* saver = FarmSaver::Instance()) saver->SaveOnQuit();
 }
 
 bool GameScene::SaveFarmWithMarks() {
-    // Once the farm's last save is written on leaving, nothing of it is saved again: the store's own
-    // changes go alone.
-    if (Save::Instance() == nullptr || leaving_ != nullptr) return engine().store().save();
-    const bool autosaving = engine().featureOn(AutoSave::kFeature);
-    return SaveInPlay(autosaving ? "the game tries again every minute" : "leave the farm to try once more");
-}
-
-bool GameScene::SaveInPlay(const std::string& then) {
-    Save* save = Save::Instance();
-    bool saved = false;
-    // Goods picked into an unsent order are saved in their stores, as leaving would put them back,
-    // while the order board keeps them.
-    const auto write = [save, &saved] { saved = save->SaveGame(); };
-    if (PopupOrDer* order = popupOrder.get()) {
-        order->WithGoodsInStores(write);
-    } else {
-        write();
-    }
-    if (saved) {
-        saveFailureTold_ = false;
-    } else if (SaveExpected() && !saveFailureTold_) {
-        saveFailureTold_ = true;
-        TellSaveFailed(then);
-    }
-    return saved;
-}
-
-void GameScene::TellSaveFailed(const std::string& then) {
-    ShowPopupNotifiSystem("Your farm could not be saved: " + engine().store().lastError().value_or("") +
-                              ". The last save is kept; " + then + ".",
-                          nullptr);
-}
-
-bool GameScene::SaveExpected() {
-    const engine::KeyValueStore& store = engine().store();
-    return !store.problem() && !store.refusal();
+    FarmSaver* saver = FarmSaver::Instance();
+    return saver != nullptr ? saver->SaveWithMarks() : engine().store().save();
 }
 
 }  // namespace game

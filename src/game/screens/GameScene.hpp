@@ -111,9 +111,6 @@ class GameScene final : public BaseScene {
     void UpdateGold();
     void UpdateRuby();
     void UpdateScore();
-    // The autosave's write: the farm as leaving would save it, the screen left as it is. False when
-    // nothing was written (also while the farm is being left); a failure is told once until a save works.
-    bool AutoSaveFarm() override;
     // Leaves the farm for the lobby, saving it first.
     void LoadScene() override;
     // True from the save on leaving until the lobby replaces the farm: what the farm gains meanwhile
@@ -152,15 +149,6 @@ class GameScene final : public BaseScene {
     void ShowSoundFaces();
     void StartPulse(engine::GameObject* star);
     bool SaveFarmWithMarks() override;
-    // False when the farm could not be saved.
-    bool SaveFarm();
-    // The farm saved while it plays, the screen left as it is; a failure is told once, with what
-    // happens `then`, until a save works.
-    bool SaveInPlay(const std::string& then);
-    // Saves are meant to work: the player was not told at the start that this visit cannot be saved.
-    [[nodiscard]] bool SaveExpected();
-    void TellSaveFailed(const std::string& then);
-    bool saveFailureTold_ = false;
 
     std::shared_ptr<const engine::SceneLoad> leaving_;
     static inline engine::Ref<GameScene> instance_;

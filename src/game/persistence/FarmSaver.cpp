@@ -1,0 +1,73 @@
+#include "game/persistence/FarmSaver.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/store/KeyValueStore.hpp"
+#include "game/common/BaseScene.hpp"
+#include "game/persistence/AutoSave.hpp"
+#include "game/persistence/Save.hpp"
+
+namespace game {
+
+bool FarmSaver::SaveOnLeave() {
+    if (returnUnsentGoods) returnUnsentGoods();
+    if (!Write() && SaveExpected()) {
+        TellSaveFailed("leave the farm again to try once more");
+        return false;
+    }
+    leaving_ = true;
+    return true;
+}
+
+void FarmSaver::SaveOnQuit() {
+    if (returnUnsentGoods) returnUnsentGoods();
+    (void)Write();
+}
+
+bool FarmSaver::AutoSave() {
+    if (leaving_ || Save::Instance() == nullptr) return false;
+    return SaveInPlay("the game tries again every minute");
+}
+
+bool FarmSaver::SaveWithMarks() {
+    if (leaving_ || Save::Instance() == nullptr) return engine().store().save();
+    const bool autosaving = engine().featureOn(AutoSave::kFeature);
+    return SaveInPlay(autosaving ? "the game tries again every minute" : "leave the farm to try once more");
+}
+
+bool FarmSaver::SaveInPlay(const std::string& then) {
+    bool saved = false;
+    const auto write = [&saved] { saved = Write(); };
+    if (withGoodsInStores) {
+        withGoodsInStores(write);
+    } else {
+        write();
+    }
+    if (saved) {
+        failureTold_ = false;
+    } else if (SaveExpected() && !failureTold_) {
+        failureTold_ = true;
+        TellSaveFailed(then);
+    }
+    return saved;
+}
+
+bool FarmSaver::Write() {
+    Save* save = Save::Instance();
+    return save == nullptr || save->SaveGame();
+}
+
+bool FarmSaver::SaveExpected() {
+    const engine::KeyValueStore& store = engine().store();
+    return !store.problem() && !store.refusal();
+}
+
+void FarmSaver::TellSaveFailed(const std::string& then) {
+    BaseScene* scene = BaseScene::Instance();
+    if (scene == nullptr) return;
+    scene->ShowPopupNotifiSystem(
+        "Your farm could not be saved: " + engine().store().lastError().value_or("") +
+            ". The last save is kept; " + then + ".",
+        nullptr);
+}
+
+}  // namespace game
