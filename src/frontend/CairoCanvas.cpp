@@ -16,14 +16,6 @@ uint32_t unpremultiply(uint32_t p) {
            channel(p & 0xFF);
 }
 
-uint32_t premultiply(uint32_t p) {
-    const uint32_t a = p >> 24;
-    if (a == 255) return p;
-    const auto channel = [a](uint32_t c) { return (c * a + 127) / 255; };
-    return (a << 24) | (channel((p >> 16) & 0xFF) << 16) | (channel((p >> 8) & 0xFF) << 8) |
-           channel(p & 0xFF);
-}
-
 // Within a step of rounding in every channel.
 bool sameColour(uint32_t a, uint32_t b) {
     for (const int shift : {0, 8, 16}) {
@@ -115,26 +107,6 @@ TexturePtr CairoCanvas::toTexture(SDL_Renderer* renderer) const {
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
     return texture;
-}
-
-CairoSurfacePtr CairoCanvas::fromSurface(SDL_Surface* surface) {
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb) return nullptr;
-    CairoSurfacePtr out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, argb->w, argb->h));
-    cairo_surface_flush(out.get());
-    unsigned char* dst = cairo_image_surface_get_data(out.get());
-    const int dstStride = cairo_image_surface_get_stride(out.get());
-    SDL_LockSurface(argb.get());
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(argb->pixels) +
-                                                             static_cast<ptrdiff_t>(y) * argb->pitch);
-        auto* to = reinterpret_cast<uint32_t*>(dst + static_cast<ptrdiff_t>(y) * dstStride);
-        for (int x = 0; x < argb->w; ++x)
-            to[x] = premultiply(from[x]);
-    }
-    SDL_UnlockSurface(argb.get());
-    cairo_surface_mark_dirty(out.get());
-    return out;
 }
 
 }  // namespace frontend

@@ -36,9 +36,6 @@ class CairoCanvas {
     [[nodiscard]] SurfacePtr toSurface() const;
     [[nodiscard]] TexturePtr toTexture(SDL_Renderer* renderer) const;
 
-    // An SDL surface (any format) as a premultiplied cairo image, for painting it into art.
-    [[nodiscard]] static CairoSurfacePtr fromSurface(SDL_Surface* surface);
-
   private:
     int width_;
     int height_;

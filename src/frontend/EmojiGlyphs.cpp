@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "frontend/CairoCanvas.hpp"
 #include "frontend/FontLibrary.hpp"
 
 namespace frontend {
 namespace {
 
-// The size the emoji font's bitmap strike is drawn at; any size gives the same strike.
+// The size of the emoji font's one bitmap strike (136x128 pixels a glyph), so it is drawn unscaled.
 constexpr int kEmojiPixels = 109;
 
-// The rendered line is taller and wider than the glyph; art places the glyph itself, so the empty
+// The laid-out line is taller and wider than the glyph; art places the glyph itself, so the empty
 // margins go.
 CairoSurfacePtr cropToContent(cairo_surface_t* full) {
     const int w = cairo_image_surface_get_width(full);
@@ -43,13 +42,16 @@ CairoSurfacePtr cropToContent(cairo_surface_t* full) {
 cairo_surface_t* EmojiGlyphs::glyph(std::string_view utf8) {
     if (const auto it = glyphs_.find(utf8); it != glyphs_.end()) return it->second.get();
     CairoSurfacePtr picture;
-    if (TTF_Font* font = fonts_.font(FontFace::Emoji, kEmojiPixels)) {
-        const std::string text(utf8);
-        SurfacePtr rendered(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
-        if (rendered) {
-            const CairoSurfacePtr full = CairoCanvas::fromSurface(rendered.get());
-            if (full) picture = cropToContent(full.get());
-        }
+    if (const LayoutPtr layout = fonts_.layout(utf8, FontFace::Emoji, kEmojiPixels, false)) {
+        PangoRectangle logical;
+        pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);
+        const CairoSurfacePtr full(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, logical.width),
+                                                              std::max(1, logical.height)));
+        const CairoPtr cr(cairo_create(full.get()));
+        cairo_move_to(cr.get(), -logical.x, -logical.y);
+        pango_cairo_show_layout(cr.get(), layout.get());
+        cairo_surface_flush(full.get());
+        picture = cropToContent(full.get());
     }
     cairo_surface_t* raw = picture.get();
     glyphs_.emplace(std::string(utf8), std::move(picture));

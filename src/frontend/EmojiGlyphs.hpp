@@ -11,7 +11,7 @@ namespace frontend {
 class FontLibrary;
 
 // Colour emoji as cairo images. The emoji font has one bitmap strike (about 136x128 pixels), so
-// each glyph is rendered once and then scaled wherever art uses it.
+// each glyph is painted once at that size and then scaled wherever art uses it.
 class EmojiGlyphs {
   public:
     explicit EmojiGlyphs(FontLibrary& fonts) : fonts_(fonts) {}

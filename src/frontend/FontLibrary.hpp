@@ -1,10 +1,8 @@
 #pragma once
 
-#include <map>
-#include <string>
-#include <tuple>
+#include <string_view>
 
-#include "frontend/SdlPtr.hpp"
+#include "frontend/PangoPtr.hpp"
 
 namespace engine {
 class Log;
@@ -14,28 +12,30 @@ namespace frontend {
 
 enum class FontFace { Regular, Bold, Emoji };
 
-// The game's fonts (DejaVu Sans, its bold cut, Noto Color Emoji), opened on first use at each pixel
-// size and outline width. SDL_ttf itself starts with the first font asked for, so a screenshot or
-// a window that shows no text never loads it.
+// The game's fonts, found by Pango through fontconfig: DejaVu Sans (and its bold cut) for Latin,
+// Cyrillic and Vietnamese, Noto Sans CJK for Hangul, Noto Sans Arabic for Arabic and Noto Color
+// Emoji for the emoji the art draws; a letter none of them has comes from whatever font fontconfig
+// finds for it. Pango starts with the first layout asked for, so a screenshot or a window that shows
+// no text never loads a font.
 class FontLibrary {
   public:
     explicit FontLibrary(engine::Log& log) : log_(log) {}
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
-    ~FontLibrary();
 
-    // The font, or nullptr (logged once) when it cannot be opened.
-    [[nodiscard]] TTF_Font* font(FontFace face, int pixels, int outline = 0);
+    // A layout of `text` in the face at `pixels`, shaped and read left to right or right to left,
+    // not wrapped; nullptr when Pango cannot start (logged once).
+    [[nodiscard]] LayoutPtr layout(std::string_view text, FontFace face, double pixels, bool rightToLeft);
 
   private:
     [[nodiscard]] bool started();
-    [[nodiscard]] static const char* path(FontFace face);
+    void reportMissingFamilies();
 
     engine::Log& log_;
-    bool ttfStarted_ = false;
-    bool ttfFailed_ = false;
-    std::map<std::tuple<FontFace, int, int>, FontPtr> fonts_;
-    std::map<FontFace, bool> reported_;
+    PangoFontMap* map_ = nullptr;  // Pango's
+    PangoContextPtr leftToRight_;
+    PangoContextPtr rightToLeft_;
+    bool failed_ = false;
 };
 
 }  // namespace frontend

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <string>
 
-#include "frontend/CairoCanvas.hpp"
 #include "frontend/EmojiGlyphs.hpp"
-#include "frontend/FontLibrary.hpp"
+#include "frontend/TextLayout.hpp"
 
 namespace frontend {
 namespace {
@@ -38,10 +36,6 @@ void paintCentred(cairo_t* cr, cairo_surface_t* image, double cx, double cy, dou
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
-}
-
-double longSide(cairo_surface_t* image) {
-    return std::max(cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
 }
 
 }  // namespace
@@ -205,27 +199,21 @@ void Sketch::emojiIcon(std::string_view glyph, double size) const {
 
 void Sketch::label(std::string_view text, double cx, double cy, double size, Rgb colour, bool bold,
                    double outlineWidth, Rgb outlineColour) const {
+    // Laid out at the size it will show in pixels, so the glyphs are hinted for it.
     const double scale = deviceScale(cr_);
-    const int pixels = std::max(1, static_cast<int>(std::lround(size * scale)));
-    const int outlinePixels = static_cast<int>(std::lround(outlineWidth * scale));
-    const FontFace face = bold ? FontFace::Bold : FontFace::Regular;
-    const std::string s(text);
-    const auto render = [&](int outlineWidthPx, Rgb c) -> CairoSurfacePtr {
-        TTF_Font* font = fonts_.font(face, pixels, outlineWidthPx);
-        if (font == nullptr) return nullptr;
-        const SDL_Color sc{static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
-                           static_cast<Uint8>(c.b * 255), 255};
-        SurfacePtr rendered(TTF_RenderUTF8_Blended(font, s.c_str(), sc));
-        return rendered ? CairoCanvas::fromSurface(rendered.get()) : nullptr;
-    };
-    if (outlinePixels > 0) {
-        if (const CairoSurfacePtr back = render(outlinePixels, outlineColour)) {
-            paintCentred(cr_, back.get(), cx, cy, longSide(back.get()) / scale, 0, 1);
-        }
-    }
-    if (const CairoSurfacePtr front = render(0, colour)) {
-        paintCentred(cr_, front.get(), cx, cy, longSide(front.get()) / scale, 0, 1);
-    }
+    TextLayout::Block block;
+    block.text = text;
+    block.pixels = std::max(1, static_cast<int>(std::lround(size * scale)));
+    block.bold = bold;
+    block.outline = static_cast<int>(std::lround(outlineWidth * scale));
+    const TextLayout laid(fonts_, block);
+    if (!laid.valid()) return;
+    isolated([&] {
+        cairo_translate(cr_, cx, cy);
+        cairo_scale(cr_, 1 / scale, 1 / scale);
+        cairo_translate(cr_, -laid.width() / 2.0, -laid.height() / 2.0);
+        laid.paint(cr_, colour, outlineColour);
+    });
 }
 
 }  // namespace frontend

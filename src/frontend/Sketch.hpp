@@ -68,7 +68,7 @@ class Sketch {
                double alpha = 1) const;
     // An emoji as an icon: large in a 100-unit box, on a soft shadow.
     void emojiIcon(std::string_view glyph, double size = 82) const;
-    // A line of DejaVu text centred at (cx, cy), with an optional outline.
+    // A line of text at `size`, centred at (cx, cy), with an optional outline.
     void label(std::string_view text, double cx, double cy, double size, Rgb colour, bool bold = true,
                double outlineWidth = 0, Rgb outlineColour = Palette::kOutline) const;
 

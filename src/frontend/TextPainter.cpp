@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "frontend/ArtCatalogue.hpp"
+#include "frontend/CairoCanvas.hpp"
 #include "frontend/ColourByte.hpp"
 #include "frontend/FontLibrary.hpp"
 #include "frontend/QuadBlitter.hpp"
@@ -14,12 +15,12 @@ namespace {
 
 using engine::TextAlign;
 
-SDL_Color opaque(const engine::Color& c) {
-    return {colourByte(c.r), colourByte(c.g), colourByte(c.b), 255};
+uint32_t packed(const engine::Color& c) {
+    return uint32_t{colourByte(c.r)} << 16 | uint32_t{colourByte(c.g)} << 8 | colourByte(c.b);
 }
 
-uint32_t packed(SDL_Color c) {
-    return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+Rgb rgbOf(uint32_t packedColour) {
+    return Rgb::hex(packedColour);
 }
 
 // 0 left, 1 centre, 2 right; and 0 top, 1 middle, 2 bottom.
@@ -30,63 +31,77 @@ int row(TextAlign a) {
     return static_cast<int>(a) / 3;
 }
 
-int wrappedAlign(TextAlign a) {
-    switch (column(a)) {
-        case 0:
-            return TTF_WRAPPED_ALIGN_LEFT;
-        case 2:
-            return TTF_WRAPPED_ALIGN_RIGHT;
-        default:
-            return TTF_WRAPPED_ALIGN_CENTER;
-    }
-}
-
-SurfacePtr renderWith(TTF_Font* font, const engine::DrawItem& item, SDL_Color colour, int wrapWidth) {
-    TTF_SetFontWrappedAlign(font, wrappedAlign(item.align));
-    if (item.wrap || item.text.find('\n') != std::string::npos) {
-        return SurfacePtr(
-            TTF_RenderUTF8_Blended_Wrapped(font, item.text.c_str(), colour, item.wrap ? wrapWidth : 0));
-    }
-    return SurfacePtr(TTF_RenderUTF8_Blended(font, item.text.c_str(), colour));
-}
-
-// Where the text's own box sits in the item's box (local units, y up).
-engine::Rect placeText(const engine::Rect& box, float width, float height, TextAlign align) {
+// Where a box of width x height sits in the item's box (local units, y up).
+engine::Rect placeIn(const engine::Rect& box, float width, float height, int column, int row) {
     float x = box.x + (box.width - width) * 0.5F;
-    if (column(align) == 0) x = box.x;
-    if (column(align) == 2) x = box.xMax() - width;
+    if (column == 0) x = box.x;
+    if (column == 2) x = box.xMax() - width;
     float y = box.y + (box.height - height) * 0.5F;
-    if (row(align) == 0) y = box.yMax() - height;
-    if (row(align) == 2) y = box.y;
+    if (row == 0) y = box.yMax() - height;
+    if (row == 2) y = box.y;
     return {x, y, width, height};
+}
+
+// An area given from the corner of the text's box `text` (y down, pixels), in the item's units (y up).
+engine::Rect fromCorner(const engine::Rect& text, const TextLayout::Area& a, engine::Vec2 pixel) {
+    const float width = static_cast<float>(a.width) * pixel.x;
+    const float height = static_cast<float>(a.height) * pixel.y;
+    const float top = text.yMax() - static_cast<float>(a.top) * pixel.y;
+    return {text.x + static_cast<float>(a.left) * pixel.x, top - height, width, height};
+}
+
+// An outline a fourteenth of the letters' size, as the game's outlined counters have.
+int outlineFor(int pixels) {
+    return std::max(1, pixels / 14);
 }
 
 }  // namespace
 
-SurfacePtr TextPainter::renderSurface(const engine::DrawItem& item, const Layout& layout) {
-    const FontFace face = item.bold ? FontFace::Bold : FontFace::Regular;
-    TTF_Font* font = fonts_.font(face, layout.pixels);
-    if (font == nullptr) return nullptr;
-    SurfacePtr front = renderWith(font, item, opaque(item.color), layout.wrapWidth);
-    if (!front || layout.outline == 0) return front;
-    TTF_Font* outlined = fonts_.font(face, layout.pixels, layout.outline);
-    if (outlined == nullptr) return front;
-    SurfacePtr back =
-        renderWith(outlined, item, opaque(item.outlineColor), layout.wrapWidth + 2 * layout.outline);
-    if (!back) return front;
-    // The outlined glyphs are the plain ones grown by the outline on every side.
-    SDL_Rect at{layout.outline, layout.outline, front->w, front->h};
-    SDL_SetSurfaceBlendMode(front.get(), SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(front.get(), nullptr, back.get(), &at);
-    return back;
+std::optional<TextPainter::Request> TextPainter::requestOf(const engine::DrawItem& item) {
+    const engine::Vec2 scale = item.toScreen.axisScale();
+    if (item.text.empty() || scale.x <= 0.0F || scale.y <= 0.0F || item.color.a <= 0.0F) return std::nullopt;
+    Request request;
+    request.pixels = static_cast<int>(std::lround(item.fontSize * scale.y));
+    if (request.pixels < 2) return std::nullopt;
+    request.boxWidth = std::max(1, static_cast<int>(std::floor(item.local.width * scale.x)));
+    request.boxHeight = std::max(1, static_cast<int>(std::floor(item.local.height * scale.y)));
+    request.outline = item.outline ? outlineFor(request.pixels) : 0;
+    return request;
+}
+
+TextLayout::Block TextPainter::blockOf(const engine::DrawItem& item, const Request& request) {
+    TextLayout::Block block;
+    block.text = item.text;
+    block.pixels = request.pixels;
+    block.bold = item.bold;
+    block.wrap = item.wrap;
+    block.boxWidth = request.boxWidth;
+    block.boxHeight = request.boxHeight;
+    block.outline = request.outline;
+    block.column = column(item.align);
+    block.row = row(item.align);
+    block.direction = item.direction;
+    return block;
+}
+
+TextPainter::Shape TextPainter::shapeOf(const TextLayout& laid) {
+    return {laid.width(), laid.height(), laid.ink(), laid.picture(), laid.column()};
+}
+
+TextPainter::Placed TextPainter::place(const engine::DrawItem& item, const Shape& shape, engine::Vec2 pixel) {
+    const engine::Rect text =
+        placeIn(item.local, static_cast<float>(shape.width) * pixel.x, static_cast<float>(shape.height) * pixel.y,
+                shape.column, row(item.align));
+    return {text, fromCorner(text, shape.ink, pixel), fromCorner(text, shape.picture, pixel)};
 }
 
 template <class Text>
 size_t TextPainter::KeyHash::operator()(const Key<Text>& k) const {
     size_t h = std::hash<std::string_view>{}(std::string_view(k.text));
+    const Request& r = k.request;
     for (const uint32_t v :
-         {static_cast<uint32_t>(k.pixels), static_cast<uint32_t>(k.wrapWidth),
-          static_cast<uint32_t>(k.outline), static_cast<uint32_t>(k.align),
+         {static_cast<uint32_t>(r.pixels), static_cast<uint32_t>(r.boxWidth), static_cast<uint32_t>(r.boxHeight),
+          static_cast<uint32_t>(r.outline), static_cast<uint32_t>(k.align), static_cast<uint32_t>(k.direction),
           static_cast<uint32_t>(k.bold) | static_cast<uint32_t>(k.wrap) << 1, k.colour, k.outlineColour}) {
         h = h * 1000003U ^ v;
     }
@@ -95,88 +110,106 @@ size_t TextPainter::KeyHash::operator()(const Key<Text>& k) const {
 
 template <class A, class B>
 bool TextPainter::KeyEqual::operator()(const Key<A>& a, const Key<B>& b) const {
-    return std::string_view(a.text) == std::string_view(b.text) && a.pixels == b.pixels &&
-           a.wrapWidth == b.wrapWidth && a.outline == b.outline && a.align == b.align && a.bold == b.bold &&
-           a.wrap == b.wrap && a.colour == b.colour && a.outlineColour == b.outlineColour;
+    const Request& x = a.request;
+    const Request& y = b.request;
+    return std::string_view(a.text) == std::string_view(b.text) && x.pixels == y.pixels &&
+           x.boxWidth == y.boxWidth && x.boxHeight == y.boxHeight && x.outline == y.outline && a.align == b.align &&
+           a.direction == b.direction && a.bold == b.bold && a.wrap == b.wrap && a.colour == b.colour &&
+           a.outlineColour == b.outlineColour;
 }
 
-TextPainter::LookupKey TextPainter::keyOf(const engine::DrawItem& item, const Layout& layout) {
+TextPainter::LookupKey TextPainter::keyOf(const engine::DrawItem& item, const Request& request) {
     return {item.text,
-            layout.pixels,
-            layout.wrapWidth,
-            layout.outline,
+            request,
             static_cast<int>(item.align),
+            static_cast<int>(item.direction),
             item.bold,
             item.wrap,
-            packed(opaque(item.color)),
-            packed(opaque(item.outlineColor))};
+            packed(item.color),
+            packed(item.outlineColor)};
 }
 
-TextPainter::Shown TextPainter::shown(const engine::DrawItem& item, const Layout& layout) {
-    const LookupKey key = keyOf(item, layout);
-    if (Rendered* hit = cache_.find(key)) return {hit, 1.0F};
-    const uint64_t size = static_cast<uint64_t>(layout.pixels) | static_cast<uint64_t>(layout.outline) << 12 |
-                          static_cast<uint64_t>(item.bold ? 1 : 0) << 24 |
-                          static_cast<uint64_t>(layout.wrapWidth) << 32;
-    if (steady_.steady(size)) return {rendered(item, layout), 1.0F};
-    // Size and wrap width both at steps, so the frames of a growing title share a few renderings.
-    Layout stepped = layout;
-    stepped.pixels = ArtCatalogue::sizeStep(static_cast<float>(layout.pixels));
-    const float scale = static_cast<float>(layout.pixels) / static_cast<float>(stepped.pixels);
-    stepped.wrapWidth = ArtCatalogue::sizeStep(static_cast<float>(layout.wrapWidth) / scale);
-    stepped.outline = layout.outline > 0 ? std::max(1, stepped.pixels / 14) : 0;
+uint64_t TextPainter::sizeOf(const Request& request, bool bold) {
+    const auto field = [](int v, int bits) { return static_cast<uint64_t>(std::clamp(v, 0, (1 << bits) - 1)); };
+    return field(request.pixels, 12) | field(request.outline, 8) << 12 | static_cast<uint64_t>(bold ? 1 : 0) << 20 |
+           field(request.boxWidth, 16) << 24 | field(request.boxHeight, 16) << 40;
+}
+
+TextPainter::Shown TextPainter::shown(const engine::DrawItem& item, const Request& request) {
+    if (Rendered* hit = cache_.find(keyOf(item, request))) return {hit, 1.0F};
+    if (steady_.steady(sizeOf(request, item.bold))) return {rendered(item, request), 1.0F};
+    // Size and box both at steps, so the frames of a growing title share a few paintings.
+    Request stepped = request;
+    stepped.pixels = ArtCatalogue::sizeStep(static_cast<float>(request.pixels));
+    const float scale = static_cast<float>(request.pixels) / static_cast<float>(stepped.pixels);
+    stepped.boxWidth = ArtCatalogue::sizeStep(static_cast<float>(request.boxWidth) / scale);
+    stepped.boxHeight = ArtCatalogue::sizeStep(static_cast<float>(request.boxHeight) / scale);
+    stepped.outline = request.outline > 0 ? outlineFor(stepped.pixels) : 0;
     return {rendered(item, stepped), scale};
 }
 
-const TextPainter::Rendered* TextPainter::rendered(const engine::DrawItem& item, const Layout& layout) {
-    const LookupKey key = keyOf(item, layout);
+const TextPainter::Rendered* TextPainter::rendered(const engine::DrawItem& item, const Request& request) {
+    const LookupKey key = keyOf(item, request);
     if (Rendered* hit = cache_.find(key)) return hit;
-    const SurfacePtr surface = renderSurface(item, layout);
-    if (!surface) return nullptr;
-    Rendered made{TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface.get())), surface->w, surface->h};
+    const TextLayout laid(fonts_, blockOf(item, request));
+    if (!laid.valid()) return nullptr;
+    const TextLayout::Area p = laid.picture();
+    CairoCanvas canvas(p.width, p.height);
+    cairo_translate(canvas.context(), -p.left, -p.top);
+    laid.paint(canvas.context(), rgbOf(key.colour), rgbOf(key.outlineColour));
+    Rendered made{canvas.toTexture(renderer_), shapeOf(laid)};
     if (!made.texture) return nullptr;
-    SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
-    const size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
-    KeptKey kept{item.text, key.pixels, key.wrapWidth, key.outline,      key.align,
-                 key.bold,  key.wrap,   key.colour,    key.outlineColour};
+    const size_t bytes = static_cast<size_t>(canvas.width()) * static_cast<size_t>(canvas.height()) * 4;
+    KeptKey kept{item.text, key.request, key.align, key.direction, key.bold, key.wrap, key.colour, key.outlineColour};
     return &cache_.insert(kept, std::move(made), bytes);
 }
 
-std::optional<TextPainter::Layout> TextPainter::layoutOf(const engine::DrawItem& item) {
-    const engine::Vec2 scale = item.toScreen.axisScale();
-    if (scale.x <= 0.0F || scale.y <= 0.0F || item.color.a <= 0.0F) return std::nullopt;
-    Layout layout;
-    layout.pixels = static_cast<int>(std::lround(item.fontSize * scale.y));
-    if (layout.pixels < 2) return std::nullopt;
-    layout.wrapWidth = std::max(1, static_cast<int>(std::floor(item.local.width * scale.x)));
-    layout.outline = item.outline ? std::max(1, layout.pixels / 14) : 0;
-    return layout;
-}
-
 void TextPainter::prepare(const engine::DrawItem& item) {
-    if (const auto layout = layoutOf(item)) static_cast<void>(shown(item, *layout));
+    if (const auto request = requestOf(item)) static_cast<void>(shown(item, *request));
 }
 
 void TextPainter::draw(const engine::DrawItem& item, const QuadBlitter& blitter) {
-    const auto layout = layoutOf(item);
-    if (!layout) return;
-    const Shown s = shown(item, *layout);
+    const auto request = requestOf(item);
+    if (!request) return;
+    const Shown s = shown(item, *request);
     const Rendered* text = s.text;
     if (text == nullptr) return;
     const engine::Vec2 scale = item.toScreen.axisScale();
-    const float width = static_cast<float>(text->width) * s.scale / scale.x;
-    const float height = static_cast<float>(text->height) * s.scale / scale.y;
-    ScreenQuad quad = ScreenQuad::of(item.toScreen, placeText(item.local, width, height, item.align));
+    const Placed placed = place(item, text->shape, {s.scale / scale.x, s.scale / scale.y});
+    ScreenQuad quad = ScreenQuad::of(item.toScreen, placed.picture);
+    const TextLayout::Area& p = text->shape.picture;
     if (quad.angle == 0.0 && s.scale == 1.0F) {
-        // Whole pixels keep the glyphs as sharp as they were rendered.
+        // Whole pixels keep the glyphs as sharp as they were painted.
         quad.rect.x = std::round(quad.rect.x);
         quad.rect.y = std::round(quad.rect.y);
-        quad.rect.w = static_cast<float>(text->width);
-        quad.rect.h = static_cast<float>(text->height);
+        quad.rect.w = static_cast<float>(p.width);
+        quad.rect.h = static_cast<float>(p.height);
     }
     SDL_SetTextureAlphaMod(text->texture.get(), colourByte(item.color.a));
-    blitter.blit(text->texture.get(), SDL_Rect{0, 0, text->width, text->height}, quad, false, false);
+    blitter.blit(text->texture.get(), SDL_Rect{0, 0, p.width, p.height}, quad, false, false);
+}
+
+std::optional<TextPainter::Placement> TextPainter::measure(FontLibrary& fonts, const engine::DrawItem& item) {
+    const auto request = requestOf(item);
+    if (!request) return std::nullopt;
+    const TextLayout laid(fonts, blockOf(item, *request));
+    if (!laid.valid()) return std::nullopt;
+    const engine::Vec2 scale = item.toScreen.axisScale();
+    const Placed placed = place(item, shapeOf(laid), {1.0F / scale.x, 1.0F / scale.y});
+    const auto onScreen = [&item](const engine::Rect& local) {
+        const SDL_FRect r = ScreenQuad::of(item.toScreen, local).rect;
+        return engine::Rect{r.x, r.y, r.w, r.h};
+    };
+    Placement m;
+    m.box = onScreen(item.local);
+    m.text = onScreen(placed.text);
+    m.ink = onScreen(placed.ink);
+    m.askedPixels = request->pixels;
+    m.pixels = laid.pixels();
+    m.lines = laid.lines();
+    m.fits = laid.fits();
+    m.rightToLeft = laid.rightToLeft();
+    return m;
 }
 
 }  // namespace frontend

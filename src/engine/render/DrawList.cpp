@@ -204,6 +204,7 @@ class DrawList::Builder {
         item.text = text.text;
         item.fontSize = text.fontSize;
         item.align = text.align;
+        item.direction = text.direction;
         item.bold = text.bold;
         item.wrap = text.wrap;
         item.outline = text.outline;

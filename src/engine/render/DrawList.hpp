@@ -42,6 +42,7 @@ struct DrawItem {
     std::string text;
     float fontSize = 0.0F;  // in local units
     TextAlign align = TextAlign::Centre;
+    TextDirection direction = TextDirection::Auto;
     bool bold = false;
     bool wrap = true;
     bool outline = false;
