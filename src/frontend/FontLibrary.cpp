@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/services/Log.hpp"
 
@@ -100,6 +101,16 @@ PangoContextPtr contextReading(PangoFontMap* map, PangoDirection direction) {
 
 }  // namespace
 
+FontLibrary::FontLibrary(engine::Log& log) : log_(log) {
+    // A letter of each text family in both faces, and an emoji: Pango opens each font as it lays them out.
+    for (const auto& [text, face] : {std::pair{"Aa \u0628 \uAC00", FontFace::Regular},
+                                     {"Aa \u0628 \uAC00", FontFace::Bold},
+                                     {"\U0001F33E", FontFace::Emoji}}) {
+        if (const LayoutPtr warm = layout(text, face, 16, false))
+            pango_layout_get_extents(warm.get(), nullptr, nullptr);
+    }
+}
+
 bool FontLibrary::started() {
     if (leftToRight_) return true;
     if (failed_) return false;
@@ -127,8 +138,9 @@ void FontLibrary::reportMissingFamilies() {
     g_free(families);
     for (const Family& f : kFamilies) {
         if (installed.contains(f.name)) continue;
-        log_.error(std::string("the font family \"") + f.name + "\" is not installed (scripts/deps.sh installs it): " +
-                   f.shows + " are drawn in another font, or as boxes");
+        log_.error(std::string("the font family \"") + f.name +
+                   "\" is not installed (scripts/deps.sh installs it): " + f.shows +
+                   " are drawn in another font, or as boxes");
     }
 }
 
@@ -139,7 +151,8 @@ LayoutPtr FontLibrary::layout(std::string_view text, FontFace face, double pixel
     pango_layout_set_auto_dir(layout.get(), FALSE);
     const FontDescriptionPtr font(pango_font_description_new());
     pango_font_description_set_family(font.get(), familiesOf(face).c_str());
-    pango_font_description_set_weight(font.get(), face == FontFace::Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_weight(font.get(),
+                                      face == FontFace::Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(font.get(), std::max(1.0, pixels) * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font.get());
     // Pango takes valid UTF-8 only: a damaged text shows its bad bytes as replacement marks.

@@ -15,11 +15,14 @@ enum class FontFace { Regular, Bold, Emoji };
 // The game's fonts, found by Pango through fontconfig: DejaVu Sans (and its bold cut) for Latin,
 // Cyrillic and Vietnamese, Noto Sans CJK for Hangul, Noto Sans Arabic for Arabic and Noto Color
 // Emoji for the emoji the art draws; a letter none of them has comes from whatever font fontconfig
-// finds for it. Pango starts with the first layout asked for, so a screenshot or a window that shows
-// no text never loads a font.
+// finds for it.
+//
+// Pango starts, and opens the fonts, as the library is made: fontconfig's start takes a few
+// milliseconds that would otherwise fall into the painting of the first frame. Later libraries of
+// the process find the fonts open.
 class FontLibrary {
   public:
-    explicit FontLibrary(engine::Log& log) : log_(log) {}
+    explicit FontLibrary(engine::Log& log);
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 

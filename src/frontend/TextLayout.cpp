@@ -67,8 +67,10 @@ TextLayout::TextLayout(FontLibrary& fonts, const Block& block)
 void TextLayout::layOutAt(int pixels, const Block& block) {
     pixels_ = pixels;
     const int asked = std::max(1, block.pixels);
-    outline_ = block.outline > 0 ? std::max(1, static_cast<int>(std::lround(block.outline * pixels / static_cast<double>(asked))))
-                                 : 0;
+    outline_ =
+        block.outline > 0
+            ? std::max(1, static_cast<int>(std::lround(block.outline * pixels / static_cast<double>(asked))))
+            : 0;
     setPixels(layout_.get(), pixels);
     const int lineWidth = block.boxWidth - 2 * outline_;
     pango_layout_set_width(layout_.get(), block.wrap && lineWidth > 0 ? lineWidth * PANGO_SCALE : -1);
@@ -100,6 +102,24 @@ bool TextLayout::fitsIn(const Block& block) const {
 
 int TextLayout::lines() const {
     return layout_ ? pango_layout_get_line_count(layout_.get()) : 0;
+}
+
+int TextLayout::missingGlyphs() const {
+    return layout_ ? pango_layout_get_unknown_glyphs_count(layout_.get()) : 0;
+}
+
+std::set<std::string> TextLayout::families() const {
+    std::set<std::string> found;
+    if (!layout_) return found;
+    PangoLayoutIter* runs = pango_layout_get_iter(layout_.get());
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs);
+        if (run == nullptr) continue;  // the end of a line
+        const FontDescriptionPtr font(pango_font_describe(run->item->analysis.font));
+        if (const char* family = pango_font_description_get_family(font.get())) found.emplace(family);
+    } while (pango_layout_iter_next_run(runs));
+    pango_layout_iter_free(runs);
+    return found;
 }
 
 void TextLayout::paint(cairo_t* cr, Rgb colour, Rgb outlineColour) const {

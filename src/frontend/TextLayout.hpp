@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/ui/Text.hpp"
@@ -54,6 +56,10 @@ class TextLayout {
     // The column as laid out: mirrored for a text that reads right to left.
     [[nodiscard]] int column() const { return column_; }
     [[nodiscard]] int lines() const;
+    // Letters that no font has: each shows as a box.
+    [[nodiscard]] int missingGlyphs() const;
+    // The font families its letters are drawn in.
+    [[nodiscard]] std::set<std::string> families() const;
     // The text's box: the extent of its lines, grown by the outline on every side.
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }

@@ -90,8 +90,8 @@ TextPainter::Shape TextPainter::shapeOf(const TextLayout& laid) {
 
 TextPainter::Placed TextPainter::place(const engine::DrawItem& item, const Shape& shape, engine::Vec2 pixel) {
     const engine::Rect text =
-        placeIn(item.local, static_cast<float>(shape.width) * pixel.x, static_cast<float>(shape.height) * pixel.y,
-                shape.column, row(item.align));
+        placeIn(item.local, static_cast<float>(shape.width) * pixel.x,
+                static_cast<float>(shape.height) * pixel.y, shape.column, row(item.align));
     return {text, fromCorner(text, shape.ink, pixel), fromCorner(text, shape.picture, pixel)};
 }
 
@@ -100,8 +100,9 @@ size_t TextPainter::KeyHash::operator()(const Key<Text>& k) const {
     size_t h = std::hash<std::string_view>{}(std::string_view(k.text));
     const Request& r = k.request;
     for (const uint32_t v :
-         {static_cast<uint32_t>(r.pixels), static_cast<uint32_t>(r.boxWidth), static_cast<uint32_t>(r.boxHeight),
-          static_cast<uint32_t>(r.outline), static_cast<uint32_t>(k.align), static_cast<uint32_t>(k.direction),
+         {static_cast<uint32_t>(r.pixels), static_cast<uint32_t>(r.boxWidth),
+          static_cast<uint32_t>(r.boxHeight), static_cast<uint32_t>(r.outline),
+          static_cast<uint32_t>(k.align), static_cast<uint32_t>(k.direction),
           static_cast<uint32_t>(k.bold) | static_cast<uint32_t>(k.wrap) << 1, k.colour, k.outlineColour}) {
         h = h * 1000003U ^ v;
     }
@@ -113,26 +114,23 @@ bool TextPainter::KeyEqual::operator()(const Key<A>& a, const Key<B>& b) const {
     const Request& x = a.request;
     const Request& y = b.request;
     return std::string_view(a.text) == std::string_view(b.text) && x.pixels == y.pixels &&
-           x.boxWidth == y.boxWidth && x.boxHeight == y.boxHeight && x.outline == y.outline && a.align == b.align &&
-           a.direction == b.direction && a.bold == b.bold && a.wrap == b.wrap && a.colour == b.colour &&
-           a.outlineColour == b.outlineColour;
+           x.boxWidth == y.boxWidth && x.boxHeight == y.boxHeight && x.outline == y.outline &&
+           a.align == b.align && a.direction == b.direction && a.bold == b.bold && a.wrap == b.wrap &&
+           a.colour == b.colour && a.outlineColour == b.outlineColour;
 }
 
 TextPainter::LookupKey TextPainter::keyOf(const engine::DrawItem& item, const Request& request) {
-    return {item.text,
-            request,
-            static_cast<int>(item.align),
-            static_cast<int>(item.direction),
-            item.bold,
-            item.wrap,
-            packed(item.color),
-            packed(item.outlineColor)};
+    return {item.text, request,   static_cast<int>(item.align), static_cast<int>(item.direction),
+            item.bold, item.wrap, packed(item.color),           packed(item.outlineColor)};
 }
 
 uint64_t TextPainter::sizeOf(const Request& request, bool bold) {
-    const auto field = [](int v, int bits) { return static_cast<uint64_t>(std::clamp(v, 0, (1 << bits) - 1)); };
-    return field(request.pixels, 12) | field(request.outline, 8) << 12 | static_cast<uint64_t>(bold ? 1 : 0) << 20 |
-           field(request.boxWidth, 16) << 24 | field(request.boxHeight, 16) << 40;
+    const auto field = [](int v, int bits) {
+        return static_cast<uint64_t>(std::clamp(v, 0, (1 << bits) - 1));
+    };
+    return field(request.pixels, 12) | field(request.outline, 8) << 12 |
+           static_cast<uint64_t>(bold ? 1 : 0) << 20 | field(request.boxWidth, 16) << 24 |
+           field(request.boxHeight, 16) << 40;
 }
 
 TextPainter::Shown TextPainter::shown(const engine::DrawItem& item, const Request& request) {
@@ -160,7 +158,8 @@ const TextPainter::Rendered* TextPainter::rendered(const engine::DrawItem& item,
     Rendered made{canvas.toTexture(renderer_), shapeOf(laid)};
     if (!made.texture) return nullptr;
     const size_t bytes = static_cast<size_t>(canvas.width()) * static_cast<size_t>(canvas.height()) * 4;
-    KeptKey kept{item.text, key.request, key.align, key.direction, key.bold, key.wrap, key.colour, key.outlineColour};
+    KeptKey kept{item.text, key.request, key.align,  key.direction,
+                 key.bold,  key.wrap,    key.colour, key.outlineColour};
     return &cache_.insert(kept, std::move(made), bytes);
 }
 
@@ -207,6 +206,7 @@ std::optional<TextPainter::Placement> TextPainter::measure(FontLibrary& fonts, c
     m.askedPixels = request->pixels;
     m.pixels = laid.pixels();
     m.lines = laid.lines();
+    m.missingGlyphs = laid.missingGlyphs();
     m.fits = laid.fits();
     m.rightToLeft = laid.rightToLeft();
     return m;

@@ -45,12 +45,13 @@ class TextPainter {
     // Where a text item lands on the screen as draw() lays it out, in screen pixels, and whether it
     // fits its box: what a check that no text of a screen leaves its box needs.
     struct Placement {
-        engine::Rect box;      // the item's box
-        engine::Rect text;     // the text's own box (its lines, and its outline)
-        engine::Rect ink;      // what its glyphs (and their outline) cover
-        int askedPixels = 0;   // the size the item asks for
-        int pixels = 0;        // the size it is drawn at: smaller where it would not fit
+        engine::Rect box;     // the item's box
+        engine::Rect text;    // the text's own box (its lines, and its outline)
+        engine::Rect ink;     // what its glyphs (and their outline) cover
+        int askedPixels = 0;  // the size the item asks for
+        int pixels = 0;       // the size it is drawn at: smaller where it would not fit
         int lines = 0;
+        int missingGlyphs = 0;  // letters no font has, each drawn as a box
         bool fits = true;
         bool rightToLeft = false;
     };
