@@ -169,3 +169,11 @@ LayoutPtr FontLibrary::layout(std::string_view text, FontFace face, double pixel
 }
 
 }  // namespace frontend
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig keeps the fonts' patterns it sorted for Pango until the process ends, where the leak
+// checker of a sanitizer build finds them unreferenced; they are made once, not a leak that grows.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
