@@ -4,31 +4,26 @@
 // renderer to its first lobby and first farm frame, when every picture is new.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/Engine.hpp"
+#include "ShownScene.hpp"
+#include "SoftwareCanvas.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/ParticleEmitter.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Scene.hpp"
-#include "engine/scene/SceneManager.hpp"
-#include "engine/services/Log.hpp"
-#include "engine/store/MemoryStore.hpp"
-#include "engine/time/ManualClock.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frontend/FrameRenderer.hpp"
-#include "frontend/SdlPtr.hpp"
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+using bench_support::ShownScene;
+using bench_support::SoftwareCanvas;
 
 engine::SpriteRenderer& sprite(engine::Scene& s, const std::string& name, engine::Vec2 at, engine::Vec2 size,
                                int order = 0) {
@@ -153,39 +148,10 @@ void buildLobby(engine::Scene& s) {
     text(s, canvas, "Tap to play", {0, -150}, {300, 40});
 }
 
-// An engine showing one scene, at the benchmark's screen size.
-struct Shown {
-    explicit Shown(void (*build)(engine::Scene&)) : clock(*engine::DateTime::parse("2026-06-01 12:00:00")) {
-        engine::EngineConfig config;
-        config.clock = &clock;
-        config.store = &store;
-        config.log = &log;
-        config.screenWidth = kWidth;
-        config.screenHeight = kHeight;
-        engine = std::make_unique<engine::Engine>(config);
-        engine->scenes().registerScene("Bench", build);
-        engine->scenes().loadNow("Bench");
-        for (int i = 0; i < 30; ++i)
-            engine->runFrame(1.0 / 60.0);
-    }
-    engine::ManualClock clock;
-    engine::MemoryStore store;
-    engine::Log log;
-    std::unique_ptr<engine::Engine> engine;
-};
-
-struct Canvas {
-    Canvas()
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer(SDL_CreateSoftwareRenderer(surface.get())) {}
-    frontend::SurfacePtr surface;
-    frontend::RendererPtr renderer;
-};
-
 void BM_DrawFarmFrame(benchmark::State& state) {
-    Shown farm(buildFarm);
+    ShownScene farm(buildFarm);
     const engine::DrawList list = engine::DrawList::build(*farm.engine);
-    Canvas canvas;
+    SoftwareCanvas canvas;
     frontend::FrameRenderer frame(canvas.renderer.get(), farm.log);
     frame.draw(list);
     for (auto _ : state) {
@@ -198,10 +164,10 @@ BENCHMARK(BM_DrawFarmFrame)->Unit(benchmark::kMillisecond);
 
 // A frame drawn by a new renderer, so every picture is painted first.
 void drawFirstFrame(benchmark::State& state, void (*build)(engine::Scene&)) {
-    Shown shown(build);
+    ShownScene shown(build);
     const engine::DrawList list = engine::DrawList::build(*shown.engine);
     for (auto _ : state) {
-        Canvas canvas;
+        SoftwareCanvas canvas;
         frontend::FrameRenderer frame(canvas.renderer.get(), shown.log);
         frame.draw(list);
         SDL_RenderFlush(canvas.renderer.get());

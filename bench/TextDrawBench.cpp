@@ -10,28 +10,21 @@
 // Run the same binary built from two revisions to compare two painters side by side.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/Engine.hpp"
+#include "ShownScene.hpp"
+#include "SoftwareCanvas.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/scene/Scene.hpp"
-#include "engine/scene/SceneManager.hpp"
-#include "engine/services/Log.hpp"
-#include "engine/store/MemoryStore.hpp"
-#include "engine/time/ManualClock.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frontend/FrameRenderer.hpp"
-#include "frontend/SdlPtr.hpp"
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
 constexpr int kTickingTexts = 6;
 
 const char* const kSentences[] = {
@@ -81,20 +74,10 @@ void buildBoard(engine::Scene& s) {
     }
 }
 
-struct Board {
-    Board() : clock(*engine::DateTime::parse("2026-06-01 12:00:00")) {
-        engine::EngineConfig config;
-        config.clock = &clock;
-        config.store = &store;
-        config.log = &log;
-        config.screenWidth = kWidth;
-        config.screenHeight = kHeight;
-        engine = std::make_unique<engine::Engine>(config);
-        engine->scenes().registerScene("Bench", buildBoard);
-        engine->scenes().loadNow("Bench");
-        engine->runFrame(1.0 / 60.0);
-    }
-    // The outlined counters, which tick.
+// The board, shown; its counters tick.
+struct Board : bench_support::ShownScene {
+    Board() : ShownScene(buildBoard, 1) {}
+    // The outlined counters.
     std::vector<engine::Text*> counters() {
         std::vector<engine::Text*> found;
         for (engine::Text* t : engine->scenes().active()->findObjectsOfType<engine::Text>()) {
@@ -102,25 +85,13 @@ struct Board {
         }
         return found;
     }
-    engine::ManualClock clock;
-    engine::MemoryStore store;
-    engine::Log log;
-    std::unique_ptr<engine::Engine> engine;
-};
-
-struct Canvas {
-    Canvas()
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer(SDL_CreateSoftwareRenderer(surface.get())) {}
-    frontend::SurfacePtr surface;
-    frontend::RendererPtr renderer;
 };
 
 void BM_TextScreenFirst(benchmark::State& state) {
     Board board;
     const engine::DrawList list = engine::DrawList::build(*board.engine);
     for (auto _ : state) {
-        Canvas canvas;
+        bench_support::SoftwareCanvas canvas;
         frontend::FrameRenderer frame(canvas.renderer.get(), board.log);
         frame.draw(list);
         SDL_RenderFlush(canvas.renderer.get());
@@ -132,7 +103,7 @@ BENCHMARK(BM_TextScreenFirst)->Unit(benchmark::kMillisecond)->Iterations(20);
 void BM_TextScreenSteady(benchmark::State& state) {
     Board board;
     const engine::DrawList list = engine::DrawList::build(*board.engine);
-    Canvas canvas;
+    bench_support::SoftwareCanvas canvas;
     frontend::FrameRenderer frame(canvas.renderer.get(), board.log);
     frame.draw(list);
     for (auto _ : state) {
@@ -147,7 +118,7 @@ void BM_TextScreenTicking(benchmark::State& state) {
     Board board;
     const std::vector<engine::Text*> counters = board.counters();
     engine::DrawList list = engine::DrawList::build(*board.engine);
-    Canvas canvas;
+    bench_support::SoftwareCanvas canvas;
     frontend::FrameRenderer frame(canvas.renderer.get(), board.log);
     frame.draw(list);
     int tick = 0;
