@@ -102,10 +102,10 @@ PangoContextPtr contextReading(PangoFontMap* map, PangoDirection direction) {
 }  // namespace
 
 FontLibrary::FontLibrary(engine::Log& log) : log_(log) {
-    // A letter of each text family in both faces, and an emoji: Pango opens each font as it lays them out.
-    for (const auto& [text, face] : {std::pair{"Aa \u0628 \uAC00", FontFace::Regular},
-                                     {"Aa \u0628 \uAC00", FontFace::Bold},
-                                     {"\U0001F33E", FontFace::Emoji}}) {
+    // DejaVu in both faces and the emoji font, which every screen shows: Pango opens each font as it
+    // lays out a letter of it. Hangul's and Arabic's fonts (some 8 MB more) open with their first text.
+    for (const auto& [text, face] :
+         {std::pair{"Aa", FontFace::Regular}, {"Aa", FontFace::Bold}, {"\U0001F33E", FontFace::Emoji}}) {
         if (const LayoutPtr warm = layout(text, face, 16, false))
             pango_layout_get_extents(warm.get(), nullptr, nullptr);
     }

@@ -17,9 +17,9 @@ enum class FontFace { Regular, Bold, Emoji };
 // Emoji for the emoji the art draws; a letter none of them has comes from whatever font fontconfig
 // finds for it.
 //
-// Pango starts, and opens the fonts, as the library is made: fontconfig's start takes a few
-// milliseconds that would otherwise fall into the painting of the first frame. Later libraries of
-// the process find the fonts open.
+// Pango starts, and opens the Latin and emoji fonts, as the library is made: fontconfig's start takes
+// a few milliseconds that would otherwise fall into the painting of the first frame. Later libraries
+// of the process find the fonts open.
 class FontLibrary {
   public:
     explicit FontLibrary(engine::Log& log);
