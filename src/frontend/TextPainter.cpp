@@ -19,10 +19,6 @@ uint32_t packed(const engine::Color& c) {
     return uint32_t{colourByte(c.r)} << 16 | uint32_t{colourByte(c.g)} << 8 | colourByte(c.b);
 }
 
-Rgb rgbOf(uint32_t packedColour) {
-    return Rgb::hex(packedColour);
-}
-
 // 0 left, 1 centre, 2 right; and 0 top, 1 middle, 2 bottom.
 int column(TextAlign a) {
     return static_cast<int>(a) % 3;
@@ -50,6 +46,9 @@ engine::Rect fromCorner(const engine::Rect& text, const TextLayout::Area& a, eng
     return {text.x + static_cast<float>(a.left) * pixel.x, top - height, width, height};
 }
 
+// Letters taller than this are not painted larger: a picture of them would be larger than the screen.
+constexpr int kLargestPixels = 512;
+
 // An outline a fourteenth of the letters' size, as the game's outlined counters have.
 int outlineFor(int pixels) {
     return std::max(1, pixels / 14);
@@ -61,8 +60,9 @@ std::optional<TextPainter::Request> TextPainter::requestOf(const engine::DrawIte
     const engine::Vec2 scale = item.toScreen.axisScale();
     if (item.text.empty() || scale.x <= 0.0F || scale.y <= 0.0F || item.color.a <= 0.0F) return std::nullopt;
     Request request;
-    request.pixels = static_cast<int>(std::lround(item.fontSize * scale.y));
-    if (request.pixels < 2) return std::nullopt;
+    const float pixels = item.fontSize * scale.y;
+    if (!(pixels >= 2.0F)) return std::nullopt;
+    request.pixels = static_cast<int>(std::lround(std::min(pixels, static_cast<float>(kLargestPixels))));
     request.boxWidth = std::max(1, static_cast<int>(std::floor(item.local.width * scale.x)));
     request.boxHeight = std::max(1, static_cast<int>(std::floor(item.local.height * scale.y)));
     request.outline = item.outline ? outlineFor(request.pixels) : 0;
@@ -154,7 +154,7 @@ const TextPainter::Rendered* TextPainter::rendered(const engine::DrawItem& item,
     const TextLayout::Area p = laid.picture();
     CairoCanvas canvas(p.width, p.height);
     cairo_translate(canvas.context(), -p.left, -p.top);
-    laid.paint(canvas.context(), rgbOf(key.colour), rgbOf(key.outlineColour));
+    laid.paint(canvas.context(), Rgb::hex(key.colour), Rgb::hex(key.outlineColour));
     Rendered made{canvas.toTexture(renderer_), shapeOf(laid)};
     if (!made.texture) return nullptr;
     const size_t bytes = static_cast<size_t>(canvas.width()) * static_cast<size_t>(canvas.height()) * 4;

@@ -94,6 +94,7 @@ std::vector<engine::DrawItem> crowdedTexts() {
     engine::DrawItem arabic = text(kArabic, 500, 300, 120, 34, 26);
     arabic.align = engine::TextAlign::Left;
     items.push_back(arabic);
+    items.push_back(text("Gold", 100, 300, 200, 50, 1e6F));
     return items;
 }
 
