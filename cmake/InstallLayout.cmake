@@ -1,10 +1,11 @@
 # Where `cmake --install` puts the program and its assets, relative to the install prefix. The
-# defaults follow the freedesktop layout (bin/, share/tillhaven/assets/); a Debian package gives
-# games/ and share/games/tillhaven/ instead. The program finds its assets from where it is, by the
+# program goes in bin/ (a Debian package gives games/), its assets in share/games/tillhaven/: never
+# in share/tillhaven/, which under ~/.local is the player's data folder, where the farm is kept, so
+# an install or an uninstall there could touch the save. The program finds its assets from where it is, by the
 # path from one folder to the other, so an installed tree can move to another prefix.
 include(GNUInstallDirs)
 set(TILLHAVEN_INSTALL_BINDIR ${CMAKE_INSTALL_BINDIR} CACHE STRING "Where the program is installed")
-set(TILLHAVEN_INSTALL_ASSETSDIR ${CMAKE_INSTALL_DATADIR}/tillhaven/assets CACHE STRING
+set(TILLHAVEN_INSTALL_ASSETSDIR ${CMAKE_INSTALL_DATADIR}/games/tillhaven CACHE STRING
     "Where the program's assets are installed")
 foreach(dir TILLHAVEN_INSTALL_BINDIR TILLHAVEN_INSTALL_ASSETSDIR)
   if(IS_ABSOLUTE "${${dir}}")

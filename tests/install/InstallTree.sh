@@ -24,13 +24,15 @@ rm -rf "$work"
 mkdir -p "$work"
 cmake --install "$build" --prefix "$prefix" >"$work/install.out" 2>&1 || fail "cmake --install: $(cat "$work/install.out")"
 
-for file in bin/tillhaven share/tillhaven/assets share/applications/tillhaven.desktop \
+for file in bin/tillhaven share/games/tillhaven share/applications/tillhaven.desktop \
   share/icons/hicolor/scalable/apps/tillhaven.svg share/icons/hicolor/48x48/apps/tillhaven.png \
   share/icons/hicolor/256x256/apps/tillhaven.png share/metainfo/invalid.tillhaven.Tillhaven.metainfo.xml \
   share/man/man6/tillhaven.6; do
   [[ -e "$prefix/$file" ]] || fail "$file was not installed"
 done
 [[ -x "$prefix/bin/tillhaven" ]] || fail "bin/tillhaven is not a program"
+# Under ~/.local, share/tillhaven is the player's data folder, where the farm is kept.
+[[ ! -e "$prefix/share/tillhaven" ]] || fail "something was installed into share/tillhaven, the player's data folder"
 grep -qxF "Exec=\"$prefix/bin/tillhaven\"" "$entry" || fail "the desktop entry's Exec is not the installed program: $(grep ^Exec "$entry")"
 grep -qxF "TryExec=$prefix/bin/tillhaven" "$entry" || fail "the desktop entry's TryExec is not the installed program"
 grep -qx 'Icon=tillhaven' "$entry" || fail "the desktop entry has not the game's icon"
