@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/AnimalFigures.hpp"
 #include "frontend/ArtBook.hpp"
 #include "frontend/Sketch.hpp"
 
@@ -10,70 +11,92 @@ namespace {
 
 using P = Palette;
 
+// An animal's pictures: its figure, how large it stands in its box beside the others (a hen is
+// smaller than a cow), and the product it has ready.
 struct Animal {
     const char* name;
-    const char* glyph;
-    const char* product;  // the icon shown beside it when its product is ready
+    double size;
+    const char* product;
 };
 
 constexpr Animal kAnimals[] = {
-    {"Chicken", "🐔", "icon:Egg"},    {"Cow", "🐄", "icon:Dairy Cow"},      {"Pig", "🐖", "icon:Pork"},
-    {"Goat", "🐐", "icon:Goat Milk"}, {"Rabbit", "🐇", "icon:Rabbit Meat"}, {"Sheep", "🐑", "icon:Fleece"},
-    {"Fish", "🐟", "icon:Fish"},
+    {"Chicken", 0.68, "icon:Egg"},   {"Cow", 0.92, "icon:Dairy Cow"},      {"Pig", 0.84, "icon:Pork"},
+    {"Goat", 0.9, "icon:Goat Milk"}, {"Rabbit", 0.74, "icon:Rabbit Meat"}, {"Sheep", 0.88, "icon:Fleece"},
+    {"Fish", 0.82, "icon:Fish"},
 };
 
-void bowl(const Sketch& s, double cx, double cy, bool full) {
-    if (full) {
-        s.ellipse(cx, cy - 3, 13, 5);
-        s.shade(Rgb::hex(0xe8c65a));
-    }
-    cairo_t* cr = s.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - 15, cy - 3);
-    cairo_curve_to(cr, cx - 14, cy + 8, cx + 14, cy + 8, cx + 15, cy - 3);
-    cairo_close_path(cr);
-    s.shade(P::kRoofBlue);
+// What an animal wants or has ready shows in the top right corner of its box, above its back: a
+// thought of an empty bowl, or its product on a plate.
+constexpr Point kCorner{80, 20};
+
+void emptyBowl(const Sketch& s, double cx, double cy) {
+    s.ellipse(cx, cy - 3, 11, 3);
+    s.shadeFlat(P::kRoofBlue.darker(0.3));
+    AnimalFigures::bowl(s, cx, cy - 3, 12);
 }
 
-// A thought bubble with an empty bowl: the animal is hungry.
-void hungryBubble(const Sketch& s) {
-    s.dot(66, 36, 3, P::kWhite);
-    s.dot(72, 28, 4.5, P::kWhite);
-    s.ellipse(82, 16, 16, 13);
+void thought(const Sketch& s) {
+    s.ellipse(kCorner.x - 18, kCorner.y + 19, 3, 3);
     s.shadeFlat(P::kWhite);
-    bowl(s, 82, 18, false);
+    s.ellipse(kCorner.x - 12, kCorner.y + 13, 4.5, 4.5);
+    s.shadeFlat(P::kWhite);
+    s.ellipse(kCorner.x, kCorner.y - 2, 18, 15);
+    s.shadeFlat(P::kWhite);
+    emptyBowl(s, kCorner.x, kCorner.y);
 }
 
-void animal(const Sketch& s, const Animal& a, std::string_view state, const ArtBook& book) {
-    const bool fish = std::string_view(a.name) == "Fish";
-    s.shadow(48, 88, 30, 6, fish ? 0.0 : 0.28);
-    const bool down = state == "Eat_1";
-    // A fish eats the pellets floating round it, in rings on the water.
-    if (fish && (state == "Eat" || down)) {
-        for (const double r : {18.0, 28.0}) {
-            s.ellipse(30, 62, r * (down ? 1.15 : 1.0), r * 0.4 * (down ? 1.15 : 1.0));
-            s.outline(2.2, P::kWhite, 0.55);
-        }
-        for (int i = 0; i < 5; ++i)
-            s.dot(18 + i * 7.0, 60 + (i % 2) * 5.0 - (down ? 2 : 0), 2.6, Rgb::hex(0xc8963e));
-        s.emoji(a.glyph, down ? 58 : 54, 54, 64, down ? 8 : 0);
+// A four-pointed twinkle.
+void twinkle(const Sketch& s, double cx, double cy, double r) {
+    s.star(cx, cy, r, r * 0.3, 4);
+    s.fillKeep(P::kWhite);
+    s.outline(1.2, P::kGoldDark, 0.9);
+}
+
+void ready(const Sketch& s, const ArtBook& book, std::string_view product) {
+    s.glow(kCorner.x, kCorner.y, 26, P::kGold, 0.7);
+    s.ellipse(kCorner.x, kCorner.y, 17, 17);
+    s.shadeFlat(P::kCream);
+    s.ellipse(kCorner.x, kCorner.y, 17, 17);
+    s.outline(3.2, P::kGoldDark);
+    book.paintInside(s, product, kCorner.x, kCorner.y, 28);
+    twinkle(s, kCorner.x + 14, kCorner.y - 12, 6);
+}
+
+// The fish swims in rings of its own on the water; the others stand on their shadow.
+void ground(const Sketch& s, const Animal& a) {
+    if (std::string_view(a.name) != "Fish") {
+        s.shadow(50, 93, 36 * a.size, 5);
         return;
     }
-    // Eating, in two pictures shown in turn: the head comes down to the bowl and up again.
-    if (state == "Eat" || down) {
-        bowl(s, 72, 84, true);
-        s.emoji(a.glyph, down ? 46 : 44, down ? 59 : 56, 68, down ? -16 : -8);
-        return;
+    for (const double r : {30.0, 40.0}) {
+        s.ellipse(50, 80, r, r * 0.22);
+        s.outline(2.2, P::kWhite, 0.55);
     }
-    // A hungry animal droops a little; a finished one stands tall.
-    const double lift = state == "Finish" ? -3 : 0;
-    s.emoji(a.glyph, 46, 56 + lift, state == "Hunger" ? 66 : 70);
-    if (state == "Hunger") hungryBubble(s);
-    if (state == "Finish") {
-        s.glow(80, 72, 22, P::kGold, 0.6);
-        book.paintInside(s, a.product, 80, 72, 36);
-        s.emoji("✨", 90, 54, 16);
-    }
+}
+
+// The figure at its size, standing on the middle of the box's foot.
+void standing(const Sketch& s, const Animal& a, AnimalPose pose) {
+    s.isolated([&] {
+        cairo_translate(s.cr(), 50, 94);
+        cairo_scale(s.cr(), a.size, a.size);
+        cairo_translate(s.cr(), -50, -94);
+        AnimalFigures::figure(s, a.name, pose);
+    });
+}
+
+// The pictures of the animation states. Eating comes in two pictures shown in turn: the head down at
+// the food, then further down.
+void picture(const Sketch& s, const Animal& a, std::string_view state, const ArtBook& book) {
+    ground(s, a);
+    const bool eating = state == "Eat" || state == "Eat_1";
+    standing(s, a, {eating ? (state == "Eat" ? 0.6 : 1.0) : 0.0, eating});
+    if (state == "Hunger") thought(s);
+    if (state == "Finish") ready(s, book, a.product);
+}
+
+void icon(const Sketch& s, const Animal& a) {
+    s.shadow(50, 92, 36, 5);
+    AnimalFigures::figure(s, a.name);
 }
 
 }  // namespace
@@ -83,10 +106,9 @@ void AnimalArt::addTo(ArtBook& book) {
     for (const Animal& a : kAnimals) {
         for (const char* state : {"Idle", "Hunger", "Eat", "Eat_1", "Finish"}) {
             book.contain(std::string(a.name) + "_" + state, 1.0,
-                         [a, st = std::string(state), self](const Sketch& s) { animal(s, a, st, *self); });
+                         [a, st = std::string(state), self](const Sketch& s) { picture(s, a, st, *self); });
         }
-        book.contain(std::string("icon:") + a.name, 1.0,
-                     [g = std::string(a.glyph)](const Sketch& s) { s.emojiIcon(g); });
+        book.contain(std::string("icon:") + a.name, 1.0, [a](const Sketch& s) { icon(s, a); });
     }
 }
 

@@ -5,18 +5,26 @@
 namespace frontend {
 
 void ArtBook::contain(std::string name, double aspect, ArtEntry::Paint paint) {
+    aliases_.erase(name);
     entries_[std::move(name)] = ArtEntry{ArtEntry::Fit::Contain, aspect, std::move(paint)};
 }
 
 void ArtBook::stretch(std::string name, ArtEntry::Paint paint) {
+    aliases_.erase(name);
     entries_[std::move(name)] = ArtEntry{ArtEntry::Fit::Stretch, 1.0, std::move(paint)};
 }
 
 void ArtBook::alias(std::string name, std::string_view existing) {
     if (const ArtEntry* e = find(existing)) {
         const ArtEntry copy = *e;
+        aliases_[name] = std::string(original(existing));
         entries_[std::move(name)] = copy;
     }
+}
+
+std::string_view ArtBook::original(std::string_view name) const {
+    const auto it = aliases_.find(name);
+    return it != aliases_.end() ? std::string_view(it->second) : name;
 }
 
 const ArtEntry* ArtBook::find(std::string_view name) const {

@@ -33,12 +33,15 @@ class ArtBook {
     void alias(std::string name, std::string_view existing);
 
     [[nodiscard]] const ArtEntry* find(std::string_view name) const;
+    // The name whose picture `name` shows: the one it is another name for, or itself.
+    [[nodiscard]] std::string_view original(std::string_view name) const;
     // Paints a contained picture of the book inside other art, centred at (cx, cy), `size` tall.
     void paintInside(const Sketch& sketch, std::string_view name, double cx, double cy, double size) const;
     [[nodiscard]] std::vector<std::string> names() const;
 
   private:
     std::map<std::string, ArtEntry, std::less<>> entries_;
+    std::map<std::string, std::string, std::less<>> aliases_;
 };
 
 }  // namespace frontend

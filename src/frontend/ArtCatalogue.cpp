@@ -18,6 +18,7 @@
 #include "frontend/GroundArt.hpp"
 #include "frontend/MachineArt.hpp"
 #include "frontend/NatureArt.hpp"
+#include "frontend/PenArt.hpp"
 #include "frontend/Sketch.hpp"
 #include "frontend/SkyArt.hpp"
 #include "frontend/UiArt.hpp"
@@ -78,6 +79,7 @@ ArtCatalogue::ArtCatalogue(SDL_Renderer* renderer, engine::Log& log, FontLibrary
     AnimalArt::addTo(book_);
     GoodsArt::addTo(book_);
     BuildingArt::addTo(book_);
+    PenArt::addTo(book_);
     MachineArt::addTo(book_);
     GroundArt::addTo(book_);
     NatureArt::addTo(book_);

@@ -75,6 +75,7 @@ class ArtCatalogue {
 
     [[nodiscard]] bool knows(std::string_view name) const { return book_.find(name) != nullptr; }
     [[nodiscard]] std::vector<std::string> names() const { return book_.names(); }
+    [[nodiscard]] std::string_view original(std::string_view name) const { return book_.original(name); }
     // The width over height of a contained picture, 0 for one that stretches.
     [[nodiscard]] double aspect(std::string_view name) const;
     [[nodiscard]] size_t texturesPainted() const { return painted_; }

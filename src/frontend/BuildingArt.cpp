@@ -13,113 +13,6 @@ namespace {
 using K = BuildingKit;
 using P = Palette;
 
-constexpr double kPenAspect = 1.4;
-
-// The yard of a pen: its ground, fenced at the back and the front.
-void yard(const Sketch& s, Rgb ground) {
-    const double w = s.width();
-    s.shadow(w / 2, 88, w * 0.46, 9);
-    s.roundedRect(6, 34, w - 12, 58, 14);
-    s.shade(ground);
-    for (int i = 0; i < 7; ++i)
-        s.dot(16 + (w - 32) * ((i * 37) % 100) / 100.0, 50 + (i * 23) % 36, 1.6, ground.darker(0.2));
-    K::fence(s, 6, w - 6, 42, 16, P::kWood);
-}
-
-void frontFence(const Sketch& s) {
-    K::fence(s, 6, s.width() - 6, 94, 18, P::kWoodLight);
-}
-
-// A little house at the back of a pen.
-void shelter(const Sketch& s, double x, double w, double ground, double height, Rgb wall, Rgb roofTiles) {
-    K::plankWall(s, x, ground - height, w, height, wall);
-    K::roof(s, x, w, ground - height + 2, ground - height - w * 0.42, roofTiles);
-    K::door(s, x + w * 0.36, ground - height * 0.62, w * 0.28, height * 0.62, wall.darker(0.35));
-}
-
-void chickenCoop(const Sketch& s) {
-    yard(s, Rgb::hex(0xe6cf8a));
-    shelter(s, 14, 44, 66, 30, P::kWall, P::kRoofRed);
-    s.roundedRect(60, 58, 70, 10, 3);
-    s.shade(Rgb::hex(0xf0d27a));
-    frontFence(s);
-}
-
-void cowPen(const Sketch& s) {
-    yard(s, P::kGrassLight);
-    shelter(s, 10, 52, 66, 32, P::kBarnRed, P::kWoodDark);
-    s.roundedRect(78, 62, 40, 12, 4);
-    s.shade(P::kWood);
-    s.roundedRect(80, 60, 36, 5, 2);
-    s.fill(Rgb::hex(0xe8c65a));
-    frontFence(s);
-}
-
-void pigPen(const Sketch& s) {
-    yard(s, Rgb::hex(0xb8865a));
-    s.ellipse(90, 70, 28, 12);
-    s.shade(Rgb::hex(0x8a5a34));
-    shelter(s, 12, 46, 64, 26, P::kWood, P::kRoofGreen);
-    frontFence(s);
-}
-
-void goatPen(const Sketch& s) {
-    yard(s, Rgb::hex(0xc9c28a));
-    s.ellipse(100, 60, 22, 14);
-    s.shade(P::kStone);
-    s.ellipse(86, 66, 12, 8);
-    s.shade(P::kStone.lighter(0.1));
-    shelter(s, 12, 46, 64, 28, P::kWoodLight, P::kRoofBlue);
-    frontFence(s);
-}
-
-void rabbitHutch(const Sketch& s) {
-    yard(s, P::kGrassLight);
-    // A hutch stands on legs, with a wire front.
-    for (const double x : {24.0, 62.0}) {
-        s.roundedRect(x, 56, 5, 16, 1);
-        s.shade(P::kWoodDark);
-    }
-    K::plankWall(s, 18, 34, 52, 26, P::kWood);
-    s.roundedRect(26, 39, 24, 16, 2);
-    s.shade(Rgb::hex(0x6d5138));
-    for (int i = 1; i < 4; ++i)
-        s.line({26.0 + i * 6, 39}, {26.0 + i * 6, 55}, 1, P::kMetal);
-    K::roof(s, 18, 52, 36, 20, P::kRoofRed);
-    s.ellipse(100, 66, 14, 8);
-    s.shade(Rgb::hex(0xf08c3a));
-    frontFence(s);
-}
-
-void sheepPen(const Sketch& s) {
-    yard(s, P::kGrass);
-    shelter(s, 12, 50, 64, 28, P::kWall, P::kWoodDark);
-    s.ellipse(96, 66, 20, 9);
-    s.shade(Rgb::hex(0xe8c65a));
-    frontFence(s);
-}
-
-void fishPond(const Sketch& s) {
-    const double w = s.width();
-    s.shadow(w / 2, 86, w * 0.46, 10);
-    s.ellipse(w / 2, 58, w * 0.46, 34);
-    s.shade(P::kStone);
-    s.ellipse(w / 2, 58, w * 0.4, 27);
-    s.shade(P::kWater);
-    s.ellipse(w / 2 - 16, 52, 18, 6);
-    s.fill(P::kWhite, 0.35);
-    s.ellipse(w * 0.72, 64, 8, 5);
-    s.shade(P::kLeaf);
-    s.dot(w * 0.74, 62, 2.5, P::kPink);
-    s.ellipse(w * 0.3, 68, 6, 4);
-    s.shade(P::kLeaf);
-    for (int i = 0; i < 3; ++i) {
-        s.line({18.0 + i * 5, 40}, {14.0 + i * 6, 16.0 + i * 3}, 2.4, P::kLeafDark);
-        s.ellipse(14.0 + i * 6, 16.0 + i * 3, 2.5, 6);
-        s.shade(P::kWoodDark);
-    }
-}
-
 void barn(const Sketch& s) {
     s.shadow(50, 92, 48, 7);
     // A gambrel roof over a red barn with white trim and a cross-braced door.
@@ -290,14 +183,6 @@ void shopLit(const Sketch& s) {
 }  // namespace
 
 void BuildingArt::addTo(ArtBook& book) {
-    const std::pair<const char*, void (*)(const Sketch&)> pens[] = {
-        {"ChickenCoop", chickenCoop}, {"CowPen", cowPen},     {"PigPen", pigPen},     {"GoatPen", goatPen},
-        {"RabbitHutch", rabbitHutch}, {"SheepPen", sheepPen}, {"FishPond", fishPond},
-    };
-    for (const auto& [name, paint] : pens) {
-        book.contain(name, kPenAspect, paint);
-        book.alias(std::string("icon:") + name, name);
-    }
     book.contain("Nhathucpham", 1.0, barn);
     book.contain("Nhaluongthuc", 0.6, silo);
     book.contain("Shop", 1.3, shop);

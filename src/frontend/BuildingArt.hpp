@@ -4,7 +4,7 @@ namespace frontend {
 
 class ArtBook;
 
-// The art of pens, coops, the barn, the silo, the shop, the order board and the farmhouse.
+// The art of the barn, the silo, the shop, the order board and the farmhouse.
 class BuildingArt {
   public:
     static void addTo(ArtBook& book);

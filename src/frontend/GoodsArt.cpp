@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/AnimalFigures.hpp"
 #include "frontend/ArtBook.hpp"
 #include "frontend/Sketch.hpp"
 
@@ -16,8 +17,8 @@ void foot(const Sketch& s, double rx = 32) {
     s.shadow(50, 90, rx, 6);
 }
 
-// A burlap sack tied at the neck, with a band in its animal's colour and the animal on it.
-void feedSack(const Sketch& s, Rgb band, std::string_view animal) {
+// A feed sack printed in its animal's colour, tied at the neck, with the animal's face on a label.
+void feedSack(const Sketch& s, Rgb colour, std::string_view animal) {
     foot(s, 34);
     const Rgb burlap = Rgb::hex(0xd9b77e);
     cairo_t* cr = s.cr();
@@ -27,14 +28,16 @@ void feedSack(const Sketch& s, Rgb band, std::string_view animal) {
     cairo_line_to(cr, 78, 88);
     cairo_curve_to(cr, 88, 78, 86, 40, 68, 26);
     cairo_close_path(cr);
-    s.shade(burlap);
-    s.roundedRect(20, 52, 60, 22, 4);
-    s.shade(band);
+    s.shade(colour);
+    s.roundedRect(18, 76, 64, 6, 3);
+    s.fill(colour.darker(0.25));
     s.polygon({{34, 28}, {28, 12}, {40, 18}, {50, 10}, {60, 18}, {72, 12}, {66, 28}});
     s.shade(burlap.lighter(0.1));
     s.roundedRect(32, 24, 36, 7, 3);
     s.shade(P::kWoodDark);
-    s.emoji(animal, 50, 63, 26);
+    s.ellipse(50, 56, 21, 21);
+    s.shadeFlat(P::kCream);
+    AnimalFigures::head(s, animal, 50, 56, 34);
 }
 
 void jar(const Sketch& s, Rgb contents, Rgb lid) {
@@ -221,66 +224,58 @@ void emptySlot(const Sketch& s) {
     cairo_set_dash(s.cr(), nullptr, 0, 0);
 }
 
-// Popcorn with a caramel glaze: the emoji, and a golden wash over its kernels only.
+// Caramel popcorn: glazed golden-brown kernels heaped in a paper bag with a caramel drop on its label.
 void caramelPopcorn(const Sketch& s) {
-    s.emojiIcon("🍿");
-    s.isolated([&] {
-        s.ellipse(50, 34, 30, 18);
-        cairo_clip(s.cr());
-        cairo_set_operator(s.cr(), CAIRO_OPERATOR_ATOP);
-        s.roundedRect(0, 0, 100, 100, 0);
-        s.fill(Rgb::hex(0xe0902a), 0.45);
-    });
+    foot(s, 30);
+    const Rgb caramel = Rgb::hex(0xd9892a);
+    constexpr double kKernels[][3] = {{30, 40, 9}, {44, 30, 10}, {58, 26, 9}, {70, 38, 9},
+                                      {38, 42, 8}, {52, 40, 9},  {64, 44, 8}, {48, 18, 7}};
+    // Each kernel a popped puff of three lobes, glazed.
+    for (const auto& [x, y, r] : kKernels) {
+        for (const Point lobe : {Point{-0.4, 0.05}, Point{0.38, -0.15}, Point{0.02, 0.38}, Point{0, -0.3}}) {
+            s.ellipse(x + lobe.x * r, y + lobe.y * r, r * 0.52, r * 0.5);
+            s.shadeSoft(caramel);
+        }
+        s.dot(x - r * 0.2, y - r * 0.3, r * 0.18, P::kWhite, 0.6);
+    }
+    s.polygon({{24, 44}, {76, 44}, {70, 92}, {30, 92}});
+    s.shade(Rgb::hex(0xb8864e));
+    for (const double x : {38.0, 50.0, 62.0})
+        s.line({x, 48}, {x - (x - 50) * 0.15, 88}, 1.4, Rgb::hex(0x8c6236), 0.6);
+    s.ellipse(50, 68, 12, 12);
+    s.shadeFlat(P::kCream);
+    s.smooth({{50, 58}, {56, 70}, {50, 76}, {44, 70}});
+    s.shade(caramel.darker(0.15));
 }
 
 }  // namespace
 
 void GoodsArt::addTo(ArtBook& book) {
     const std::vector<std::pair<const char*, const char*>> emoji{
-        {"Egg", "🥚"},
-        {"Dairy Cow", "🥛"},
-        {"Pork", "🥩"},
-        {"Rabbit Meat", "🍖"},
-        {"Fish", "🐟"},
-        {"Cheese", "🧀"},
-        {"Butter", "🧈"},
-        {"Bread", "🍞"},
-        {"Wafers", "🧇"},
-        {"Biscuit", "🍪"},
-        {"Smack", "🥨"},
-        {"Cake 1", "🍰"},
-        {"Cake 2", "🎂"},
-        {"Cake 3", "🧁"},
-        {"Popcorn 1", "🍿"},
-        {"Saw", "🪚"},
-        {"Poleax", "🪓"},
-        {"Gunpowder", "🧨"},
-        {"Firework", "🎆"},
-        {"ThuHoach", "🧺"},
-        {"Bandage", "🩹"},
-        {"Bulong", "🔩"},
-        {"Small Wooden", "🪵"},
-        {"Gold", "🪙"},
-        {"Ruby", "💎"},
-        {"Experience", "⭐"},
-        {"Lock", "🔒"},
+        {"Egg", "🥚"},          {"Dairy Cow", "🥛"}, {"Pork", "🥩"},
+        {"Rabbit Meat", "🍖"},     {"Cheese", "🧀"},    {"Butter", "🧈"},
+        {"Bread", "🍞"},           {"Wafers", "🧇"},    {"Biscuit", "🍪"},
+        {"Smack", "🥨"},        {"Cake 1", "🍰"},       {"Cake 2", "🎂"},
+        {"Cake 3", "🧁"},       {"Popcorn 1", "🍿"}, {"Saw", "🪚"},
+        {"Poleax", "🪓"},       {"Gunpowder", "🧨"}, {"Firework", "🎆"},
+        {"ThuHoach", "🧺"},     {"Bandage", "🩹"},   {"Bulong", "🔩"},
+        {"Small Wooden", "🪵"}, {"Gold", "🪙"},      {"Ruby", "💎"},
+        {"Experience", "⭐"},      {"Lock", "🔒"},
     };
     for (const auto& [name, glyph] : emoji) {
         book.contain(std::string("icon:") + name, 1.0,
                      [g = std::string(glyph)](const Sketch& s) { s.emojiIcon(g); });
     }
+    // Colours that stand apart from each other at a glance.
     const std::vector<std::tuple<const char*, Rgb, const char*>> sacks{
-        {"Chicken Feed", Rgb::hex(0xf2b233), "🐔"},
-        {"Cow Feed", Rgb::hex(0x5b9bd5), "🐄"},
-        {"Pig Feed", P::kPink, "🐖"},
-        {"Goat Feed", Rgb::hex(0xa98b5f), "🐐"},
-        {"Rabbit Feed", Rgb::hex(0xb49ad8), "🐇"},
-        {"Sheep Feed", Rgb::hex(0x8fd0c8), "🐑"},
-        {"Fish Feed", Rgb::hex(0x4fc0d8), "🐟"},
+        {"Chicken Feed", Rgb::hex(0xf2b233), "Chicken"}, {"Cow Feed", Rgb::hex(0x3f7fd0), "Cow"},
+        {"Pig Feed", Rgb::hex(0xf08cab), "Pig"},         {"Goat Feed", Rgb::hex(0x9a6a3a), "Goat"},
+        {"Rabbit Feed", Rgb::hex(0x9a78d0), "Rabbit"},   {"Sheep Feed", Rgb::hex(0x6cc45a), "Sheep"},
+        {"Fish Feed", Rgb::hex(0x2fb8b0), "Fish"},
     };
-    for (const auto& [name, band, animal] : sacks) {
+    for (const auto& [name, colour, animal] : sacks) {
         book.contain(std::string("icon:") + name, 1.0,
-                     [band = band, a = std::string(animal)](const Sketch& s) { feedSack(s, band, a); });
+                     [colour = colour, a = std::string(animal)](const Sketch& s) { feedSack(s, colour, a); });
     }
     // A pen's feed menu names its feed by the pen's tag; it is the same sack.
     const std::pair<const char*, const char*> feedTags[] = {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "frontend/EmojiGlyphs.hpp"
 #include "frontend/TextLayout.hpp"
@@ -65,6 +66,24 @@ void Sketch::polygon(std::initializer_list<Point> points) const {
     cairo_new_path(cr_);
     for (const Point& p : points)
         cairo_line_to(cr_, p.x, p.y);
+    cairo_close_path(cr_);
+}
+
+void Sketch::smooth(std::initializer_list<Point> points) const {
+    cairo_new_path(cr_);
+    const std::vector<Point> p(points);
+    const size_t n = p.size();
+    if (n < 3) return;
+    // A closed Catmull-Rom curve, each piece as the Bezier curve with the same ends and tangents.
+    cairo_move_to(cr_, p[0].x, p[0].y);
+    for (size_t i = 0; i < n; ++i) {
+        const Point& a = p[(i + n - 1) % n];
+        const Point& b = p[i];
+        const Point& c = p[(i + 1) % n];
+        const Point& d = p[(i + 2) % n];
+        cairo_curve_to(cr_, b.x + (c.x - a.x) / 6, b.y + (c.y - a.y) / 6, c.x - (d.x - b.x) / 6,
+                       c.y - (d.y - b.y) / 6, c.x, c.y);
+    }
     cairo_close_path(cr_);
 }
 

@@ -41,6 +41,8 @@ class Sketch {
     void roundedRect(double x, double y, double w, double h, double r) const;
     void ellipse(double cx, double cy, double rx, double ry) const;
     void polygon(std::initializer_list<Point> points) const;
+    // A closed, rounded shape through the points in turn (bodies, heads, leaves).
+    void smooth(std::initializer_list<Point> points) const;
     // A star of `points` points, its first straight up, reaching `outer` and cut in to `inner`.
     void star(double cx, double cy, double outer, double inner, int points) const;
 

@@ -262,19 +262,6 @@ void playButton(const Sketch& s) {
     s.gloss(x + bh * 0.25, y + bh * 0.06, bw - bh * 0.5, (bh - lip) * 0.42, bh * 0.2, 0.45);
 }
 
-void trough(const Sketch& s) {
-    const double w = s.width();
-    s.shadow(w / 2, 86, w * 0.45, 6);
-    s.polygon({{6, 40}, {w - 6, 40}, {w - 14, 80}, {14, 80}});
-    s.shade(P::kWood);
-    s.ellipse(w / 2, 42, w / 2 - 10, 7);
-    s.shade(Rgb::hex(0xe8c65a));
-    for (const double x : {14.0, w - 20}) {
-        s.roundedRect(x, 78, 6, 10, 1);
-        s.shade(P::kWoodDark);
-    }
-}
-
 // The daily chest, in a box 120 wide and 100 tall: its body with bands and a lock, and the lid either
 // shut on it or thrown back.
 void chestBody(const Sketch& s, bool open) {
@@ -424,7 +411,6 @@ void UiArt::addTo(ArtBook& book) {
     book.stretch("ui:Sparkle", sparkle);
     book.contain("ui:Video", 1.0, [](const Sketch& s) { s.emojiIcon("🎬"); });
     book.contain("ui:Share", 1.0, [](const Sketch& s) { s.emojiIcon("📣"); });
-    book.contain("Trough", 1.6, trough);
     ShopArt::addTo(book);
 }
 

@@ -301,3 +301,70 @@ TEST(Art, ATintedPictureCopiedPlainlyIsThePictureCopiedWithItsTint) {
         EXPECT_GT(drawn, 10);
     }
 }
+
+namespace {
+
+// Every icon the art knows, side by side on the parchment of a board's tile.
+struct IconSheet {
+    static constexpr int kCell = 48;
+    static constexpr int kColumns = 16;
+    static constexpr Rgb8 kTile{251, 236, 200};
+
+    explicit IconSheet(const std::vector<std::string>& icons) {
+        engine::Log log;
+        engine::DrawList list;
+        list.background = engine::Color::rgb(kTile.r, kTile.g, kTile.b);
+        for (size_t i = 0; i < icons.size(); ++i) {
+            const engine::Vec2 at{(static_cast<float>(column(i)) + 0.5F) * kCell,
+                                  (static_cast<float>(row(i)) + 0.5F) * kCell};
+            engine::DrawItem item = worldSprite(icons[i], at, {0.9F, 0.9F});
+            item.toScreen = engine::Affine2::trs(at, 0, {kCell, -kCell});
+            list.world.push_back(item);
+        }
+        const int rows = row(icons.size() - 1) + 1;
+        sheet = frontend::Snapshot::render(list, kCell * kColumns, kCell * rows, log);
+    }
+    static int column(size_t i) { return static_cast<int>(i % kColumns); }
+    static int row(size_t i) { return static_cast<int>(i / kColumns); }
+
+    // Of the pixels either of two icons paints, the share that clearly differ between them.
+    [[nodiscard]] double apart(size_t i, size_t j) const {
+        int painted = 0;
+        int different = 0;
+        for (int y = 0; y < kCell; ++y) {
+            for (int x = 0; x < kCell; ++x) {
+                const Rgb8 a = pixel(sheet.get(), column(i) * kCell + x, row(i) * kCell + y);
+                const Rgb8 b = pixel(sheet.get(), column(j) * kCell + x, row(j) * kCell + y);
+                painted += a.near(kTile, 24) && b.near(kTile, 24) ? 0 : 1;
+                different += a.near(b, 40) ? 0 : 1;
+            }
+        }
+        return painted == 0 ? 0.0 : static_cast<double>(different) / painted;
+    }
+
+    frontend::SurfacePtr sheet;
+};
+
+}  // namespace
+
+// Every icon tells its thing apart from every other at the size a board shows it (goods, crops,
+// products, tools, animals, pens, machines, decorations): of what either of two icons paints, a good
+// share looks plainly different in the other. Only a name that is another's picture on purpose (a feed
+// tag is its feed's sack) shows the same.
+TEST(Art, EveryIconStandsApartFromEveryOther) {
+    SoftwareArt software(8, 8);
+    std::vector<std::string> icons;
+    for (const std::string& name : software.art.names()) {
+        if (name.starts_with("icon:")) icons.push_back(name);
+    }
+    ASSERT_GT(icons.size(), 100U);
+    const IconSheet sheet(icons);
+    // Twins (the same picture in another shade) stay near a tenth.
+    constexpr double kApart = 0.3;
+    for (size_t i = 0; i < icons.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (software.art.original(icons[i]) == software.art.original(icons[j])) continue;
+            EXPECT_GT(sheet.apart(i, j), kApart) << icons[i] << " and " << icons[j];
+        }
+    }
+}

@@ -69,12 +69,13 @@ engine::Vec2 FarmLayout::Place(PoolTable::Id pool, size_t index) {
 }
 
 const std::vector<engine::Vec2>& FarmLayout::AnimalSlots(std::string_view pen) {
-    // In the yard: one before the shelter at the back left, two at the back, two at the front; the
-    // middle of the pen stays free, so the pen itself can be tapped there.
+    // In the yard: three along the front fence, two against the back fence beside the shelter, none
+    // before the shelter's wall; the fish about the pond, clear of its rim. The middle of the pen stays
+    // free of the animals' touch areas, so the pen itself can be tapped there.
     static const std::vector<engine::Vec2> yard{
-        {-1.05F, -0.2F}, {0.5F, 0.26F}, {1.3F, 0.1F}, {-0.35F, -0.52F}, {0.85F, -0.5F}};
+        {-1.1F, -0.3F}, {0.3F, 0.55F}, {1.08F, 0.55F}, {0.0F, -0.3F}, {1.1F, -0.3F}};
     static const std::vector<engine::Vec2> pond{
-        {-0.8F, -0.05F}, {0.45F, 0.15F}, {0.95F, -0.2F}, {-0.35F, -0.42F}, {0.4F, -0.45F}};
+        {-0.8F, 0.0F}, {0.45F, 0.2F}, {0.9F, -0.15F}, {-0.3F, -0.35F}, {0.45F, -0.45F}};
     return pen == ConstGame::AO_CA ? pond : yard;
 }
 

@@ -75,12 +75,14 @@ void FarmWorldBuilder::BuildAnimals(WorldBuilder& world, engine::GameObject& pen
             engine::GameObject& a = world.object(pen, std::string(animal), slot);
             a.setTag(std::string(ConstGame::ANIMALS));
             world.sprite(a, std::string(animal) + "_Idle", size, 2);
-            world.area(a, size * 0.85F);
+            // It is touched where it stands: the top of its box holds what it wants or has ready.
+            world.area(a, {size.x * 0.85F, size.y * 0.7F}, {0.0F, -size.y * 0.15F});
             a.setActive(false);
         }
-        // The last child of a pen is its trough, not an animal.
-        engine::GameObject& trough = world.object(pen, "Trough", {0.0F, -1.0F});
-        world.sprite(trough, "Trough", {1.2F, 0.45F}, 1);
+        // The last child of a pen is its trough, not an animal: it shows the pen's front (its near fence,
+        // the pond's near rim) in the pen's own box, so the animals stand behind it.
+        engine::GameObject& trough = world.object(pen, "Trough", {});
+        world.sprite(trough, pen->name() + "_Front", PoolLooks::Of(pen->name()).size, 1);
     }
 }
 

@@ -31,7 +31,7 @@ constexpr Scenery kScenery[] = {
     {"AppleTree_2", {345, -32}, 150},  {"Wheat_4", {-96, -182}, 66},
     {"Wheat_4", {-60, -182}, 66},      {"Wheat_4", {-24, -182}, 66},
     {"Wheat_4", {12, -182}, 66},       {"Wheat_4", {48, -182}, 66},
-    {"Cow_Idle", {112, -178}, 70},     {"Chicken_Idle", {172, -192}, 46},
+    {"Cow_Idle", {112, -176}, 76},     {"Chicken_Idle", {170, -183}, 62},
 };
 
 }  // namespace

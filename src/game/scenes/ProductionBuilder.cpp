@@ -37,12 +37,13 @@ void machineAnimation(engine::GameObject& machine) {
     animator.addTransition({"Run", "Idle", {{"Run", Condition::Kind::IsFalse}}});
 }
 
-// What stands in a pen is drawn over the pen's picture, the lower on the map the nearer.
+// The animals in a pen are drawn over the pen's picture, the lower on the map the nearer, and the
+// pen's front, its last child, over them all.
 void drawInPen(engine::GameObject& pen) {
     const auto* yard = pen.getComponent<engine::SpriteRenderer>();
-    if (yard == nullptr) return;
+    if (yard == nullptr || pen.children().empty()) return;
     std::vector<engine::GameObject*> inside(pen.children().begin(), pen.children().end());
-    std::stable_sort(inside.begin(), inside.end(),
+    std::stable_sort(inside.begin(), inside.end() - 1,
                      [](const engine::GameObject* a, const engine::GameObject* b) {
                          return a->transform().localPosition().y > b->transform().localPosition().y;
                      });
