@@ -2,7 +2,9 @@
 # reads every file of src/game, headers no source of their floor includes among them, and holds each
 # include of the game to the floors: a file includes its own floor and the floors below it. The rules
 # and state of the parts, and the floors under them, include no engine control either (a button, a
-# text, an image...): only the pointer's question of the UI event system.
+# text, an image...): only the pointer's question of the UI event system. The farm screen knows its
+# popups only as popups: of the popups' floor it includes the base of every popup, the wiring of
+# controls, the load bar and the actions the builder wires, no popup of its own.
 # FLOORS lists the floors from the ground up, FLOOR_<floor> their folders, TOP the folders above them,
 # each separated by commas.
 string(REPLACE "," ";" FLOORS "${FLOORS}")
@@ -37,6 +39,9 @@ foreach(source IN LISTS sources)
       if(rank_${folder} LESS_EQUAL parts_rank AND NOT header STREQUAL "engine/ui/UiEventSystem.hpp")
         message(SEND_ERROR "${shown} holds rules or what they stand on, but includes ${header}")
       endif()
+    elseif(inside MATCHES "^screens/GameScene\\." AND header MATCHES "^game/popups/"
+           AND NOT header MATCHES "^game/popups/(DialogHandler|EventListener|LoadBar|PopupActions)\\.hpp$")
+      message(SEND_ERROR "${shown} includes the popup ${header}: the farm screen knows its popups as popups")
     elseif(header MATCHES "^game/([^/]+)/")
       set(target "${CMAKE_MATCH_1}")
       if(NOT DEFINED rank_${target})

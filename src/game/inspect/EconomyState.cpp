@@ -30,7 +30,7 @@ void writeCar(Json& s) {
 
 void writeOrder(Json& s) {
     const GameScene* scene = GameScene::Instance();
-    const PopupOrDer* order = scene != nullptr ? scene->popupOrder.get() : nullptr;
+    const auto* order = scene != nullptr ? dynamic_cast<const PopupOrDer*>(scene->popupOrder.get()) : nullptr;
     if (order == nullptr) return;
     s = {{"nameFood", order->nameFood},
          {"numberFood", order->numberFood},
@@ -43,7 +43,8 @@ void writeOrder(Json& s) {
 
 void writeReward(Json& s) {
     const GameScene* scene = GameScene::Instance();
-    const PopupReward* reward = scene != nullptr ? scene->popupReward.get() : nullptr;
+    const auto* reward =
+        scene != nullptr ? dynamic_cast<const PopupReward*>(scene->popupReward.get()) : nullptr;
     if (reward == nullptr) return;
     s = {{"isShowReward", UiControl::isShowReward}, {"lines", reward->Lines()}};
 }

@@ -75,7 +75,8 @@ void addUi(engine::Engine& e, engine::Inspection& inspection) {
         const GameScene* game = GameScene::Instance();
         const engine::Text* notice = game != nullptr ? game->txtNotifiSystem.get() : nullptr;
         s["notice"] = notice != nullptr && notice->gameObject().activeInHierarchy() ? notice->text : "";
-        const PopupNotifiSystem* system = game != nullptr ? game->popupNotifiSystem.get() : nullptr;
+        const auto* system =
+            game != nullptr ? dynamic_cast<const PopupNotifiSystem*>(game->popupNotifiSystem.get()) : nullptr;
         const engine::Text* systemText = system != nullptr ? system->txtNotify.get() : nullptr;
         s["systemNotice"] =
             system != nullptr && system->gameObject().activeInHierarchy() && systemText != nullptr

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/environment/PointLightManager.hpp"
 #include "game/events/HomeStay.hpp"
 #include "game/popups/ControlElectronic.hpp"
 #include "game/popups/EventListener.hpp"
@@ -53,6 +54,11 @@ void EventsUiBuilder::BuildLightPanel(UiBuilder& ui, engine::GameObject& popups,
     panel.btnShopLight = lightRow(ui, board, "btnShopLight", "Shop", "Shop", -82, panel.sprLightDark);
     panel.btnClose = ui.closeButton(board, "btnClose");
     controller.popupControlElectronic = panel;
+    controller.actions.lightSwitches = [switches = engine::Ref<ControlElectronic>(panel)] {
+        ControlElectronic* s = switches.get();
+        PointLightManager* lights = PointLightManager::Instance();
+        if (s != nullptr && lights != nullptr) s->ShowFor(*lights);
+    };
 }
 
 void EventsUiBuilder::BuildFireworksShop(UiBuilder& ui, engine::GameObject& popups, GameScene& controller) {

@@ -78,17 +78,18 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
         buy.pools[static_cast<size_t>(row.id)] = world.pool(row.id);
     }
     save.car = load.car = world.truck;
-    saver.returnUnsentGoods = [order = engine::Ref<PopupOrDer>(controller.popupOrder)] {
-        if (PopupOrDer* o = order.get()) o->DeleteMenu();
-    };
-    saver.withGoodsInStores =
-        [order = engine::Ref<PopupOrDer>(controller.popupOrder)](const std::function<void()>& write) {
-            if (PopupOrDer* o = order.get()) {
-                o->WithGoodsInStores(write);
-            } else {
-                write();
-            }
+    saver.returnUnsentGoods =
+        [order = engine::Ref<PopupOrDer>(dynamic_cast<PopupOrDer*>(controller.popupOrder.get()))] {
+            if (PopupOrDer* o = order.get()) o->DeleteMenu();
         };
+    saver.withGoodsInStores = [order = engine::Ref<PopupOrDer>(dynamic_cast<PopupOrDer*>(
+                                   controller.popupOrder.get()))](const std::function<void()>& write) {
+        if (PopupOrDer* o = order.get()) {
+            o->WithGoodsInStores(write);
+        } else {
+            write();
+        }
+    };
     UiControl::isShowReward = false;
 }
 

@@ -1,5 +1,7 @@
 #include "game/scenes/FarmUiBuilder.hpp"
 
+#include <string>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -17,6 +19,8 @@
 #include "game/popups/PopupReward.hpp"
 #include "game/popups/PopupShop.hpp"
 #include "game/popups/UiBuilder.hpp"
+#include "game/popups/UiPlant.hpp"
+#include "game/popups/Wait.hpp"
 #include "game/scenes/BuyPopupsBuilder.hpp"
 #include "game/scenes/EventsUiBuilder.hpp"
 #include "game/scenes/FreeCoinBuilder.hpp"
@@ -67,20 +71,46 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     controller.popupOrder = OrdersUiBuilder::OrderBoard(ui, popups);
     controller.popupBoardFoodItemStorage = &StoresUiBuilder::BarnBoard(ui, popups);
     controller.popupBoardFoodPlantStorage = &StoresUiBuilder::SiloBoard(ui, popups);
-    controller.popupReward = OrdersUiBuilder::RewardBoard(ui, popups);
+    PopupReward& reward = OrdersUiBuilder::RewardBoard(ui, popups);
+    controller.popupReward = reward;
     controller.popupExitGame =
         SystemPopupsBuilder::ExitGame(ui, popups, "Do you want to leave the farm for now?");
-    controller.popupNotifiSystem = SystemPopupsBuilder::NotifiSystem(ui, popups);
+    PopupNotifiSystem& system = SystemPopupsBuilder::NotifiSystem(ui, popups);
+    controller.popupNotifiSystem = system;
     EventsUiBuilder::Popups(ui, popups, controller);
     controller.popupBuyGold = SystemPopupsBuilder::BuyGold(ui, popups);
-    controller.popupBuyFoodTree = BuyPopupsBuilder::BuyFoodTree(ui, popups);
+    PopupBuyFoodTree& missing = BuyPopupsBuilder::BuyFoodTree(ui, popups);
+    controller.popupBuyFoodTree = missing;
     controller.popupBoardMuaOWait = BuyPopupsBuilder::BoardMuaOWait(ui, popups);
     controller.popupBuyRuby = SystemPopupsBuilder::BuyRuby(ui, popups);
     controller.popupFreeCoin = FreeCoinBuilder::FreeCoin(ui, popups);
     TimelineUiBuilder::Build(ui, canvas, popups, controller);
     HintsUiBuilder::Build(ui);
     BuildLoading(ui, popups, controller);
+    WireActions(controller.actions, reward, system, missing);
     return {&canvas, &popups};
+}
+
+void FarmUiBuilder::WireActions(PopupActions& actions, PopupReward& reward, PopupNotifiSystem& notice,
+                                PopupBuyFoodTree& missing) {
+    actions.reward = [board = engine::Ref<PopupReward>(reward)](int32_t level) {
+        if (PopupReward* b = board.get()) b->RewardGame(level);
+    };
+    actions.levelUnlocks = [](int32_t level) {
+        if (UiPlant* menus = UiPlant::Instance()) menus->ShowItem(level);
+        if (PopupShop* shop = PopupShop::Instance()) shop->ItemBar(level);
+    };
+    actions.selectMissing = [popup = engine::Ref<PopupBuyFoodTree>(missing)](
+                                const std::string& foodN1, int32_t number1, const std::string& foodN2,
+                                int32_t number2) {
+        if (PopupBuyFoodTree* p = popup.get()) p->SelectFood(foodN1, number1, foodN2, number2);
+    };
+    actions.buyQueueSlot = [] {
+        if (Wait* queue = Wait::Instance()) queue->BuyO();
+    };
+    actions.notice = [popup = engine::Ref<PopupNotifiSystem>(notice)](const std::string& message) {
+        if (PopupNotifiSystem* p = popup.get()) p->Show(message);
+    };
 }
 
 void FarmUiBuilder::BuildTopBar(UiBuilder& ui, engine::GameObject& canvas, GameScene& controller) {

@@ -8,7 +8,11 @@ class Scene;
 namespace game {
 
 class GameScene;
+class PopupBuyFoodTree;
+class PopupNotifiSystem;
+class PopupReward;
 class UiBuilder;
+struct PopupActions;
 
 // The farm screen's interface: the top bar and its buttons, the short notice, the loading panel and
 // the system popups, wired into the farm screen's controller.
@@ -28,6 +32,9 @@ class FarmUiBuilder {
     static void BuildTopBar(UiBuilder& ui, engine::GameObject& canvas, GameScene& controller);
     static void BuildButtons(UiBuilder& ui, engine::GameObject& canvas, GameScene& controller);
     static void BuildLoading(UiBuilder& ui, engine::GameObject& canvas, GameScene& controller);
+    // What the screen's popups do beyond opening, each bound to its popup.
+    static void WireActions(PopupActions& actions, PopupReward& reward, PopupNotifiSystem& notice,
+                            PopupBuyFoodTree& missing);
 };
 
 }  // namespace game

@@ -23,20 +23,9 @@
 #include "game/farm/UiControl.hpp"
 #include "game/orders/LevelRewards.hpp"
 #include "game/persistence/FarmSaver.hpp"
-#include "game/popups/ControlElectronic.hpp"
+#include "game/popups/DialogHandler.hpp"
 #include "game/popups/EventListener.hpp"
 #include "game/popups/LoadBar.hpp"
-#include "game/popups/PopupBoardMuaOWait.hpp"
-#include "game/popups/PopupBuyFoodTree.hpp"
-#include "game/popups/PopupBuyGold.hpp"
-#include "game/popups/PopupBuyRuby.hpp"
-#include "game/popups/PopupExitGame.hpp"
-#include "game/popups/PopupNotifiSystem.hpp"
-#include "game/popups/PopupOrDer.hpp"
-#include "game/popups/PopupReward.hpp"
-#include "game/popups/PopupShop.hpp"
-#include "game/popups/UiPlant.hpp"
-#include "game/popups/Wait.hpp"
 #include "game/services/SoundManager.hpp"
 #include "game/services/VideoReward.hpp"
 
@@ -145,22 +134,17 @@ void GameScene::TogglePopup(DialogHandler* popup) {
 }
 
 void GameScene::RewardGame(int32_t level) {
-    PopupReward* reward = popupReward.get();
-    if (reward == nullptr) {
+    DialogHandler* reward = popupReward.get();
+    if (reward == nullptr || !actions.reward) {
         // Without a reward board a new game still gets its first level.
         if (level == 0 && game != nullptr) game->CheckLevel();
         return;
     }
     // A level without a reward opens no board, so no lines of an earlier level show.
     if (LevelRewards::HasRow(level)) reward->ShowWithContainer();
-    reward->RewardGame(level);
+    actions.reward(level);
     // A new farm has its purse now; what waited for it is paid at the end of the frame.
     if (level == 1) MainThreadManager::ExecuteOnMainThread(VideoReward::PayWaiting);
-}
-
-void GameScene::ShowReward(const std::string& name1, const std::string& name2, const std::string& name3,
-                           const std::string& name4, const std::string& name5) {
-    if (PopupReward* reward = popupReward.get()) reward->ShowReward(name1, name2, name3, name4, name5);
 }
 
 void GameScene::ShowPopupOrder() {
@@ -176,26 +160,24 @@ void GameScene::ShowBoardFoodPlantStorage() {
 }
 
 void GameScene::ShowBoardMuaOWait() {
-    PopupBoardMuaOWait* popup = popupBoardMuaOWait.get();
+    DialogHandler* popup = popupBoardMuaOWait.get();
     if (popup == nullptr) return;
     popup->ShowWithContainer();
-    popup->_okCallback = [] {
-        if (Wait* queue = Wait::Instance()) queue->BuyO();
-    };
+    popup->_okCallback = actions.buyQueueSlot;
     popup->Open();
 }
 
 void GameScene::ShowBuyFoodTree(const std::string& foodN1, int32_t number1, const std::string& foodN2,
                                 int32_t number2) {
-    PopupBuyFoodTree* popup = popupBuyFoodTree.get();
+    DialogHandler* popup = popupBuyFoodTree.get();
     if (popup == nullptr) return;
     popup->ShowWithContainer();
-    popup->SelectFood(foodN1, number1, foodN2, number2);
+    if (actions.selectMissing) actions.selectMissing(foodN1, number1, foodN2, number2);
     popup->Open();
 }
 
 void GameScene::ShowBuyRuby() {
-    PopupBuyRuby* popup = popupBuyRuby.get();
+    DialogHandler* popup = popupBuyRuby.get();
     if (popup == nullptr) return;
     popup->ShowWithContainer();
     popup->_okCallback = [] {
@@ -238,8 +220,7 @@ void GameScene::CloseShop() {
 }
 
 void GameScene::ShowLevelUnlocks(int32_t level) {
-    if (UiPlant* menus = UiPlant::Instance()) menus->ShowItem(level);
-    if (PopupShop* shop = PopupShop::Instance()) shop->ItemBar(level);
+    if (actions.levelUnlocks) actions.levelUnlocks(level);
 }
 
 bool GameScene::CheckShop() const {
@@ -264,11 +245,11 @@ void GameScene::ShowNotifiSystem(const std::string& msg) {
 }
 
 void GameScene::ShowPopupNotifiSystem(const std::string& msg, engine::Action callback) {
-    PopupNotifiSystem* popup = popupNotifiSystem.get();
-    if (popup == nullptr) return;
+    DialogHandler* popup = popupNotifiSystem.get();
+    if (popup == nullptr || !actions.notice) return;
     popup->ShowWithContainer();
     popup->_okCallback = std::move(callback);
-    popup->Show(msg);
+    actions.notice(msg);
 }
 
 void GameScene::ShowSoundFaces() {
@@ -295,15 +276,14 @@ void GameScene::OnMusicClick() {
 }
 
 void GameScene::OnControlElectronicClick() {
-    auto* panel = dynamic_cast<ControlElectronic*>(popupControlElectronic.get());
-    PointLightManager* lights = PointLightManager::Instance();
-    if (panel == nullptr || lights == nullptr) return;
+    DialogHandler* panel = popupControlElectronic.get();
+    if (panel == nullptr || PointLightManager::Instance() == nullptr) return;
     if (panel->gameObject().activeInHierarchy()) {
         panel->Close();
         return;
     }
     if (ui != nullptr && ui->isLockUI) return;
-    panel->ShowFor(*lights);
+    if (actions.lightSwitches) actions.lightSwitches();
 }
 
 void GameScene::OnEventClick() {
@@ -311,7 +291,7 @@ void GameScene::OnEventClick() {
 }
 
 void GameScene::EventPause() {
-    PopupExitGame* popup = popupExitGame.get();
+    DialogHandler* popup = popupExitGame.get();
     if (popup == nullptr) return;
     if (popup->gameObject().activeInHierarchy()) {
         isPause = false;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "game/common/BaseScene.hpp"
+#include "game/popups/PopupActions.hpp"
 
 namespace engine {
 class AudioSource;
@@ -18,19 +19,12 @@ namespace game {
 
 class DialogHandler;
 class GameManager;
-class PopupBoardMuaOWait;
-class PopupBuyFoodTree;
-class PopupBuyGold;
-class PopupBuyRuby;
-class PopupExitGame;
-class PopupNotifiSystem;
-class PopupOrDer;
-class PopupReward;
 class SoundManager;
 class UiControl;
 
 // The farm screen's controller: it draws the top bar, wires the top-bar buttons, opens the farm's
-// popups on behalf of the other parts of the game, shows short notices, and saves the farm when the
+// popups on behalf of the other parts of the game (the builder registers each popup under its name and
+// wires what it does beyond opening in `actions`), shows short notices, and has the farm saved when the
 // player leaves for the lobby or quits.
 class GameScene final : public BaseScene {
   public:
@@ -45,21 +39,23 @@ class GameScene final : public BaseScene {
     engine::Ref<engine::Button> btnControlElectronic;
     engine::Ref<engine::Button> btnEvent;
     engine::Ref<engine::Button> btnTimeline;
-    engine::Ref<PopupExitGame> popupExitGame;
+    engine::Ref<DialogHandler> popupExitGame;
     engine::Ref<DialogHandler> popupShop;
-    engine::Ref<PopupReward> popupReward;
-    engine::Ref<PopupBoardMuaOWait> popupBoardMuaOWait;
-    engine::Ref<PopupBuyRuby> popupBuyRuby;
-    engine::Ref<PopupBuyGold> popupBuyGold;
-    engine::Ref<PopupBuyFoodTree> popupBuyFoodTree;
+    engine::Ref<DialogHandler> popupReward;
+    engine::Ref<DialogHandler> popupBoardMuaOWait;
+    engine::Ref<DialogHandler> popupBuyRuby;
+    engine::Ref<DialogHandler> popupBuyGold;
+    engine::Ref<DialogHandler> popupBuyFoodTree;
     engine::Ref<DialogHandler> popupBoardFoodPlantStorage;
     engine::Ref<DialogHandler> popupBoardFoodItemStorage;
-    engine::Ref<PopupOrDer> popupOrder;
+    engine::Ref<DialogHandler> popupOrder;
     engine::Ref<DialogHandler> popupControlElectronic;
     engine::Ref<DialogHandler> popupBuyFireworks;
-    engine::Ref<PopupNotifiSystem> popupNotifiSystem;
+    engine::Ref<DialogHandler> popupNotifiSystem;
     engine::Ref<DialogHandler> popupFreeCoin;
     engine::Ref<DialogHandler> popupTimeline;
+    // What the popups above do beyond opening and closing, wired by the builder.
+    PopupActions actions;
     std::string sprSoundOn = "ui:SoundOn";
     std::string sprSoundOff = "ui:SoundOff";
     std::string sprMusicOn = "ui:MusicOn";
@@ -88,8 +84,6 @@ class GameScene final : public BaseScene {
 
     // Popups opened on behalf of the rest of the game.
     void RewardGame(int32_t level) override;
-    void ShowReward(const std::string& name1, const std::string& name2, const std::string& name3,
-                    const std::string& name4, const std::string& name5);
     void ShowLevelUnlocks(int32_t level) override;
     void ShowPopupOrder() override;
     void ShowBoardFoodItemStorage() override;

@@ -91,7 +91,8 @@ TEST(Obstacles, AMissingToolIsOfferedByItsOwnName) {
     stone.onTriggerEnter(firework);
     EXPECT_TRUE(stone.gameObject().activeSelf());
     EXPECT_TRUE(firework.gameObject().destroyRequested());
-    const game::PopupBuyFoodTree* popup = game::GameScene::Instance()->popupBuyFoodTree.get();
+    const auto* popup =
+        dynamic_cast<const game::PopupBuyFoodTree*>(game::GameScene::Instance()->popupBuyFoodTree.get());
     ASSERT_TRUE(popup->gameObject().activeInHierarchy());
     // Not the name of the clearing effect ("Gunpowder"), which would sell the wrong tool.
     EXPECT_EQ(popup->nameFood1, "Firework");

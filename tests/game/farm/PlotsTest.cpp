@@ -139,7 +139,8 @@ TEST(Plots, ASeedTheSiloLacksOpensTheBuyPopupAndSowsNothing) {
     f.silo->numberCaRot = 0;
     f.plot(0).onTriggerEnter(touching(f, "Carrot"));
     EXPECT_FALSE(f.plot(0).state);
-    const game::PopupBuyFoodTree* popup = game::GameScene::Instance()->popupBuyFoodTree.get();
+    const auto* popup =
+        dynamic_cast<const game::PopupBuyFoodTree*>(game::GameScene::Instance()->popupBuyFoodTree.get());
     ASSERT_TRUE(popup->gameObject().activeInHierarchy());
     EXPECT_EQ(popup->nameFood1, "Carrot");
     EXPECT_EQ(popup->numberFood1, 1);

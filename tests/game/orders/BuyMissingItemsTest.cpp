@@ -30,7 +30,7 @@ struct Shop {
     explicit Shop(const std::string& name) : h(name) {
         h.newFarm();
         scene = game::GameScene::Instance();
-        popup = scene->popupBuyFoodTree.get();
+        popup = dynamic_cast<game::PopupBuyFoodTree*>(scene->popupBuyFoodTree.get());
         progress = game::GameManager::Instance();
         silo = game::CropManager::Instance();
         barn = game::BreedManager::Instance();
@@ -196,7 +196,7 @@ TEST(BuyMissingItems, TheQueueSlotBoardSlidesAndOnlyItsBuyButtonRunsItsAction) {
     GameHarness h("slot");
     h.newFarm();
     game::GameScene& scene = *game::GameScene::Instance();
-    game::PopupBoardMuaOWait& board = *scene.popupBoardMuaOWait;
+    auto& board = dynamic_cast<game::PopupBoardMuaOWait&>(*scene.popupBoardMuaOWait);
     scene.ShowBoardMuaOWait();
     EXPECT_TRUE(game::UiControl::Instance()->isLockUI);
     h.seconds(0.4);

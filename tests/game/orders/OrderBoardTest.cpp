@@ -18,7 +18,7 @@ struct Board {
         barn = game::BreedManager::Instance();
         silo = game::CropManager::Instance();
         EXPECT_TRUE(h.tap("orderboard"));
-        board = game::GameScene::Instance()->popupOrder.get();
+        board = dynamic_cast<game::PopupOrDer*>(game::GameScene::Instance()->popupOrder.get());
     }
     void pick(const std::string& item, int times = 1) {
         for (int i = 0; i < times; ++i)

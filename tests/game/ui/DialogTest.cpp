@@ -21,7 +21,7 @@ bool locked() {
 TEST(Dialogs, ASlidePopupUnlocksAtOnceAndFinishesAfterItsMove) {
     GameHarness h("slide");
     h.newFarm();
-    game::PopupExitGame& exit = *game::GameScene::Instance()->popupExitGame;
+    auto& exit = dynamic_cast<game::PopupExitGame&>(*game::GameScene::Instance()->popupExitGame);
     int ok = 0;
     int cancel = 0;
     exit.ShowWithContainer();
@@ -65,7 +65,7 @@ TEST(Dialogs, TheSystemNoticeRunsItsActionOnceAfterShrinking) {
     EXPECT_EQ(accepted, 1);
     EXPECT_EQ(h.state()["ui"]["systemNotice"], "");
     // Opened again without a new action: yes runs nothing.
-    game::PopupNotifiSystem& notice = *scene.popupNotifiSystem;
+    auto& notice = dynamic_cast<game::PopupNotifiSystem&>(*scene.popupNotifiSystem);
     notice.ShowWithContainer();
     notice.Show("Again");
     h.seconds(0.3);
@@ -120,8 +120,8 @@ TEST(Dialogs, EachOpenPopupHoldsTheLockUntilItCloses) {
     GameHarness h("lock-count");
     h.newFarm();
     game::GameScene& scene = *game::GameScene::Instance();
-    game::PopupExitGame& exit = *scene.popupExitGame;
-    game::PopupBuyGold& gold = *scene.popupBuyGold;
+    auto& exit = dynamic_cast<game::PopupExitGame&>(*scene.popupExitGame);
+    auto& gold = dynamic_cast<game::PopupBuyGold&>(*scene.popupBuyGold);
     exit.ShowWithContainer();
     exit.Open();
     gold.ShowWithContainer();
