@@ -5,6 +5,10 @@
 # path from one folder to the other, so an installed tree can move to another prefix.
 include(GNUInstallDirs)
 set(TILLHAVEN_INSTALL_BINDIR ${CMAKE_INSTALL_BINDIR} CACHE STRING "Where the program is installed")
+# A build folder configured before keeps the old place in its cache: move it with the default.
+if(TILLHAVEN_INSTALL_ASSETSDIR STREQUAL "${CMAKE_INSTALL_DATADIR}/tillhaven/assets")
+  unset(TILLHAVEN_INSTALL_ASSETSDIR CACHE)
+endif()
 set(TILLHAVEN_INSTALL_ASSETSDIR ${CMAKE_INSTALL_DATADIR}/games/tillhaven CACHE STRING
     "Where the program's assets are installed")
 foreach(dir TILLHAVEN_INSTALL_BINDIR TILLHAVEN_INSTALL_ASSETSDIR)
