@@ -14,7 +14,7 @@ using P = Palette;
 
 constexpr double kPenAspect = 1.4;
 
-// The yard of a pen: its ground, fenced at the back and the front.
+// The yard of a pen: its ground, fenced at the back (its front is yardFront).
 void yard(const Sketch& s, Rgb ground) {
     const double w = s.width();
     s.shadow(w / 2, 88, w * 0.46, 9);
