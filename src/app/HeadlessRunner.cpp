@@ -295,12 +295,12 @@ nlohmann::json HeadlessRunner::state() {
 std::optional<std::string> HeadlessRunner::dump(const ScriptCommand& c) {
     const nlohmann::json doc = state();
     if (c.args.empty()) {
-        *setup_.out << doc.dump() << '\n';
+        *setup_.out << ScriptValues::show(doc) << '\n';
         return std::nullopt;
     }
     const auto value = ScriptValues::lookup(doc, c.args[0]);
     if (!value) return "dump: the state has no " + c.args[0];
-    *setup_.out << value->dump() << '\n';
+    *setup_.out << ScriptValues::show(*value) << '\n';
     return std::nullopt;
 }
 
@@ -311,7 +311,8 @@ std::optional<std::string> HeadlessRunner::expect(const ScriptCommand& c) {
     const auto actual = ScriptValues::lookup(state(), path);
     if (!actual) return "expect " + path + " " + op + " " + c.args[2] + " failed: the state has no " + path;
     if (ScriptValues::compare(*actual, op, *expected)) return std::nullopt;
-    return "expect " + path + " " + op + " " + c.args[2] + " failed: " + path + " is " + actual->dump();
+    return "expect " + path + " " + op + " " + c.args[2] + " failed: " + path + " is " +
+           ScriptValues::show(*actual);
 }
 
 }  // namespace app

@@ -156,4 +156,8 @@ bool ScriptValues::compare(const Json& actual, std::string_view op, const Json& 
     return order >= 0;  // ">="
 }
 
+std::string ScriptValues::show(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 }  // namespace app

@@ -37,6 +37,9 @@ class ScriptValues {
     // Numbers compare by value (within a small tolerance for equality), texts by their characters;
     // contains looks for an element of a list or a part of a text.
     [[nodiscard]] static bool compare(const Json& actual, std::string_view op, const Json& expected);
+    // A value as dump prints it: JSON on one line. Bytes of a text that are not UTF-8 (a saved name
+    // the game did not write) show as U+FFFD, so a dump always prints.
+    [[nodiscard]] static std::string show(const Json& value);
 };
 
 }  // namespace app

@@ -63,6 +63,19 @@ TEST_F(Runner, FramesWaitAndClockMoveTimeAsTheScriptSays) {
         << err.str();
 }
 
+// A data folder whose name is not UTF-8 (a name from an older system): the state names it with U+FFFD
+// where its bytes are not UTF-8, and a dump, or a failed expect that shows it, prints.
+TEST_F(Runner, AStateWithBytesThatAreNotUtf8StillPrints) {
+    const fs::path parent = dir;
+    dir = parent / "farm\xFF";
+    fs::create_directories(dir);
+    EXPECT_EQ(play("dump store.path\n"), 0) << err.str();
+    EXPECT_NE(out.str().find("farm\xEF\xBF\xBD"), std::string::npos) << out.str();
+    EXPECT_EQ(play("expect store.path == 1\n"), 1);
+    EXPECT_NE(err.str().find("farm\xEF\xBF\xBD"), std::string::npos) << err.str();
+    dir = parent;
+}
+
 TEST_F(Runner, TapsGoThroughThePointerToControlsAndObjects) {
     EXPECT_EQ(play("tap ui:btnHello\n"
                    "tap ui:Panel/btnHello\n"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/services/MainThreadQueue.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/services/Saturating.hpp"
+#include "engine/services/Utf8.hpp"
 #include "engine/time/DateTime.hpp"
 #include "engine/time/ManualClock.hpp"
 #include "engine/time/StartedClock.hpp"
@@ -140,6 +142,31 @@ TEST(Saturating, SumsStopAtTheLimits) {
     int32_t gold = max - 1;
     engine::sat::addTo(gold, 3);
     EXPECT_EQ(gold, max);
+}
+
+TEST(Utf8, OnlyWellFormedTextIsValid) {
+    for (const char* good : {"", "Wheat", "G\xE1\xBA\xA5u", "\xF0\x9F\xAA\x93", "\xF4\x8F\xBF\xBF"})
+        EXPECT_TRUE(engine::validUtf8(good)) << good;
+    for (const char* bad : {
+             "\xFF",              // no lead byte
+             "\x80",              // a continuation alone
+             "Wh\xC3",            // cut short
+             "\xE2\x82",          // cut short
+             "a\xE2\x28\xA1",     // a continuation missing
+             "\xC0\xAF",          // an overlong "/"
+             "\xE0\x80\xAF",      // overlong
+             "\xED\xA0\x80",      // a surrogate
+             "\xF4\x90\x80\x80",  // past U+10FFFF
+         }) {
+        EXPECT_FALSE(engine::validUtf8(bad)) << engine::quotedExcerpt(bad);
+    }
+}
+
+TEST(Utf8, AQuotedExcerptEndsAtACharacterAndNeverQuotesBadBytes) {
+    EXPECT_EQ(engine::quotedExcerpt("Cow Feed"), "\"Cow Feed\"");
+    const std::string long39 = std::string(39, 'a');
+    EXPECT_EQ(engine::quotedExcerpt(long39 + "\xC3\xA9xyz"), "\"" + long39 + "\"");
+    EXPECT_EQ(engine::quotedExcerpt("Tr\xFFue"), "(not UTF-8 text)");
 }
 
 TEST(Random, SameSeedSameDrawsAndRangesAreInclusive) {

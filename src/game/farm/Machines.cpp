@@ -8,7 +8,9 @@
 #include "engine/render/Animator.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/TemplateRegistry.hpp"
+#include "engine/services/Log.hpp"
 #include "engine/services/Saturating.hpp"
+#include "engine/services/Utf8.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/time/Clock.hpp"
 #include "game/catalogue/MachineKinds.hpp"
@@ -349,7 +351,43 @@ void Machines::LoadRecord(const StoreReader& reader, size_t index) {
     timeFood = {};
     completedFood = {};
     RecordTable::Load(*this, MachineRecord::kFields, reader, Address(index));
+    KeepOwnProducts(index);
     LoadStart();
+}
+
+void Machines::KeepOwnProducts(size_t index) {
+    KeepOwnProducts(processFodd, &timeFood, prossed, index, "queue");
+    KeepOwnProducts(completedFood, nullptr, count, index, "finished products");
+}
+
+void Machines::KeepOwnProducts(Places& names, std::array<int32_t, kPlaces>* minutes, int32_t& last,
+                               size_t index, std::string_view row) {
+    const auto recipes = MachineKinds::RecipesOf(objectName());
+    const auto own = [&recipes](const std::string& name) {
+        return std::any_of(recipes.begin(), recipes.end(),
+                           [&name](const Recipe& r) { return r.product == name; });
+    };
+    const auto used = static_cast<size_t>(std::clamp(last + 1, 0, static_cast<int32_t>(kPlaces)));
+    size_t kept = 0;
+    for (size_t k = 0; k < used; ++k) {
+        if (!own(names[k])) {
+            engine().log().warning("the saved machine " + std::to_string(index) + " (" + objectName() +
+                                   ") holds " + engine::quotedExcerpt(names[k]) + " in its " +
+                                   std::string(row) + ", which it does not make; skipped");
+            continue;
+        }
+        if (kept != k) {
+            names[kept] = std::move(names[k]);
+            if (minutes != nullptr) (*minutes)[kept] = (*minutes)[k];
+        }
+        ++kept;
+    }
+    if (kept == used) return;
+    for (size_t k = kept; k < used; ++k) {
+        names[k].clear();
+        if (minutes != nullptr) (*minutes)[k] = 0;
+    }
+    last = static_cast<int32_t>(kept) - 1;
 }
 
 RecordAddress Machines::Address(size_t index) {

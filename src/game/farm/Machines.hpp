@@ -121,6 +121,11 @@ class Machines final : public engine::Component, public TimedObject, public Pool
     // The first product done: it becomes a token and the queue moves up a place.
     void FinishFirst();
     void MoveQueueUp();
+    // A saved product of the queue or of the finished row that no recipe of this machine makes could be
+    // neither made nor collected: it leaves its row with a log line, and the ones after it move up.
+    void KeepOwnProducts(size_t index);
+    void KeepOwnProducts(Places& names, std::array<int32_t, kPlaces>* minutes, int32_t& last, size_t index,
+                         std::string_view row);
     void ClearTokens();
     // The token of a finished product at its place.
     void PlaceToken(const std::string& name, int32_t at);

@@ -91,7 +91,7 @@ void Load::Restore() {
         KeepStoredFarm(*refusal);
         return;
     }
-    const StoreReader r(s);
+    const StoreReader r(s, &engine().log());
     if (LevelUnreadable(r)) {
         KeepStoredFarm("its level cannot be read");
         return;

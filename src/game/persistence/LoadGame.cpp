@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/services/Log.hpp"
+#include "engine/services/Utf8.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "game/persistence/XmlNodes.hpp"
 #include "game/persistence/XmlText.hpp"
@@ -93,8 +94,7 @@ bool LoadGame::LoadValue(pugi::xml_node record, std::string_view element, const 
     const XmlValue::Read read = XmlValue::Of(field, text);
     if (!read.problem.empty()) {
         const std::string_view name = element.empty() ? std::string_view(record.name()) : element;
-        Skip(std::string(name) + " \"" + std::string(XmlText::Trim(text).substr(0, 40)) + "\" " +
-             read.problem);
+        Skip(std::string(name) + " " + XmlText::Quoted(text) + " " + read.problem);
         return false;
     }
     if (!read.value) return false;
@@ -190,13 +190,13 @@ void LoadGame::LoadOtherKeys(pugi::xml_node keys) {
     for (pugi::xml_node k : keys.children(key.c_str())) {
         const std::string name = k.attribute("name").value();
         const std::string type = k.attribute("type").value();
-        if (name.empty()) {
-            Skip("a key without a name");
+        if (name.empty() || !engine::validUtf8(name)) {
+            Skip(name.empty() ? "a key without a name" : "a key whose name is not UTF-8 text");
             continue;
         }
         const Kind kind = type == "int" ? Kind::Int : type == "float" ? Kind::Float : Kind::Text;
         if (type != "int" && type != "float" && type != "text") {
-            Skip("the key " + name.substr(0, 40) + " is of no kind the save has");
+            Skip("the key " + XmlText::Quoted(name) + " is of no kind the save has");
             continue;
         }
         LoadValue(k, "", name, {"", "", kind});

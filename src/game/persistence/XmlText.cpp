@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/services/Utf8.hpp"
+
 namespace game {
 namespace {
 
@@ -49,6 +51,10 @@ std::string_view XmlText::Trim(std::string_view text) {
     const size_t first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::string XmlText::Quoted(std::string_view text) {
+    return engine::quotedExcerpt(Trim(text));
 }
 
 }  // namespace game

@@ -19,6 +19,8 @@ class XmlText {
     // Only a finite number.
     [[nodiscard]] static std::optional<float> ParseFloat(std::string_view text);
     [[nodiscard]] static std::string_view Trim(std::string_view text);
+    // A value as a log line quotes it: trimmed, in double quotes and cut after 40 bytes.
+    [[nodiscard]] static std::string Quoted(std::string_view text);
 };
 
 }  // namespace game

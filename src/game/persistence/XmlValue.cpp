@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/services/Utf8.hpp"
 #include "engine/time/DateTime.hpp"
 #include "game/persistence/XmlText.hpp"
 
@@ -25,7 +26,10 @@ XmlValue::Read bad(const char* why) {
 }  // namespace
 
 XmlValue::Read XmlValue::Of(const XmlSchema::Field& field, std::string_view raw) {
-    if (field.kind == Kind::Text) return {std::string(raw), {}};
+    if (field.kind == Kind::Text) {
+        if (!engine::validUtf8(raw)) return bad("is not UTF-8 text");
+        return {std::string(raw), {}};
+    }
     const std::string_view text = XmlText::Trim(raw);
     if (text.empty()) return {};
     switch (field.kind) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/services/Log.hpp"
+#include "engine/services/Utf8.hpp"
 #include "engine/store/KeyValueStore.hpp"
 
 namespace game {
@@ -38,7 +40,12 @@ std::optional<float> StoreReader::Float(std::string_view key) const {
 
 std::optional<std::string> StoreReader::Text(std::string_view key) const {
     const auto* v = value<std::string>(store_, key);
-    return v != nullptr ? std::optional<std::string>(*v) : std::nullopt;
+    if (v == nullptr) return std::nullopt;
+    if (!engine::validUtf8(*v)) {
+        if (log_ != nullptr) log_->warning("the saved " + std::string(key) + " is not UTF-8 text; skipped");
+        return std::nullopt;
+    }
+    return *v;
 }
 
 std::optional<bool> StoreReader::Flag(std::string_view key) const {

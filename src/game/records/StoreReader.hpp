@@ -9,17 +9,20 @@
 
 namespace engine {
 class KeyValueStore;
+class Log;
 }  // namespace engine
 
 namespace game {
 
 // Reads the values of the save in their encodings. A value that is missing, or that cannot be read
 // as what it should be (a flag that is neither "True" nor "False", a time that does not parse or lies
-// past the year 9999, a number stored as a text, a number outside the range its field can take),
-// gives nothing, so the record that needs it is skipped.
+// past the year 9999, a number stored as a text, a number outside the range its field can take, a
+// text that is not UTF-8), gives nothing, so the record that needs it is skipped. A text that is not
+// UTF-8 is told to the log, when there is one.
 class StoreReader {
   public:
-    explicit StoreReader(const engine::KeyValueStore& store) : store_(store) {}
+    explicit StoreReader(const engine::KeyValueStore& store, engine::Log* log = nullptr)
+        : store_(store), log_(log) {}
 
     [[nodiscard]] bool Has(std::string_view key) const;
     [[nodiscard]] std::optional<int32_t> Int(std::string_view key) const;
@@ -38,6 +41,7 @@ class StoreReader {
 
   private:
     const engine::KeyValueStore& store_;
+    engine::Log* log_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/DataFolder.hpp"
@@ -142,6 +143,39 @@ TEST(Restore, RecordsThatCannotBeReadAreSkippedAndTheRestRestores) {
     EXPECT_EQ(h.state()["plots"][0]["active"], true);
     EXPECT_EQ(h.state()["car"]["state"], false);
     EXPECT_EQ(h.engine().store().getString("TimeBegin"), "yesterday");  // not refreshed from garbage
+}
+
+// A name written by another program (or a damaged disk) whose bytes are not UTF-8: the crop and the
+// machine's product keep their set-up values, the log says why, and the state still prints.
+TEST(Restore, ASavedTextThatIsNotUtf8KeepsItsSetUpValueAndIsLogged) {
+    GameHarness h("not-utf8");
+    h.quit();
+    editStore(h, [](engine::KeyValueStore& s) {
+        s.setInt("Level", 5);
+        s.setInt("Gold", 4200);
+        s.setString("Patch0enable", "True");
+        s.setString("Patch0state", "True");
+        s.setString("Patch0namechild",
+                    "Wh\xC3"
+                    "eat");
+        s.setString("Machines0enable", "True");
+        s.setInt("Machines0process", 0);
+        s.setString("Machines00processFodd", "Chicken\xFF Feed");
+        s.setInt("Machines00timeFood", 19);
+    });
+    h.start();
+    h.farm();
+    const nlohmann::json farm = h.state();
+    EXPECT_EQ(farm["gold"], 4200);
+    EXPECT_EQ(farm["plots"][0]["crop"], "");
+    EXPECT_EQ(farm["machines"][0]["processFodd"][0], "");
+    EXPECT_NO_THROW((void)farm.dump());  // nothing of it is left in the state
+    const auto logged = [&h](const std::string& line) {
+        const auto lines = h.log().recent();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(logged("warning: the saved Patch0namechild is not UTF-8 text; skipped"));
+    EXPECT_TRUE(logged("warning: the saved Machines00processFodd is not UTF-8 text; skipped"));
 }
 
 TEST(Restore, AFarmThatCannotBeReadIsNeverWrittenOver) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -289,6 +290,27 @@ TEST(XmlDocuments, DocumentsThatHoldNoFarmOrDoNotParseAreRefused) {
     broken.write("DataGame", "<Data><level>2</level><gold>5</gold></Data>");
     broken.write("Barn", "<Barn><barn><enable>True</barn>");
     EXPECT_NE(refusal(broken).find("Barn.xml is not well-formed XML"), std::string::npos);
+}
+
+// A name or a key whose bytes are not UTF-8 cannot be the game's: it is skipped with a log line.
+TEST(XmlDocuments, ATextThatIsNotUtf8IsSkipped) {
+    const Folder folder("not-utf8");
+    folder.write("DataGame",
+                 "<Data><level>2</level><gold>5</gold><keys><key name=\"Sound\" type=\"text\">Tr\xFFue</key>"
+                 "<key name=\"\xC3\" type=\"int\">1</key></keys></Data>");
+    folder.write("Path", "<Path><path><enable>True</enable><namechild>Wh\xE9\x80t</namechild></path></Path>");
+    engine::Log log;
+    const Values v = imported(folder, log);
+    EXPECT_FALSE(v.contains("Sound"));
+    EXPECT_FALSE(v.contains("Patch0namechild"));
+    EXPECT_EQ(v.size(), 3U);  // the level, the gold and the plot's flag
+    const auto lines = log.recent();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "warning: Path.xml: namechild (not UTF-8 text) is not UTF-8 text; skipped"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "warning: DataGame.xml: a key whose name is not UTF-8 text; skipped"),
+              lines.end());
 }
 
 // A plot's crop shows only when the plot is sown, whatever the record names.
