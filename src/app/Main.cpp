@@ -1,6 +1,10 @@
 #include "app/Main.hpp"
 
 #include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/AssetsLocator.hpp"
 #include "app/CommandLine.hpp"
@@ -15,20 +19,55 @@
 namespace app {
 namespace {
 
+// The log's file in the data folder; nullptr when it cannot be opened.
+std::shared_ptr<std::ofstream> openLogFile(const std::filesystem::path& dataDir) {
+    auto file = std::make_shared<std::ofstream>(DataFolder::logFile(dataDir), std::ios::app);
+    return *file ? file : nullptr;
+}
+
+void writeLine(std::ostream& to, engine::LogLevel level, std::string_view text) {
+    to << engine::logLevelName(level) << ": " << text << '\n';
+}
+
+void addFileSink(engine::Log& log, std::shared_ptr<std::ofstream> file) {
+    if (file == nullptr) return;
+    log.addSink([file](engine::LogLevel level, std::string_view text) {
+        writeLine(*file, level, text);
+        file->flush();
+    });
+}
+
+void addVerboseSink(engine::Log& log, bool verbose, std::ostream& err) {
+    if (verbose)
+        log.addSink([&err](engine::LogLevel level, std::string_view text) { writeLine(err, level, text); });
+}
+
 // The log goes to a file in the data folder, and to standard error with --verbose.
 void addLogSinks(engine::Log& log, const std::filesystem::path& dataDir, bool verbose, std::ostream& err) {
-    auto file = std::make_shared<std::ofstream>(DataFolder::logFile(dataDir), std::ios::app);
-    if (*file) {
-        log.addSink([file](engine::LogLevel level, std::string_view text) {
-            *file << engine::logLevelName(level) << ": " << text << '\n';
-            file->flush();
-        });
-    }
-    if (verbose) {
-        log.addSink([&err](engine::LogLevel level, std::string_view text) {
-            err << engine::logLevelName(level) << ": " << text << '\n';
-        });
-    }
+    addFileSink(log, openLogFile(dataDir));
+    addVerboseSink(log, verbose, err);
+}
+
+// An import writes nothing into the data folder until its farm is in: its log lines wait, and go to
+// the folder's log once it is.
+int importDocuments(const Options& o, engine::GameModule& game, const std::filesystem::path& dataDir,
+                    std::ostream& out, std::ostream& err) {
+    engine::Log log;
+    auto waiting = std::make_shared<std::vector<std::pair<engine::LogLevel, std::string>>>();
+    log.addSink(
+        [waiting](engine::LogLevel level, std::string_view text) { waiting->emplace_back(level, text); });
+    addVerboseSink(log, o.verbose, err);
+    SaveDocuments::Run run{&game, dataDir, *o.importXml, &log, &out, &err};
+    run.imported = [&log, &dataDir, waiting] {
+        auto file = openLogFile(dataDir);
+        if (file == nullptr) return;
+        for (const auto& [level, text] : *waiting)
+            writeLine(*file, level, text);
+        file->flush();
+        waiting->clear();
+        addFileSink(log, file);
+    };
+    return SaveDocuments::Import(run, o.force);
 }
 
 // The window program may have been started from the desktop's menu, with no terminal to read.
@@ -69,6 +108,7 @@ int runMain(const std::vector<std::string>& args, engine::GameModule& game, int 
         }
     }
     const std::filesystem::path dataDir = o.dataDir.value_or(DataFolder::defaultPath());
+    if (o.importXml) return importDocuments(o, game, dataDir, out, err);
     if (const auto problem = DataFolder::ensure(dataDir)) return startupFailure(o, *problem, err);
     InstanceLock lock;
     if (const auto problem = InstanceLock::acquire(dataDir, lock)) return startupFailure(o, *problem, err);
@@ -76,10 +116,9 @@ int runMain(const std::vector<std::string>& args, engine::GameModule& game, int 
     addLogSinks(log, dataDir, o.verbose, err);
     const std::filesystem::path assets = AssetsLocator::find();
 
-    if (o.exportXml || o.importXml) {
-        const std::filesystem::path documents = o.exportXml ? *o.exportXml : *o.importXml;
-        const SaveDocuments::Run run{&game, dataDir, documents, &log, &out, &err};
-        return o.exportXml ? SaveDocuments::Export(run) : SaveDocuments::Import(run, o.force);
+    if (o.exportXml) {
+        const SaveDocuments::Run run{&game, dataDir, *o.exportXml, &log, &out, &err};
+        return SaveDocuments::Export(run);
     }
 
     if (!o.headless) return WindowHost::run(game, o, dataDir, assets, log, err);

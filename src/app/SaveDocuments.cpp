@@ -1,10 +1,13 @@
 #include "app/SaveDocuments.hpp"
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <system_error>
 
 #include "app/DataFolder.hpp"
+#include "app/InstanceLock.hpp"
+#include "app/MadeFolder.hpp"
 #include "engine/inspect/GameModule.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/store/MemoryStore.hpp"
@@ -47,13 +50,67 @@ std::filesystem::path keptCopy(const std::filesystem::path& dataDir, engine::Dat
     return file;
 }
 
-// Copies what the import replaces into a save file of its own; an error text when it cannot.
+// A save file and the files SQLite keeps beside it while it is open.
+void removeSaveFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(file.string() + suffix, ec);
+}
+
+// Copies what the import replaces into a save file of its own; an error text, and no copy, when it
+// cannot.
 std::optional<std::string> keep(const engine::KeyValueStore& store, const std::filesystem::path& file) {
-    engine::SqliteStore copy(file);
-    if (copy.problem()) return *copy.problem();
-    copyValues(store, copy);
-    if (!copy.save()) return copy.lastError().value_or("the copy could not be written");
-    return std::nullopt;
+    std::optional<std::string> problem;
+    {
+        engine::SqliteStore copy(file);
+        if (copy.problem()) {
+            problem = *copy.problem();
+        } else {
+            copyValues(store, copy);
+            if (!copy.save()) problem = copy.lastError().value_or("the copy could not be written");
+        }
+    }
+    if (problem) removeSaveFile(file);
+    return problem;
+}
+
+// The imported farm in the data folder's save, in one commit; 0, or the status of a refusal, which
+// leaves the folder's files as they were.
+int replaceSave(const SaveDocuments::Run& run, bool force, const engine::KeyValueStore& imported,
+                engine::DateTime now) {
+    const std::filesystem::path file = DataFolder::storeFile(run.dataDir);
+    std::error_code ec;
+    const bool made = !std::filesystem::exists(file, ec);
+    auto store = std::make_unique<engine::SqliteStore>(file);
+    std::filesystem::path kept;
+    const auto refuse = [&](const std::string& what) {
+        store.reset();
+        if (made) removeSaveFile(file);
+        if (!kept.empty()) removeSaveFile(kept);
+        return fail(run, what);
+    };
+    if (store->problem())
+        return refuse("the save in " + run.dataDir.string() + " cannot be used: " + *store->problem());
+    if (run.game->holdsSave(*store) && !force)
+        return refuse(run.dataDir.string() +
+                      " holds a saved farm; --force replaces it, keeping a copy of it");
+    if (store->keyCount() > 0) {
+        kept = keptCopy(run.dataDir, now);
+        if (auto problem = keep(*store, kept)) {
+            kept.clear();
+            return refuse("the save to be replaced cannot be kept (" + *problem + "); nothing was imported");
+        }
+    }
+    // One commit: the old save stays whole until the new one is written whole.
+    store->deleteAll();
+    copyValues(imported, *store);
+    if (!store->save())
+        return refuse("the imported farm cannot be saved: " +
+                      store->lastError().value_or("the store refused it"));
+    *run.out << "The farm in " << run.documents.string() << " is imported into " << run.dataDir.string()
+             << " (" << imported.keyCount() << " keys).\n";
+    if (!kept.empty()) *run.out << "The save it replaced is kept in " << kept.string() << ".\n";
+    return 0;
 }
 
 }  // namespace
@@ -72,35 +129,25 @@ int SaveDocuments::Export(const Run& run) {
 }
 
 int SaveDocuments::Import(const Run& run, bool force) {
-    engine::SqliteStore store(DataFolder::storeFile(run.dataDir));
-    if (store.problem())
-        return fail(run, "the save in " + run.dataDir.string() + " cannot be used: " + *store.problem());
-    if (run.game->holdsSave(store) && !force) {
-        return fail(run,
-                    run.dataDir.string() + " holds a saved farm; --force replaces it, keeping a copy of it");
-    }
-    // The documents are read whole before anything of the save changes.
+    // The documents are read whole before the data folder is touched, and a refused import leaves the
+    // folder as it found it: a folder that was not there is not there afterwards either.
     engine::MemoryStore imported;
     const engine::DateTime now = engine::RealClock().nowLocal();
     if (auto problem = run.game->importSave(run.documents, imported, *run.log, now))
         return fail(run, *problem);
-    std::filesystem::path kept;
-    if (store.keyCount() > 0) {
-        kept = keptCopy(run.dataDir, now);
-        if (auto problem = keep(store, kept))
-            return fail(run,
-                        "the save to be replaced cannot be kept (" + *problem + "); nothing was imported");
+    MadeFolder folder;
+    if (auto problem = folder.make(run.dataDir)) return fail(run, *problem);
+    InstanceLock lock;
+    if (auto problem = InstanceLock::acquire(run.dataDir, lock)) {
+        folder.undo();
+        return fail(run, *problem);
     }
-    // One commit: the old save stays whole until the new one is written whole.
-    store.deleteAll();
-    copyValues(imported, store);
-    if (!store.save()) {
-        return fail(
-            run, "the imported farm cannot be saved: " + store.lastError().value_or("the store refused it"));
+    const int status = replaceSave(run, force, imported, now);
+    if (status != 0) {
+        folder.undo();
+        return status;
     }
-    *run.out << "The farm in " << run.documents.string() << " is imported into " << run.dataDir.string()
-             << " (" << imported.keyCount() << " keys).\n";
-    if (!kept.empty()) *run.out << "The save it replaced is kept in " << kept.string() << ".\n";
+    if (run.imported) run.imported();
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 
 namespace engine {
@@ -21,10 +22,15 @@ class SaveDocuments {
         engine::Log* log = nullptr;
         std::ostream* out = nullptr;
         std::ostream* err = nullptr;
+        // For an import: run once the farm is in the data folder, which then may keep the run's log.
+        std::function<void()> imported;
     };
 
+    // The data folder is the caller's, made and locked.
     static int Export(const Run& run);
-    // Refuses to replace a saved game unless `force`; what it replaces is first copied beside it.
+    // Reads the documents, then makes and locks the data folder itself. Refuses to replace a saved game
+    // unless `force`; what it replaces is first copied beside it. A refused import leaves the data folder
+    // as it found it, and writes nothing there, its log included.
     static int Import(const Run& run, bool force);
 };
 

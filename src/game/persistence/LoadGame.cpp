@@ -1,16 +1,17 @@
 #include "game/persistence/LoadGame.hpp"
 
 #include <algorithm>
-#include <fstream>
+#include <limits>
 #include <memory>
-#include <sstream>
 #include <system_error>
 #include <variant>
 #include <vector>
 
 #include "engine/services/Log.hpp"
+#include "engine/services/PlainFile.hpp"
 #include "engine/services/Utf8.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/persistence/XmlNodes.hpp"
 #include "game/persistence/XmlText.hpp"
 #include "game/persistence/XmlValue.hpp"
@@ -46,26 +47,42 @@ struct Parsed {
     std::unique_ptr<pugi::xml_document> xml;
 };
 
+// What lies beside the root element: XML has one root element, and nothing but blanks, comments and
+// declarations around it. The documents are parsed as fragments so that this can be seen.
+std::optional<std::string> outsideRoot(const pugi::xml_document& doc) {
+    int roots = 0;
+    for (pugi::xml_node n : doc.children()) {
+        const auto at = " at byte " + std::to_string(n.offset_debug());
+        // An element's place is its name's, after its "<".
+        if (n.type() == pugi::node_element && ++roots > 1)
+            return std::string("a second root element, <") + n.name() + ">, at byte " +
+                   std::to_string(n.offset_debug() - 1);
+        const bool text = n.type() == pugi::node_cdata ||
+                          (n.type() == pugi::node_pcdata && !XmlText::Trim(n.value()).empty());
+        if (text) return "text outside its root element" + at;
+    }
+    if (roots == 0) return std::string("no root element");
+    return std::nullopt;
+}
+
 // The document's text and parse; an error text when it is there but cannot be read.
 std::optional<std::string> parse(const std::filesystem::path& file, Parsed& out, bool& present) {
     std::error_code ec;
     present = std::filesystem::exists(file, ec);
     if (!present) return std::nullopt;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec) return "the document " + file.string() + " cannot be read: " + ec.message();
-    if (size > LoadGame::kMaxDocumentBytes)
-        return "the document " + file.string() + " is too large to be a farm's";
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) return "the document " + file.string() + " cannot be read";
+    std::string all;
+    if (auto problem = engine::PlainFile::read(file, LoadGame::kMaxDocumentBytes, all))
+        return "the document " + file.string() + " cannot be read: " + *problem;
     out.xml = std::make_unique<pugi::xml_document>();
-    const std::string all = text.str();
-    const pugi::xml_parse_result result = out.xml->load_buffer(all.data(), all.size(), XmlValue::kParse);
+    const pugi::xml_parse_result result =
+        out.xml->load_buffer(all.data(), all.size(), XmlValue::kParse | pugi::parse_fragment);
+    std::optional<std::string> fault;
     if (!result) {
-        return "the document " + file.string() + " is not well-formed XML (" + result.description() +
-               " at byte " + std::to_string(result.offset) + ")";
+        fault = std::string(result.description()) + " at byte " + std::to_string(result.offset);
+    } else {
+        fault = outsideRoot(*out.xml);
     }
+    if (fault) return "the document " + file.string() + " is not well-formed XML (" + *fault + ")";
     return std::nullopt;
 }
 
@@ -82,19 +99,28 @@ void LoadGame::Set(const std::string& key, const std::string& value) {
 }
 
 void LoadGame::Skip(const std::string& what) {
-    ++skipped_;
-    log_.warning(document_ + ": " + what + "; skipped");
+    // A document of thousands of faulty records is told by its first faults and their number.
+    if (++skipped_ <= kToldSkips) log_.warning(document_ + ": " + what + "; skipped");
+}
+
+void LoadGame::TellSkipped() {
+    if (skipped_ <= kToldSkips) return;
+    log_.warning(std::to_string(skipped_ - kToldSkips) + " more values and records were skipped (" +
+                 std::to_string(skipped_) + " in all; the first " + std::to_string(kToldSkips) +
+                 " are told above)");
 }
 
 bool LoadGame::LoadValue(pugi::xml_node record, std::string_view element, const std::string& key,
-                         const XmlSchema::Field& field) {
+                         const XmlSchema::Field& field, std::string* why) {
     const pugi::xml_node node = XmlNodes::Find(record, element);
     if (!node) return false;
     const std::string_view text = node.text().get();
     const XmlValue::Read read = XmlValue::Of(field, text);
     if (!read.problem.empty()) {
         const std::string_view name = element.empty() ? std::string_view(record.name()) : element;
-        Skip(std::string(name) + " " + XmlText::Quoted(text) + " " + read.problem);
+        const std::string fault = XmlText::Quoted(text) + " " + read.problem;
+        Skip(std::string(name) + " " + fault);
+        if (why != nullptr) *why = fault;
         return false;
     }
     if (!read.value) return false;
@@ -180,8 +206,11 @@ void LoadGame::LoadDataGame(const pugi::xml_document& doc) {
     for (pugi::xml_node data : doc.children(name.c_str())) {
         // The keys without elements first: an element of its own says more.
         LoadOtherKeys(data.child(std::string(XmlSchema::kKeys).c_str()));
-        for (const XmlSchema::DataField& f : XmlSchema::DataFields())
-            LoadValue(data, f.element, f.key, {f.element, "", f.kind});
+        for (const XmlSchema::DataField& f : XmlSchema::DataFields()) {
+            std::string why;
+            if (!LoadValue(data, f.element, f.key, f.AsField(), &why) && !why.empty())
+                dataFaults_[f.key] = why;
+        }
     }
 }
 
@@ -224,12 +253,42 @@ std::optional<std::string> LoadGame::Read(const std::filesystem::path& dir) {
         layouts.emplace_back(pool.id, std::move(doc));
     }
     LoadDataGame(*data.xml);
-    const StoreReader r(into_);
-    if (r.Int("Level").value_or(0) < 1 || !r.Int("Gold")) {
-        return file(XmlSchema::kData).string() + " holds no farm: it needs a level of 1 or more and the gold";
+    if (auto why = NoFarm()) {
+        TellSkipped();
+        return file(XmlSchema::kData).string() + " holds no farm: " + *why;
     }
     for (auto& [id, doc] : layouts)
         LoadPool(id, *doc.xml);
+    TellSkipped();
+    return std::nullopt;
+}
+
+std::optional<std::string> LoadGame::NoFarm() const {
+    struct Needed {
+        const char* key;
+        const char* name;
+        int32_t min;
+        int32_t max;
+    };
+    // A farm has a level the game opens (a level past the experience table refuses the farm) and its
+    // gold, a count.
+    const Needed needed[] = {{"Level", "level", 1, GameManager::MaxLevel()},
+                             {"Gold", "gold", 0, std::numeric_limits<int32_t>::max()}};
+    for (const Needed& n : needed) {
+        const auto& values = into_.values();
+        const auto it = values.find(n.key);
+        if (it == values.end()) {
+            const auto fault = dataFaults_.find(n.key);
+            if (fault != dataFaults_.end()) return std::string("its ") + n.name + " " + fault->second;
+            return std::string("it has no ") + n.name;
+        }
+        const auto* v = std::get_if<int32_t>(&it->second);
+        if (v == nullptr) return std::string("its ") + n.name + " is not a whole number";
+        if (*v < n.min || *v > n.max) {
+            return std::string("its ") + n.name + " " + std::to_string(*v) + " is out of its range (" +
+                   XmlValue::RangeText(n.min, n.max) + ")";
+        }
+    }
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,14 +50,20 @@ class LoadGame {
 
     // How many values and records were skipped.
     [[nodiscard]] size_t Skipped() const { return skipped_; }
+    // The log tells this many skipped values and records one by one, then how many more there were.
+    static constexpr size_t kToldSkips = 20;
 
   private:
     void LoadRecord(const XmlSchema::Pool& pool, pugi::xml_node record, size_t n);
     void LoadAnimals(const XmlSchema::Pool& pool, pugi::xml_node list);
     void LoadOtherKeys(pugi::xml_node keys);
     // Sets the key from the element, when it is there and reads as the kind; true when it was set.
+    // `why` gets the fault of a value that was there but did not read.
     bool LoadValue(pugi::xml_node record, std::string_view element, const std::string& key,
-                   const XmlSchema::Field& field);
+                   const XmlSchema::Field& field, std::string* why = nullptr);
+    // Why the documents hold no farm the game would open: no level or no gold, or one the game refuses.
+    [[nodiscard]] std::optional<std::string> NoFarm() const;
+    void TellSkipped();
     void StartUnstartedCrop(size_t n);
     void Set(const std::string& key, int32_t value);
     void Set(const std::string& key, float value);
@@ -68,6 +75,8 @@ class LoadGame {
     engine::DateTime now_;
     std::string document_;
     size_t skipped_ = 0;
+    // The faults of the data document's values, by key.
+    std::map<std::string, std::string, std::less<>> dataFaults_;
 };
 
 }  // namespace game

@@ -118,7 +118,7 @@ void SaveGame::SaveAnimals(pugi::xml_node list, size_t n) {
 void SaveGame::SaveScene(pugi::xml_document& doc) {
     pugi::xml_node data = doc.append_child(std::string(XmlSchema::kDataRoot).c_str());
     for (const XmlSchema::DataField& f : XmlSchema::DataFields())
-        SaveValue(data, f.element, f.key, {f.element, "", f.kind});
+        SaveValue(data, f.element, f.key, f.AsField());
     SaveOtherKeys(data);
 }
 

@@ -113,29 +113,32 @@ size_t XmlSchema::AnimalsPerPen() {
 
 const std::vector<XmlSchema::DataField>& XmlSchema::DataFields() {
     static const std::vector<DataField> fields = [] {
+        // The shop's counts and the stores' counters restore as counts: never below none.
+        constexpr int32_t kNone = 0;
         std::vector<DataField> all;
         for (const auto& f : ProgressRecord::kFields) {
-            if (!f.element.empty()) all.push_back({std::string(f.element), std::string(f.suffix), K::Int});
+            if (f.element.empty()) continue;
+            all.push_back({std::string(f.element), std::string(f.suffix), K::Int, f.min, f.max});
         }
         for (const BuyItemManager::Array& a : BuyItemManager::kArrays) {
             for (size_t i = 0; i < ShopCatalogue::SlotsOf(a.group); ++i)
                 all.push_back({std::string(a.saveKey) + "/E" + std::to_string(i + 1),
-                               std::string(a.saveKey) + std::to_string(i), K::Int});
+                               std::string(a.saveKey) + std::to_string(i), K::Int, kNone});
         }
         const auto counters = [&all](const auto& rows) {
             for (const auto& c : rows) {
                 if (!c.saveKey.empty())
-                    all.push_back({std::string(c.XmlElement()), std::string(c.saveKey), K::Int});
+                    all.push_back({std::string(c.XmlElement()), std::string(c.saveKey), K::Int, kNone});
             }
         };
         counters(BreedManager::Counters());
-        all.insert(all.end(), {{"totalstorage", "totalstorage", K::Int},
-                               {"totalbreed", "totalbreed", K::Int},
+        all.insert(all.end(), {{"totalstorage", "totalstorage", K::Int, kNone},
+                               {"totalbreed", "totalbreed", K::Int, kNone},
                                {"statebreed", "statebreed", K::Flag}});
         counters(CropManager::Counters());
-        all.insert(all.end(), {{"storage", "storage", K::Int},
+        all.insert(all.end(), {{"storage", "storage", K::Int, kNone},
                                {"statestore", "statestorage", K::Flag},
-                               {"totalfood", "totalfood", K::Int}});
+                               {"totalfood", "totalfood", K::Int, kNone}});
         return all;
     }();
     return fields;

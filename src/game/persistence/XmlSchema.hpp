@@ -51,6 +51,11 @@ class XmlSchema {
         std::string element;
         std::string key;
         Kind kind;
+        // The range the restore reads a number in.
+        int32_t min = std::numeric_limits<int32_t>::min();
+        int32_t max = std::numeric_limits<int32_t>::max();
+
+        [[nodiscard]] Field AsField() const { return {element, "", kind, false, min, max}; }
     };
 
     static constexpr std::string_view kData = "DataGame";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "engine/services/Utf8.hpp"
 #include "engine/time/DateTime.hpp"
@@ -19,8 +20,30 @@ bool isFlag(std::string_view text) {
     return lower == "true" || lower == "false";
 }
 
-XmlValue::Read bad(const char* why) {
-    return {std::nullopt, why};
+XmlValue::Read bad(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
+
+// Digits alone, with a "-" before a negative number: a whole number, if one that may not fit.
+bool wholeNumberText(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+}  // namespace
+
+std::string XmlValue::RangeText(int32_t min, int32_t max) {
+    const bool least = min == std::numeric_limits<int32_t>::min();
+    if (max == std::numeric_limits<int32_t>::max() && !least) return std::to_string(min) + " or more";
+    if (least && max != std::numeric_limits<int32_t>::max()) return "at most " + std::to_string(max);
+    return std::to_string(min) + " to " + std::to_string(max);
+}
+
+namespace {
+
+std::string outOfRange(const XmlSchema::Field& field) {
+    return "is out of its range (" + XmlValue::RangeText(field.min, field.max) + ")";
 }
 
 }  // namespace
@@ -35,8 +58,9 @@ XmlValue::Read XmlValue::Of(const XmlSchema::Field& field, std::string_view raw)
     switch (field.kind) {
         case Kind::Int: {
             const auto v = XmlText::ParseInt(text);
-            if (!v) return bad("is not a whole number");
-            if (*v < field.min || *v > field.max) return bad("is out of its range");
+            if (!v && wholeNumberText(text)) return bad(outOfRange(field));
+            if (!v) return bad("is not a whole number (digits, with a \"-\" before a negative one)");
+            if (*v < field.min || *v > field.max) return bad(outOfRange(field));
             return {*v, {}};
         }
         case Kind::Float: {

@@ -21,6 +21,8 @@ class XmlValue {
     };
     // An empty text is an absent value, except for a name, which may be empty.
     [[nodiscard]] static Read Of(const XmlSchema::Field& field, std::string_view text);
+    // A field's range in words: "0 or more", "1 to 46".
+    [[nodiscard]] static std::string RangeText(int32_t min, int32_t max);
     // How the documents are parsed: blanks and line ends inside values are kept as written.
     static constexpr unsigned kParse =
         (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;

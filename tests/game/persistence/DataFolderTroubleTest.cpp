@@ -1,5 +1,6 @@
 // The program on a data folder whose disk cannot take a byte more: the farm opens as it was saved and
 // says that this visit cannot be kept, its documents export all the same, and the save stays as it was.
+// An import that is refused, there or anywhere, leaves the data folder as it found it.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -52,11 +53,11 @@ class DataFolderTrouble : public ::testing::Test {
     std::ostringstream err;
 };
 
-// Every file under the folder with its content, but the log.
-std::map<std::string, std::string> contentsOf(const fs::path& folder) {
+// Every file under the folder with its content, but the log unless asked for.
+std::map<std::string, std::string> contentsOf(const fs::path& folder, bool withLog = false) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.path().filename() == "tillhaven.log") continue;
+        if (entry.path().filename() == "tillhaven.log" && !withLog) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         files[entry.path().string()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
@@ -98,6 +99,57 @@ TEST_F(DataFolderTrouble, AFarmOnAFullOrReadOnlyDiskOpensAsSavedAndExports) {
         EXPECT_EQ(run({"--export-xml", documents.string()}, data), 0) << c.name << ": " << err.str();
         EXPECT_TRUE(fs::exists(documents / "DataGame.xml")) << c.name;
         EXPECT_TRUE(contentsOf(data) == before) << c.name;
+    }
+}
+
+void writeDocuments(const fs::path& folder, const std::string& data) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "DataGame.xml") << data;
+}
+
+TEST_F(DataFolderTrouble, ARefusedImportLeavesTheDataFolderAsItFoundIt) {
+    const fs::path noFarm = dir / "no farm";
+    writeDocuments(noFarm, "<Data><level>2147483647</level><gold>5</gold></Data>");
+    // A folder that was not there, under one that was not there either.
+    const fs::path fresh = dir / "new" / "farm";
+    EXPECT_EQ(run({"--import-xml", noFarm.string()}, fresh), 1);
+    EXPECT_NE(err.str().find("holds no farm: its level 2147483647 is out of its range"), std::string::npos)
+        << err.str();
+    EXPECT_FALSE(fs::exists(dir / "new"));
+    // An empty folder stays empty: no save, no log.
+    const fs::path empty = dir / "empty";
+    fs::create_directories(empty);
+    EXPECT_EQ(run({"--import-xml", noFarm.string()}, empty), 1);
+    EXPECT_TRUE(fs::is_empty(empty));
+    // A saved farm that the import would need --force to replace keeps its every byte, its log too.
+    const fs::path saved = dir / "saved";
+    ASSERT_EQ(play("play\nwait 2\nquit\n", saved), 0) << err.str();
+    const fs::path farm = dir / "farm";
+    writeDocuments(farm, "<Data><level>3</level><gold>500</gold></Data>");
+    const auto before = contentsOf(saved, true);
+    EXPECT_EQ(run({"--import-xml", farm.string()}, saved), 1);
+    EXPECT_TRUE(contentsOf(saved, true) == before);
+}
+
+// On a disk with room for a copy of the save but not for the farm imported, each --force leaves the
+// old save and no copy of it behind.
+TEST_F(DataFolderTrouble, AForcedImportThatDoesNotFitOnTheDiskLeavesNoCopyOfTheSaveBehind) {
+    testing_support::SmallDisk disk(dir / "disk", 512 * 1024);
+    if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
+    const fs::path data = disk.folder() / "farm";
+    ASSERT_EQ(play("play\nwait 2\nquit\n", data), 0) << err.str();
+    // About a megabyte of keys.
+    std::string keys;
+    for (int i = 0; i < 4000; ++i)
+        keys +=
+            "<key name=\"note" + std::to_string(i) + "\" type=\"text\">" + std::string(240, 'x') + "</key>";
+    const fs::path documents = dir / "documents";
+    writeDocuments(documents, "<Data><level>3</level><gold>500</gold><keys>" + keys + "</keys></Data>");
+    const auto before = contentsOf(data, true);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(run({"--import-xml", documents.string(), "--force"}, data), 1) << out.str();
+        EXPECT_NE(err.str().find("the imported farm cannot be saved"), std::string::npos) << err.str();
+        EXPECT_TRUE(contentsOf(data, true) == before) << "attempt " << attempt;
     }
 }
 

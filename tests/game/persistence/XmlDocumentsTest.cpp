@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "game/catalogue/PoolTable.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/farm/Dat.hpp"
 #include "game/farm/Machines.hpp"
 #include "game/inspect/FarmObjects.hpp"
@@ -275,21 +277,84 @@ TEST(XmlDocuments, WhatCannotBeReadIsSkippedAndTheRestIsRead) {
     EXPECT_EQ(log.count(engine::LogLevel::Warning), 9U + 3U);  // and the three documents not there
 }
 
-TEST(XmlDocuments, DocumentsThatHoldNoFarmOrDoNotParseAreRefused) {
-    engine::Log log;
-    const auto refusal = [&log](const Folder& folder) {
-        engine::MemoryStore into;
-        return game::LoadGame(into, log, kNow).Read(folder.path()).value_or("");
+// Each refusal names what the documents lack or hold that the game would not open.
+TEST(XmlDocuments, DocumentsThatHoldNoFarmOrAreNotWellFormedAreRefusedWithTheReason) {
+    const std::string top = std::to_string(game::GameManager::MaxLevel());
+    struct Case {
+        const char* name;
+        std::string data;  // DataGame.xml; none when empty
+        std::string barn;  // Barn.xml; none when empty
+        std::string refusal;
     };
-    const Folder none("none");
-    EXPECT_NE(refusal(none).find("nothing to import"), std::string::npos);
-    const Folder level0("level0");
-    level0.write("DataGame", "<Data><level>0</level><gold>5</gold></Data>");
-    EXPECT_NE(refusal(level0).find("holds no farm"), std::string::npos);
-    const Folder broken("broken");
-    broken.write("DataGame", "<Data><level>2</level><gold>5</gold></Data>");
-    broken.write("Barn", "<Barn><barn><enable>True</barn>");
-    EXPECT_NE(refusal(broken).find("Barn.xml is not well-formed XML"), std::string::npos);
+    const Case cases[] = {
+        {"none", "", "", "nothing to import"},
+        {"level0", "<Data><level>0</level><gold>5</gold></Data>", "",
+         "DataGame.xml holds no farm: its level 0 is out of its range (1 to " + top + ")"},
+        {"level-past", "<Data><level>2147483647</level><gold>5</gold></Data>", "",
+         "holds no farm: its level 2147483647 is out of its range (1 to " + top + ")"},
+        {"level-as-key",
+         "<Data><gold>5</gold><keys><key name=\"Level\" type=\"int\">2147483647</key></keys></Data>", "",
+         "its level 2147483647 is out of its range (1 to " + top + ")"},
+        {"no-gold", "<Data><level>2</level></Data>", "", "holds no farm: it has no gold"},
+        {"gold-plus", "<Data><level>2</level><gold>+12</gold></Data>", "",
+         "its gold \"+12\" is not a whole number (digits, with a \"-\" before a negative one)"},
+        {"gold-half", "<Data><level>2</level><gold>1.5</gold></Data>", "",
+         "its gold \"1.5\" is not a whole number"},
+        {"gold-huge", "<Data><level>2</level><gold>99999999999</gold></Data>", "",
+         "its gold \"99999999999\" is out of its range (0 or more)"},
+        {"gold-below", "<Data><level>2</level><gold>-5</gold></Data>", "",
+         "its gold \"-5\" is out of its range (0 or more)"},
+        {"broken", "<Data><level>2</level><gold>5</gold></Data>", "<Barn><barn><enable>True</barn>",
+         "Barn.xml is not well-formed XML (Start-end tags mismatch"},
+        // A second root's values were read after the first's, and won.
+        {"two-roots", "<Data><level>2</level><gold>5</gold></Data><Data><gold>9999</gold></Data>", "",
+         "DataGame.xml is not well-formed XML (a second root element, <Data>, at byte 43)"},
+        {"text-after", "<Data><level>2</level><gold>5</gold></Data>\n and more", "",
+         "DataGame.xml is not well-formed XML (text outside its root element at byte 43)"},
+        {"text-before", "a farm: <Data><level>2</level><gold>5</gold></Data>", "",
+         "is not well-formed XML (text outside its root element at byte 0)"},
+    };
+    for (const Case& c : cases) {
+        const Folder folder(c.name);
+        if (!c.data.empty()) folder.write("DataGame", c.data);
+        if (!c.barn.empty()) folder.write("Barn", c.barn);
+        engine::Log log;
+        engine::MemoryStore into;
+        const std::string refusal = game::LoadGame(into, log, kNow).Read(folder.path()).value_or("");
+        EXPECT_NE(refusal.find(c.refusal), std::string::npos) << c.name << ": " << refusal;
+    }
+}
+
+// A document that is a pipe would wait for a writer for ever: it is not read at all.
+TEST(XmlDocuments, ADocumentThatIsNotAFileIsRefusedAsSuch) {
+    const Folder folder("pipe");
+    folder.write("Barn", "<Barn/>");
+    ASSERT_EQ(mkfifo((folder.path() / "DataGame.xml").c_str(), 0600), 0);
+    engine::Log log;
+    engine::MemoryStore into;
+    const std::string refusal = game::LoadGame(into, log, kNow).Read(folder.path()).value_or("");
+    EXPECT_NE(refusal.find("DataGame.xml cannot be read: it is not a file (it is a pipe)"), std::string::npos)
+        << refusal;
+}
+
+// Thousands of faulty records are told by their first faults and their number, not line by line.
+TEST(XmlDocuments, ManySkippedRecordsAreToldByTheFirstFewAndACount) {
+    const Folder folder("flood");
+    folder.write("DataGame", "<Data><level>2</level><gold>5</gold></Data>");
+    std::string plots = "<Path>";
+    for (int i = 0; i < 1000; ++i)
+        plots += "<path><enable>maybe</enable></path>";
+    folder.write("Path", plots + "</Path>");
+    engine::Log log;
+    (void)imported(folder, log);
+    const size_t missing = 5;  // the layout documents that are not there, each told once
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), game::LoadGame::kToldSkips + 1 + missing);
+    const auto lines = log.recent();
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(),
+                  "warning: 980 more values and records were skipped (1000 in all; the first 20 are told "
+                  "above)"),
+        lines.end());
 }
 
 // A name or a key whose bytes are not UTF-8 cannot be the game's: it is skipped with a log line.
