@@ -10,35 +10,45 @@ jobs=$(nproc 2>/dev/null || echo 2)
 (( jobs > 4 )) && jobs=4
 export CTEST_OUTPUT_ON_FAILURE=1
 
-echo "== formatting"
+# Each stage says its name, and how long the one before it took.
+stage_started=$SECONDS
+stage() {
+  [[ -n "${stage_name:-}" ]] && echo "   ($stage_name: $((SECONDS - stage_started)) s)"
+  stage_name=$1
+  stage_started=$SECONDS
+  echo "== $1"
+}
+
+stage "formatting"
 # Every C++ file as .clang-format says.
 find src tests bench fuzz \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) -print0 |
   xargs -0 clang-format-14 --dry-run --Werror
 
-echo "== build and test"
+stage "build and test"
 cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILLHAVEN_WERROR=ON -DTILLHAVEN_BENCH=ON >/dev/null
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci -j "$jobs" --timeout 600
 
-echo "== the suite again, on New Year's Day at night"
+stage "the suite again, on New Year's Day at night"
 # No test may read the machine's calendar or clock: on a holiday at night (when a new farm greets the
 # player and the sky is dark) the suite, the window tests with it, passes as on any day.
 faketime -f '@2027-01-01 22:30:00' ctest --test-dir build/ci -j "$jobs" --timeout 600
 
-echo "== address and undefined-behaviour sanitizers"
+stage "address and undefined-behaviour sanitizers"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTILLHAVEN_WERROR=ON -DTILLHAVEN_SANITIZE=address,undefined \
   -DCMAKE_CXX_FLAGS="-O1" >/dev/null
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/asan -j "$jobs" --timeout 900 -LE window
 
-echo "== thread sanitizer"
+stage "thread sanitizer"
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DTILLHAVEN_WERROR=ON -DTILLHAVEN_SANITIZE=thread \
   -DTILLHAVEN_FRONTEND=OFF -DCMAKE_CXX_FLAGS="-O1" >/dev/null
 cmake --build build/tsan --target engine_tests game_tests -j "$jobs"
 TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/engine_tests --gtest_filter='MainThreadQueue.*'
 TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/game_tests --gtest_filter='HostBridge.*'
 
-echo "== fuzz targets, a short fixed run each"
+stage "fuzz targets, a short fixed run each"
 bash scripts/fuzz.sh --runs 2000
 
-echo "== all tests passed"
+stage "all tests passed"
+echo "   (all stages: $SECONDS s)"
