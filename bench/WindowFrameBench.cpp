@@ -99,6 +99,7 @@ void frameOfTheFarm(benchmark::State& state, Scene scene) {
     size_t allocations = 0;
     size_t drawn = 0;
     double fromLayer = 0.0;
+    double share = 0.0;
     float step = 0.02F;
     for (auto _ : state) {
         if (scene == Scene::ViewMoving) {
@@ -110,6 +111,7 @@ void frameOfTheFarm(benchmark::State& state, Scene scene) {
         bench_support::HeapCount::start();
         drawn += showFrame(game, *window) ? 1 : 0;
         allocations += bench_support::HeapCount::stop();
+        share += window->renderer().shareDrawn();
         fromLayer += static_cast<double>(window->renderer().stepsFromLayer()) /
                      static_cast<double>(frontend::FrameRenderer::stepCount(window->nextFrame()));
     }
@@ -117,6 +119,8 @@ void frameOfTheFarm(benchmark::State& state, Scene scene) {
     state.SetLabel(window->rendererName());
     state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
     state.counters["drawn"] = static_cast<double>(drawn) / frames;
+    // The share of the screen drawn again, on average: a frame drawn in part draws only what changed.
+    state.counters["screen_drawn"] = share / frames;
     // The share of the frame's steps copied from the renderer's layer rather than drawn.
     state.counters["from_layer"] = fromLayer / frames;
     state.counters["items"] =

@@ -90,6 +90,7 @@ class ArtCatalogue {
     void settle(bool on) { steady_.settle(on); }
     // Some picture of this frame was drawn from one at hand (see SteadyRequests).
     [[nodiscard]] bool standIns() const { return steady_.standIns(); }
+    [[nodiscard]] size_t standInCount() const { return steady_.standInCount(); }
 
     // Texture sides are whole steps of 2^(1/4) from 8 to 2048 pixels.
     [[nodiscard]] static int sizeStep(float pixels);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frontend/ColourByte.hpp"
+#include "frontend/Digest.hpp"
 #include "frontend/WindowPixels.hpp"
 
 namespace frontend {
@@ -77,6 +78,66 @@ engine::Rect boxShown(const engine::DrawItem& item, const engine::Rect& local) {
     return box;
 }
 
+SDL_Rect grown(SDL_Rect r, int by) {
+    return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
+}
+
+SDL_Rect within(const SDL_Rect& r, const std::optional<SDL_Rect>& clip) {
+    SDL_Rect cut{};
+    if (!clip) return r;
+    return SDL_IntersectRect(&r, &*clip, &cut) ? cut : SDL_Rect{};
+}
+
+Digest& addColour(Digest& d, const engine::Color& c) {
+    return d.add(static_cast<int>(colourByte(c.r)) | colourByte(c.g) << 8 | colourByte(c.b) << 16 |
+                 colourByte(c.a) << 24);
+}
+
+Digest& addClip(Digest& d, const std::optional<SDL_Rect>& clip) {
+    if (!clip) return d.add(false);
+    return d.add(clip->x).add(clip->y).add(clip->w).add(clip->h);
+}
+
+// The characters of the longest line of `text`, or of its longest word when it wraps, and its lines.
+struct TextRun {
+    int longest = 0;
+    int lines = 1;
+    int characters = 0;
+};
+
+TextRun runOf(std::string_view text, bool wrap) {
+    TextRun run;
+    int current = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
+        const bool breaks = c == '\n' || (wrap && c == ' ');
+        run.lines += c == '\n' ? 1 : 0;
+        current = breaks ? 0 : current + 1;
+        run.characters += 1;
+        run.longest = std::max(run.longest, current);
+    }
+    return run;
+}
+
+// Where a text may show beyond its box: no glyph is wider than its size, and no line taller than
+// one and a half times it; a text larger than its box overflows it on every side its alignment may
+// put it.
+SDL_Rect textBounds(const engine::DrawItem& item, const ScreenQuad& box) {
+    const float pixels = item.fontSize * item.toScreen.axisScale().y;
+    const TextRun run = runOf(item.text, item.wrap);
+    const float edge = item.outline ? pixels / 7.0F + 2.0F : 2.0F;
+    const float wide = std::max(1.0F, box.rect.w);
+    const float lines = item.wrap ? static_cast<float>(run.lines) +
+                                        std::ceil(static_cast<float>(run.characters) * pixels / wide)
+                                  : static_cast<float>(run.lines);
+    const float overX = std::max(0.0F, static_cast<float>(run.longest) * pixels - box.rect.w) + edge;
+    const float overY = std::max(0.0F, lines * pixels * 1.5F - box.rect.h) + edge;
+    const SDL_Rect b = box.bounds();
+    const int ox = static_cast<int>(std::ceil(overX));
+    const int oy = static_cast<int>(std::ceil(overY));
+    return {b.x - ox, b.y - oy, b.w + 2 * ox, b.h + 2 * oy};
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, engine::Log& log)
@@ -103,18 +164,52 @@ size_t FrameRenderer::firstDifference(const engine::DrawList& a, const engine::D
     return world + 2 + overlay;
 }
 
-void FrameRenderer::draw(const engine::DrawList& list, const engine::DrawList* last) {
+FrameRenderer::Drawn FrameRenderer::draw(const engine::DrawList& list, const engine::DrawList* last,
+                                         bool whole) {
     art_.nextFrame();
     text_.nextFrame();
-    updateLayer(list, last);
-    fromLayer_ = layerSteps_;
-    const size_t from = layerSteps_ > 0 ? copyLayer(list) : 0;
-    drawSteps(list, from, stepCount(list));
+    particles_.nextFrame();
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    measure(list, now_);
+    Drawn drawn = Drawn::Whole;
+    if (!whole && last != nullptr && mayDrawPart()) {
+        damage_.reset(width_, height_);
+        const size_t first = now_.damageSince(before_, &damage_);
+        if (damage_.empty()) {
+            drawn = Drawn::Nothing;
+        } else if (damage_.share() <= kMostOfAPart) {
+            drawPart(list, first);
+            drawn = Drawn::Part;
+        }
+    }
+    if (drawn == Drawn::Whole) {
+        growLayer(list, sameSteps(list, last));
+        fromLayer_ = layerSteps_;
+        const size_t from = layerSteps_ > 0 ? copyLayer(list) : 0;
+        drawSteps(list, from, stepCount(list));
+    }
+    shareDrawn_ = drawn == Drawn::Whole ? 1.0 : drawn == Drawn::Part ? damage_.share() : 0.0;
+    std::swap(now_, before_);
+    return drawn;
+}
+
+size_t FrameRenderer::sameSteps(const engine::DrawList& list, const engine::DrawList* last) const {
+    if (last == nullptr) return 0;
+    // On the software renderer a step the same to the pixel is the same: a slow move keeps the layer.
+    if (software_ && !before_.empty()) return now_.damageSince(before_, nullptr);
+    return firstDifference(list, *last);
 }
 
 void FrameRenderer::updateLayer(const engine::DrawList& list, const engine::DrawList* last) {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-    const size_t same = last != nullptr ? std::min(firstDifference(list, *last), stepCount(list)) : 0;
+    measure(list, now_);
+    growLayer(list, last != nullptr ? firstDifference(list, *last) : 0);
+    // The list stands for the last one drawn, stand-ins in the layer and all.
+    std::swap(now_, before_);
+}
+
+void FrameRenderer::growLayer(const engine::DrawList& list, size_t sameAsLast) {
+    const size_t same = std::min(sameAsLast, stepCount(list));
     if (same < layerSteps_ || layerWidth_ != width_ || layerHeight_ != height_) layerSteps_ = 0;
     // Steps that stayed as they were join the layer; the background alone is not worth a copy.
     if (same <= layerSteps_ || same <= 1 || !layerReady()) return;
@@ -123,6 +218,48 @@ void FrameRenderer::updateLayer(const engine::DrawList& list, const engine::Draw
     SDL_SetRenderTarget(renderer_, nullptr);
     layerSteps_ = same;
     ++layerMade_;
+}
+
+bool FrameRenderer::mayDrawPart() {
+    return software_ && !before_.empty() && WindowPixels::of(renderer_, width_, height_) != nullptr;
+}
+
+void FrameRenderer::drawPart(const engine::DrawList& list, size_t first) {
+    if (layerSteps_ > 0 && first < layerSteps_) repairLayer(list);
+    const bool kept = mistKept(list);
+    const size_t total = stepCount(list);
+    fromLayer_ = kept ? layerSteps_ + 1 : layerSteps_;
+    for (const SDL_Rect& part : damage_.rects()) {
+        SDL_Surface* screen = kept ? WindowPixels::of(renderer_, width_, height_) : nullptr;
+        if (screen != nullptr) {
+            WindowPixels::restore(*screen, kept_, part);
+        } else if (layerSteps_ > 0) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, layer_.get(), &part, &part);
+        }
+        drawSteps(list, screen != nullptr ? fromLayer_ : layerSteps_, total, &part);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FrameRenderer::repairLayer(const engine::DrawList& list) {
+    SDL_SetRenderTarget(renderer_, layer_.get());
+    for (const SDL_Rect& part : damage_.rects())
+        drawSteps(list, 0, layerSteps_, &part);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    ++layerMade_;
+}
+
+bool FrameRenderer::mistKept(const engine::DrawList& list) {
+    const size_t next = layerSteps_;
+    if (next == 0 || next > list.world.size()) return false;
+    const engine::DrawItem& mist = list.world[next - 1];
+    return mist.kind == engine::DrawItem::Kind::Particles && keptHolds(mist);
+}
+
+bool FrameRenderer::keptHolds(const engine::DrawItem& mist) {
+    return particles_.fieldHolds(mist) && keptOf_ == KeptOf{layerMade_, particles_.fieldsMade()};
 }
 
 bool FrameRenderer::layerReady() {
@@ -152,8 +289,8 @@ size_t FrameRenderer::copyLayer(const engine::DrawList& list) {
 
 size_t FrameRenderer::layMist(const engine::DrawItem& mist, SDL_Surface& screen) {
     const size_t next = layerSteps_ + 1;
-    if (particles_.fieldHolds(mist) && keptOf_ == KeptOf{layerMade_, particles_.fieldsMade()}) {
-        WindowPixels::restore(screen, kept_);
+    if (keptHolds(mist)) {
+        WindowPixels::restore(screen, kept_, SDL_Rect{0, 0, width_, height_});
         fromLayer_ = next;
         return next;
     }
@@ -169,33 +306,141 @@ size_t FrameRenderer::layMist(const engine::DrawItem& mist, SDL_Surface& screen)
     return next;
 }
 
-void FrameRenderer::drawSteps(const engine::DrawList& list, size_t from, size_t to) {
+void FrameRenderer::drawSteps(const engine::DrawList& list, size_t from, size_t to, const SDL_Rect* part) {
     const size_t world = list.world.size();
     SDL_RenderSetClipRect(renderer_, nullptr);
     for (size_t step = from; step < to; ++step) {
-        if (step == 0) {
-            clear(list);
-        } else if (step <= world) {
-            drawItem(list.world[step - 1]);
-        } else if (step == world + 1) {
-            light_.apply(list, width_, height_);
-        } else {
-            drawItem(list.overlay[step - world - 2]);
+        if (part != nullptr && step < now_.size() &&
+            SDL_HasIntersection(&now_.step(step).bounds, part) != SDL_TRUE) {
+            continue;
         }
+        const size_t standIns = art_.standInCount();
+        if (step == 0) {
+            clear(list, part);
+        } else if (step <= world) {
+            drawItem(list.world[step - 1], part);
+        } else if (step == world + 1) {
+            if (part != nullptr) {
+                light_.apply(list, width_, height_, *part);
+            } else {
+                light_.apply(list, width_, height_);
+            }
+        } else {
+            drawItem(list.overlay[step - world - 2], part);
+        }
+        // A text painter tells only whether some text of the frame stood in: each text from then on
+        // is taken as one.
+        const bool text = step > 0 && step != world + 1 &&
+                          (step <= world ? list.world[step - 1] : list.overlay[step - world - 2]).kind ==
+                              engine::DrawItem::Kind::Text;
+        if (step < now_.size() && (art_.standInCount() != standIns || (text && text_.standIns())))
+            now_.markProvisional(step);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void FrameRenderer::clear(const engine::DrawList& list) {
+void FrameRenderer::clear(const engine::DrawList& list, const SDL_Rect* part) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, colourByte(list.background.r), colourByte(list.background.g),
                            colourByte(list.background.b), 255);
+    if (part != nullptr) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderFillRect(renderer_, part);
+        return;
+    }
     SDL_RenderClear(renderer_);
+}
+
+void FrameRenderer::measure(const engine::DrawList& list, FrameFootprints& into) {
+    into.clear(list.world.size(), width_, height_);
+    const SDL_Rect screen{0, 0, width_, height_};
+    Digest background;
+    into.add(addColour(background, list.background).value(), screen);
+    for (const engine::DrawItem& item : list.world)
+        footprintOf(item, into);
+    Digest light;
+    if (LightPass::needed(list)) {
+        light.add(list.ambient);
+        addColour(addColour(light, list.ambientColor), list.ambientDark);
+        for (const engine::DrawLight& l : list.lights) {
+            light.add(l.screen.x).add(l.screen.y).add(l.radius).add(l.intensity);
+            addColour(light, l.color);
+        }
+    }
+    into.add(light.value(), screen);
+    for (const engine::DrawItem& item : list.overlay)
+        footprintOf(item, into);
+}
+
+void FrameRenderer::footprintOf(const engine::DrawItem& item, FrameFootprints& into) {
+    if (item.kind == engine::DrawItem::Kind::Particles) {
+        particleFootprint(item, into);
+        return;
+    }
+    if (item.color.a <= 0.0F) {
+        into.add(0, SDL_Rect{});
+        return;
+    }
+    const bool text = item.kind == engine::DrawItem::Kind::Text;
+    const ScreenQuad quad = ScreenQuad::of(item.toScreen, text ? item.local : pictureBox(item));
+    const engine::Vec2 scale = item.toScreen.axisScale();
+    Digest d;
+    d.add(static_cast<int>(item.kind)).add(std::string_view(item.sprite)).add(item.flipX).add(item.flipY);
+    addClip(addColour(d, item.color), clipOf(item));
+    d.add(item.filled).add(static_cast<int>(std::lround(std::clamp(item.fillAmount, 0.0F, 1.0F) * 4096.0F)));
+    d.add(item.cornerRadius).add(item.pressed);
+    d.place(quad.rect.x).place(quad.rect.y).place(quad.rect.w).place(quad.rect.h);
+    d.add(static_cast<int>(std::lround(quad.angle * 10.0))).add(quad.flipX).add(quad.flipY);
+    d.add(static_cast<int>(std::lround(scale.y * 64.0F)));
+    if (text) {
+        d.add(std::string_view(item.text)).place(item.fontSize * scale.y).add(static_cast<int>(item.align));
+        d.add(item.bold).add(item.wrap).add(item.outline);
+        addColour(d, item.outlineColor);
+    }
+    into.add(d.value(), within(text ? textBounds(item, quad) : grown(quad.bounds(), 2), clipOf(item)));
+}
+
+void FrameRenderer::particleFootprint(const engine::DrawItem& item, FrameFootprints& into) {
+    // Telling a field asks for its picture, which may stand in for now.
+    const size_t standIns = art_.standInCount();
+    addParticleFootprint(item, into);
+    if (art_.standInCount() != standIns) into.markProvisional(into.size() - 1);
+}
+
+void FrameRenderer::addParticleFootprint(const engine::DrawItem& item, FrameFootprints& into) {
+    Digest d;
+    d.add(static_cast<int>(item.kind)).add(std::string_view(item.sprite));
+    addClip(addColour(d, item.color), clipOf(item));
+    if (!particles_.shows(item)) {
+        into.add(d.value(), SDL_Rect{});
+        return;
+    }
+    if (particles_.drawsAsField(item)) {
+        // A field changes once a refresh, over the whole screen.
+        d.add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(item.emitter)))
+            .add(static_cast<uint64_t>(ParticlePainter::fieldRefresh(item)));
+        for (const float v :
+             {item.toScreen.a, item.toScreen.b, item.toScreen.c, item.toScreen.d, item.toScreen.tx,
+              item.toScreen.ty, item.local.x, item.local.y, item.local.width, item.local.height})
+            d.add(v);
+        into.add(d.value(), SDL_Rect{0, 0, width_, height_});
+        return;
+    }
+    const std::vector<ParticlePainter::Spot>& spots = particles_.spots(item);
+    for (const ParticlePainter::Spot& spot : spots) {
+        d.place(spot.quad.rect.x).place(spot.quad.rect.y).place(spot.quad.rect.w).place(spot.quad.rect.h);
+        d.add(static_cast<int>(colourByte(spot.alpha)));
+    }
+    into.addParticles(d.value());
+    const std::optional<SDL_Rect> clip = clipOf(item);
+    for (const ParticlePainter::Spot& spot : spots)
+        into.addSpot(within(spot.bounds, clip));
 }
 
 bool FrameRenderer::prepare(const engine::DrawList& list, double seconds) {
     // The list prepared stands for the last one drawn from now on, and the layer holds none of it.
     layerSteps_ = 0;
+    before_.clear(0, 0, 0);
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     const Uint64 start = SDL_GetPerformanceCounter();
     const auto limit = static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
@@ -236,9 +481,14 @@ void FrameRenderer::prepareItem(const engine::DrawItem& item) {
     static_cast<void>(pictureOf(item, local));
 }
 
-void FrameRenderer::drawItem(const engine::DrawItem& item) {
+void FrameRenderer::drawItem(const engine::DrawItem& item, const SDL_Rect* part) {
     if (item.color.a <= 0.0F && item.kind != engine::DrawItem::Kind::Particles) return;
-    blitter_.setArea(width_, height_, clipOf(item));
+    if (part != nullptr) {
+        blitter_.setArea(*part, clipOf(item));
+        if (blitter_.area().w <= 0 || blitter_.area().h <= 0) return;
+    } else {
+        blitter_.setArea(width_, height_, clipOf(item));
+    }
     switch (item.kind) {
         case engine::DrawItem::Kind::Text:
             text_.draw(item, blitter_);

@@ -7,9 +7,11 @@
 #include "engine/render/DrawList.hpp"
 #include "frontend/ArtCatalogue.hpp"
 #include "frontend/FontLibrary.hpp"
+#include "frontend/FrameFootprints.hpp"
 #include "frontend/LightPass.hpp"
 #include "frontend/ParticlePainter.hpp"
 #include "frontend/QuadBlitter.hpp"
+#include "frontend/ScreenDamage.hpp"
 #include "frontend/SdlPtr.hpp"
 #include "frontend/TextPainter.hpp"
 
@@ -28,13 +30,27 @@ namespace frontend {
 // copies the layer and draws just the rest. When the step after the layer is a mist laid again as it
 // was (see ParticlePainter), the window's pixels as the layer and that mist left them are kept too, and
 // a frame in which only the rain's drops fall puts them back instead of blending the mist anew.
+//
+// Drawing to its window on SDL's software renderer, whose pixels stay as they were drawn, a frame may
+// draw only the places where it differs from the last one (see FrameFootprints): each is put back from
+// the layer (or the kept mist) and the steps above it drawn again within it alone. Things that move
+// less than a pixel change nothing, so slow motion is drawn at the rate its pixels change.
 class FrameRenderer {
   public:
+    enum class Drawn {
+        Nothing,  // every pixel would be as it is: nothing was drawn
+        Part,     // only partDrawn() was drawn again
+        Whole,
+    };
+
     FrameRenderer(SDL_Renderer* renderer, engine::Log& log);
 
     // Draws into the renderer's output (the caller presents it). `last` is the list this renderer
     // drew the time before, when the caller still has it: the steps both share come from the layer.
-    void draw(const engine::DrawList& list, const engine::DrawList* last = nullptr);
+    // Unless `whole` is asked for, a frame on the window may draw only what changed since `last`.
+    Drawn draw(const engine::DrawList& list, const engine::DrawList* last = nullptr, bool whole = true);
+    // The rectangles a Part frame drew, which are all that need presenting.
+    [[nodiscard]] const std::vector<SDL_Rect>& partDrawn() { return damage_.rects(); }
     // Paints the pictures and texts of `list` that are not ready yet, until `seconds` have passed;
     // true when all of them are. From then on `list` stands for the last list drawn.
     [[nodiscard]] bool prepare(const engine::DrawList& list, double seconds);
@@ -49,6 +65,8 @@ class FrameRenderer {
     // The last frame drew something from a stand-in while its size settles: drawn again unchanged, it
     // comes out as it should.
     [[nodiscard]] bool provisional() const { return art_.standIns() || text_.standIns(); }
+    // The share of the screen the last frame drew (1 for a whole frame, 0 for none).
+    [[nodiscard]] double shareDrawn() const { return shareDrawn_; }
     // The steps of the last frame that came from the layer.
     [[nodiscard]] size_t stepsFromLayer() const { return fromLayer_; }
 
@@ -57,6 +75,8 @@ class FrameRenderer {
     [[nodiscard]] static size_t stepCount(const engine::DrawList& list) {
         return list.world.size() + list.overlay.size() + 2;
     }
+    // A frame that changed over more than this share of the screen is drawn whole.
+    static constexpr double kMostOfAPart = 0.6;
 
   private:
     // A picture as it will be copied; pictures painted turned, or only in part, come with their own
@@ -67,9 +87,26 @@ class FrameRenderer {
         bool ownQuad = false;
     };
 
-    void drawSteps(const engine::DrawList& list, size_t from, size_t to);
-    void clear(const engine::DrawList& list);
-    void drawItem(const engine::DrawItem& item);
+    // Draws steps [from, to), within `part` of the screen alone when it is given.
+    void drawSteps(const engine::DrawList& list, size_t from, size_t to, const SDL_Rect* part = nullptr);
+    void clear(const engine::DrawList& list, const SDL_Rect* part);
+    void drawItem(const engine::DrawItem& item, const SDL_Rect* part = nullptr);
+    // The steps `list` shares with `last`, the list drawn before it.
+    [[nodiscard]] size_t sameSteps(const engine::DrawList& list, const engine::DrawList* last) const;
+    // Draws the layer's steps that stayed, when there are more of them than it holds.
+    void growLayer(const engine::DrawList& list, size_t same);
+    [[nodiscard]] bool mayDrawPart();
+    // Draws only the damaged places; `first` is the first step that changed.
+    void drawPart(const engine::DrawList& list, size_t first);
+    // The layer's steps drawn again within the damaged places, where some of them changed.
+    void repairLayer(const engine::DrawList& list);
+    // The window's pixels as the layer and the mist after it left them are kept, for the mist of now.
+    [[nodiscard]] bool mistKept(const engine::DrawList& list);
+    [[nodiscard]] bool keptHolds(const engine::DrawItem& mist);
+    void measure(const engine::DrawList& list, FrameFootprints& into);
+    void footprintOf(const engine::DrawItem& item, FrameFootprints& into);
+    void particleFootprint(const engine::DrawItem& item, FrameFootprints& into);
+    void addParticleFootprint(const engine::DrawItem& item, FrameFootprints& into);
     void prepareItem(const engine::DrawItem& item);
     void drawPicture(const engine::DrawItem& item);
     [[nodiscard]] Picture pictureOf(const engine::DrawItem& item, const engine::Rect& local);
@@ -102,7 +139,8 @@ class FrameRenderer {
     // The layer holds this many leading steps of the last frame drawn (none when 0).
     size_t layerSteps_ = 0;
     size_t fromLayer_ = 0;
-    // Counts the times the layer was drawn into.
+    double shareDrawn_ = 0.0;
+    // Counts the times the layer was drawn into (or mended).
     uint64_t layerMade_ = 0;
 
     // The window's pixels after the layer and the mist laid on it, and which layer and field they show.
@@ -113,6 +151,12 @@ class FrameRenderer {
     };
     std::vector<uint32_t> kept_;
     KeptOf keptOf_;
+
+    // The footprints of the frame being drawn and of the one drawn before (none after a prepare), and
+    // what differs between them.
+    FrameFootprints now_;
+    FrameFootprints before_;
+    ScreenDamage damage_;
 };
 
 }  // namespace frontend

@@ -262,9 +262,15 @@ GameWindow::Outcome GameWindow::show() {
         stale_ = true;
         return Outcome::Prepared;
     }
-    if (!stale_ && next_.sameAs(shown_)) return Outcome::Unchanged;
-    frame_->draw(next_, &shown_);
-    present();
+    // A frame that drew stand-ins is drawn again where it did, until they are made.
+    if (!stale_ && !frame_->provisional() && next_.sameAs(shown_)) return Outcome::Unchanged;
+    const FrameRenderer::Drawn drawn = frame_->draw(next_, &shown_, stale_);
+    if (drawn == FrameRenderer::Drawn::Nothing) {
+        // What moved moved by less than a pixel.
+        keepAsLast();
+        return Outcome::Unchanged;
+    }
+    present(drawn == FrameRenderer::Drawn::Part ? &frame_->partDrawn() : nullptr);
     if (preparing_) {
         preparing_ = false;
         log_.info("scene " + next_.scene + " shows, " +
@@ -272,7 +278,7 @@ GameWindow::Outcome GameWindow::show() {
                   " ms after it came in (its pictures painted meanwhile)");
     }
     keepAsLast();
-    stale_ = frame_->provisional();
+    stale_ = false;
     return Outcome::Presented;
 }
 
@@ -282,10 +288,16 @@ void GameWindow::keepAsLast() {
     haveLast_ = true;
 }
 
-void GameWindow::present() {
+void GameWindow::present(const std::vector<SDL_Rect>* part) {
     if (paced_) sleepFor(pacer_.waitBeforePresent(now()));
     pacer_.presentStarts(now());
-    SDL_RenderPresent(renderer_.get());
+    // The software renderer's presents put its window's surface on the screen; a frame drawn in part
+    // puts only those rectangles there.
+    SDL_RenderFlush(renderer_.get());
+    if (part == nullptr || part->empty() ||
+        SDL_UpdateWindowSurfaceRects(window_.get(), part->data(), static_cast<int>(part->size())) != 0) {
+        SDL_RenderPresent(renderer_.get());
+    }
     pacer_.presented(now());
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/DrawList.hpp"
 #include "frontend/FramePacer.hpp"
@@ -92,7 +93,8 @@ class GameWindow {
     [[nodiscard]] static double now();
 
   private:
-    void present();
+    // Presents the frame drawn, or only the rectangles `part` of it.
+    void present(const std::vector<SDL_Rect>* part);
     void keepAsLast();
     [[nodiscard]] double refreshRate() const;
 

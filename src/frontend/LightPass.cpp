@@ -51,16 +51,21 @@ bool LightPass::prepare(int width, int height) {
 }
 
 void LightPass::apply(const engine::DrawList& list, int width, int height) {
+    apply(list, width, height, SDL_Rect{0, 0, width, height});
+}
+
+void LightPass::apply(const engine::DrawList& list, int width, int height, const SDL_Rect& area) {
     if (!needed(list) || !prepare(width, height)) return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
     makeMap(list);
+    SDL_RenderSetClipRect(renderer_, &area);
     SDL_Surface* screen = WindowPixels::of(renderer_, width_, height_);
     if (screen != nullptr && readMap()) {
-        WindowPixels::multiply(*screen, mapPixels_, mapWidth_, mapHeight_);
+        WindowPixels::multiply(*screen, mapPixels_, mapWidth_, mapHeight_, area);
     } else {
         SDL_RenderCopy(renderer_, map_.get(), nullptr, nullptr);
     }
     addHalos(list, 1.0F - std::clamp(list.ambient, 0.0F, 1.0F));
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void LightPass::makeMap(const engine::DrawList& list) {
@@ -70,6 +75,7 @@ void LightPass::makeMap(const engine::DrawList& list) {
     // The world may be drawn into a layer rather than the screen; the light goes back onto it.
     SDL_Texture* world = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, map_.get());
+    SDL_RenderSetClipRect(renderer_, nullptr);
     const float a = std::clamp(list.ambient, 0.0F, 1.0F);
     const engine::Color& dark = list.ambientDark;
     const engine::Color& lit = list.ambientColor;

@@ -21,6 +21,8 @@ class LightPass {
 
     [[nodiscard]] static bool needed(const engine::DrawList& list);
     void apply(const engine::DrawList& list, int width, int height);
+    // The same within `area` of the screen alone.
+    void apply(const engine::DrawList& list, int width, int height, const SDL_Rect& area);
 
   private:
     static constexpr float kHaloStrength = 0.18F;

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleEmitter.hpp"
 #include "frontend/ArtCatalogue.hpp"
 #include "frontend/ColourByte.hpp"
+#include "frontend/Digest.hpp"
 #include "frontend/QuadBlitter.hpp"
 #include "frontend/WindowPixels.hpp"
 
@@ -40,6 +41,32 @@ float fade(float life) {
     return 1.0F;
 }
 
+uint64_t settingsOf(const engine::DrawItem& item) {
+    const engine::ParticleEmitter& e = *item.emitter;
+    Digest d;
+    d.add(std::string_view(item.sprite)).add(e.ratePerSecond).add(e.lifetime).add(e.speed).add(e.size);
+    d.add(e.area.x).add(e.area.y).add(e.direction.x).add(e.direction.y).add(e.spreadDegrees);
+    return d.add(e.gravity).add(e.emitSeconds).value();
+}
+
+// A particle's picture on SDL's software renderer: the nearest of sizes an eighth of an octave apart
+// (copied at its own size, several times faster than scaled), about the particle's centre.
+ParticlePainter::Spot placed(ParticlePainter::Spot spot, float aspect) {
+    const ScreenQuad& quad = spot.quad;
+    const float h = quad.rect.h < 1.0F ? 0.0F : std::exp2(std::round(std::log2(quad.rect.h) * 8.0F) / 8.0F);
+    spot.stepHeight = h;
+    // Whole pixels about the centre, a pixel more each way for the rounding of either picture.
+    const float halfW = std::max(quad.rect.w, h * aspect) * 0.5F + 1.0F;
+    const float halfH = std::max(quad.rect.h, h) * 0.5F + 1.0F;
+    const float cx = quad.rect.x + quad.rect.w * 0.5F;
+    const float cy = quad.rect.y + quad.rect.h * 0.5F;
+    const int x0 = static_cast<int>(std::floor(cx - halfW));
+    const int y0 = static_cast<int>(std::floor(cy - halfH));
+    spot.bounds = {x0, y0, static_cast<int>(std::ceil(cx + halfW)) - x0,
+                   static_cast<int>(std::ceil(cy + halfH)) - y0};
+    return spot;
+}
+
 }  // namespace
 
 float ParticlePainter::aspectOf(const engine::DrawItem& item) const {
@@ -56,7 +83,45 @@ ArtTexture ParticlePainter::picture(const engine::DrawItem& item) {
                                : art_.texture(item.sprite, pixels * aspectOf(item), pixels);
 }
 
-void ParticlePainter::eachParticle(const engine::DrawItem& item, const Visit& visit) const {
+bool ParticlePainter::Moment::of(const engine::DrawItem& item, uint64_t itemSettings) const {
+    return emitter == item.emitter && settings == itemSettings && time == item.particleTime &&
+           toScreen == item.toScreen && local == item.local && alpha == item.color.a;
+}
+
+const std::vector<ParticlePainter::Spot>& ParticlePainter::spots(const engine::DrawItem& item) {
+    static const std::vector<Spot> none;
+    if (!shows(item)) return none;
+    const uint64_t settings = settingsOf(item);
+    Moment* slot = nullptr;
+    for (Moment& m : moments_) {
+        if (m.emitter == item.emitter) slot = &m;
+    }
+    if (slot == nullptr) slot = &moments_.emplace_back();
+    slot->used = true;
+    if (slot->of(item, settings)) return slot->spots;
+    *slot = {item.emitter, settings, item.particleTime,     item.toScreen, item.local,
+             item.color.a, true,     std::move(slot->spots)};
+    workOut(item, slot->spots);
+    return slot->spots;
+}
+
+void ParticlePainter::nextFrame() {
+    std::erase_if(moments_, [](const Moment& m) { return !m.used; });
+    for (Moment& m : moments_)
+        m.used = false;
+}
+
+bool ParticlePainter::shows(const engine::DrawItem& item) const {
+    const engine::ParticleEmitter* e = item.emitter;
+    return e != nullptr && item.particlesPlaying && e->ratePerSecond > 0.0F && e->lifetime > 0.0F;
+}
+
+int64_t ParticlePainter::fieldRefresh(const engine::DrawItem& item) {
+    return static_cast<int64_t>(std::floor(item.particleTime / kFieldRefresh));
+}
+
+void ParticlePainter::workOut(const engine::DrawItem& item, std::vector<Spot>& into) const {
+    into.clear();
     const engine::ParticleEmitter* e = item.emitter;
     const double now = item.particleTime;
     const double rate = e->ratePerSecond;
@@ -82,9 +147,11 @@ void ParticlePainter::eachParticle(const engine::DrawItem& item, const Visit& vi
             item.local.x + item.local.width * d.u[0] + dir.x * travelled,
             item.local.y + item.local.height * d.u[1] + dir.y * travelled - 0.5F * e->gravity * age * age};
         const float size = e->size * (0.7F + 0.6F * d.u[4]) * (1.0F - 0.4F * life);
-        visit(ScreenQuad::of(item.toScreen,
-                             {at.x - size * aspect * 0.5F, at.y - size * 0.5F, size * aspect, size}),
-              item.color.a * fade(life));
+        Spot spot;
+        spot.quad = ScreenQuad::of(item.toScreen,
+                                   {at.x - size * aspect * 0.5F, at.y - size * 0.5F, size * aspect, size});
+        spot.alpha = item.color.a * fade(life);
+        into.push_back(placed(spot, aspect));
     }
 }
 
@@ -94,31 +161,29 @@ bool ParticlePainter::asField(const engine::DrawItem& item, const ArtTexture& ar
 }
 
 bool ParticlePainter::fresh(const engine::DrawItem& item) const {
-    // A mist drifts about a pixel in a twentieth of a second, which its softness hides: the field made
-    // a moment ago is laid again.
-    return fieldOf_ == item.emitter && item.particleTime >= fieldTime_ &&
-           item.particleTime < fieldTime_ + kFieldRefresh && fieldToScreen_ == item.toScreen;
+    // A mist drifts a pixel or two in a refresh, which its softness hides: the field made for the
+    // refresh is laid again.
+    return fieldOf_ == item.emitter && fieldRefresh(item) == fieldRefresh_ && fieldToScreen_ == item.toScreen;
 }
 
-bool ParticlePainter::fieldHolds(const engine::DrawItem& item) {
-    const engine::ParticleEmitter* e = item.emitter;
-    if (e == nullptr || !item.particlesPlaying || e->ratePerSecond <= 0.0F || e->lifetime <= 0.0F ||
-        !halfRead_ || !fresh(item)) {
-        return false;
-    }
+bool ParticlePainter::drawsAsField(const engine::DrawItem& item) {
+    if (!shows(item)) return false;
     const ArtTexture art = picture(item);
     return art.texture != nullptr && asField(item, art);
 }
 
+bool ParticlePainter::fieldHolds(const engine::DrawItem& item) {
+    return halfRead_ && shows(item) && fresh(item) && drawsAsField(item);
+}
+
 void ParticlePainter::draw(const engine::DrawItem& item, const QuadBlitter& blitter) {
-    const engine::ParticleEmitter* e = item.emitter;
-    if (e == nullptr || !item.particlesPlaying || e->ratePerSecond <= 0.0F || e->lifetime <= 0.0F) return;
+    if (!shows(item)) return;
     const ArtTexture art = picture(item);
     if (art.texture == nullptr) return;
     SDL_SetTextureColorMod(art.texture, colourByte(item.color.r), colourByte(item.color.g),
                            colourByte(item.color.b));
     if (asField(item, art)) {
-        drawField(item, art);
+        drawField(item, art, blitter.area());
         return;
     }
     if (software_) {
@@ -126,41 +191,67 @@ void ParticlePainter::draw(const engine::DrawItem& item, const QuadBlitter& blit
         return;
     }
     const SDL_Rect source{0, 0, art.width, art.height};
-    eachParticle(item, [&](const ScreenQuad& quad, float alpha) {
-        SDL_SetTextureAlphaMod(art.texture, colourByte(alpha));
-        blitter.blit(art.texture, source, quad, false, false);
-    });
+    for (const Spot& spot : spots(item)) {
+        if (!blitter.touches(spot.bounds)) continue;
+        SDL_SetTextureAlphaMod(art.texture, colourByte(spot.alpha));
+        blitter.blit(art.texture, source, spot.quad, false, false);
+    }
+}
+
+void ParticlePainter::prepare(const engine::DrawItem& item) {
+    const ArtTexture art = picture(item);
+    if (!software_ || !shows(item) || art.texture == nullptr || asField(item, art)) return;
+    const Shading shading = shadingOf(item);
+    for (const Spot& spot : spots(item))
+        static_cast<void>(pictureAtStep(item, spot, shading));
+}
+
+ParticlePainter::Shading ParticlePainter::shadingOf(const engine::DrawItem& item) const {
+    // The tint and the fade made into the picture, at one of a few steps of fade, drawn by SDL's plain
+    // copy: a step is less than a drop's alpha changes from one frame to the next.
+    return {SDL_Color{colourByte(item.color.r), colourByte(item.color.g), colourByte(item.color.b), 255},
+            std::max(item.color.a, 1e-6F) / kFadeSteps, aspectOf(item)};
+}
+
+ArtTexture ParticlePainter::pictureAtStep(const engine::DrawItem& item, const Spot& spot,
+                                          const Shading& shading) {
+    const float h = spot.stepHeight;
+    const float w = h * shading.aspect;
+    const SDL_Color& tint = shading.tint;
+    const SDL_Color shade{tint.r, tint.g, tint.b,
+                          colourByte(std::round(spot.alpha / shading.step) * shading.step)};
+    if (h <= 0.0F || shade.a == 0) return {};
+    ArtTexture art = item.sprite.empty() ? ArtTexture{} : art_.tinted(item.sprite, w, h, shade);
+    if (art.texture != nullptr) return art;
+    art = item.sprite.empty() ? art_.roundedBox(h, h, h * 0.5F) : art_.texture(item.sprite, w, h);
+    if (art.texture == nullptr) return {};
+    SDL_SetTextureColorMod(art.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(art.texture, colourByte(spot.alpha));
+    return art;
 }
 
 void ParticlePainter::drawAtSteps(const engine::DrawItem& item, const QuadBlitter& blitter) {
     // SDL's software renderer copies a picture at its own size several times faster than scaled: each
     // particle takes the picture made at the nearest of sizes an eighth of an octave apart.
-    const float aspect = aspectOf(item);
-    const SDL_Color tint{colourByte(item.color.r), colourByte(item.color.g), colourByte(item.color.b), 255};
-    eachParticle(item, [&](const ScreenQuad& quad, float alpha) {
-        if (quad.rect.h < 1.0F) return;
-        const float h = std::exp2(std::round(std::log2(quad.rect.h) * 8.0F) / 8.0F);
-        const float w = h * aspect;
-        // The tint and the fade made into the picture, at one of a few steps of fade, drawn by SDL's
-        // plain copy: a step is less than a drop's alpha changes from one frame to the next.
-        const float step = std::max(item.color.a, 1e-6F) / kFadeSteps;
-        const SDL_Color shade{tint.r, tint.g, tint.b, colourByte(std::round(alpha / step) * step)};
-        if (shade.a == 0) return;
-        ArtTexture art = item.sprite.empty() ? ArtTexture{} : art_.tinted(item.sprite, w, h, shade);
-        if (art.texture == nullptr) {
-            art = item.sprite.empty() ? art_.roundedBox(h, h, h * 0.5F) : art_.texture(item.sprite, w, h);
-            if (art.texture == nullptr) return;
-            SDL_SetTextureColorMod(art.texture, tint.r, tint.g, tint.b);
-            SDL_SetTextureAlphaMod(art.texture, colourByte(alpha));
-        }
-        ScreenQuad at = quad;
-        const float cx = quad.rect.x + quad.rect.w * 0.5F;
-        const float cy = quad.rect.y + quad.rect.h * 0.5F;
-        const auto shownW = static_cast<float>(art.width);
-        const auto shownH = static_cast<float>(art.height);
+    const Shading shading = shadingOf(item);
+    for (const Spot& spot : spots(item)) {
+        if (!blitter.touches(spot.bounds)) continue;
+        const ArtTexture art = pictureAtStep(item, spot, shading);
+        if (art.texture == nullptr) continue;
+        const float h = spot.stepHeight;
+        const float w = h * shading.aspect;
+        ScreenQuad at = spot.quad;
+        const float cx = at.rect.x + at.rect.w * 0.5F;
+        const float cy = at.rect.y + at.rect.h * 0.5F;
+        // A picture at hand of another size (while its own is made) is shown at the size asked for,
+        // within the particle's place.
+        const bool exact = std::abs(static_cast<float>(art.width) - w) < 1.0F &&
+                           std::abs(static_cast<float>(art.height) - h) < 1.0F;
+        const float shownW = exact ? static_cast<float>(art.width) : w;
+        const float shownH = exact ? static_cast<float>(art.height) : h;
         at.rect = {cx - shownW * 0.5F, cy - shownH * 0.5F, shownW, shownH};
         blitter.blit(art.texture, SDL_Rect{0, 0, art.width, art.height}, at, false, false);
-    });
+    }
 }
 
 bool ParticlePainter::fieldReady(int width, int height) {
@@ -187,19 +278,19 @@ bool ParticlePainter::fieldReady(int width, int height) {
     return true;
 }
 
-void ParticlePainter::drawField(const engine::DrawItem& item, const ArtTexture& art) {
+void ParticlePainter::drawField(const engine::DrawItem& item, const ArtTexture& art, const SDL_Rect& area) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     if (!fieldReady(width, height)) return;
     if (!fresh(item)) makeField(item, art);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, &area);
     if (SDL_Surface* screen = WindowPixels::of(renderer_, width, height)) {
         // Read once each time the field is made.
         if (!halfRead_)
             halfRead_ = WindowPixels::read(renderer_, half_.get(), halfWidth_, halfHeight_, halfPixels_);
         if (halfRead_) {
-            WindowPixels::blend(*screen, halfPixels_, halfWidth_, halfHeight_);
+            WindowPixels::blend(*screen, halfPixels_, halfWidth_, halfHeight_, area);
             return;
         }
     }
@@ -215,7 +306,7 @@ void ParticlePainter::drawField(const engine::DrawItem& item, const ArtTexture& 
         SDL_SetRenderTarget(renderer_, whole_.get());
         SDL_RenderCopy(renderer_, half_.get(), nullptr, nullptr);
         SDL_SetRenderTarget(renderer_, screen);
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, &area);
         wholeMade_ = true;
     }
     SDL_RenderCopy(renderer_, whole_.get(), nullptr, nullptr);
@@ -223,7 +314,7 @@ void ParticlePainter::drawField(const engine::DrawItem& item, const ArtTexture& 
 
 void ParticlePainter::makeField(const engine::DrawItem& item, const ArtTexture& art) {
     fieldOf_ = item.emitter;
-    fieldTime_ = item.particleTime;
+    fieldRefresh_ = fieldRefresh(item);
     fieldToScreen_ = item.toScreen;
     halfRead_ = false;
     wholeMade_ = false;
@@ -241,13 +332,17 @@ void ParticlePainter::makeField(const engine::DrawItem& item, const ArtTexture& 
     fieldBlitter_.setArea(fieldWidth_, fieldHeight_, std::nullopt);
     const SDL_Rect source{0, 0, art.width, art.height};
     constexpr float kShrink = 1.0F / static_cast<float>(kFieldScale);
-    eachParticle(item, [&](const ScreenQuad& quad, float alpha) {
-        ScreenQuad small = quad;
-        small.rect = {quad.rect.x * kShrink, quad.rect.y * kShrink, quad.rect.w * kShrink,
-                      quad.rect.h * kShrink};
-        SDL_SetTextureAlphaMod(art.texture, colourByte(alpha));
+    // The field of a refresh shows the refresh's first moment, whichever frame makes it.
+    engine::DrawItem first = item;
+    first.particleTime = static_cast<double>(fieldRefresh_) * kFieldRefresh;
+    workOut(first, fieldSpots_);
+    for (const Spot& spot : fieldSpots_) {
+        ScreenQuad small = spot.quad;
+        small.rect = {small.rect.x * kShrink, small.rect.y * kShrink, small.rect.w * kShrink,
+                      small.rect.h * kShrink};
+        SDL_SetTextureAlphaMod(art.texture, colourByte(spot.alpha));
         fieldBlitter_.blit(art.texture, source, small, false, false);
-    });
+    }
     // Smooth to half the screen's size, then doubled as it is laid (here or by WindowPixels): a third of
     // the cost of one smooth stretch, and two-pixel steps no one sees in a mist.
     SDL_SetRenderTarget(renderer_, half_.get());

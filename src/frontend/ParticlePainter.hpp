@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/render/DrawList.hpp"
@@ -24,12 +23,33 @@ class ParticlePainter {
     ParticlePainter(SDL_Renderer* renderer, ArtCatalogue& art, bool software)
         : renderer_(renderer), art_(art), software_(software), fieldBlitter_(renderer, software) {}
 
-    void draw(const engine::DrawItem& item, const QuadBlitter& blitter);
-    // Paints the particles' picture ahead of their first frame.
-    void prepare(const engine::DrawItem& item) { static_cast<void>(picture(item)); }
+    // One particle as it is drawn: its quad, its alpha, and on SDL's software renderer the height of
+    // the picture it is copied from (see drawAtSteps); the pixels it may touch.
+    struct Spot {
+        ScreenQuad quad;
+        float alpha = 0.0F;
+        float stepHeight = 0.0F;
+        SDL_Rect bounds{};
+    };
 
-    // The field laid for `item` would be the one laid last: the same emitter seen the same way, within
-    // a refresh of the moment it was made, and read back for the window.
+    // Draws the particles within the blitter's area.
+    void draw(const engine::DrawItem& item, const QuadBlitter& blitter);
+    // Paints the particles' pictures ahead of their first frame.
+    void prepare(const engine::DrawItem& item);
+    // A new frame: what the emitters gone since the last one showed is let go.
+    void nextFrame();
+
+    // Whether anything of `item` shows, and whether it is drawn as one field over the screen, which
+    // changes once a refresh (see fieldRefresh) rather than with every particle.
+    [[nodiscard]] bool shows(const engine::DrawItem& item) const;
+    [[nodiscard]] bool drawsAsField(const engine::DrawItem& item);
+    // The refresh of the field a moment of `item` shows: every moment of it shows the same field.
+    [[nodiscard]] static int64_t fieldRefresh(const engine::DrawItem& item);
+    // The particles of `item` at its moment, oldest first, worked out once for each moment.
+    [[nodiscard]] const std::vector<Spot>& spots(const engine::DrawItem& item);
+
+    // The field laid for `item` would be the one laid last: the same emitter seen the same way, at the
+    // same refresh, and read back for the window.
     [[nodiscard]] bool fieldHolds(const engine::DrawItem& item);
     // Counts the fields made, so that a copy of what one left on the screen knows which it shows.
     [[nodiscard]] uint64_t fieldsMade() const { return fieldsMade_; }
@@ -45,13 +65,36 @@ class ParticlePainter {
     static constexpr float kFadeSteps = 16.0F;
 
   private:
-    using Visit = std::function<void(const ScreenQuad& quad, float alpha)>;
+    // The particles of one emitter at one moment, seen one way.
+    struct Moment {
+        const engine::ParticleEmitter* emitter = nullptr;
+        uint64_t settings = 0;
+        double time = 0.0;
+        engine::Affine2 toScreen;
+        engine::Rect local;
+        float alpha = 0.0F;
+        bool used = false;
+        std::vector<Spot> spots;
+
+        [[nodiscard]] bool of(const engine::DrawItem& item, uint64_t itemSettings) const;
+    };
+
+    // How the particles of an item are shaded: their tint, the steps of their fade, their shape.
+    struct Shading {
+        SDL_Color tint;
+        float step = 1.0F;
+        float aspect = 1.0F;
+    };
 
     [[nodiscard]] float aspectOf(const engine::DrawItem& item) const;
+    [[nodiscard]] Shading shadingOf(const engine::DrawItem& item) const;
+    // The picture a particle is copied from on SDL's software renderer, its tint and fade in it.
+    [[nodiscard]] ArtTexture pictureAtStep(const engine::DrawItem& item, const Spot& spot,
+                                           const Shading& shading);
     [[nodiscard]] ArtTexture picture(const engine::DrawItem& item);
-    // Each living particle's quad on the screen and its alpha, oldest first.
-    void eachParticle(const engine::DrawItem& item, const Visit& visit) const;
-    void drawField(const engine::DrawItem& item, const ArtTexture& art);
+    // Each living particle of the item, oldest first, into `into`.
+    void workOut(const engine::DrawItem& item, std::vector<Spot>& into) const;
+    void drawField(const engine::DrawItem& item, const ArtTexture& art, const SDL_Rect& area);
     void makeField(const engine::DrawItem& item, const ArtTexture& art);
     void drawAtSteps(const engine::DrawItem& item, const QuadBlitter& blitter);
     [[nodiscard]] bool fieldReady(int width, int height);
@@ -69,9 +112,9 @@ class ParticlePainter {
     int fieldHeight_ = 0;
     int halfWidth_ = 0;
     int halfHeight_ = 0;
-    // What the field holds: which emitter, at which moment, seen through which map.
+    // What the field holds: which emitter, at which refresh, seen through which map.
     const engine::ParticleEmitter* fieldOf_ = nullptr;
-    double fieldTime_ = 0.0;
+    int64_t fieldRefresh_ = 0;
     engine::Affine2 fieldToScreen_;
     // The field at half the screen's size as read back for the window (see WindowPixels), and whether
     // the field is read, or stretched into `whole_`, since it was made.
@@ -79,6 +122,8 @@ class ParticlePainter {
     bool halfRead_ = false;
     bool wholeMade_ = false;
     uint64_t fieldsMade_ = 0;
+    std::vector<Moment> moments_;
+    std::vector<Spot> fieldSpots_;
 };
 
 }  // namespace frontend

@@ -17,6 +17,14 @@ void QuadBlitter::setArea(int width, int height, const std::optional<SDL_Rect>& 
     }
 }
 
+void QuadBlitter::setArea(const SDL_Rect& part, const std::optional<SDL_Rect>& clip) {
+    area_ = part;
+    SDL_Rect cut{};
+    if (clip && !SDL_IntersectRect(&part, &*clip, &cut)) cut = {0, 0, 0, 0};
+    if (clip) area_ = cut;
+    SDL_RenderSetClipRect(renderer_, &area_);
+}
+
 bool QuadBlitter::visible(const ScreenQuad& quad) const {
     if (quad.rect.w <= 0.0F || quad.rect.h <= 0.0F) return false;
     const SDL_Rect b = quad.bounds();

@@ -18,7 +18,13 @@ class QuadBlitter {
 
     // The area drawing may touch: the output, narrowed to a clip rectangle when there is one.
     void setArea(int width, int height, const std::optional<SDL_Rect>& clip);
+    // The same within `part` of the output alone (a frame that draws only what changed).
+    void setArea(const SDL_Rect& part, const std::optional<SDL_Rect>& clip);
+    [[nodiscard]] const SDL_Rect& area() const { return area_; }
     [[nodiscard]] bool visible(const ScreenQuad& quad) const;
+    [[nodiscard]] bool touches(const SDL_Rect& bounds) const {
+        return SDL_HasIntersection(&bounds, &area_) == SDL_TRUE;
+    }
 
     void blit(SDL_Texture* texture, const SDL_Rect& source, const ScreenQuad& quad, bool flipX,
               bool flipY) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <unordered_set>
 #include <utility>
@@ -17,7 +18,10 @@ class SteadyRequests {
     bool steady(const Key& key) {
         current_.insert(key);
         const bool held = settling_ || previous_.contains(key);
-        if (!held) standIns_ = true;
+        if (!held) {
+            standIns_ = true;
+            ++standInCount_;
+        }
         return held;
     }
     void nextFrame() {
@@ -28,6 +32,8 @@ class SteadyRequests {
     // This frame asked for something new that was drawn from a stand-in: the same frame drawn again
     // next turn gets it made.
     [[nodiscard]] bool standIns() const { return standIns_; }
+    // Counts the stand-ins drawn so far, so a caller can tell which of its steps drew one.
+    [[nodiscard]] size_t standInCount() const { return standInCount_; }
     // While a new scene is prepared every request counts as steady: its first frame is made whole.
     void settle(bool on) { settling_ = on; }
 
@@ -36,6 +42,7 @@ class SteadyRequests {
     std::unordered_set<Key, Hash, Equal> current_;
     bool settling_ = false;
     bool standIns_ = false;
+    size_t standInCount_ = 0;
 };
 
 }  // namespace frontend

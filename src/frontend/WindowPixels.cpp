@@ -27,20 +27,28 @@ inline Bytes doubled(const uint32_t& half) {
     return b;
 }
 
-// Runs `pair` over each pair of screen pixels of the row and the half-size pixel that covers them, and
-// `single` over an odd last pixel.
+// Runs `pair` over each pair of screen pixels in `area` that one half-size pixel covers, and `single`
+// over a pixel whose neighbour lies outside it: the same results as over the whole screen.
 template <class Pair, class Single>
-void eachRow(SDL_Surface& screen, const std::vector<uint32_t>& half, int w, int h, Pair pair, Single single) {
+void eachRow(SDL_Surface& screen, const std::vector<uint32_t>& half, int w, int h, const SDL_Rect& area,
+             Pair pair, Single single) {
+    const SDL_Rect whole{0, 0, screen.w, screen.h};
+    SDL_Rect cut{};
+    if (half.empty() || !SDL_IntersectRect(&area, &whole, &cut)) return;
     if (SDL_MUSTLOCK(&screen) && SDL_LockSurface(&screen) != 0) return;
-    const auto width = static_cast<size_t>(screen.w);
     const auto halfW = static_cast<size_t>(w);
-    for (int y = 0; y < screen.h; ++y) {
+    const auto end = static_cast<size_t>(cut.x + cut.w);
+    for (int y = cut.y; y < cut.y + cut.h; ++y) {
         uint8_t* to = static_cast<uint8_t*>(screen.pixels) + static_cast<size_t>(y) * screen.pitch;
         const uint32_t* by = half.data() + static_cast<size_t>(std::min(y / 2, h - 1)) * halfW;
-        size_t x = 0;
-        for (; x + 2 <= width && x / 2 < halfW; x += 2)
+        auto x = static_cast<size_t>(cut.x);
+        if (x % 2 == 1) {
+            single(to + x * 4, by[std::min(x / 2, halfW - 1)]);
+            ++x;
+        }
+        for (; x + 2 <= end && x / 2 < halfW; x += 2)
             pair(to + x * 4, by[x / 2]);
-        for (; x < width; ++x)
+        for (; x < end; ++x)
             single(to + x * 4, by[std::min(x / 2, halfW - 1)]);
     }
     if (SDL_MUSTLOCK(&screen)) SDL_UnlockSurface(&screen);
@@ -76,9 +84,10 @@ bool WindowPixels::read(SDL_Renderer* renderer, SDL_Texture* picture, int w, int
     return read;
 }
 
-void WindowPixels::multiply(SDL_Surface& screen, const std::vector<uint32_t>& map, int w, int h) {
+void WindowPixels::multiply(SDL_Surface& screen, const std::vector<uint32_t>& map, int w, int h,
+                            const SDL_Rect& area) {
     eachRow(
-        screen, map, w, h,
+        screen, map, w, h, area,
         [](uint8_t* to, const uint32_t& m) {
             Bytes d;
             std::memcpy(&d, to, sizeof d);
@@ -93,9 +102,10 @@ void WindowPixels::multiply(SDL_Surface& screen, const std::vector<uint32_t>& ma
         });
 }
 
-void WindowPixels::blend(SDL_Surface& screen, const std::vector<uint32_t>& layer, int w, int h) {
+void WindowPixels::blend(SDL_Surface& screen, const std::vector<uint32_t>& layer, int w, int h,
+                         const SDL_Rect& area) {
     eachRow(
-        screen, layer, w, h,
+        screen, layer, w, h, area,
         [](uint8_t* to, const uint32_t& s) {
             const uint32_t a = s >> 24;
             if (a == 0) return;
@@ -127,13 +137,16 @@ void WindowPixels::keep(SDL_Surface& screen, std::vector<uint32_t>& into) {
     if (SDL_MUSTLOCK(&screen)) SDL_UnlockSurface(&screen);
 }
 
-void WindowPixels::restore(SDL_Surface& screen, const std::vector<uint32_t>& kept) {
+void WindowPixels::restore(SDL_Surface& screen, const std::vector<uint32_t>& kept, const SDL_Rect& area) {
     const auto row = static_cast<size_t>(screen.w);
-    if (kept.size() != row * static_cast<size_t>(screen.h)) return;
+    const SDL_Rect whole{0, 0, screen.w, screen.h};
+    SDL_Rect cut{};
+    if (kept.size() != row * static_cast<size_t>(screen.h) || !SDL_IntersectRect(&area, &whole, &cut)) return;
     if (SDL_MUSTLOCK(&screen) && SDL_LockSurface(&screen) != 0) return;
-    for (int y = 0; y < screen.h; ++y) {
-        std::memcpy(static_cast<uint8_t*>(screen.pixels) + static_cast<size_t>(y) * screen.pitch,
-                    kept.data() + static_cast<size_t>(y) * row, row * 4);
+    const auto x = static_cast<size_t>(cut.x);
+    for (int y = cut.y; y < cut.y + cut.h; ++y) {
+        std::memcpy(static_cast<uint8_t*>(screen.pixels) + static_cast<size_t>(y) * screen.pitch + x * 4,
+                    kept.data() + static_cast<size_t>(y) * row + x, static_cast<size_t>(cut.w) * 4);
     }
     if (SDL_MUSTLOCK(&screen)) SDL_UnlockSurface(&screen);
 }

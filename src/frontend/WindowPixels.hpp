@@ -24,14 +24,17 @@ class WindowPixels {
     [[nodiscard]] static bool read(SDL_Renderer* renderer, SDL_Texture* picture, int w, int h,
                                    std::vector<uint32_t>& into);
 
-    // Each colour of the screen multiplied by the half-size `map`'s (w x h).
-    static void multiply(SDL_Surface& screen, const std::vector<uint32_t>& map, int w, int h);
-    // The half-size `layer` (w x h, with its alpha) blended over the screen.
-    static void blend(SDL_Surface& screen, const std::vector<uint32_t>& layer, int w, int h);
+    // Each colour of the screen within `area` multiplied by the half-size `map`'s (w x h).
+    static void multiply(SDL_Surface& screen, const std::vector<uint32_t>& map, int w, int h,
+                         const SDL_Rect& area);
+    // The half-size `layer` (w x h, with its alpha) blended over the screen within `area`.
+    static void blend(SDL_Surface& screen, const std::vector<uint32_t>& layer, int w, int h,
+                      const SDL_Rect& area);
 
-    // The screen's pixels copied into `into`, and put back from a copy of the same screen.
+    // The screen's pixels copied into `into`, and those of `area` put back from a copy of the same
+    // screen.
     static void keep(SDL_Surface& screen, std::vector<uint32_t>& into);
-    static void restore(SDL_Surface& screen, const std::vector<uint32_t>& kept);
+    static void restore(SDL_Surface& screen, const std::vector<uint32_t>& kept, const SDL_Rect& area);
 };
 
 }  // namespace frontend

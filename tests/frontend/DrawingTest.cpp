@@ -299,12 +299,16 @@ TEST(Drawing, AFrameDrawnPartlyFromTheLayerIsTheFrameDrawnWhole) {
         SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
     const frontend::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     frontend::FrameRenderer frame(renderer.get(), h.log);
+    // Drawn until no stand-in keeps a step out of the layer.
     frame.draw(first);
+    frame.draw(first, &first);
     frame.draw(first, &first);
     EXPECT_EQ(frame.stepsFromLayer(), frontend::FrameRenderer::stepCount(first));
     frame.draw(second, &first);
-    SDL_RenderPresent(renderer.get());
     EXPECT_EQ(frame.stepsFromLayer(), 4U);
+    // What the first frame of the new text drew from a stand-in is drawn again, as a window does.
+    if (frame.provisional()) frame.draw(second, &second);
+    SDL_RenderPresent(renderer.get());
     const frontend::SurfacePtr whole = frontend::Snapshot::render(second, 1280, 720, h.log);
     EXPECT_EQ(frontend::PictureDiff::compare(surface.get(), whole.get(), 0).differentPixels, 0);
 }

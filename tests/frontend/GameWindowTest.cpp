@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "engine/render/DrawList.hpp"
 #include "engine/render/ParticleEmitter.hpp"
 #include "engine/services/Log.hpp"
 #include "frontend/GameWindow.hpp"
+#include "frontend/ParticlePainter.hpp"
 #include "frontend/PictureDiff.hpp"
 #include "frontend/PixelProbe.hpp"
 #include "frontend/Snapshot.hpp"
@@ -208,6 +210,101 @@ TEST(GameWindow, AFrameInWhichOnlyTheDropsFallPutsBackTheKeptMist) {
     SDL_Surface* screen = SDL_GetWindowSurface(w.window->handle());
     const frontend::PictureDifference d = frontend::PictureDiff::compare(screen, expected.get(), 4);
     EXPECT_EQ(d.differentPixels, 0) << "largest difference " << d.largestDelta;
+}
+
+// A frame that changed in a few places draws and presents only those, and the window then shows what
+// the frame drawn whole shows; a move of less than a pixel changes nothing, so nothing is drawn.
+TEST(GameWindow, AFrameDrawnInPartShowsWhatTheFrameDrawnWholeShows) {
+    Window w;
+    ASSERT_NE(w.window, nullptr);
+    testing_support::EngineHarness h([](engine::Scene& s) {
+        testing_support::addMist(s);
+        auto& drops = s.createObject("Drops").addComponent<engine::ParticleEmitter>();
+        drops.sprite = "Rain";
+        drops.area = {14, 1};
+        drops.direction = {-0.16F, -1.0F};
+        drops.spreadDegrees = 3;
+        drops.speed = 9;
+        drops.lifetime = 1;
+        drops.ratePerSecond = 60;
+        drops.size = 0.6F;
+        s.findPath("Drops")->transform().setLocalPosition({0, 4, 0});
+    });
+    h.seconds(3.0);
+    engine::DrawItem button = picture("ui:ButtonGreen", 560);
+    button.world = false;
+    button.toScreen = engine::Affine2::trs({560, 60}, 0, {120, -50});
+    engine::DrawItem count;
+    count.kind = engine::DrawItem::Kind::Text;
+    count.world = false;
+    count.text = "12:00";
+    count.fontSize = 20;
+    count.toScreen = engine::Affine2::trs({80, 370}, 0, {1, -1});
+    count.local = {-60, -15, 120, 30};
+    float cowAt = 300;
+    const auto frame = [&]() {
+        engine::DrawList list = engine::DrawList::build(*h.engine);
+        list.scene = "Farm";
+        list.background = engine::Color::rgb(90, 160, 80);
+        list.world.insert(list.world.begin(), picture("Wheat_4", 100));
+        list.world.push_back(picture("Cow_Idle", cowAt));
+        list.ambient = 0.3F;
+        list.ambientColor = engine::Color::rgb(255, 240, 220);
+        list.ambientDark = engine::Color::rgb(30, 40, 90);
+        list.lights.push_back({{310, 190}, 120.0F, 1.0F, engine::Color::rgb(255, 220, 150)});
+        list.overlay = {button, count};
+        return list;
+    };
+    const auto showFrame = [&] {
+        w.window->nextFrame() = frame();
+        return w.window->show();
+    };
+    const auto mistRefresh = [&] {
+        const engine::DrawList list = frame();
+        return frontend::ParticlePainter::fieldRefresh(list.world[1]);
+    };
+    const auto showsTheWholeFrame = [&](const char* what) {
+        // What was drawn from a stand-in is drawn again the next turns, as the window loop does.
+        for (int turn = 0; turn < 3 && w.window->renderer().provisional(); ++turn)
+            showFrame();
+        const frontend::SurfacePtr expected = frontend::Snapshot::render(frame(), 640, 400, w.log);
+        SDL_Surface* screen = SDL_GetWindowSurface(w.window->handle());
+        const frontend::PictureDifference d = frontend::PictureDiff::compare(screen, expected.get(), 6);
+        EXPECT_EQ(d.differentPixels, 0) << what << ": largest difference " << d.largestDelta;
+    };
+    for (int turn = 0; turn < 10; ++turn)
+        showFrame();
+    showsTheWholeFrame("the first frames");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+        bool inPart;
+    } changes[] = {
+        {"the cow walks a pixel and a half", [&] { cowAt += 1.5F; }, true, true},
+        {"the cow walks a fifth of a pixel", [&] { cowAt += 0.2F; }, false, false},
+        {"the button's glow fades", [&] { button.color.a = 0.6F; }, true, true},
+        {"the count-down counts", [&] { count.text = "11:59"; }, true, true},
+        {"the drops fall and the mist drifts", [&] { h.seconds(0.3); }, true, false},
+        {"the drops fall under the same mist",
+         [&] {
+             // From the first frame of a refresh of the mist, the next one shows the same mist.
+             for (const int64_t refresh = mistRefresh(); mistRefresh() == refresh;) {
+                 h.frames(1);
+                 showFrame();
+             }
+             h.frames(1);
+         },
+         true, true},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        EXPECT_EQ(showFrame(), c.drawn ? Outcome::Presented : Outcome::Unchanged) << c.what;
+        if (c.inPart) {
+            EXPECT_LT(w.window->renderer().shareDrawn(), 0.5) << c.what;
+        }
+        showsTheWholeFrame(c.what);
+    }
 }
 
 // A scene that follows another shows its own picture only, however much of the first one the
