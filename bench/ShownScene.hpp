@@ -24,8 +24,8 @@ struct ShownScene {
         config.clock = &clock;
         config.store = &store;
         config.log = &log;
-        config.screenWidth = kScreenWidth;
-        config.screenHeight = kScreenHeight;
+        config.startUp.screenWidth = kScreenWidth;
+        config.startUp.screenHeight = kScreenHeight;
         engine = std::make_unique<engine::Engine>(config);
         engine->scenes().registerScene("Bench", build);
         engine->scenes().loadNow("Bench");

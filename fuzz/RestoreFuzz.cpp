@@ -176,7 +176,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     config.clock = &f.clock;
     config.store = &f.store;
     config.log = &f.log;
-    config.assetsDir = TILLHAVEN_SOURCE_ASSETS;
+    config.startUp.assetsDir = TILLHAVEN_SOURCE_ASSETS;
     f.engine = std::make_unique<engine::Engine>(config);
     app::BuiltinInspection::install(*f.engine, f.inspection);
     f.game.install(*f.engine, f.inspection);

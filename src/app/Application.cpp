@@ -21,13 +21,8 @@ Application::Application(engine::GameModule& game, const Host& host)
     config.store = store_.get();
     config.audioOutput = host.audio;
     config.log = host.log;
-    config.seed = host.seed;
-    config.assetsDir = host.assetsDir;
-    config.screenWidth = host.width;
-    config.screenHeight = host.height;
-    config.language = host.language;
     config.desktop = host.desktop;
-    config.switchedOff = host.switchedOff;
+    config.startUp = host.startUp;
     engine_ = std::make_unique<engine::Engine>(config);
     BuiltinInspection::install(*engine_, inspection_);
     game.install(*engine_, inspection_);

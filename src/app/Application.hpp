@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "engine/StartUp.hpp"
 #include "engine/inspect/Inspection.hpp"
 
 namespace engine {
@@ -23,20 +24,15 @@ class SqliteStore;
 namespace app {
 
 // What stays while the game is started again and again in one process: the data folder, the
-// clock, the log, the sound output.
+// clock, the log, the sound output, and what the command line asked for.
 struct Host {
     std::filesystem::path dataDir;
     engine::Clock* clock = nullptr;
     engine::Log* log = nullptr;
-    uint64_t seed = 0;
     engine::AudioOutput* audio = nullptr;
-    std::filesystem::path assetsDir;
-    int width = 1280;
-    int height = 720;
-    std::string language;                // empty: the desktop's locale
     engine::Desktop* desktop = nullptr;  // the window's desktop; none headless
-    // The game's features turned off on the command line ("autosave", "hints", "notifications").
-    std::set<std::string, std::less<>> switchedOff;
+    // What the command line asked for, handed to the engine whole.
+    engine::StartUp startUp;
 };
 
 // One run of the game, as one process of it would be: the store opened from the data folder, a fresh

@@ -35,12 +35,7 @@ void HeadlessRunner::startApplication() {
     host.dataDir = setup_.dataDir;
     host.clock = clock_.get();
     host.log = setup_.log;
-    host.seed = setup_.seed;
-    host.assetsDir = setup_.assetsDir;
-    host.width = setup_.width;
-    host.height = setup_.height;
-    host.language = setup_.language;
-    host.switchedOff = setup_.switchedOff;
+    host.startUp = setup_.startUp;
     app_ = std::make_unique<Application>(*setup_.game, host);
     played_ = false;
     if (app_->storeProblem()) *setup_.err << "tillhaven: " << *app_->storeProblem() << '\n';

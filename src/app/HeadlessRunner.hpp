@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/PlayScript.hpp"
+#include "engine/StartUp.hpp"
 #include "engine/inspect/ScriptContext.hpp"
 #include "engine/math/Vec2.hpp"
 #include "engine/time/DateTime.hpp"
@@ -39,18 +40,13 @@ class HeadlessRunner final : public engine::ScriptContext {
         engine::GameModule* game = nullptr;
         std::filesystem::path dataDir;
         std::optional<engine::DateTime> clock;
-        uint64_t seed = 0;
-        std::filesystem::path assetsDir;
-        std::string language;
+        // What the command line asked for; the screen is the one screenshots are drawn at.
+        engine::StartUp startUp;
         engine::Log* log = nullptr;
         std::ostream* out = nullptr;
         std::ostream* err = nullptr;
         std::string scriptName = "script";
         Screenshotter screenshot;
-        // The screen the game lays itself out on, and screenshots are drawn at.
-        int width = 1280;
-        int height = 720;
-        std::set<std::string, std::less<>> switchedOff;
     };
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;

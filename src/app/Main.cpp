@@ -1,5 +1,6 @@
 #include "app/Main.hpp"
 
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -82,6 +83,19 @@ int startupFailure(const Options& o, const std::string& problem, std::ostream& e
     return 1;
 }
 
+// What the run starts with, the same for the window and for the headless runner: a window without
+// --seed draws from a new seed each time, a script from 0, so a run repeats.
+engine::StartUp startUpOf(const Options& o, const std::filesystem::path& assets) {
+    engine::StartUp s;
+    s.seed = o.seedGiven || o.headless ? o.seed : static_cast<uint64_t>(std::time(nullptr));
+    s.assetsDir = assets;
+    s.screenWidth = o.width;
+    s.screenHeight = o.height;
+    s.language = o.lang;
+    s.switchedOff = o.switchedOff;
+    return s;
+}
+
 }  // namespace
 
 int runMain(const std::vector<std::string>& args, engine::GameModule& game, int standardInput,
@@ -121,23 +135,19 @@ int runMain(const std::vector<std::string>& args, engine::GameModule& game, int 
         return SaveDocuments::Export(run);
     }
 
-    if (!o.headless) return WindowHost::run(game, o, dataDir, assets, log, err);
+    const engine::StartUp startUp = startUpOf(o, assets);
+    if (!o.headless) return WindowHost::run(game, o, startUp, dataDir, log, err);
 
     HeadlessRunner::Setup setup;
     setup.game = &game;
     setup.dataDir = dataDir;
     setup.clock = o.clock;
-    setup.seed = o.seed;
-    setup.assetsDir = assets;
-    setup.language = o.lang;
+    setup.startUp = startUp;
     setup.log = &log;
     setup.out = &out;
     setup.err = &err;
     setup.scriptName = o.script == "-" ? "<stdin>" : o.script;
     setup.screenshot = WindowHost::screenshotter();
-    setup.switchedOff = o.switchedOff;
-    setup.width = o.width;
-    setup.height = o.height;
     HeadlessRunner runner(std::move(setup));
     return runner.run(scriptText);
 }

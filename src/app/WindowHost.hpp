@@ -18,8 +18,8 @@ struct Options;
 // The game in a desktop window, when the build has the front end.
 class WindowHost {
   public:
-    static int run(engine::GameModule& game, const Options& options, const std::filesystem::path& dataDir,
-                   const std::filesystem::path& assetsDir, engine::Log& log, std::ostream& err);
+    static int run(engine::GameModule& game, const Options& options, const engine::StartUp& startUp,
+                   const std::filesystem::path& dataDir, engine::Log& log, std::ostream& err);
     // Tells the player in a message box of its own that the game cannot start, and why (the same
     // words as the line on standard error); nothing without the front end.
     static void tellStartupFailure(std::string_view problem);

@@ -5,7 +5,7 @@
 namespace app {
 
 int WindowHost::run(engine::GameModule& /*game*/, const Options& /*options*/,
-                    const std::filesystem::path& /*dataDir*/, const std::filesystem::path& /*assetsDir*/,
+                    const engine::StartUp& /*startUp*/, const std::filesystem::path& /*dataDir*/,
                     engine::Log& /*log*/, std::ostream& err) {
     err << "tillhaven: this build has no window (it was built without the front end); "
            "run it with --headless --script FILE\n";

@@ -180,15 +180,15 @@ class WindowLoop {
 
 }  // namespace
 
-int WindowHost::run(engine::GameModule& game, const Options& options, const std::filesystem::path& dataDir,
-                    const std::filesystem::path& assetsDir, engine::Log& log, std::ostream& err) {
+int WindowHost::run(engine::GameModule& game, const Options& options, const engine::StartUp& startUp,
+                    const std::filesystem::path& dataDir, engine::Log& log, std::ostream& err) {
     std::string problem;
     frontend::WindowSettings settings;
     settings.width = options.width;
     settings.height = options.height;
     settings.fullscreen = options.fullscreen;
     settings.renderer = rendererChoice(options.renderer);
-    settings.icon = assetsDir / "icons" / "tillhaven-128.png";
+    settings.icon = startUp.assetsDir / "icons" / "tillhaven-128.png";
     const auto window = frontend::GameWindow::open(settings, log, problem);
     if (!window) {
         const std::string text = "cannot open a window (" + problem + ")";
@@ -204,18 +204,16 @@ int WindowHost::run(engine::GameModule& game, const Options& options, const std:
     host.dataDir = dataDir;
     host.clock = clock.get();
     host.log = &log;
-    host.seed = options.seedGiven ? options.seed : static_cast<uint64_t>(std::time(nullptr));
     host.audio = &audio;
-    host.assetsDir = assetsDir;
-    host.width = window->width();
-    host.height = window->height();
-    host.language = options.lang;
     host.desktop = &desktop;
-    host.switchedOff = options.switchedOff;
+    host.startUp = startUp;
+    // The game lays itself out on the window as it opened (full screen, or smaller than asked).
+    host.startUp.screenWidth = window->width();
+    host.startUp.screenHeight = window->height();
     Application app(game, host);
     if (app.storeProblem()) err << "tillhaven: " << *app.storeProblem() << '\n';
     std::optional<BackgroundNotices> notices;
-    if (!options.switchedOff.contains("notifications")) notices.emplace(game, log);
+    if (!startUp.switchedOff.contains("notifications")) notices.emplace(game, log);
     std::optional<TargetReport> report;
     if (options.reportTargets) report.emplace(*options.reportTargets);
     WindowLoop(*window, app, dataDir, log, notices ? &*notices : nullptr, report ? &*report : nullptr).run();

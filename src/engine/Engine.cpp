@@ -52,26 +52,27 @@ void stopBeingCurrent(Engine* engine) {
 }  // namespace
 
 Engine::Engine(const EngineConfig& config)
-    : clock_(config.clock), store_(config.store), log_(config.log), switchedOff_(config.switchedOff) {
+    : clock_(config.clock), store_(config.store), log_(config.log), switchedOff_(config.startUp.switchedOff) {
     scheduler_ = std::make_unique<Scheduler>(time_, *log_);
     routines_ = std::make_unique<RoutineRunner>(time_, *log_);
     tweens_ = std::make_unique<TweenManager>(time_, *log_);
     physics_ = std::make_unique<Physics2D>(*this);
-    screen_ = std::make_unique<Screen>(config.screenWidth, config.screenHeight);
+    screen_ = std::make_unique<Screen>(config.startUp.screenWidth, config.startUp.screenHeight);
     input_ = std::make_unique<Input>();
     ui_ = std::make_unique<UiEventSystem>(*this);
     pointer_ = std::make_unique<PointerDispatch>(*this);
     audio_ = std::make_unique<AudioManager>(config.audioOutput, *log_);
     analytics_ = std::make_unique<Analytics>(*log_);
     mainThread_ = std::make_unique<MainThreadQueue>(*log_);
-    random_ = std::make_unique<Random>(config.seed);
+    random_ = std::make_unique<Random>(config.startUp.seed);
     templates_ = std::make_unique<TemplateRegistry>(*this);
     sprites_ = std::make_unique<SpriteSheets>();
     sortingLayers_ = std::make_unique<SortingLayers>();
-    assets_ = std::make_unique<Assets>(config.assetsDir);
+    assets_ = std::make_unique<Assets>(config.startUp.assetsDir);
     persistent_ = std::make_unique<Scene>(*this, "Persistent");
     scenes_ = std::make_unique<SceneManager>(*this);
-    language_ = config.language.empty() ? DeviceLocale::languageFromEnvironment() : config.language;
+    language_ =
+        config.startUp.language.empty() ? DeviceLocale::languageFromEnvironment() : config.startUp.language;
     desktop_ = config.desktop;
     makeCurrent(this);
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/StartUp.hpp"
 #include "engine/core/Action.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
@@ -49,16 +50,8 @@ struct EngineConfig {
     KeyValueStore* store = nullptr;
     AudioOutput* audioOutput = nullptr;  // none: sounds are tracked but not played
     Log* log = nullptr;
-    uint64_t seed = 0;
-    std::filesystem::path assetsDir;
-    int screenWidth = 1280;
-    int screenHeight = 720;
-    // The language the player asked for ("vi"); empty: the desktop's locale says.
-    std::string language;
     Desktop* desktop = nullptr;  // none: no browser, no network check (headless runs and tests)
-    // Features of the game that the player turned off (by name, for example "autosave"); the engine
-    // only keeps the names, the game asks for its own.
-    std::set<std::string, std::less<>> switchedOff;
+    StartUp startUp;
 };
 
 // The platform under the game: it owns the loaded scenes and runs the frame loop.

@@ -28,7 +28,7 @@ class EngineHarness {
         config.clock = &clock;
         config.store = &store;
         config.log = &log;
-        config.seed = 7;
+        config.startUp.seed = 7;
         engine = std::make_unique<engine::Engine>(config);
         engine->scenes().registerScene("Test", [build](engine::Scene& scene) {
             auto& camera = scene.createObject("Main Camera");

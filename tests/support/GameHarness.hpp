@@ -47,7 +47,7 @@ class GameHarness {
         host.dataDir = dir_;
         host.clock = &clock_;
         host.log = &log_;
-        host.seed = seed_;
+        host.startUp.seed = seed_;
         app_ = std::make_unique<app::Application>(game_, host);
     }
     void quit() {

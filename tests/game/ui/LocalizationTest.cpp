@@ -43,8 +43,8 @@ class Device {
         config.clock = &clock_;
         config.store = &store_;
         config.log = &log;
-        config.assetsDir = dir_;
-        config.language = language;
+        config.startUp.assetsDir = dir_;
+        config.startUp.language = language;
         engine_ = std::make_unique<engine::Engine>(config);
         Helper::Reset();
     }
