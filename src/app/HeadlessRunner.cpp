@@ -12,6 +12,7 @@
 #include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/inspect/GameModule.hpp"
+#include "engine/scene/Screen.hpp"
 #include "engine/store/SqliteStore.hpp"
 #include "engine/time/ManualClock.hpp"
 #include "engine/time/RealClock.hpp"
@@ -127,6 +128,7 @@ std::optional<std::string> HeadlessRunner::execute(const ScriptCommand& c) {
         runFrames(1);
         return std::nullopt;
     }
+    if (c.name == "wheel") return wheel(c);
     if (c.name == "focus") {
         app_->engine().setFocused(c.args[0] == "in");
         runFrames(1);
@@ -155,6 +157,21 @@ std::optional<std::string> HeadlessRunner::execute(const ScriptCommand& c) {
         return (*command)(c.args, *this);
     }
     return pointerCommand(c);
+}
+
+std::optional<std::string> HeadlessRunner::wheel(const ScriptCommand& c) {
+    engine::Vec2 at = app_->engine().screen().size() * 0.5F;
+    if (c.args.size() == 2) {
+        if (auto problem = place(c.args[1], at)) return problem;
+    }
+    int notches = 0;
+    (void)ScriptValues::int32(c.args[0], notches);
+    pointer_ = at;
+    engine::Input& input = app_->engine().input();
+    input.pointerMoved(at);
+    input.wheelTurned(static_cast<float>(notches));
+    runFrames(1);
+    return std::nullopt;
 }
 
 std::optional<std::string> HeadlessRunner::type(const ScriptCommand& c) {

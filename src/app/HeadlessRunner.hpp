@@ -74,6 +74,8 @@ class HeadlessRunner final : public engine::ScriptContext {
     std::optional<std::string> store(const ScriptCommand& c);
     // type: focuses an input field as a tap does, then types the text on the keyboard.
     std::optional<std::string> type(const ScriptCommand& c);
+    // Turns the wheel with the pointer over the target (the screen's middle without one).
+    std::optional<std::string> wheel(const ScriptCommand& c);
     std::optional<std::string> place(std::string_view target, engine::Vec2& out);
     [[nodiscard]] bool running() const { return app_ != nullptr; }
     void step();

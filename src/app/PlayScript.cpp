@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -23,10 +24,13 @@ const std::map<std::string, Arity>& builtinCommands() {
         {"press", {1, 1}},  {"move", {1, 1}},  {"release", {0, 0}},    {"drag", {2, -1}},
         {"hold", {2, 2}},   {"key", {1, 1}},   {"quit", {0, 0}},       {"start", {0, 0}},
         {"expect", {3, 3}}, {"dump", {0, 1}},  {"screenshot", {1, 1}}, {"store", {2, 4}},
-        {"type", {2, -1}},  {"focus", {1, 1}}, {"crash", {0, 0}},
+        {"type", {2, -1}},  {"focus", {1, 1}}, {"crash", {0, 0}},      {"wheel", {1, 2}},
     };
     return commands;
 }
+
+// A wheel turned farther than this is no player's.
+constexpr int kMaxNotches = 100;
 
 constexpr const char* kStoreUsage = "store needs set KEY int|float|text VALUE or delete KEY";
 
@@ -103,6 +107,11 @@ std::string checkArguments(const ScriptCommand& c) {
         }
     } else if (c.name == "key") {
         if (a[0] != "back") return "key knows only back";
+    } else if (c.name == "wheel") {
+        int notches = 0;
+        if (!ScriptValues::int32(a[0], notches) || std::abs(notches) > kMaxNotches)
+            return "wheel needs a whole number of notches from -100 to 100 (negative: away), then a target "
+                   "or none";
     } else if (c.name == "focus") {
         if (a[0] != "in" && a[0] != "out") return "focus needs in or out";
     } else if (c.name == "store") {

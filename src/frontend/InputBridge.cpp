@@ -41,6 +41,13 @@ WindowCommand InputBridge::handle(const SDL_Event& event, engine::Input& input) 
         case SDL_FINGERUP:
             finger(event.tfinger, input);
             return WindowCommand::None;
+        case SDL_MOUSEWHEEL: {
+            // SDL counts a wheel turned away from the player as positive; the game the other way.
+            const float away = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                               : event.wheel.preciseY;
+            if (away != 0.0F) input.wheelTurned(-away);
+            return WindowCommand::None;
+        }
         case SDL_TEXTINPUT:
             input.textTyped(event.text.text);
             return WindowCommand::None;
@@ -84,6 +91,16 @@ WindowCommand InputBridge::key(const SDL_KeyboardEvent& key, engine::Input& inpu
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             input.submitPressed();
+            return WindowCommand::None;
+        // The zoom keys turn the wheel where the pointer is: + away (closer), - towards the player.
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS:
+            input.wheelTurned(-1.0F);
+            return WindowCommand::None;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            input.wheelTurned(1.0F);
             return WindowCommand::None;
         case SDLK_F11:
             return key.repeat == 0 ? WindowCommand::ToggleFullscreen : WindowCommand::None;

@@ -232,6 +232,15 @@ TEST_F(Runner, ScriptsThatCannotBeParsedStopBeforeAnythingRuns) {
          "meadow.play:1: drag ... frames needs a whole number of frames a leg, from 1 to a day's"},
         {"tap\n", "meadow.play:1: tap takes 1 argument, not 0"},
         {"key home\n", "meadow.play:1: key knows only back"},
+        {"wheel up\n",
+         "meadow.play:1: wheel needs a whole number of notches from -100 to 100 (negative: away), then a "
+         "target "
+         "or none"},
+        {"wheel 101 stone:0\n",
+         "meadow.play:1: wheel needs a whole number of notches from -100 to 100 (negative: away), then a "
+         "target "
+         "or none"},
+        {"wheel 1 stone:0 stone:1\n", "meadow.play:1: wheel takes 1 to 2 arguments, not 3"},
         {"greet a b\n", "meadow.play:1: greet takes 0 to 1 arguments, not 2"},
         {"store set gold int\n", "meadow.play:1: store needs set KEY int|float|text VALUE or delete KEY"},
         {"store delete gold now\n", "meadow.play:1: store needs set KEY int|float|text VALUE or delete KEY"},

@@ -198,6 +198,19 @@ TEST(Ui, ObjectsUnderThePointerAreToldOfPressAndRelease) {
     pressAt(h, onBarn);
     releaseAt(h, {10, 10});
     EXPECT_EQ(barn->events, (std::vector<std::string>{"down", "up", "click", "down", "up"}));
+
+    // A press that wanders past the slop is a drag, even back where it began: no click. A wobble is
+    // still a tap.
+    barn->events.clear();
+    pressAt(h, onBarn);
+    h.engine->input().pointerMoved(onBarn + engine::Vec2{engine::Input::kDragSlop + 1, 0});
+    h.frames(1);
+    EXPECT_TRUE(h.engine->input().pointerDragged());
+    releaseAt(h, onBarn);
+    pressAt(h, onBarn);
+    EXPECT_FALSE(h.engine->input().pointerDragged());
+    releaseAt(h, onBarn + engine::Vec2{0, engine::Input::kDragSlop - 1});
+    EXPECT_EQ(barn->events, (std::vector<std::string>{"down", "up", "down", "up", "click"}));
 }
 
 }  // namespace

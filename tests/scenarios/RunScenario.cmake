@@ -1,11 +1,10 @@
 # Runs one play script on a fresh data folder; the script's first comment lines may name the
 # clock (# clock: YYYY-MM-DD HH:MM:SS; without one the script runs on an ordinary day, never on the
 # machine's date), the seed (# seed: N), the language (# lang: CODE), options
-# (# options: --no-autosave) and variables of the environment (# env: NAME=VALUE) it runs with. The locale's variables are unset
-# unless the script sets them, so every run speaks the same language.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-file(STRINGS ${SCRIPT} header LIMIT_COUNT 5)
+# (# options: --no-autosave), variables of the environment (# env: NAME=VALUE) it runs with, and the
+# screens it is played on (# sizes: 1280x720 800x600, one run each on a fresh folder). The locale's
+# variables are unset unless the script sets them, so every run speaks the same language.
+file(STRINGS ${SCRIPT} header LIMIT_COUNT 6)
 set(extra)
 set(clock "2026-06-10 10:00:00")
 set(environment --unset=LC_ALL --unset=LC_MESSAGES --unset=LANG)
@@ -21,11 +20,24 @@ foreach(line ${header})
     list(APPEND extra --lang ${CMAKE_MATCH_1})
   elseif(line MATCHES "^# env: ([A-Z_]+=[^ ]*)$")
     list(APPEND environment ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# sizes: ([0-9x ]+)$")
+    separate_arguments(sizes UNIX_COMMAND "${CMAKE_MATCH_1}")
   endif()
 endforeach()
 list(APPEND extra --clock "${clock}")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${PROGRAM} --headless --script ${SCRIPT} --data-dir ${WORK} ${extra}
-                RESULT_VARIABLE status WORKING_DIRECTORY ${WORK})
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${SCRIPT} ended with status ${status}")
+if(NOT sizes)
+  set(sizes default)
 endif()
+foreach(size ${sizes})
+  set(screen)
+  if(NOT size STREQUAL default)
+    set(screen --size ${size})
+  endif()
+  file(REMOVE_RECURSE ${WORK})
+  file(MAKE_DIRECTORY ${WORK})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${PROGRAM} --headless --script ${SCRIPT} --data-dir ${WORK} ${extra} ${screen}
+                  RESULT_VARIABLE status WORKING_DIRECTORY ${WORK})
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${SCRIPT} ended with status ${status} on a screen of ${size}")
+  endif()
+endforeach()

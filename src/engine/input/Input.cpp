@@ -35,14 +35,19 @@ void Input::beginFrame() {
             held_ = true;
             down_ = true;
             previousPosition_ = position_;
+            pressedAt_ = position_;
+            dragged_ = false;
             break;
         }
+        if (held_ && Vec2::distance(position_, pressedAt_) > kDragSlop) dragged_ = true;
         if (e.kind == Event::Kind::Release) {
             held_ = false;
             up_ = true;
             break;
         }
     }
+    wheel_ = wheelPending_;
+    wheelPending_ = 0.0F;
     back_ = backPending_;
     backPending_ = false;
     text_.swap(textPending_);

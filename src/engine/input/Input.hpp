@@ -22,6 +22,9 @@ class Input {
     // Fingers on the screen besides the pointer's (a real touch screen's second finger ...).
     void setExtraTouches(int count) { extraTouches_ = count < 0 ? 0 : count; }
     void backKeyPressed() { backPending_ = true; }
+    // The mouse wheel turned `notches` notches: positive towards the player (as a page scrolls down),
+    // negative away from them. The zoom keys turn it too.
+    void wheelTurned(float notches) { wheelPending_ += notches; }
     void textTyped(std::string utf8) { textPending_ += utf8; }
     void backspacePressed() { ++backspacePending_; }
     void submitPressed() { submitPending_ = true; }
@@ -36,6 +39,13 @@ class Input {
     [[nodiscard]] bool pointerDown() const { return down_; }
     [[nodiscard]] bool pointerUp() const { return up_; }
     [[nodiscard]] TouchPhase pointerPhase() const;
+    // The press has become a drag: since it went down the pointer has moved farther than kDragSlop from
+    // where it went down. It stays a drag until the next press, so a release after it is no click.
+    [[nodiscard]] bool pointerDragged() const { return dragged_; }
+    // Screen pixels a press may wander and still be a tap.
+    static constexpr float kDragSlop = 10.0F;
+    // The wheel's notches of this frame (positive: towards the player).
+    [[nodiscard]] float wheelNotches() const { return wheel_; }
     // Touches as a phone counts them: the pointer's touch from its press to the frame of its release,
     // plus the extra fingers.
     [[nodiscard]] int touchCount() const;
@@ -56,6 +66,10 @@ class Input {
     bool held_ = false;
     bool down_ = false;
     bool up_ = false;
+    Vec2 pressedAt_{};
+    bool dragged_ = false;
+    float wheelPending_ = 0.0F;
+    float wheel_ = 0.0F;
     int extraTouches_ = 0;
     bool backPending_ = false;
     bool back_ = false;

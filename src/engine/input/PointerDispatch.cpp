@@ -51,7 +51,8 @@ void PointerDispatch::process() {
     if (input.pointerUp()) {
         const bool overSame = objectAt(input.pointerPosition()) == pressed;
         tell(*pressed, "onMouseUp", [](Component& c) { c.onMouseUp(); });
-        if (overSame && pressed_.alive())
+        // A press that became a drag (of the view, of a tool) was no tap of what it started on.
+        if (overSame && !input.pointerDragged() && pressed_.alive())
             tell(*pressed, "onMouseUpAsButton", [](Component& c) { c.onMouseUpAsButton(); });
     }
     pressed_.reset();

@@ -10,8 +10,9 @@ class GameObject;
 
 // Pointer events on objects' contact areas: the object under the pointer when it goes down is told
 // of the press, of every frame it stays held, and of the release (wherever that happens); it is also
-// told of a release over itself. The user interface does not hide objects from these events: the
-// objects' own handlers ask whether the pointer is over the user interface.
+// told of a release over itself, unless the press became a drag on the way (Input::pointerDragged). The user
+// interface does not hide objects from these events: the objects' own handlers ask whether the pointer is
+// over the user interface.
 class PointerDispatch {
   public:
     explicit PointerDispatch(Engine& engine) : engine_(engine) {}

@@ -63,6 +63,12 @@ Vec2 RectTransform::screenCentre() const {
     return localToScreen().apply(rect().center());
 }
 
+Rect RectTransform::screenBounds() const {
+    const Affine2 m = localToScreen();
+    const Rect r = rect();
+    return Rect::fromCorners(m.apply({r.x, r.y}), m.apply({r.xMax(), r.yMax()}));
+}
+
 bool RectTransform::containsScreenPoint(Vec2 screen) const {
     const Affine2 m = localToScreen();
     if (m.determinant() == 0.0F) return false;

@@ -36,6 +36,8 @@ class RectTransform final : public Component {
     // From this element's space to screen pixels.
     [[nodiscard]] Affine2 localToScreen() const;
     [[nodiscard]] Vec2 screenCentre() const;
+    // The upright box the element covers on the screen, in pixels (y down).
+    [[nodiscard]] Rect screenBounds() const;
     [[nodiscard]] bool containsScreenPoint(Vec2 screen) const;
     [[nodiscard]] Canvas* canvas() const;
     [[nodiscard]] RectTransform* parentRect() const;

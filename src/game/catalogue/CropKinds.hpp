@@ -15,6 +15,8 @@ namespace game {
 // the rows' order.
 struct CropKind {
     std::string_view name;
+    // The crop as the player reads it.
+    std::string_view display;
     int32_t growthMinutes;
     int32_t menuUnlockLevel;  // 0: always in the seed menu
     int32_t finishPrice;
@@ -24,12 +26,12 @@ class CropKinds {
   public:
     using C = ConstGame;
     static constexpr std::array<CropKind, 6> kAll{{
-        {C::LUA_MI, 2, 0, 1},
-        {C::NGO, 20, 2, 1},
-        {C::MIA, 30, 6, 1},
-        {C::CA_ROT, 15, 9, 1},
-        {C::DAU_TUONG, 60, 5, 1},
-        {C::OAI_HUONG, 180, 21, 1},
+        {C::LUA_MI, "Wheat", 2, 0, 1},
+        {C::NGO, "Corn", 20, 2, 1},
+        {C::MIA, "Sugarcane", 30, 6, 1},
+        {C::CA_ROT, "Carrot", 15, 9, 1},
+        {C::DAU_TUONG, "Soybean", 60, 5, 1},
+        {C::OAI_HUONG, "Lavender", 180, 21, 1},
     }};
 
     [[nodiscard]] static constexpr std::span<const CropKind> All() { return kAll; }

@@ -16,6 +16,8 @@ namespace game {
 // the shop and the trees' pool follow the rows' order.
 struct FruitTreeKind {
     std::string_view tree;
+    // The tree as the player reads it.
+    std::string_view display;
     int32_t growthMinutes;
     std::string_view fruit;
     int32_t fruitsPerPick;
@@ -30,11 +32,11 @@ class FruitTreeKinds {
     static constexpr size_t kInPool = 4;
 
     static constexpr std::array<FruitTreeKind, 5> kAll{{
-        {C::TAO, 900, C::TAO, 5, 3, {160, 15}},
-        {C::PHUC_BON, 1200, C::PHUC_BON, 5, 3, {220, 18}},
-        {C::MAM_XOI, 1440, C::MAM_XOI, 5, 3, {530, 22}},
-        {C::CA_CAO, 2160, C::CA_CAO, 5, 3, {550, 27}},
-        {C::CA_FE, 4320, C::CA_FE, 5, 3, {775, 31}},
+        {C::TAO, "Apple Tree", 900, C::TAO, 5, 3, {160, 15}},
+        {C::PHUC_BON, "Raspberry Tree", 1200, C::PHUC_BON, 5, 3, {220, 18}},
+        {C::MAM_XOI, "Blackberry Tree", 1440, C::MAM_XOI, 5, 3, {530, 22}},
+        {C::CA_CAO, "Cocoa Tree", 2160, C::CA_CAO, 5, 3, {550, 27}},
+        {C::CA_FE, "Coffee Tree", 4320, C::CA_FE, 5, 3, {775, 31}},
     }};
 
     [[nodiscard]] static constexpr std::span<const FruitTreeKind> All() { return kAll; }

@@ -34,6 +34,8 @@ struct Recipe {
 // rows are in the order of the shop's machine arrays and of the machines' pool.
 struct MachineKind {
     std::string_view machine;
+    // The machine as the player reads it.
+    std::string_view display;
     int32_t finishPrice;
     ShopOffer offer;
 };
@@ -43,13 +45,13 @@ class MachineKinds {
     using C = ConstGame;
 
     static constexpr std::array<MachineKind, 7> kAll{{
-        {C::MILL, 2, {1000, 2, 0}},
-        {C::BACKERY, 2, {3000, 5, 1}},
-        {C::DAILYMACKER, 2, {2500, 10, 2}},
-        {C::SUGARMILL, 2, {3000, 12, 3}},
-        {C::PIEMACKER, 2, {4000, 13, 4}},
-        {C::POPCORNMACKER, 2, {4200, 8, 5}},
-        {C::LOOM, 2, {5000, 20, 6}},
+        {C::MILL, "Feed Mill", 2, {1000, 2, 0}},
+        {C::BACKERY, "Bakery", 2, {3000, 5, 1}},
+        {C::DAILYMACKER, "Dairy", 2, {2500, 10, 2}},
+        {C::SUGARMILL, "Sugar Mill", 2, {3000, 12, 3}},
+        {C::PIEMACKER, "Pie Maker", 2, {4000, 13, 4}},
+        {C::POPCORNMACKER, "Popcorn Cart", 2, {4200, 8, 5}},
+        {C::LOOM, "Loom", 2, {5000, 20, 6}},
     }};
 
     // Each machine's recipes together, in the order of its menu; the machines in the order of kAll.

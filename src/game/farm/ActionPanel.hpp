@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/math/Vec2.hpp"
+#include "engine/math/Rect.hpp"
 #include "game/common/Singleton.hpp"
 
 namespace engine {
@@ -21,19 +21,21 @@ class ActionPanel : public Singleton<ActionPanel> {
   public:
     static constexpr size_t kQueuePlaces = 5;
 
-    // Open operations, called by the farm objects with the point beside them.
+    // Open operations, called by the farm objects with the box they cover on the farm (Around): the
+    // panel opens beside it.
     virtual void Dat(int32_t time, engine::GameObject* goFood, int32_t totalTime, bool state, int32_t price,
-                     engine::Vec2 position) = 0;
-    virtual void Cut(engine::Vec2 position) = 0;
-    virtual void BarnChanged(std::string_view name, bool isCheck, int32_t number, engine::Vec2 position) = 0;
+                     const engine::Rect& around) = 0;
+    virtual void Cut(const engine::Rect& around) = 0;
+    virtual void BarnChanged(std::string_view name, bool isCheck, int32_t number,
+                             const engine::Rect& around) = 0;
     virtual void Animal(int32_t timeEnd, engine::GameObject* goAnimal, int32_t totalTime, bool state,
-                        const std::string& sState, int32_t price, engine::Vec2 position) = 0;
+                        const std::string& sState, int32_t price, const engine::Rect& around) = 0;
     virtual void MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, int32_t timeEnd,
-                        int32_t totalTime, bool state, int32_t price, engine::Vec2 position) = 0;
+                        int32_t totalTime, bool state, int32_t price, const engine::Rect& around) = 0;
     virtual void FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalTime, int i,
-                           int32_t price, engine::Vec2 position) = 0;
+                           int32_t price, const engine::Rect& around) = 0;
     virtual void ObjectHome(std::string_view name, int32_t number, engine::GameObject* itemO,
-                            engine::Vec2 position) = 0;
+                            const engine::Rect& around) = 0;
     // Closes the panel and ends the farm interaction it was part of.
     virtual void UnLock() = 0;
 
@@ -43,9 +45,9 @@ class ActionPanel : public Singleton<ActionPanel> {
     virtual void ShowQueue(engine::GameObject& machine, const std::array<std::string, kQueuePlaces>& process,
                            int32_t slots) = 0;
 
-    // Where the panel opens, from a building's or a plot's position and from an obstacle's.
-    static constexpr engine::Vec2 kBeside{-1.5F, 2.0F};
-    static constexpr engine::Vec2 kBesideObstacle{-0.5F, 1.0F};
+    // The box an object's picture covers on the farm, in world units: what the panel opens beside and
+    // keeps clear of.
+    [[nodiscard]] static engine::Rect Around(const engine::GameObject& object);
 };
 
 }  // namespace game

@@ -56,10 +56,6 @@ Barns* Animals::Pen() const {
     return pen != nullptr ? pen->getComponent<Barns>() : nullptr;
 }
 
-engine::Vec2 Animals::Beside() const {
-    return transform().position().xy() + ActionPanel::kBeside;
-}
-
 void Animals::TakeReferences() {
     plan = ActionPanel::Instance();
     breed = BreedManager::Instance();
@@ -142,7 +138,9 @@ void Animals::FeedAnimal(int32_t time) {
     Trigger("Eat");
     const AnimalKind* kind = Kind();
     const int32_t price = kind != nullptr ? kind->finishPrice : 0;
-    if (plan != nullptr) plan->Animal(totalTime - 2, &gameObject(), totalTime, true, "Eat", price, Beside());
+    if (plan != nullptr)
+        plan->Animal(totalTime - 2, &gameObject(), totalTime, true, "Eat", price,
+                     ActionPanel::Around(gameObject()));
 }
 
 void Animals::HarvestFoodFeed() {
@@ -179,15 +177,16 @@ void Animals::ShowOnPanel() {
     SoundManager* sound = SoundManager::Instance();
     switch (state) {
         case State::Hunger:
-            plan->Animal(0, &gameObject(), 0, false, "Hunger", 0, Beside());
+            plan->Animal(0, &gameObject(), 0, false, "Hunger", 0, ActionPanel::Around(gameObject()));
             break;
         case State::Worry:
-            plan->Animal(timeEnd, &gameObject(), totalTime, true, "", FinishPrice(), Beside());
+            plan->Animal(timeEnd, &gameObject(), totalTime, true, "", FinishPrice(),
+                         ActionPanel::Around(gameObject()));
             if (sound != nullptr) sound->Recive(name, true);
             break;
         case State::Finish:
             if (sound != nullptr) sound->Recive(name, false);
-            plan->Animal(0, &gameObject(), 1, false, "Finish", 0, Beside());
+            plan->Animal(0, &gameObject(), 1, false, "Finish", 0, ActionPanel::Around(gameObject()));
             break;
     }
 }

@@ -88,7 +88,6 @@ class Animals final : public engine::Component, public TimedObject {
     void ShowOnPanel();
     void Trigger(const char* name);
     [[nodiscard]] Barns* Pen() const;
-    [[nodiscard]] engine::Vec2 Beside() const;
     [[nodiscard]] engine::DateTime Now() const;
 
     UiPress press_;

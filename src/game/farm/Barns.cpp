@@ -40,10 +40,6 @@ void Barns::start() {
     gameScene = BaseScene::Instance();
 }
 
-engine::Vec2 Barns::Beside() const {
-    return transform().position().xy() + ActionPanel::kBeside;
-}
-
 size_t Barns::Slots() const {
     const size_t children = gameObject().childCount();
     return children > 0 ? children - 1 : 0;
@@ -55,7 +51,7 @@ Animals* Barns::AnimalAt(size_t k) const {
 }
 
 void Barns::Harvert(int32_t number) {
-    if (plan != nullptr) plan->BarnChanged(objectName(), isState, number, Beside());
+    if (plan != nullptr) plan->BarnChanged(objectName(), isState, number, ActionPanel::Around(gameObject()));
 }
 
 engine::GameObject* Barns::ShowNextAnimal() {

@@ -55,7 +55,6 @@ class Barns final : public engine::Component, public PoolRecord {
   private:
     [[nodiscard]] static RecordAddress Address(size_t index);
     [[nodiscard]] static RecordAddress AnimalAddress(size_t index, size_t slot);
-    [[nodiscard]] engine::Vec2 Beside() const;
 
     UiPress press_;
 };

@@ -32,25 +32,22 @@ void Dat::start() {
     cropManager = CropManager::Instance();
 }
 
-engine::Vec2 Dat::Beside() const {
-    return transform().position().xy() + ActionPanel::kBeside;
-}
-
 void Dat::onMouseUpAsButton() {
     if (TouchGuard::OverUi(engine()) || TouchGuard::Busy() || TouchGuard::Locked() ||
         Move::Ended(gameObject()))
         return;
     if (plan == nullptr) return;
     if (!state) {
-        plan->Dat(0, &gameObject(), 0, false, 0, Beside());
+        plan->Dat(0, &gameObject(), 0, false, 0, ActionPanel::Around(gameObject()));
         return;
     }
     const FoodPlant* crop = foodplant.get();
     if (!statePlant && crop != nullptr) {
-        plan->Dat(crop->timeEnd, go.get(), crop->totalTime, true, crop->FinishPrice(), Beside());
+        plan->Dat(crop->timeEnd, go.get(), crop->totalTime, true, crop->FinishPrice(),
+                  ActionPanel::Around(gameObject()));
         return;
     }
-    plan->Cut(Beside());
+    plan->Cut(ActionPanel::Around(gameObject()));
 }
 
 void Dat::onTriggerEnter(engine::ContactArea& other) {
@@ -72,7 +69,7 @@ void Dat::Sow(const std::string& seed) {
     // The seed menu follows the drag, except after corn.
     const CropKind* sown = CropKinds::Find(seed);
     if (seed != ConstGame::NGO && plan != nullptr)
-        plan->Dat(0, &gameObject(), 0, false, sown->finishPrice, Beside());
+        plan->Dat(0, &gameObject(), 0, false, sown->finishPrice, ActionPanel::Around(gameObject()));
 }
 
 void Dat::Harvest() {

@@ -56,7 +56,6 @@ class Dat final : public engine::Component, public PoolRecord {
   private:
     [[nodiscard]] static RecordAddress Address(size_t index);
     // Where the action panel opens for this plot.
-    [[nodiscard]] engine::Vec2 Beside() const;
     void Sow(const std::string& seed);
     void Harvest();
     // Shows the crop child of that name, which starts its growth; nullptr when there is none.

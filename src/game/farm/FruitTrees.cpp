@@ -34,10 +34,6 @@ engine::DateTime FruitTrees::Now() const {
     return engine().clock().nowLocal();
 }
 
-engine::Vec2 FruitTrees::Beside() const {
-    return transform().position().xy() + ActionPanel::kBeside;
-}
-
 void FruitTrees::start() {
     // A restored tree keeps its saved start; a tree placed now starts growing now.
     if (!isStart) {
@@ -131,7 +127,7 @@ void FruitTrees::onMouseUpAsButton() {
         return;
     }
     if (plan == nullptr) return;
-    plan->FruitTree(&gameObject(), timeEnd, totalTime, 1, FinishPrice(), Beside());
+    plan->FruitTree(&gameObject(), timeEnd, totalTime, 1, FinishPrice(), ActionPanel::Around(gameObject()));
 }
 
 int32_t FruitTrees::FinishPrice() const {

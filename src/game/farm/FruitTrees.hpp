@@ -79,7 +79,6 @@ class FruitTrees final : public engine::Component, public TimedObject, public Po
     void Grow(int32_t e);
     void ShowFruit(bool shown);
     [[nodiscard]] engine::DateTime Now() const;
-    [[nodiscard]] engine::Vec2 Beside() const;
 
     UiPress press_;
     float sortedAt_ = 0.0F;

@@ -40,10 +40,6 @@ engine::DateTime Machines::Now() const {
     return engine().clock().nowLocal();
 }
 
-engine::Vec2 Machines::Beside() const {
-    return transform().position().xy() + ActionPanel::kBeside;
-}
-
 void Machines::TakeReferences() {
     plan = ActionPanel::Instance();
     crop = CropManager::Instance();
@@ -146,7 +142,8 @@ void Machines::TimeEnd(int32_t minute) {
     const MachineKind* kind = MachineKinds::Find(objectName());
     const int32_t price = kind != nullptr ? kind->finishPrice : 0;
     if (plan != nullptr)
-        plan->MayMoc(&gameObject(), processFodd[0], timeEnd, totalTime, true, price, Beside());
+        plan->MayMoc(&gameObject(), processFodd[0], timeEnd, totalTime, true, price,
+                     ActionPanel::Around(gameObject()));
 }
 
 void Machines::onTriggerEnter(engine::ContactArea& other) {
@@ -302,7 +299,8 @@ void Machines::ShowPanel() {
         TimeEnd(totalTime / 60);
         return;
     }
-    if (plan != nullptr) plan->MayMoc(&gameObject(), objectName(), 1, 0, false, 0, Beside());
+    if (plan != nullptr)
+        plan->MayMoc(&gameObject(), objectName(), 1, 0, false, 0, ActionPanel::Around(gameObject()));
 }
 
 void Machines::Tap() {

@@ -138,7 +138,6 @@ class Machines final : public engine::Component, public TimedObject, public Pool
     void RefreshShown();
     void RefreshQueue();
     void Tap();
-    [[nodiscard]] engine::Vec2 Beside() const;
     [[nodiscard]] engine::DateTime Now() const;
 
     // The product in production was finished now, or was done while five tokens filled the machine: the

@@ -25,10 +25,6 @@ void ObjectHome::start() {
     gameScene = BaseScene::Instance();
 }
 
-engine::Vec2 ObjectHome::Beside() const {
-    return transform().position().xy() + ActionPanel::kBesideObstacle;
-}
-
 int32_t* ObjectHome::ToolCount(std::string_view tool) const {
     return breed != nullptr ? breed->Count(tool) : nullptr;
 }
@@ -42,7 +38,8 @@ void ObjectHome::onMouseUpAsButton() {
     const ObstacleKind* kind = ObstacleKinds::Find(objectName());
     if (kind == nullptr || plan == nullptr) return;
     const int32_t* count = ToolCount(kind->tool);
-    plan->ObjectHome(kind->tool, count != nullptr ? *count : 0, &gameObject(), Beside());
+    plan->ObjectHome(kind->tool, count != nullptr ? *count : 0, &gameObject(),
+                     ActionPanel::Around(gameObject()));
 }
 
 void ObjectHome::onTriggerEnter(engine::ContactArea& other) {

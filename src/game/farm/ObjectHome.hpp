@@ -49,7 +49,6 @@ class ObjectHome final : public engine::Component {
     void Clear(std::string_view nameHavoc);
     void LeaveLeftover();
     [[nodiscard]] int32_t* ToolCount(std::string_view tool) const;
-    [[nodiscard]] engine::Vec2 Beside() const;
 
     UiPress press_;
 };

@@ -51,19 +51,20 @@ void writeBoard(Json& s) {
     }
 }
 
-// Where the view stands: the farm's point under the middle of the screen.
+// Where the view stands: the farm's point under the middle of the screen, and how close it is.
 void writeView(Json& s) {
     const GizmosController* view = GizmosController::Instance();
     if (view == nullptr) return;
     const engine::Vec3 p = view->transform().position();
-    s = {{"x", -p.x}, {"y", -p.y}};
+    s = {{"x", -p.x}, {"y", -p.y}, {"zoom", view->zoom}};
 }
 
 void writeHints(Json& s) {
-    const FirstPlayHints* hints = FirstPlayHints::Instance();
+    FirstPlayHints* hints = FirstPlayHints::Instance();
     if (hints == nullptr) return;
     const engine::Text* line = hints->txtHint.get();
-    s["showing"] = hints->showing && line != nullptr ? line->text : "";
+    s["showing"] = hints->InSight() && line != nullptr ? line->text : "";
+    s["clear"] = hints->Clear();
     Json flags = Json::object();
     for (const HintKind& kind : HintKinds::All())
         flags[std::string(kind.storeKey)] = hints->Shown(kind.hint);

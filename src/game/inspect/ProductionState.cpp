@@ -17,6 +17,7 @@
 #include "game/farm/PlotRecord.hpp"
 #include "game/inspect/FarmState.hpp"
 #include "game/popups/MoveItemPlan.hpp"
+#include "game/popups/PanelAnchor.hpp"
 #include "game/popups/Plan.hpp"
 #include "game/popups/PopupBuyFoodTree.hpp"
 
@@ -68,6 +69,9 @@ void writePanel(Json& s) {
     s["timeEnd"] = textOf(plan->timeEnd);
     s["progress"] = plan->progressBar ? plan->progressBar->value() : 0.0F;
     s["priceRuby"] = plan->priceRuby;
+    s["finish"] = plan->finishNow && plan->finishNow->activeInHierarchy();
+    const auto* anchor = plan->gameObject().getComponent<PanelAnchor>();
+    s["clear"] = anchor != nullptr && anchor->Clear();
     Json entries = Json::array();
     eachDescendant(plan->gameObject(), [&entries](engine::GameObject& o) {
         if (o.activeInHierarchy() && o.getComponent<MoveItemPlan>() != nullptr) entries.push_back(o.name());

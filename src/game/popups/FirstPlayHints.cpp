@@ -5,11 +5,17 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiEventSystem.hpp"
+#include "engine/ui/UiWalk.hpp"
 #include "game/catalogue/PoolTable.hpp"
 #include "game/farm/Dat.hpp"
 #include "game/orders/Car.hpp"
+#include "game/popups/DialogHandler.hpp"
+#include "game/popups/PanelAnchor.hpp"
 #include "game/popups/Plan.hpp"
 #include "game/popups/PopupOrDer.hpp"
 
@@ -17,6 +23,8 @@ namespace game {
 namespace {
 
 constexpr const char* kFadeTween = "hint";
+// The share of a farm object's picture box, on each side, that shows no part of it.
+constexpr float kObjectMargin = 0.15F;
 
 const HintKind& KindOf(Hint hint) {
     for (const HintKind& kind : HintKinds::All()) {
@@ -57,9 +65,9 @@ bool FirstPlayHints::MomentOf(Hint hint) const {
         case Hint::Sickle:
             return anyRipePlot(gameObject().scene());
         case Hint::FullOrder: {
+            // Full and not sent yet, whether its board shows or waits closed.
             const PopupOrDer* order = PopupOrDer::Instance();
-            return order != nullptr && order->gameObject().activeInHierarchy() &&
-                   order->totalNumberVend >= PopupOrDer::kMaxUnits;
+            return order != nullptr && order->totalNumberVend >= PopupOrDer::kMaxUnits;
         }
         case Hint::TruckBack: {
             const Car* car = Car::Instance();
@@ -83,11 +91,78 @@ std::optional<Hint> FirstPlayHints::Due() const {
 void FirstPlayHints::update() {
     if (!engine().featureOn(kFeature)) return;
     if (showing) {
+        if (!Stand()) return;
         shownFor_ += engine().time().deltaSeconds();
         if (shownFor_ >= kShowSeconds) Hide();
         return;
     }
-    if (const std::optional<Hint> due = Due()) Show(*due);
+    const std::optional<Hint> due = Due();
+    if (due && Stand()) Show(*due);
+}
+
+void FirstPlayHints::CollectOpen() {
+    open_.clear();
+    if (const Plan* plan = Plan::Instance()) {
+        const auto* anchor = plan->gameObject().getComponent<PanelAnchor>();
+        const engine::Rect panel = anchor != nullptr ? anchor->OnScreen() : engine::Rect{};
+        if (panel.width > 0.0F) {
+            open_.push_back(panel);
+            // The object the panel serves is where the hint sends the player; its picture's box, less
+            // the margins round what it shows.
+            const engine::Rect o = anchor->ObjectOnScreen();
+            open_.push_back({o.x + o.width * kObjectMargin, o.y + o.height * kObjectMargin,
+                             o.width * (1.0F - 2.0F * kObjectMargin),
+                             o.height * (1.0F - 2.0F * kObjectMargin)});
+        }
+    }
+    for (const engine::Canvas* canvas : engine().ui().canvasesInDrawOrder()) {
+        engine::UiWalk::visit(*canvas, [this](const engine::UiNode& node) {
+            const auto* board = node.object->getComponent<engine::RectTransform>();
+            if (board != nullptr && node.object->getComponent<DialogHandler>() != nullptr)
+                open_.push_back(board->screenBounds());
+        });
+    }
+}
+
+bool FirstPlayHints::StandAt(const UiBox& place) {
+    auto* rect = ribbon ? ribbon->getComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr) return false;
+    rect->anchorMin = rect->anchorMax = rect->pivot = place.anchor;
+    rect->anchoredPosition = place.position;
+    rect->sizeDelta = place.size;
+    return FreeOfOpen(rect->screenBounds());
+}
+
+bool FirstPlayHints::InSight() const {
+    return showing && ribbon && ribbon->activeInHierarchy();
+}
+
+bool FirstPlayHints::Clear() {
+    if (!InSight()) return true;
+    const auto* rect = ribbon->getComponent<engine::RectTransform>();
+    CollectOpen();
+    return rect == nullptr || FreeOfOpen(rect->screenBounds());
+}
+
+bool FirstPlayHints::FreeOfOpen(const engine::Rect& here) const {
+    return std::none_of(open_.begin(), open_.end(), [&here](const engine::Rect& r) {
+        return here.x < r.xMax() && r.x < here.xMax() && here.y < r.yMax() && r.y < here.yMax();
+    });
+}
+
+bool FirstPlayHints::Stand() {
+    engine::GameObject* r = ribbon.get();
+    auto* rect = r != nullptr ? r->getComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr) return false;
+    CollectOpen();
+    const UiBox now{rect->anchorMin, rect->anchoredPosition, rect->sizeDelta, rect->pivot};
+    bool free = StandAt(now);
+    for (size_t i = 0; i < kPlaces.size() && !free; ++i)
+        free = StandAt(kPlaces[i]);
+    if (!free) StandAt(now);
+    // While nothing is free the ribbon is out of sight, its hint waiting.
+    if (showing) r->setActive(free);
+    return free;
 }
 
 void FirstPlayHints::Show(Hint hint) {

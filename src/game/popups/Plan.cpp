@@ -16,7 +16,9 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
+#include "game/catalogue/DisplayName.hpp"
 #include "game/catalogue/TimedObject.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
@@ -25,6 +27,7 @@
 #include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
 #include "game/popups/DialogHandler.hpp"
+#include "game/popups/PanelAnchor.hpp"
 #include "game/popups/UiPlant.hpp"
 #include "game/popups/Wait.hpp"
 #include "game/shop/BuyItemManager.hpp"
@@ -67,15 +70,23 @@ void Plan::update() {
     CloseOnEmptyTouch();
 }
 
-void Plan::Place(engine::Vec2 position) {
-    if (engine::GameObject* container = gameObject().parent())
-        container->transform().setPosition({position.x, position.y, 0});
+void Plan::Place(const engine::Rect& around) {
+    // Never under a finger that drags through the farm (the seed menu follows the plots it sows).
+    const bool fresh = !Shows() && !engine().input().pointerHeld();
+    if (PanelAnchor* anchor = gameObject().getComponent<PanelAnchor>()) anchor->Open(around, fresh);
+}
+
+bool Plan::Shows() const {
+    for (const auto* part : {&panelProgress, &dat, &thucan, &cut, &maymoc, &wait, &objectHome}) {
+        if (*part && (*part)->activeSelf()) return true;
+    }
+    return false;
 }
 
 void Plan::Dat(int32_t time, engine::GameObject* goFood, int32_t totalTime, bool state, int32_t price,
-               engine::Vec2 position) {
+               const engine::Rect& around) {
     announce();
-    Place(position);
+    Place(around);
     priceRuby = price;
     gameObjectFinish = goFood;
     if (!state) {
@@ -86,8 +97,8 @@ void Plan::Dat(int32_t time, engine::GameObject* goFood, int32_t totalTime, bool
     TimeEnd(time, nameOf(goFood), totalTime);
 }
 
-void Plan::Cut(engine::Vec2 position) {
-    Place(position);
+void Plan::Cut(const engine::Rect& around) {
+    Place(around);
     Active(false, false, false, true, false, false, false);
 }
 
@@ -95,9 +106,9 @@ std::string_view Plan::FeedTagOf(std::string_view pen) {
     return AnimalKinds::FeedTagOf(pen);
 }
 
-void Plan::BarnChanged(std::string_view name, bool isCheck, int32_t number, engine::Vec2 position) {
+void Plan::BarnChanged(std::string_view name, bool isCheck, int32_t number, const engine::Rect& around) {
     announce();
-    Place(position);
+    Place(around);
     Active(false, false, true, false, false, false, false);
     const std::string_view tag = FeedTagOf(name);
     if (!tag.empty()) ThucAn(tag, isCheck, number);
@@ -121,9 +132,9 @@ void Plan::ThucAn(std::string_view tag, bool isCheck, int32_t number) {
 }
 
 void Plan::Animal(int32_t timeEnd, engine::GameObject* goAnimal, int32_t totalTime, bool state,
-                  const std::string& sState, int32_t price, engine::Vec2 position) {
+                  const std::string& sState, int32_t price, const engine::Rect& around) {
     announce();
-    Place(position);
+    Place(around);
     priceRuby = price;
     Active(true, false, false, false, false, false, false);
     gameObjectFinish = goAnimal;
@@ -135,9 +146,9 @@ void Plan::Animal(int32_t timeEnd, engine::GameObject* goAnimal, int32_t totalTi
 }
 
 void Plan::MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, int32_t timeEnd,
-                  int32_t totalTime, bool state, int32_t price, engine::Vec2 position) {
+                  int32_t totalTime, bool state, int32_t price, const engine::Rect& around) {
     announce();
-    Place(position);
+    Place(around);
     priceRuby = price;
     Active(true, false, false, false, true, true, false);
     gameObjectFinish = gameMayMoc;
@@ -154,10 +165,10 @@ void Plan::MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, i
 }
 
 void Plan::FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalTime, int /*i*/, int32_t price,
-                     engine::Vec2 position) {
+                     const engine::Rect& around) {
     announce();
     // Beside the tree, as for every other object, rather than wherever the panel was last.
-    Place(position);
+    Place(around);
     priceRuby = price;
     gameObjectFinish = goTree;
     Active(true, false, false, false, false, false, false);
@@ -165,9 +176,9 @@ void Plan::FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalT
 }
 
 void Plan::ObjectHome(std::string_view name, int32_t number, engine::GameObject* /*itemO*/,
-                      engine::Vec2 position) {
+                      const engine::Rect& around) {
     announce();
-    Place(position);
+    Place(around);
     // The entries are chosen before the menu shows, so it opens laid out round them.
     if (engine::GameObject* menu = objectHome.get()) {
         for (engine::GameObject* child : menu->children()) {
@@ -196,10 +207,13 @@ void Plan::TimeEnd(int32_t time, const std::string& name, int32_t totalTime, int
 
 void Plan::TimeEnd(const std::string& state, const std::string& name, float value, int /*i*/) {
     cancelInvoke(kTick);
-    setText(nameObject, name);
-    setText(timeEnd, state);
+    setText(nameObject, std::string(DisplayName::Of(name)));
+    // An idle machine's state word is the game's "nothing": the player reads no word at all.
+    setText(timeEnd, state == BaseScene::kNoItem ? std::string() : state);
     if (engine::Slider* bar = progressBar.get()) bar->setValueWithoutNotify(value);
     SpriteChangedIcon(name);
+    // Nothing is under way: there is nothing to finish now.
+    show(finishNow, false);
 }
 
 std::string Plan::CountDownText(int32_t t) {
@@ -223,8 +237,10 @@ void Plan::CountDownTimer() {
     const float progress =
         timeTotal != 0 ? 1.0F - static_cast<float>(timeRemaining) / static_cast<float>(timeTotal) : 1.0F;
     if (engine::Slider* bar = progressBar.get()) bar->setValueWithoutNotify(progress);
-    setText(nameObject, treeName);
+    setText(nameObject, std::string(DisplayName::Of(treeName)));
     setText(timeEnd, text);
+    // The finish-now button shows while something is in production.
+    show(finishNow, timeRemaining > 0);
 }
 
 void Plan::SpriteChangedIcon(const std::string& name, int /*k*/) {
@@ -281,6 +297,8 @@ void Plan::Finish() {
     engine::sat::subFrom(game->ruby, price);
     timed->Finished();
     priceRuby = 0;
+    // What was under way is done: the panel has nothing more to show of it.
+    UnLock();
 }
 
 void Plan::ShowBarnCount(engine::GameObject* label, std::string_view item) {
@@ -321,6 +339,12 @@ bool Plan::KeepsOpenOver(engine::Vec2 screen) const {
     return queue != nullptr && (hit == queue || hit->isDescendantOf(*queue));
 }
 
+bool Plan::OverBoard(engine::Vec2 screen) const {
+    const engine::GameObject* hit = engine().ui().raycast(screen);
+    const engine::GameObject* own = board.get();
+    return hit != nullptr && own != nullptr && hit->isDescendantOf(*own);
+}
+
 void Plan::CloseOnEmptyTouch() {
     const engine::Input& input = engine().input();
     const engine::Vec2 pointer = input.pointerPosition();
@@ -330,7 +354,7 @@ void Plan::CloseOnEmptyTouch() {
     if (!input.pointerUp()) return;
     const engine::Camera* camera = engine().mainCamera();
     if (camera == nullptr) return;
-    if (pressKeepsOpen_ || KeepsOpenOver(pointer)) return;
+    if (pressKeepsOpen_ || KeepsOpenOver(pointer) || OverBoard(pointer)) return;
     if (!TouchesFarmObject(camera->screenToWorld(pointer, engine().screen()))) UnLock();
 }
 

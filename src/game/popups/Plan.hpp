@@ -36,6 +36,8 @@ class Plan final : public ActionPanel {
     engine::Ref<engine::Text> timeEnd;
     engine::Ref<engine::Text> nameObject;
     engine::Ref<engine::Text> labelPriceRuby;
+    // The finish-now button, with labelPriceRuby on it.
+    engine::Ref<engine::GameObject> finishNow;
     engine::Ref<engine::GameObject> dat;
     engine::Ref<engine::GameObject> thucan;
     engine::Ref<engine::GameObject> cut;
@@ -52,25 +54,27 @@ class Plan final : public ActionPanel {
     // The silo counts beside the seeds: Wheat, Corn, Sugarcane, Carrot, Soybean, Lavender.
     std::array<engine::Ref<engine::Text>, 6> labelfoodplant;
 
-    // Open operations, called by the farm objects with the point beside them.
+    // Open operations, called by the farm objects with the box they cover on the farm.
     void Dat(int32_t time, engine::GameObject* goFood, int32_t totalTime, bool state, int32_t price,
-             engine::Vec2 position) override;
-    void Cut(engine::Vec2 position) override;
-    void BarnChanged(std::string_view name, bool isCheck, int32_t number, engine::Vec2 position) override;
+             const engine::Rect& around) override;
+    void Cut(const engine::Rect& around) override;
+    void BarnChanged(std::string_view name, bool isCheck, int32_t number,
+                     const engine::Rect& around) override;
     void ThucAn(std::string_view tag, bool isCheck, int32_t number);
     void Animal(int32_t timeEnd, engine::GameObject* goAnimal, int32_t totalTime, bool state,
-                const std::string& sState, int32_t price, engine::Vec2 position) override;
+                const std::string& sState, int32_t price, const engine::Rect& around) override;
     void MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, int32_t timeEnd,
-                int32_t totalTime, bool state, int32_t price, engine::Vec2 position) override;
+                int32_t totalTime, bool state, int32_t price, const engine::Rect& around) override;
     void FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalTime, int i, int32_t price,
-                   engine::Vec2 position) override;
+                   const engine::Rect& around) override;
     void ObjectHome(std::string_view name, int32_t number, engine::GameObject* itemO,
-                    engine::Vec2 position) override;
+                    const engine::Rect& around) override;
 
     // Display operations.
     // The count-down of a running timer; the first text shown is `time` itself.
     void TimeEnd(int32_t time, const std::string& name, int32_t totalTime, int i = 0);
-    // A still state word ("Hunger", "Finish", "Null") with the bar at `value`.
+    // A still state word ("Hunger", "Finish"; "Null", for an idle machine, shows none) with the bar at
+    // `value`.
     void TimeEnd(const std::string& state, const std::string& name, float value, int i = 0);
     void CountDownTimer();
     void SpriteChangedIcon(const std::string& name, int k = 0);
@@ -93,12 +97,16 @@ class Plan final : public ActionPanel {
     void update() override;
 
   private:
-    void Place(engine::Vec2 position);
+    // Stands the panel by the object; the view may move for it when the panel opens from a tap.
+    void Place(const engine::Rect& around);
+    [[nodiscard]] bool Shows() const;
     void CloseOnEmptyTouch();
     void ShowLabels();
     [[nodiscard]] bool TouchesFarmObject(engine::Vec2 world) const;
     // A release there does not close the panel: on the queue panel or on a popup.
     [[nodiscard]] bool KeepsOpenOver(engine::Vec2 screen) const;
+    // A tap on the panel itself (its name, its bar) leaves it open.
+    [[nodiscard]] bool OverBoard(engine::Vec2 screen) const;
 
     // The barn's count beside the open feed or tool entry, and the item it counts: kept up to date as
     // the seeds' counts are, so that an item bought from the missing-items popup shows at once.

@@ -12,10 +12,10 @@ struct UiBox {
     engine::Vec2 size{100.0F, 100.0F};
     engine::Vec2 pivot{0.5F, 0.5F};
 
-    static UiBox centre(engine::Vec2 position, engine::Vec2 size) {
+    static constexpr UiBox centre(engine::Vec2 position, engine::Vec2 size) {
         return {{0.5F, 0.5F}, position, size, {0.5F, 0.5F}};
     }
-    static UiBox at(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
+    static constexpr UiBox at(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
         return {anchor, position, size, anchor};
     }
 };

@@ -27,6 +27,14 @@ class UiBuilder {
     static constexpr engine::Color kCream = engine::Color::rgb(255, 248, 232);
     static constexpr engine::Color kShade = engine::Color::rgb(20, 24, 16, 115);
 
+    // The farm screen's canvases, back to front: the top bar and its buttons, the action panel, the
+    // floating figures, the popups, the hints' ribbon (which stands clear of any board it would cover).
+    static constexpr int kTopBarOrder = 10;
+    static constexpr int kPanelOrder = 15;
+    static constexpr int kFigureOrder = 18;
+    static constexpr int kPopupOrder = 20;
+    static constexpr int kHintOrder = 25;
+
     engine::GameObject& canvas(const std::string& name, int sortingOrder);
     // An interface canvas that stands by a thing of the farm: a child of `anchor`, whose point on the
     // screen is the middle of the canvas, wherever the view moves.

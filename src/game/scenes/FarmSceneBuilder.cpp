@@ -17,6 +17,8 @@
 #include "game/persistence/FarmSaver.hpp"
 #include "game/persistence/Load.hpp"
 #include "game/persistence/Save.hpp"
+#include "game/popups/PanelAnchor.hpp"
+#include "game/popups/Plan.hpp"
 #include "game/popups/PopupOrDer.hpp"
 #include "game/popups/UiBuilder.hpp"
 #include "game/scenes/EnvironmentBuilder.hpp"
@@ -55,7 +57,7 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     const FarmWorldBuilder::Built world = FarmWorldBuilder::Build(scene);
     world.barn->getComponent<BreedManager>()->totalStorage = kStartingBarnRoom;
     world.silo->getComponent<CropManager>()->numberStoreFood = kStartingSiloRoom;
-    PlanBuilder::Build(scene, *world.farm);
+    Plan& plan = PlanBuilder::Build(scene, *world.farm);
 
     world.farm->addComponent<GizmosController>();
     world.orderBoard->addComponent<MenuFood>();
@@ -68,6 +70,7 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     managers.addComponent<AutoSave>();
     auto& saver = managers.addComponent<FarmSaver>();
     const FarmUiBuilder::Built ui = FarmUiBuilder::Build(scene, controller);
+    plan.gameObject().getComponent<PanelAnchor>()->keepClearOf = ui.canvas;
     UiBuilder events(scene);
     EventsUiBuilder::FarmCanvas(events, *ui.canvas, sky.fireworks);
 

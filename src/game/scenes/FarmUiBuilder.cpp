@@ -56,7 +56,7 @@ engine::Text& counter(UiBuilder& ui, engine::GameObject& canvas, const std::stri
 
 FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& controller) {
     UiBuilder ui(scene);
-    engine::GameObject& canvas = ui.canvas("Canvas", 10);
+    engine::GameObject& canvas = ui.canvas("Canvas", UiBuilder::kTopBarOrder);
     BuildTopBar(ui, canvas, controller);
     BuildButtons(ui, canvas, controller);
 
@@ -66,7 +66,7 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     notice.gameObject().setActive(false);
     controller.txtNotifiSystem = notice;
 
-    engine::GameObject& popups = ui.canvas("PopupCanvas", 20);
+    engine::GameObject& popups = ui.canvas("PopupCanvas", UiBuilder::kPopupOrder);
     controller.popupShop = &ShopUiBuilder::Shop(ui, popups);
     controller.popupOrder = OrdersUiBuilder::OrderBoard(ui, popups);
     controller.popupBoardFoodItemStorage = &StoresUiBuilder::BarnBoard(ui, popups);

@@ -10,19 +10,21 @@
 namespace game {
 
 void HintsUiBuilder::Build(UiBuilder& ui) {
-    engine::GameObject& canvas = ui.canvas("HintCanvas", kSortingOrder);
+    engine::GameObject& figureCanvas = ui.canvas("FigureCanvas", UiBuilder::kFigureOrder);
+    engine::GameObject& figureLayer = ui.stretched(figureCanvas, "Figures");
+    figureLayer.addComponent<FloatingFigures>().layer = figureLayer;
+
+    engine::GameObject& canvas = ui.canvas("HintCanvas", UiBuilder::kHintOrder);
     engine::GameObject& layer = ui.stretched(canvas, "Assists");
     auto& hints = layer.addComponent<FirstPlayHints>();
-    auto& figures = layer.addComponent<FloatingFigures>();
-    figures.layer = layer;
-
-    // A dark ribbon under the top bar and the short notice line, over the buildings rather than the plots.
-    engine::Image& back = ui.plain(layer, "HintRibbon", UiBox::at({0.5F, 1.0F}, {0, -112}, {560, 50}),
+    // A dark ribbon, where nothing open lies under it: under the top bar and the short notice line, over
+    // the buildings rather than the plots, or else at the bottom of the screen.
+    engine::Image& back = ui.plain(layer, "HintRibbon", FirstPlayHints::kPlaces.front(),
                                    engine::Color::rgb(44, 30, 16, 215), 25.0F);
     engine::GameObject& ribbon = back.gameObject();
     ui.image(ribbon, "Bulb", UiBox::at({0.0F, 0.5F}, {10, 0}, {40, 40}), "ui:LightButton").raycastTarget =
         false;
-    engine::Text& line = ui.text(ribbon, "txtHint", UiBox::at({0.0F, 0.5F}, {58, 0}, {490, 40}), "", 21,
+    engine::Text& line = ui.text(ribbon, "txtHint", UiBox::at({0.0F, 0.5F}, {58, 0}, {530, 40}), "", 21,
                                  engine::TextAlign::Left, UiBuilder::kCream, true);
     ribbon.setActive(false);
     hints.ribbon = ribbon;

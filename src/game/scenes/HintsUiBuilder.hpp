@@ -4,12 +4,10 @@ namespace game {
 
 class UiBuilder;
 
-// The first-play hints' ribbon and the layer of the floating "+N" figures, on a canvas above the
-// popups, so a hint about the order board shows over it.
+// The first-play hints' ribbon, on a canvas above the popups (it stands where no board is open), and
+// the layer of the floating "+N" figures, on one under them.
 class HintsUiBuilder {
   public:
-    static constexpr int kSortingOrder = 25;
-
     static void Build(UiBuilder& ui);
 };
 

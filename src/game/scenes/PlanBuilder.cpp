@@ -16,6 +16,7 @@
 #include "game/farm/FlashItem.hpp"
 #include "game/popups/ButtonAdd.hpp"
 #include "game/popups/MoveItemPlan.hpp"
+#include "game/popups/PanelAnchor.hpp"
 #include "game/popups/Plan.hpp"
 #include "game/popups/UiBuilder.hpp"
 #include "game/popups/UiPlant.hpp"
@@ -105,13 +106,14 @@ Plan& PlanBuilder::Build(engine::Scene& scene, engine::GameObject& farm) {
     scene.createObject("FlashItem").addComponent<FlashItem>();
     engine::GameObject& container = scene.createObject("PanelPlan", &farm);
     UiBuilder ui(scene);
-    engine::GameObject& plans = ui.followingCanvas("Plan", container, kSortingOrder);
+    engine::GameObject& plans = ui.followingCanvas("Plan", container, UiBuilder::kPanelOrder);
     auto& plan = plans.addComponent<Plan>();
     auto& unlocker = plans.addComponent<UiPlant>();
     // The sub-panels are laid out on a board of their own, at the size the interface gives them.
     engine::GameObject& board = ui.node(plans, "Board", UiBox::centre({0, 0}, {420, 420}));
-    board.transform().setLocalScale({kBoardScale, kBoardScale, 1});
+    board.transform().setLocalScale({PanelAnchor::kBoardScale, PanelAnchor::kBoardScale, 1});
     plan.board = board;
+    plans.addComponent<PanelAnchor>().board = board;
     BuildProgress(ui, board, plan);
     BuildSeeds(ui, board, plan);
     BuildFeeds(ui, board, plan);
@@ -141,6 +143,7 @@ void PlanBuilder::BuildProgress(UiBuilder& ui, engine::GameObject& canvas, Plan&
                                   "0", 24, engine::TextAlign::Centre, engine::Color::white(), true);
     price.outline = true;
     plan.labelPriceRuby = price;
+    plan.finishNow = finish.gameObject();
     finish.addListener([p = engine::Ref<Plan>(plan)] {
         if (Plan* target = p.get()) target->Finish();
     });

@@ -16,11 +16,6 @@ class UiPlant;
 // farm: drawn over the weather and the night, at the interface's size whatever the view's zoom.
 class PlanBuilder {
   public:
-    // Above the top bar's canvas, under the popups'.
-    static constexpr int kSortingOrder = 15;
-    // The sub-panels' units are this much of the interface's.
-    static constexpr float kBoardScale = 0.42F;
-
     // The panel moves with the farm when the view moves.
     static Plan& Build(engine::Scene& scene, engine::GameObject& farm);
 

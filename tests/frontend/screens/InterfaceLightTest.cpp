@@ -32,13 +32,7 @@ void seedMenuOpen(GameHarness& h) {
 }
 
 engine::Rect onScreen(const engine::GameObject& object) {
-    const auto* rect = object.getComponent<engine::RectTransform>();
-    const engine::Affine2 m = rect->localToScreen();
-    const engine::Rect r = rect->rect();
-    const engine::Vec2 a = m.apply({r.x, r.y});
-    const engine::Vec2 b = m.apply({r.xMax(), r.yMax()});
-    return engine::Rect::fromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
-                                     {std::max(a.x, b.x), std::max(a.y, b.y)});
+    return object.getComponent<engine::RectTransform>()->screenBounds();
 }
 
 // The share of the pixels inside the box, `inset` pixels off its sides (its round corners, which show

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/catalogue/AnimalKinds.hpp"
 #include "game/catalogue/ConstGame.hpp"
 #include "game/catalogue/CropKinds.hpp"
+#include "game/catalogue/DisplayName.hpp"
 #include "game/catalogue/FruitTreeKinds.hpp"
 #include "game/catalogue/MachineKinds.hpp"
 #include "game/catalogue/ObstacleKinds.hpp"
@@ -124,6 +126,30 @@ TEST(Catalogue, TheStoresHaveACounterForEveryItemTheKindsTakeOrGive) {
         EXPECT_NE(barn.Count(tool), nullptr) << tool;
     for (const auto& good : game::OrderGoods::All())
         EXPECT_NE(game::OrderGoods::Counter(good.item, silo, barn), nullptr) << good.item;
+}
+
+// The kinds the action panel names read as the player reads them: words, not the catalogue's joined
+// names; an item without a display name of its own (a product) reads as it is.
+TEST(Catalogue, EveryKindThePanelNamesHasItsNameAsThePlayerReadsIt) {
+    std::vector<std::string_view> names;
+    for (const auto& k : game::CropKinds::All())
+        names.push_back(k.name);
+    for (const auto& k : game::AnimalKinds::All())
+        names.push_back(k.animal);
+    for (const auto& k : game::MachineKinds::All())
+        names.push_back(k.machine);
+    for (const auto& k : game::FruitTreeKinds::All())
+        names.push_back(k.tree);
+    for (const std::string_view name : names) {
+        const std::string_view shown = game::DisplayName::Of(name);
+        EXPECT_FALSE(shown.empty()) << name;
+        for (size_t i = 1; i < shown.size(); ++i)
+            EXPECT_FALSE(std::islower(shown[i - 1]) != 0 && std::isupper(shown[i]) != 0)
+                << name << ": " << shown;
+    }
+    EXPECT_EQ(game::DisplayName::Of("FeedMill"), "Feed Mill");
+    EXPECT_EQ(game::DisplayName::Of("AppleTree"), "Apple Tree");
+    EXPECT_EQ(game::DisplayName::Of("Chicken Feed"), "Chicken Feed");
 }
 
 }  // namespace

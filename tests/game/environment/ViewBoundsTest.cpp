@@ -96,6 +96,47 @@ TEST(ViewBounds, HoweverFarTheViewIsDraggedPartOfTheFarmStaysInSight) {
     }
 }
 
+TEST(ViewBounds, TheWheelZoomsAboutThePointerWithinItsBoundsAndTheViewsBoundsHoldAtEveryZoom) {
+    for (const auto& [w, h] : kScreens) {
+        FarmFixture f("zoom-" + std::to_string(w));
+        f.h.engine().screen().resize(w, h);
+        engine::Engine& e = f.h.engine();
+        game::GizmosController& view = *game::GizmosController::Instance();
+        const engine::Vec2 size{static_cast<float>(w), static_cast<float>(h)};
+        // The farm's point under the pointer stays under it.
+        const engine::Vec2 pointer{size.x * 0.3F, size.y * 0.6F};
+        const auto farmPointUnder = [&e](engine::Vec2 p) {
+            const engine::Vec2 world = e.mainCamera()->screenToWorld(p, e.screen());
+            return world - game::FarmObjects::Find(e, "Farm")->transform().position().xy();
+        };
+        const engine::Vec2 before = farmPointUnder(pointer);
+        e.input().pointerMoved(pointer);
+        e.input().wheelTurned(-3.0F);
+        f.h.frames(1);
+        EXPECT_NEAR(view.zoom, 1.331F, 1e-3F);
+        EXPECT_LT(engine::Vec2::distance(farmPointUnder(pointer), before), 0.01F) << w << "x" << h;
+        for (const float zoom : {game::GizmosController::kZoomMin, game::GizmosController::kZoomMax}) {
+            view.Zoom(zoom > view.zoom ? 100.0F : -100.0F, size * 0.5F);
+            EXPECT_EQ(view.zoom, zoom);
+            const engine::Vec2 half{8.0F / zoom * size.x / size.y, 8.0F / zoom};
+            for (const engine::Vec2 way : {engine::Vec2{1, 1}, engine::Vec2{-1, -1}, engine::Vec2{1, -1}}) {
+                for (int drag = 0; drag < 8; ++drag) {
+                    const engine::Vec2 from = bareGround(f);
+                    const engine::Vec2 to{std::clamp(from.x + way.x * size.x * 0.4F, 1.0F, size.x - 1),
+                                          std::clamp(from.y + way.y * size.y * 0.4F, 1.0F, size.y - 1)};
+                    f.drag({at(from), at(to)});
+                }
+                const engine::Vec3 farm = game::FarmObjects::Find(e, "Farm")->transform().position();
+                const engine::Vec3 end = game::GizmosController::Bounded(
+                    farm + engine::Vec3{way.x * 1000.0F, -way.y * 1000.0F, 0.0F}, half);
+                EXPECT_NEAR(farm.x, end.x, 0.01F) << w << "x" << h << " at " << zoom;
+                EXPECT_NEAR(farm.y, end.y, 0.01F) << w << "x" << h << " at " << zoom;
+                EXPECT_GE(inSight(f), 1) << w << "x" << h << " at " << zoom;
+            }
+        }
+    }
+}
+
 TEST(ViewBounds, EveryObstacleCanBeBroughtWellInsideTheScreen) {
     FarmFixture f("reach");
     for (const auto& [w, h] : kScreens) {

@@ -101,12 +101,14 @@ TEST(ActionPanel, EachFarmObjectOpensItsOwnSubPanel) {
     EXPECT_TRUE(shown(p.panelProgress));
     EXPECT_TRUE(shown(p.maymoc));
     EXPECT_TRUE(shown(p.wait));
-    EXPECT_EQ(text(p.timeEnd), "Null");
+    EXPECT_EQ(text(p.timeEnd), "");
+    EXPECT_FALSE(shown(p.finishNow));
     EXPECT_EQ(text(p.nameObject), "Bakery");
     for (engine::GameObject* menu : p.maymoc->children())
         EXPECT_EQ(menu->activeSelf(), menu->name() == "Bakery");
     p.MayMoc(machine, "Bread", 900, 900, true, 2, {0, 0});
     EXPECT_EQ(text(p.timeEnd), "00:15:00");
+    EXPECT_TRUE(shown(p.finishNow));
     EXPECT_EQ(text(p.nameObject), "Bread");
     EXPECT_EQ(p.priceRuby, 2);
 

@@ -115,14 +115,14 @@ TEST(Animals, ATapOnThePanelOverAnAnimalStaysOnThePanel) {
     Animals& hen = *coop.AnimalAt(0);
     ASSERT_TRUE(f.h.tap("animal:0:0"));
     ASSERT_EQ(text(f.plan->timeEnd), "Hunger");
-    // The hen walks under the finish-now button of its own panel.
-    const engine::Vec2 button = f.at("panel:finish");
+    // The hen walks under the progress bar of its own panel.
+    const engine::Vec2 button = f.at("panel:progressBar");
     const engine::Vec2 world = f.h.engine().mainCamera()->screenToWorld(button, f.h.engine().screen());
     hen.transform().setPosition({world.x, world.y, 0});
     f.h.frames(1);
     hen.state = State::Finish;
     f.h.frames(1);
-    ASSERT_TRUE(f.h.tap("panel:finish"));
+    ASSERT_TRUE(f.h.tap("panel:progressBar"));
     EXPECT_EQ(text(f.plan->timeEnd), "Hunger");
 }
 

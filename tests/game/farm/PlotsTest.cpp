@@ -6,6 +6,7 @@
 #include "engine/physics/ContactArea.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/farm/ActionPanel.hpp"
 #include "game/farm/Dat.hpp"
 #include "game/farm/FoodPlant.hpp"
 #include "game/farm/Havert.hpp"
@@ -112,7 +113,7 @@ TEST(Plots, SeedsSowOnlyEmptyPlotsAndTheMenuFollowsEverySeedButCorn) {
     first.onTriggerEnter(touching(f, "Wheat"));
     EXPECT_TRUE(first.state);
     EXPECT_EQ(f.silo->numberLuaMi, 4);
-    const engine::Vec2 beside = first.transform().position().xy() + game::Plan::kBeside;
+    const engine::Vec2 beside = game::ActionPanel::Around(first.gameObject()).center();
     const auto panelAt = [&f] { return f.plan->gameObject().parent()->transform().position().xy(); };
     EXPECT_LT(engine::Vec2::distance(panelAt(), beside), 1e-4F);
     EXPECT_EQ(f.plan->priceRuby, 1);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/catalogue/AnimalKinds.hpp"
+#include "game/catalogue/CropKinds.hpp"
+#include "game/catalogue/FruitTreeKinds.hpp"
+#include "game/catalogue/MachineKinds.hpp"
+
+namespace game {
+
+// A kind's name as the player reads it ("Feed Mill" for "FeedMill"), from the display column of its
+// table: the crops, the animals, the machines and the fruit trees. Any other name (a product, which
+// reads as it is) comes back as it is.
+class DisplayName {
+  public:
+    [[nodiscard]] static constexpr std::string_view Of(std::string_view name) {
+        if (const CropKind* crop = CropKinds::Find(name)) return crop->display;
+        if (const AnimalKind* animal = AnimalKinds::Find(name)) return animal->display;
+        if (const MachineKind* machine = MachineKinds::Find(name)) return machine->display;
+        if (const FruitTreeKind* tree = FruitTreeKinds::Find(name)) return tree->display;
+        return name;
+    }
+};
+
+}  // namespace game
