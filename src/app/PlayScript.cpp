@@ -118,7 +118,7 @@ std::string checkArguments(const ScriptCommand& c) {
         if (const std::string problem = checkStore(a); !problem.empty()) return problem;
     } else if (c.name == "expect") {
         if (!ScriptValues::isOperator(a[1]))
-            return "expect: " + a[1] + " is not one of == != < <= > >= contains";
+            return "expect: " + a[1] + " is not one of == != < <= > >= contains lacks";
         if (!ScriptValues::parseValue(a[2])) {
             return "expect: " + a[2] +
                    " is not a value (a number, true, false, null, or a text in double quotes)";

@@ -84,13 +84,22 @@ std::string ScriptValues::unquote(const std::string& word) {
 }
 
 bool ScriptValues::isOperator(std::string_view op) {
-    return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" || op == "contains";
+    return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" ||
+           op == "contains" || op == "lacks";
 }
 
 std::optional<ScriptValues::Json> ScriptValues::parseValue(const std::string& text) {
     Json value = Json::parse(text, nullptr, false);
     if (value.is_discarded()) return std::nullopt;
     return value;
+}
+
+std::optional<ScriptValues::Json> ScriptValues::eachOf(const Json& list, std::string_view rest) {
+    Json found = Json::array();
+    for (const Json& element : list) {
+        if (std::optional<Json> value = lookup(element, rest)) found.push_back(std::move(*value));
+    }
+    return found;
 }
 
 std::optional<ScriptValues::Json> ScriptValues::lookup(const Json& document, std::string_view path) {
@@ -104,6 +113,7 @@ std::optional<ScriptValues::Json> ScriptValues::lookup(const Json& document, std
         if (path[i] == '[') {
             const size_t close = path.find(']', i);
             if (close == std::string_view::npos || !at->is_array()) return std::nullopt;
+            if (path.substr(i + 1, close - i - 1) == "*") return eachOf(*at, path.substr(close + 1));
             int index = 0;
             if (!wholeNumber(path.substr(i + 1, close - i - 1), index) || index < 0 ||
                 static_cast<size_t>(index) >= at->size()) {
@@ -127,6 +137,8 @@ std::optional<ScriptValues::Json> ScriptValues::lookup(const Json& document, std
 bool ScriptValues::compare(const Json& actual, std::string_view op, const Json& expected) {
     if (op == "==") return sameValue(actual, expected);
     if (op == "!=") return !sameValue(actual, expected);
+    if (op == "lacks")
+        return (actual.is_array() || actual.is_string()) && !compare(actual, "contains", expected);
     if (op == "contains") {
         if (actual.is_array()) {
             for (const Json& element : actual) {

@@ -32,14 +32,19 @@ class ScriptValues {
     [[nodiscard]] static bool isOperator(std::string_view op);
     // The VALUE of expect: JSON (a number, true, false, null, a text in double quotes, a list ...).
     [[nodiscard]] static std::optional<Json> parseValue(const std::string& text);
-    // The value at a path like "plots[3].state" or "barn.taga"; nullopt when there is none.
+    // The value at a path like "plots[3].state" or "barn.taga"; nullopt when there is none. "[*]" takes
+    // the rest of the path in every element of a list, and gives the list of what it found
+    // ("texts[*].text": every text on the screen).
     [[nodiscard]] static std::optional<Json> lookup(const Json& document, std::string_view path);
     // Numbers compare by value (within a small tolerance for equality), texts by their characters;
-    // contains looks for an element of a list or a part of a text.
+    // contains looks for an element of a list or a part of a text, lacks holds where contains fails.
     [[nodiscard]] static bool compare(const Json& actual, std::string_view op, const Json& expected);
     // A value as dump prints it: JSON on one line. Bytes of a text that are not UTF-8 (a saved name
     // the game did not write) show as U+FFFD, so a dump always prints.
     [[nodiscard]] static std::string show(const Json& value);
+
+  private:
+    [[nodiscard]] static std::optional<Json> eachOf(const Json& list, std::string_view rest);
 };
 
 }  // namespace app

@@ -33,6 +33,7 @@
 #include "game/inspect/ServicesState.hpp"
 #include "game/inspect/ShopState.hpp"
 #include "game/inspect/SkyState.hpp"
+#include "game/inspect/TextsState.hpp"
 #include "game/persistence/LoadGame.hpp"
 #include "game/persistence/SaveGame.hpp"
 #include "game/records/SaveVersion.hpp"
@@ -141,6 +142,7 @@ void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspecti
     ServicesState::Install(inspection);
     HostCommand::Install(inspection);
     AssistState::Install(engine, inspection);
+    TextsState::Install(engine, inspection);
 }
 
 }  // namespace game

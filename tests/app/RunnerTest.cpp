@@ -144,6 +144,22 @@ TEST_F(Runner, TypeEntersTheRestOfTheLineIntoAnInputFieldAsFromTheKeyboard) {
     EXPECT_EQ(play("type ui:fieldName\n"), 2);
 }
 
+TEST_F(Runner, ExpectLooksIntoEveryElementOfAListAndTellsWhatAListOrATextLacks) {
+    EXPECT_EQ(play("tap stone:0\n"
+                   "expect meadow.stones[*].downs == [1, 0, 0]\n"
+                   "expect meadow.stones[*].downs contains 1\n"
+                   "expect meadow.stones[*].downs lacks 2\n"
+                   "expect meadow.stones[*].nothing == []\n"
+                   "expect clock lacks \"2030\"\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(play("expect meadow.stones[*].ups lacks 0\n"), 1);
+    EXPECT_EQ(err.str(),
+              "meadow.play:1: expect meadow.stones[*].ups lacks 0 failed: meadow.stones[*].ups is [0,0,0]\n");
+    // Neither a list nor a text: nothing to lack.
+    EXPECT_EQ(play("expect meadow.hellos lacks 5\n"), 1);
+}
+
 TEST_F(Runner, AFailedExpectNamesThePathTheExpectedAndTheActualValue) {
     EXPECT_EQ(play("tap ui:btnHello\nexpect meadow.hellos == 5\nexpect meadow.hellos == 1\n"), 1);
     EXPECT_EQ(err.str(), "meadow.play:2: expect meadow.hellos == 5 failed: meadow.hellos is 1\n");
@@ -219,7 +235,7 @@ TEST_F(Runner, ScriptsThatCannotBeParsedStopBeforeAnythingRuns) {
         {"\n\nclock tomorrow\n",
          "meadow.play:3: clock needs +DURATION or -DURATION (s, m, h or d: +90s, -3h) or \"YYYY-MM-DD "
          "HH:MM:SS\""},
-        {"expect gold ~ 5\n", "meadow.play:1: expect: ~ is not one of == != < <= > >= contains"},
+        {"expect gold ~ 5\n", "meadow.play:1: expect: ~ is not one of == != < <= > >= contains lacks"},
         {"expect gold == Gold\n",
          "meadow.play:1: expect: Gold is not a value (a number, true, false, null, or a text in double "
          "quotes)"},
