@@ -15,7 +15,7 @@ namespace game {
 class DisplayName {
   public:
     [[nodiscard]] static constexpr std::string_view Of(std::string_view name) {
-        if (const CropKind* crop = CropKinds::Find(name)) return crop->display;
+        if (const CropKind* crop = CropKinds::Find(name)) return ItemKinds::Of(crop->item).display.english;
         if (const AnimalKind* animal = AnimalKinds::Find(name)) return animal->display;
         if (const MachineKind* machine = MachineKinds::Find(name)) return machine->display;
         if (const FruitTreeKind* tree = FruitTreeKinds::Find(name)) return tree->display;

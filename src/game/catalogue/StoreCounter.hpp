@@ -2,15 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/services/Saturating.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 
 namespace game {
 
 // One counter of a store (the barn or the silo): its field, the item it holds ("" for none), its save
-// key ("" when it is not saved), whether it counts towards the store's fill, and its element in the
-// XML data document when that is not its save key.
+// key ("" when it is not saved), whether it counts towards the store's fill, its element in the XML
+// data document when that is not its save key, and the item's id. A counter of an item takes all of
+// that from the item's row (`Of`).
 template <class Store>
 struct StoreCounter {
     std::string_view field;
@@ -19,6 +22,12 @@ struct StoreCounter {
     int32_t Store::*member;
     bool inFill;
     std::string_view xmlElement = {};
+    std::optional<ItemId> id = {};
+
+    [[nodiscard]] static StoreCounter Of(ItemId id, int32_t Store::*member) {
+        const ItemKind& i = ItemKinds::Of(id);
+        return {i.counter, i.name, i.saveKey, member, i.inFill, i.xmlElement, id};
+    }
 
     [[nodiscard]] std::string_view XmlElement() const { return xmlElement.empty() ? saveKey : xmlElement; }
 
@@ -29,6 +38,15 @@ struct StoreCounter {
         if (item.empty()) return nullptr;
         for (const StoreCounter& c : all) {
             if (c.item == item) return &(store.*c.member);
+        }
+        return nullptr;
+    }
+
+    // The counter of an item, or nullptr when the store does not hold it.
+    template <size_t N>
+    [[nodiscard]] static int32_t* Find(Store& store, const std::array<StoreCounter, N>& all, ItemId id) {
+        for (const StoreCounter& c : all) {
+            if (c.id == id) return &(store.*c.member);
         }
         return nullptr;
     }

@@ -68,6 +68,7 @@ class BreedManager final : public Singleton<BreedManager> {
     static const std::array<Counter, 39>& Counters();
     // The counter of an item name, or nullptr when the barn does not hold that item.
     [[nodiscard]] int32_t* Count(std::string_view item);
+    [[nodiscard]] int32_t* Count(ItemId item);
 
     void TotalFood();
     void ShowBreedBoard();

@@ -12,28 +12,33 @@ namespace game {
 
 const std::array<CropManager::Counter, 15>& CropManager::Counters() {
     using C = CropManager;
+    using I = ItemId;
     static const std::array<Counter, 15> counters{{
-        {"numberLuaMi", "Wheat", "luami", &C::numberLuaMi, true},
-        {"numberCaRot", "Carrot", "carrot", &C::numberCaRot, true, "carot"},
-        {"numberNgo", "Corn", "ngo", &C::numberNgo, true},
-        {"numberMia", "Sugarcane", "mia", &C::numberMia, true},
-        {"numberDauTuong", "Soybean", "dautuong", &C::numberDauTuong, true},
-        {"numberOaiHuong", "Lavender", "oaihuong", &C::numberOaiHuong, true},
-        {"numberTao", "AppleTree", "tao", &C::numberTao, true},
-        {"numberAnhDao", "RaspbenyTree", "anhdao", &C::numberAnhDao, true},
-        {"numberCaCao", "CocoaTree", "cacao", &C::numberCaCao, true},
-        {"numberManXoi", "BlacbenyTree", "mamxoi", &C::numberManXoi, true},
+        Counter::Of(I::Wheat, &C::numberLuaMi),
+        Counter::Of(I::Carrot, &C::numberCaRot),
+        Counter::Of(I::Corn, &C::numberNgo),
+        Counter::Of(I::Sugarcane, &C::numberMia),
+        Counter::Of(I::Soybean, &C::numberDauTuong),
+        Counter::Of(I::Lavender, &C::numberOaiHuong),
+        Counter::Of(I::Apple, &C::numberTao),
+        Counter::Of(I::Raspberry, &C::numberAnhDao),
+        Counter::Of(I::Cocoa, &C::numberCaCao),
+        Counter::Of(I::Blackberry, &C::numberManXoi),
         // A spare fruit counter that no harvest, order or board changes.
         {"numberPhucBon", "", "phucbon", &C::numberPhucBon, true},
-        {"numberCaPhe", "CoffeeTree", "caphe", &C::numberCaPhe, true, "cafe"},
-        {"numberBulong", "Bulong", "bulong", &C::numberBulong, false},
-        {"numberNail", "Nail", "nail", &C::numberNail, false},
-        {"numberSmallWooden", "Small Wooden", "smallwooden", &C::numberSmallWooden, false},
+        Counter::Of(I::Coffee, &C::numberCaPhe),
+        Counter::Of(I::Bolt, &C::numberBulong),
+        Counter::Of(I::Nail, &C::numberNail),
+        Counter::Of(I::SmallPlank, &C::numberSmallWooden),
     }};
     return counters;
 }
 
 int32_t* CropManager::Count(std::string_view item) {
+    return Counter::Find(*this, Counters(), item);
+}
+
+int32_t* CropManager::Count(ItemId item) {
     return Counter::Find(*this, Counters(), item);
 }
 

@@ -44,6 +44,7 @@ class CropManager final : public Singleton<CropManager> {
     using Counter = StoreCounter<CropManager>;
     static const std::array<Counter, 15>& Counters();
     [[nodiscard]] int32_t* Count(std::string_view item);
+    [[nodiscard]] int32_t* Count(ItemId item);
 
     void TotalFood();
     void ShowBroadFoodStorage();

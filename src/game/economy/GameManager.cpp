@@ -1,10 +1,9 @@
 #include "game/economy/GameManager.hpp"
 
-#include <array>
 #include <limits>
-#include <utility>
 
 #include "engine/services/Saturating.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/common/BaseScene.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
@@ -13,12 +12,8 @@
 namespace game {
 
 int32_t GameManager::ExperienceOf(std::string_view crop) {
-    static constexpr std::array<std::pair<std::string_view, int32_t>, 6> kExperience{
-        {{"Wheat", 2}, {"Carrot", 3}, {"Corn", 5}, {"Sugarcane", 10}, {"Soybean", 45}, {"Lavender", 100}}};
-    for (const auto& [name, points] : kExperience) {
-        if (name == crop) return points;
-    }
-    return 0;
+    const ItemKind* item = ItemKinds::Find(crop);
+    return item != nullptr ? item->cutExperience : 0;
 }
 
 int32_t GameManager::NextThreshold(int32_t level, int32_t previous) {

@@ -20,7 +20,12 @@ constexpr std::array<std::string_view, N> column(const std::array<Row, N>& rows,
     return names;
 }
 
-constexpr auto kCrops = column(CropKinds::kAll, &CropKind::name);
+constexpr std::array<std::string_view, CropKinds::kAll.size()> kCrops = [] {
+    std::array<std::string_view, CropKinds::kAll.size()> names{};
+    for (size_t i = 0; i < names.size(); ++i)
+        names[i] = CropKinds::kAll[i].name();
+    return names;
+}();
 constexpr auto kFeedTags = column(AnimalKinds::kAll, &AnimalKind::feedTag);
 constexpr auto kFeeds = column(AnimalKinds::kAll, &AnimalKind::feed);
 constexpr auto kAnimals = column(AnimalKinds::kAll, &AnimalKind::animal);

@@ -7,7 +7,6 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/Saturating.hpp"
 #include "engine/time/Clock.hpp"
-#include "game/catalogue/ConstGame.hpp"
 #include "game/catalogue/CropKinds.hpp"
 #include "game/farm/ActionPanel.hpp"
 #include "game/farm/Dat.hpp"
@@ -18,23 +17,24 @@ namespace {
 
 // The pictures and the growth step of each crop of the crop table.
 struct Crop {
-    std::string_view name;
+    ItemId item;
     FoodPlant::Pictures FoodPlant::*pictures;
     void (FoodPlant::*grow)(int32_t);
 };
 
 constexpr std::array<Crop, 6> kCrops{{
-    {ConstGame::LUA_MI, &FoodPlant::spriteLuaMi, &FoodPlant::TrongLuaMi},
-    {ConstGame::NGO, &FoodPlant::spriteNgo, &FoodPlant::TrongNgo},
-    {ConstGame::MIA, &FoodPlant::spriteMia, &FoodPlant::TrongMia},
-    {ConstGame::CA_ROT, &FoodPlant::spriteCaRot, &FoodPlant::TrongCaRot},
-    {ConstGame::DAU_TUONG, &FoodPlant::spriteDauTuong, &FoodPlant::TrongDauTuong},
-    {ConstGame::OAI_HUONG, &FoodPlant::spriteOaiHuong, &FoodPlant::TrongOaiHuong},
+    {ItemId::Wheat, &FoodPlant::spriteLuaMi, &FoodPlant::TrongLuaMi},
+    {ItemId::Corn, &FoodPlant::spriteNgo, &FoodPlant::TrongNgo},
+    {ItemId::Sugarcane, &FoodPlant::spriteMia, &FoodPlant::TrongMia},
+    {ItemId::Carrot, &FoodPlant::spriteCaRot, &FoodPlant::TrongCaRot},
+    {ItemId::Soybean, &FoodPlant::spriteDauTuong, &FoodPlant::TrongDauTuong},
+    {ItemId::Lavender, &FoodPlant::spriteOaiHuong, &FoodPlant::TrongOaiHuong},
 }};
 
 const Crop* cropNamed(std::string_view name) {
+    const auto item = ItemKinds::Named(name);
     for (const Crop& c : kCrops) {
-        if (c.name == name) return &c;
+        if (c.item == item) return &c;
     }
     return nullptr;
 }
@@ -75,7 +75,8 @@ void FoodPlant::update() {
     if (grownFrom_ == timeStart && Now() == currentDate) return;
     const Crop* c = cropNamed(objectName());
     if (c == nullptr) return;
-    TimeEnd(GrowthMinutes(c->name));
+    const CropKind* kind = CropKinds::Find(c->item);
+    TimeEnd(kind != nullptr ? kind->growthMinutes : 0);
     (this->*c->grow)(CaculatedTime());
     grownFrom_ = timeStart;
 }

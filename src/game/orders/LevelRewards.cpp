@@ -7,10 +7,12 @@
 
 #include "engine/services/Saturating.hpp"
 #include "game/catalogue/ConstGame.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/catalogue/ShopCatalogue.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
+#include "game/economy/ItemStock.hpp"
 #include "game/orders/Car.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
@@ -19,6 +21,7 @@ namespace {
 
 using engine::sat::addTo;
 using C = ConstGame;
+using I = ItemId;
 
 // The kinds whose allowed counts the rewards raise.
 constexpr ShopLimit kPlots = ShopCatalogue::LimitOf(C::DAT);
@@ -43,16 +46,13 @@ constexpr ShopLimit kPieMaker = ShopCatalogue::LimitOf(C::PIEMACKER);
 constexpr ShopLimit kPopcornCart = ShopCatalogue::LimitOf(C::POPCORNMACKER);
 constexpr ShopLimit kLoom = ShopCatalogue::LimitOf(C::LOOM);
 
-// Where a grant goes: the purse, the silo, the barn, the kinds the player may own and owns, or the
+// Where a grant goes: the purse, the store that holds an item, the kinds the player may own and owns, or the
 // truck, which comes home with the gold.
 struct Purse {
     int32_t GameManager::*member;
 };
-struct Silo {
-    int32_t CropManager::*member;
-};
-struct Barn {
-    int32_t BreedManager::*member;
+struct Store {
+    ItemId item;
 };
 struct Allowed {
     ShopLimit limit;
@@ -61,7 +61,7 @@ struct Owned {
     ShopLimit limit;
 };
 struct TruckPayment {};
-using Target = std::variant<std::monostate, Purse, Silo, Barn, Allowed, Owned, TruckPayment>;
+using Target = std::variant<std::monostate, Purse, Store, Allowed, Owned, TruckPayment>;
 
 enum class Op { Add, Set };
 
@@ -86,39 +86,39 @@ constexpr Op S = Op::Set;
 // clang-format off
 constexpr std::array<Row, 21> kRows{{
     {1,  {{{Purse{&GameManager::gold}, S, 2000, "Gold: 2000"}, {Purse{&GameManager::ruby}, S, 100, "Ruby: 100"},
-           {Allowed{kPlots}, S, 6, "Patch: 6"}, {Silo{&CropManager::numberLuaMi}, A, 6, "Wheat: 6"},
+           {Allowed{kPlots}, S, 6, "Patch: 6"}, {Store{I::Wheat}, A, 6, "Wheat: 6"},
            {Allowed{kChickenCoop}, S, 1}, {Allowed{kChicken}, S, 5}, {Owned{kPlots}, S, 6}}}},
     {2,  {{{Allowed{kChickenCoop}, S, 1, "Chicken Crop: 1"}, {Allowed{kChicken}, S, 5, "Chicken: 5"},
-           {Allowed{kFeedMill}, S, 1, "Mil: 1"}, {Barn{&BreedManager::taga}, A, 5, "Chicken Feed: 5"},
-           {Silo{&CropManager::numberNgo}, A, 3, "Corn: 3"}, {TruckPayment{}, A, 85}}}},
+           {Allowed{kFeedMill}, S, 1, "Mil: 1"}, {Store{I::ChickenFeed}, A, 5, "Chicken Feed: 5"},
+           {Store{I::Corn}, A, 3, "Corn: 3"}, {TruckPayment{}, A, 85}}}},
     {3,  {{{Purse{&GameManager::ruby}, A, 5, "Ruby: 5"}, {Purse{&GameManager::gold}, A, 500, "Gold: 500"},
-           {Barn{&BreedManager::xeng}, A, 5, "Shovel:5"}}}},
-    {4,  {{{Barn{&BreedManager::cua}, A, 3, "Saw: 3"}, {Purse{&GameManager::ruby}, A, 2, "Ruby: 2"},
-           {Barn{&BreedManager::riu}, A, 3, "Poleax:3"}}}},
-    {5,  {{{Purse{&GameManager::ruby}, A, 2, "2: Ruby"}, {Silo{&CropManager::numberDauTuong}, A, 3, "3: Soybean"},
+           {Store{I::Shovel}, A, 5, "Shovel:5"}}}},
+    {4,  {{{Store{I::Saw}, A, 3, "Saw: 3"}, {Purse{&GameManager::ruby}, A, 2, "Ruby: 2"},
+           {Store{I::Poleax}, A, 3, "Poleax:3"}}}},
+    {5,  {{{Purse{&GameManager::ruby}, A, 2, "2: Ruby"}, {Store{I::Soybean}, A, 3, "3: Soybean"},
            {Allowed{kBakery}, S, 1, "1: Backery"}}}},
-    {6,  {{{Purse{&GameManager::ruby}, A, 2, "Ruby: 2"}, {Silo{&CropManager::numberMia}, A, 3, "Sugarcane: 3"}}}},
-    {7,  {{{Purse{&GameManager::ruby}, A, 2, "Ruby: 2"}, {Barn{&BreedManager::riu}, A, 3, "Poleax: 3"},
-           {Barn{&BreedManager::tabo}, A, 5, "Cow Feed: 5"}, {Allowed{kCowPen}, A, 1, "Cow Shep: 1"},
+    {6,  {{{Purse{&GameManager::ruby}, A, 2, "Ruby: 2"}, {Store{I::Sugarcane}, A, 3, "Sugarcane: 3"}}}},
+    {7,  {{{Purse{&GameManager::ruby}, A, 2, "Ruby: 2"}, {Store{I::Poleax}, A, 3, "Poleax: 3"},
+           {Store{I::CowFeed}, A, 5, "Cow Feed: 5"}, {Allowed{kCowPen}, A, 1, "Cow Shep: 1"},
            {Allowed{kCow}, A, 5, "Cow: 5"}}}},
-    {8,  {{{Purse{&GameManager::ruby}, A, 2, "Ruby: 2"}, {Barn{&BreedManager::phaonho}, A, 3, "Firework: 3"},
+    {8,  {{{Purse{&GameManager::ruby}, A, 2, "Ruby: 2"}, {Store{I::Firework}, A, 3, "Firework: 3"},
            {Allowed{kPopcornCart}, S, 1, "PopcornMacker: 1"}, {Allowed{kPlots}, A, 6, "Patch: 6"}}}},
-    {9,  {{{Purse{&GameManager::ruby}, A, 2, "Ruby: 2"}, {Barn{&BreedManager::phaonho}, A, 3, "Firework: 3"},
-           {Silo{&CropManager::numberCaRot}, A, 3, "Carrot: 3"}}}},
-    {10, {{{Barn{&BreedManager::bangkeo}, A, 1, "Bandage: 1"}, {Allowed{kDailyMaker}, S, 1, "DailyMacker: 1"},
+    {9,  {{{Purse{&GameManager::ruby}, A, 2, "Ruby: 2"}, {Store{I::Firework}, A, 3, "Firework: 3"},
+           {Store{I::Carrot}, A, 3, "Carrot: 3"}}}},
+    {10, {{{Store{I::Bandage}, A, 1, "Bandage: 1"}, {Allowed{kDailyMaker}, S, 1, "DailyMacker: 1"},
            {Allowed{kPigPen}, A, 1, "Pigsty: 1"}, {Allowed{kPig}, A, 5, "Pig: 5"}, {Allowed{kFish}, A, 5, "Fish: 5"}}}},
-    {11, {{{Purse{&GameManager::ruby}, A, 4, "Ruby: 4"}, {Barn{&BreedManager::cua}, A, 2, "Saw: 2"}}}},
-    {12, {{{Barn{&BreedManager::phaoto}, A, 3, "Gunpowder: 3"}, {Allowed{kSugarMill}, S, 1, "SugarMill: 1"}}}},
-    {13, {{{Barn{&BreedManager::bangkeo}, A, 2, "Bandage: 2"}, {Allowed{kPieMaker}, S, 1, "PieMacker: 1"}}}},
-    {14, {{{Barn{&BreedManager::dinhoc}, A, 1, "Screw: 1"}, {Purse{&GameManager::gold}, A, 100, "Gold: 100"},
+    {11, {{{Purse{&GameManager::ruby}, A, 4, "Ruby: 4"}, {Store{I::Saw}, A, 2, "Saw: 2"}}}},
+    {12, {{{Store{I::Gunpowder}, A, 3, "Gunpowder: 3"}, {Allowed{kSugarMill}, S, 1, "SugarMill: 1"}}}},
+    {13, {{{Store{I::Bandage}, A, 2, "Bandage: 2"}, {Allowed{kPieMaker}, S, 1, "PieMacker: 1"}}}},
+    {14, {{{Store{I::Screw}, A, 1, "Screw: 1"}, {Purse{&GameManager::gold}, A, 100, "Gold: 100"},
            {Allowed{kPlots}, A, 9, "Patch: 9"}}}},
-    {15, {{{Purse{&GameManager::ruby}, A, 10, "Ruby: 10"}, {Barn{&BreedManager::vandai}, A, 2, "Big Wooden: 2"},
+    {15, {{{Purse{&GameManager::ruby}, A, 10, "Ruby: 10"}, {Store{I::BigPlank}, A, 2, "Big Wooden: 2"},
            {Allowed{kRabbitHutch}, A, 1, "RabbitHutch: 1"}, {Allowed{kRabbit}, A, 5, "Rabbit: 5"}}}},
-    {16, {{{Barn{&BreedManager::phaoto}, A, 2, "Gunpowder: 2"}, {Purse{&GameManager::ruby}, A, 4, "Ruby: 4"}}}},
-    {17, {{{Purse{&GameManager::gold}, A, 200, "Gold: 200"}, {Barn{&BreedManager::riu}, A, 5, "Poleax: 5"}}}},
-    {18, {{{Barn{&BreedManager::bangkeo}, A, 3, "Bandage: 3"}, {Purse{&GameManager::ruby}, A, 4, "Ruby: 4"}}}},
-    {19, {{{Barn{&BreedManager::xeng}, A, 2, "Showvel: 2"}}}},
-    {20, {{{Silo{&CropManager::numberOaiHuong}, A, 3, "Lavender: 3"}, {Allowed{kLoom}, S, 1, "Loom: 1"},
+    {16, {{{Store{I::Gunpowder}, A, 2, "Gunpowder: 2"}, {Purse{&GameManager::ruby}, A, 4, "Ruby: 4"}}}},
+    {17, {{{Purse{&GameManager::gold}, A, 200, "Gold: 200"}, {Store{I::Poleax}, A, 5, "Poleax: 5"}}}},
+    {18, {{{Store{I::Bandage}, A, 3, "Bandage: 3"}, {Purse{&GameManager::ruby}, A, 4, "Ruby: 4"}}}},
+    {19, {{{Store{I::Shovel}, A, 2, "Showvel: 2"}}}},
+    {20, {{{Store{I::Lavender}, A, 3, "Lavender: 3"}, {Allowed{kLoom}, S, 1, "Loom: 1"},
            {Allowed{kSheepPen}, A, 1, "Sheep Shep: 1"}, {Allowed{kSheep}, A, 5, "Sheep: 5"}}}},
     {26, {{{Allowed{kGoatPen}, A, 1, "GoatShep: 1"}, {Allowed{kGoat}, A, 5, "Goat: 5"}}}},
 }};
@@ -183,8 +183,9 @@ void give(const Grant& g, const LevelRewards::Stores& s) {
         [&](const auto& target) {
             using T = std::decay_t<decltype(target)>;
             if constexpr (std::is_same_v<T, Purse>) apply(s.game->*target.member);
-            if constexpr (std::is_same_v<T, Silo>) apply(s.crop->*target.member);
-            if constexpr (std::is_same_v<T, Barn>) apply(s.breed->*target.member);
+            if constexpr (std::is_same_v<T, Store>) {
+                if (int32_t* count = ItemStock::Of(target.item, s.crop, s.breed)) apply(*count);
+            }
             if constexpr (std::is_same_v<T, Allowed>) apply(s.buy->Max(target.limit));
             if constexpr (std::is_same_v<T, Owned>) apply(s.buy->Number(target.limit));
             if constexpr (std::is_same_v<T, TruckPayment>) {

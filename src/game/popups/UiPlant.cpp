@@ -1,48 +1,24 @@
 #include "game/popups/UiPlant.hpp"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/GameObject.hpp"
 #include "game/catalogue/CropKinds.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/catalogue/MachineKinds.hpp"
 
 namespace game {
 
-std::span<const UiPlant::Field> UiPlant::Fields() {
-    using U = UiPlant;
-    static const std::array<Field, 22> fields{{
-        {&U::corn, "Corn"},
-        {&U::suggar, "Sugarcane"},
-        {&U::carrot, "Carrot"},
-        {&U::soybean, "Soybean"},
-        {&U::oaihuong, "Lavender"},
-        {&U::feedCow, "Cow Feed"},
-        {&U::feedPig, "Pig Feed"},
-        {&U::feedFish, "Fish Feed"},
-        {&U::feedRabbit, "Rabbit Feed"},
-        {&U::feedSheep, "Sheep Feed"},
-        {&U::feedGoat, "Goat Feed"},
-        {&U::whiteSugar, "White Sugar"},
-        {&U::brownSugar, "Brown Sugar"},
-        {&U::cheese, "Cheese"},
-        {&U::butter, "Butter"},
-        {&U::beanie, "Beanie"},
-        {&U::sweather, "Sweater"},
-        {&U::wafers, "Wafers"},
-        {&U::biscuit, "Biscuit"},
-        {&U::cake2, "Cake 2"},
-        {&U::cake3, "Cake 3"},
-        {&U::popcorn2, "Popcorn 2"},
-    }};
-    return fields;
+engine::GameObject* UiPlant::EntryOf(ItemId item) const {
+    const auto it = entries.find(item);
+    return it != entries.end() ? it->second.get() : nullptr;
 }
 
 const std::vector<UiPlant::Unlock>& UiPlant::Unlocks() {
     static const std::vector<Unlock> unlocks = [] {
         std::vector<Unlock> all;
         for (const CropKind& c : CropKinds::All()) {
-            if (c.menuUnlockLevel > 0) all.push_back({c.name, c.menuUnlockLevel});
+            if (c.menuUnlockLevel > 0) all.push_back({c.name(), c.menuUnlockLevel});
         }
         for (const Recipe& r : MachineKinds::Recipes()) {
             if (r.unlockLevel > 0) all.push_back({r.product, r.unlockLevel});
@@ -58,9 +34,8 @@ void UiPlant::Hold(std::string_view item, engine::GameObject& entry) {
         std::find_if(unlocks.begin(), unlocks.end(), [item](const Unlock& u) { return u.item == item; });
     if (it == unlocks.end()) return;
     locked.push_back({entry, it->level});
-    for (const Field& f : Fields()) {
-        if (f.item == item) this->*f.entry = entry;
-    }
+    const ItemKind* row = ItemKinds::Find(item);
+    if (row != nullptr && !row->panelField.empty()) entries[row->id] = entry;
 }
 
 void UiPlant::ShowItem(int32_t level) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <map>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.hpp"
+#include "game/catalogue/ItemId.hpp"
 #include "game/common/Singleton.hpp"
 
 namespace engine {
@@ -20,35 +21,9 @@ class UiPlant final : public Singleton<UiPlant> {
   public:
     using Entry = engine::Ref<engine::GameObject>;
 
-    Entry corn;
-    Entry suggar;
-    Entry carrot;
-    Entry soybean;
-    Entry oaihuong;
-    Entry feedCow;
-    Entry feedPig;
-    Entry feedFish;
-    Entry feedRabbit;
-    Entry feedSheep;
-    Entry feedGoat;
-    Entry whiteSugar;
-    Entry brownSugar;
-    Entry cheese;
-    Entry butter;
-    Entry beanie;
-    Entry sweather;
-    Entry wafers;
-    Entry biscuit;
-    Entry cake2;
-    Entry cake3;
-    Entry popcorn2;
-
-    // The field that holds the entry of an item.
-    struct Field {
-        Entry UiPlant::*entry;
-        std::string_view item;
-    };
-    static std::span<const Field> Fields();
+    // The locked entries of the items whose row names a panel field, by item.
+    std::map<ItemId, Entry> entries;
+    [[nodiscard]] engine::GameObject* EntryOf(ItemId item) const;
     // The lockable entries: the seeds and recipes whose rows of the kind tables have an unlock level.
     struct Unlock {
         std::string_view item;

@@ -66,7 +66,7 @@ TEST(Catalogue, EveryNameThePoolsMenusRecipesRewardsOrdersAndSaveUseIsInIt) {
         }
     }
     for (const game::CropKind& c : game::CropKinds::All())
-        expectKnown(c.name, "the crop table");
+        expectKnown(c.name(), "the crop table");
     for (const game::FruitTreeKind& t : game::FruitTreeKinds::All()) {
         expectKnown(t.tree, "the fruit tree table");
         expectKnown(t.fruit, "the fruit tree table");
@@ -119,7 +119,7 @@ TEST(Catalogue, TheStoresHaveACounterForEveryItemTheKindsTakeOrGive) {
         EXPECT_NE(barn.Count(a.product), nullptr) << a.product;
     }
     for (const game::CropKind& c : game::CropKinds::All())
-        EXPECT_NE(silo.Count(c.name), nullptr) << c.name;
+        EXPECT_NE(silo.Count(c.item), nullptr) << c.name();
     for (const game::FruitTreeKind& t : game::FruitTreeKinds::All())
         EXPECT_NE(silo.Count(t.fruit), nullptr) << t.fruit;
     for (std::string_view tool : game::ObstacleKinds::Tools())
