@@ -133,7 +133,7 @@ TEST(Catalogue, TheStoresHaveACounterForEveryItemTheKindsTakeOrGive) {
 TEST(Catalogue, EveryKindThePanelNamesHasItsNameAsThePlayerReadsIt) {
     std::vector<std::string_view> names;
     for (const auto& k : game::CropKinds::All())
-        names.push_back(k.name);
+        names.push_back(k.name());
     for (const auto& k : game::AnimalKinds::All())
         names.push_back(k.animal);
     for (const auto& k : game::MachineKinds::All())
