@@ -55,16 +55,22 @@ control_at() {
     }' "$targets" 2>/dev/null
 }
 
-# Waits until the control shows and stands still (popups move in), then prints its point.
+# Waits until the control shows and stands still for a tenth of a second (popups move in, some after
+# a moment), then prints its point.
 wait_for_control() {
-  local control=$1 seconds=${2:-10} last= now=
+  local control=$1 seconds=${2:-10} last= now= still=0
   local tries
   tries=$(awk -v s="$seconds" 'BEGIN { printf "%d", s * 20 }')
   for _ in $(seq "$tries"); do
     now=$(control_at "$control")
     if [[ -n "$now" && "$now" == "$last" ]]; then
-      echo "$now"
-      return 0
+      still=$((still + 1))
+      if ((still >= 2)); then
+        echo "$now"
+        return 0
+      fi
+    else
+      still=0
     fi
     last=$now
     sleep 0.05
