@@ -12,8 +12,9 @@ class ScreenDamage;
 
 // What each step of a frame (the background, each world item, the light, each interface item) puts on
 // the screen, as far as telling two frames apart needs: a digest of everything its pixels depend on,
-// and where they may land. Particles drawn one by one each have their own place, so a shower of drops
-// damages where the drops were and are, not the box around them all.
+// and where they may land. Particles drawn one by one, and the lights, each have their own place and
+// digest, so a shower of drops damages where the drops were and are, not the box around them all, and
+// a rocket's glow where it was and is.
 class FrameFootprints {
   public:
     struct Step {
@@ -30,9 +31,10 @@ class FrameFootprints {
     void clear(size_t worldItems, int width, int height);
     void add(uint64_t look, const SDL_Rect& bounds) { steps_.push_back({look, bounds, 0, 0, false}); }
     void markProvisional(size_t step) { steps_[step].provisional = true; }
-    // A step of particles: its place is theirs, added one by one with addSpot().
-    void addParticles(uint64_t look);
-    void addSpot(const SDL_Rect& place);
+    // A step of parts with places of their own (particles, lights), added one by one with addSpot():
+    // where it changes, only the parts that changed damage the screen.
+    void addSpotted(uint64_t look);
+    void addSpot(const SDL_Rect& place, uint64_t look);
 
     // Adds to `damage` (when given) the places of every step that differs from `before` (or that it
     // drew from a stand-in), and returns
@@ -45,11 +47,17 @@ class FrameFootprints {
     [[nodiscard]] const Step& step(size_t i) const { return steps_[i]; }
 
   private:
+    struct Spot {
+        SDL_Rect place;
+        uint64_t look = 0;
+    };
+
+    void addChanges(const FrameFootprints& before, size_t step, ScreenDamage& damage) const;
     void addPlaces(size_t step, ScreenDamage& damage) const;
     [[nodiscard]] bool shows(size_t step) const;
 
     std::vector<Step> steps_;
-    std::vector<SDL_Rect> spots_;
+    std::vector<Spot> spots_;
     size_t worldItems_ = 0;
     int width_ = 0;
     int height_ = 0;

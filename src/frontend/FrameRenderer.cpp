@@ -228,25 +228,24 @@ void FrameRenderer::drawPart(const engine::DrawList& list, size_t first) {
     if (layerSteps_ > 0 && first < layerSteps_) repairLayer(list);
     const bool kept = mistKept(list);
     const size_t total = stepCount(list);
-    fromLayer_ = kept ? layerSteps_ + 1 : layerSteps_;
+    SDL_Surface* screen = kept ? WindowPixels::of(renderer_, width_, height_) : nullptr;
+    fromLayer_ = screen != nullptr ? layerSteps_ + 1 : layerSteps_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
     for (const SDL_Rect& part : damage_.rects()) {
-        SDL_Surface* screen = kept ? WindowPixels::of(renderer_, width_, height_) : nullptr;
         if (screen != nullptr) {
             WindowPixels::restore(*screen, kept_, part);
         } else if (layerSteps_ > 0) {
-            SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_RenderCopy(renderer_, layer_.get(), &part, &part);
         }
-        drawSteps(list, screen != nullptr ? fromLayer_ : layerSteps_, total, &part);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Above what was put back, the steps are drawn within the damage, each step over all its parts
+    // before the next: the parts do not overlap, so every pixel sees the steps in their order.
+    drawDamaged(list, fromLayer_, total);
 }
 
 void FrameRenderer::repairLayer(const engine::DrawList& list) {
     SDL_SetRenderTarget(renderer_, layer_.get());
-    for (const SDL_Rect& part : damage_.rects())
-        drawSteps(list, 0, layerSteps_, &part);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawDamaged(list, 0, layerSteps_);
     SDL_SetRenderTarget(renderer_, nullptr);
     ++layerMade_;
 }
@@ -306,37 +305,72 @@ size_t FrameRenderer::layMist(const engine::DrawItem& mist, SDL_Surface& screen)
     return next;
 }
 
-void FrameRenderer::drawSteps(const engine::DrawList& list, size_t from, size_t to, const SDL_Rect* part) {
-    const size_t world = list.world.size();
+void FrameRenderer::drawSteps(const engine::DrawList& list, size_t from, size_t to) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    for (size_t step = from; step < to; ++step)
+        noted(list, step, [&] { drawStep(list, step, nullptr); });
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FrameRenderer::drawDamaged(const engine::DrawList& list, size_t from, size_t to) {
+    const std::vector<SDL_Rect>& parts = damage_.rects();
+    const SDL_Rect screen{0, 0, width_, height_};
     for (size_t step = from; step < to; ++step) {
-        if (part != nullptr && step < now_.size() &&
-            SDL_HasIntersection(&now_.step(step).bounds, part) != SDL_TRUE) {
-            continue;
-        }
-        const size_t standIns = art_.standInCount();
-        if (step == 0) {
-            clear(list, part);
-        } else if (step <= world) {
-            drawItem(list.world[step - 1], part);
-        } else if (step == world + 1) {
-            if (part != nullptr) {
-                light_.apply(list, width_, height_, *part);
-            } else {
-                light_.apply(list, width_, height_);
+        const FrameFootprints::Step& footprint = now_.step(step);
+        damage_.touching(footprint.bounds, touched_);
+        if (touched_.empty()) continue;
+        noted(list, step, [&] {
+            const engine::DrawItem* item = itemOf(list, step);
+            if (item != nullptr && item->kind == engine::DrawItem::Kind::Particles &&
+                footprint.spotCount > 0) {
+                blitter_.setArea(screen, clipOf(*item));
+                particles_.drawWithin(*item, blitter_, damage_, clipOf(*item));
+                return;
             }
-        } else {
-            drawItem(list.overlay[step - world - 2], part);
-        }
-        // A text painter tells only whether some text of the frame stood in: each text from then on
-        // is taken as one.
-        const bool text = step > 0 && step != world + 1 &&
-                          (step <= world ? list.world[step - 1] : list.overlay[step - world - 2]).kind ==
-                              engine::DrawItem::Kind::Text;
-        if (step < now_.size() && (art_.standInCount() != standIns || (text && text_.standIns())))
-            now_.markProvisional(step);
+            // What lies wholly in the damage is drawn once; what lies across its edge, within each part.
+            if (item != nullptr && damage_.covers(footprint.bounds)) {
+                drawItem(*item, &screen);
+                return;
+            }
+            for (const uint32_t part : touched_)
+                drawStep(list, step, &parts[part]);
+        });
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+const engine::DrawItem* FrameRenderer::itemOf(const engine::DrawList& list, size_t step) {
+    const size_t world = list.world.size();
+    if (step == 0 || step == world + 1) return nullptr;
+    return step <= world ? &list.world[step - 1] : &list.overlay[step - world - 2];
+}
+
+void FrameRenderer::drawStep(const engine::DrawList& list, size_t step, const SDL_Rect* part) {
+    if (step == 0) {
+        clear(list, part);
+        return;
+    }
+    if (const engine::DrawItem* item = itemOf(list, step)) {
+        drawItem(*item, part);
+        return;
+    }
+    if (part != nullptr) {
+        light_.apply(list, width_, height_, *part);
+    } else {
+        light_.apply(list, width_, height_);
+    }
+}
+
+template <class Draw>
+void FrameRenderer::noted(const engine::DrawList& list, size_t step, const Draw& draw) {
+    const size_t standIns = art_.standInCount();
+    draw();
+    // A text painter tells only whether some text of the frame stood in: each text from then on is
+    // taken as one.
+    const engine::DrawItem* item = itemOf(list, step);
+    const bool text = item != nullptr && item->kind == engine::DrawItem::Kind::Text;
+    if (step < now_.size() && (art_.standInCount() != standIns || (text && text_.standIns())))
+        now_.markProvisional(step);
 }
 
 void FrameRenderer::clear(const engine::DrawList& list, const SDL_Rect* part) {
@@ -358,18 +392,33 @@ void FrameRenderer::measure(const engine::DrawList& list, FrameFootprints& into)
     into.add(addColour(background, list.background).value(), screen);
     for (const engine::DrawItem& item : list.world)
         footprintOf(item, into);
-    Digest light;
-    if (LightPass::needed(list)) {
-        light.add(list.ambient);
-        addColour(addColour(light, list.ambientColor), list.ambientDark);
-        for (const engine::DrawLight& l : list.lights) {
-            light.add(l.screen.x).add(l.screen.y).add(l.radius).add(l.intensity);
-            addColour(light, l.color);
-        }
-    }
-    into.add(light.value(), screen);
+    lightFootprint(list, into);
     for (const engine::DrawItem& item : list.overlay)
         footprintOf(item, into);
+}
+
+void FrameRenderer::lightFootprint(const engine::DrawList& list, FrameFootprints& into) {
+    const SDL_Rect screen{0, 0, width_, height_};
+    if (!LightPass::needed(list)) {
+        into.add(0, screen);
+        return;
+    }
+    // The ambient light lies over the whole screen; each lamp's glow over its own place.
+    Digest ambient;
+    ambient.add(list.ambient);
+    addColour(addColour(ambient, list.ambientColor), list.ambientDark);
+    Digest all = ambient;
+    looks_.clear();
+    for (const engine::DrawLight& l : list.lights) {
+        Digest one;
+        one.add(l.screen.x).add(l.screen.y).add(l.radius).add(l.intensity);
+        looks_.push_back(addColour(one, l.color).value());
+        all.add(looks_.back());
+    }
+    into.addSpotted(all.value());
+    into.addSpot(screen, ambient.value());
+    for (size_t i = 0; i < list.lights.size(); ++i)
+        into.addSpot(LightPass::placeOf(list.lights[i]), looks_[i]);
 }
 
 void FrameRenderer::footprintOf(const engine::DrawItem& item, FrameFootprints& into) {
@@ -427,14 +476,17 @@ void FrameRenderer::addParticleFootprint(const engine::DrawItem& item, FrameFoot
         return;
     }
     const std::vector<ParticlePainter::Spot>& spots = particles_.spots(item);
+    looks_.clear();
     for (const ParticlePainter::Spot& spot : spots) {
-        d.place(spot.quad.rect.x).place(spot.quad.rect.y).place(spot.quad.rect.w).place(spot.quad.rect.h);
-        d.add(static_cast<int>(colourByte(spot.alpha)));
+        Digest one;
+        one.place(spot.quad.rect.x).place(spot.quad.rect.y).place(spot.quad.rect.w).place(spot.quad.rect.h);
+        looks_.push_back(one.add(static_cast<int>(colourByte(spot.alpha))).value());
+        d.add(looks_.back());
     }
-    into.addParticles(d.value());
+    into.addSpotted(d.value());
     const std::optional<SDL_Rect> clip = clipOf(item);
-    for (const ParticlePainter::Spot& spot : spots)
-        into.addSpot(within(spot.bounds, clip));
+    for (size_t i = 0; i < spots.size(); ++i)
+        into.addSpot(within(spots[i].bounds, clip), looks_[i]);
 }
 
 bool FrameRenderer::prepare(const engine::DrawList& list, double seconds) {

@@ -87,8 +87,16 @@ class FrameRenderer {
         bool ownQuad = false;
     };
 
-    // Draws steps [from, to), within `part` of the screen alone when it is given.
-    void drawSteps(const engine::DrawList& list, size_t from, size_t to, const SDL_Rect* part = nullptr);
+    void drawSteps(const engine::DrawList& list, size_t from, size_t to);
+    // Draws steps [from, to) within the damage alone.
+    void drawDamaged(const engine::DrawList& list, size_t from, size_t to);
+    // Draws one step, within `part` of the screen alone when it is given.
+    void drawStep(const engine::DrawList& list, size_t step, const SDL_Rect* part);
+    // Draws a step as `draw` does, noting whether it drew a stand-in.
+    template <class Draw>
+    void noted(const engine::DrawList& list, size_t step, const Draw& draw);
+    // The item of a step; none for the background and the light.
+    [[nodiscard]] static const engine::DrawItem* itemOf(const engine::DrawList& list, size_t step);
     void clear(const engine::DrawList& list, const SDL_Rect* part);
     void drawItem(const engine::DrawItem& item, const SDL_Rect* part = nullptr);
     // The steps `list` shares with `last`, the list drawn before it.
@@ -105,6 +113,7 @@ class FrameRenderer {
     [[nodiscard]] bool keptHolds(const engine::DrawItem& mist);
     void measure(const engine::DrawList& list, FrameFootprints& into);
     void footprintOf(const engine::DrawItem& item, FrameFootprints& into);
+    void lightFootprint(const engine::DrawList& list, FrameFootprints& into);
     void particleFootprint(const engine::DrawItem& item, FrameFootprints& into);
     void addParticleFootprint(const engine::DrawItem& item, FrameFootprints& into);
     void prepareItem(const engine::DrawItem& item);
@@ -157,6 +166,8 @@ class FrameRenderer {
     FrameFootprints now_;
     FrameFootprints before_;
     ScreenDamage damage_;
+    std::vector<uint32_t> touched_;
+    std::vector<uint64_t> looks_;
 };
 
 }  // namespace frontend

@@ -36,18 +36,15 @@ bool LightPass::needed(const engine::DrawList& list) {
 }
 
 bool LightPass::prepare(int width, int height) {
-    if (!map_ || width != width_ || height != height_) {
-        mapWidth_ = std::max(1, width / 2);
-        mapHeight_ = std::max(1, height / 2);
-        map_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, mapWidth_,
-                                     mapHeight_));
-        if (map_) SDL_SetTextureBlendMode(map_.get(), SDL_BLENDMODE_MOD);
+    if (width != width_ || height != height_ || map_.pixels().empty()) {
+        map_.resize(width, height);
+        texture_.reset();
         width_ = width;
         height_ = height;
         made_.ambient = -1.0F;
     }
     if (!glow_) glow_ = makeGlow(renderer_);
-    return map_ != nullptr && glow_ != nullptr;
+    return glow_ != nullptr;
 }
 
 void LightPass::apply(const engine::DrawList& list, int width, int height) {
@@ -58,49 +55,72 @@ void LightPass::apply(const engine::DrawList& list, int width, int height, const
     if (!needed(list) || !prepare(width, height)) return;
     makeMap(list);
     SDL_RenderSetClipRect(renderer_, &area);
-    SDL_Surface* screen = WindowPixels::of(renderer_, width_, height_);
-    if (screen != nullptr && readMap()) {
-        WindowPixels::multiply(*screen, mapPixels_, mapWidth_, mapHeight_, area);
-    } else {
-        SDL_RenderCopy(renderer_, map_.get(), nullptr, nullptr);
+    if (SDL_Surface* screen = WindowPixels::of(renderer_, width_, height_)) {
+        WindowPixels::multiply(*screen, map_.pixels(), map_.width(), map_.height(), area);
+    } else if (SDL_Texture* texture = uploaded()) {
+        // Into a layer, or on another renderer: SDL's multiplying copy of the map, stretched.
+        SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
     }
     addHalos(list, 1.0F - std::clamp(list.ambient, 0.0F, 1.0F));
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void LightPass::makeMap(const engine::DrawList& list) {
-    if (made_.of(list)) return;
-    made_.take(list);
-    mapRead_ = false;
-    // The world may be drawn into a layer rather than the screen; the light goes back onto it.
-    SDL_Texture* world = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, map_.get());
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    const float a = std::clamp(list.ambient, 0.0F, 1.0F);
-    const engine::Color& dark = list.ambientDark;
-    const engine::Color& lit = list.ambientColor;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, colourByte(dark.r + (lit.r - dark.r) * a),
-                           colourByte(dark.g + (lit.g - dark.g) * a),
-                           colourByte(dark.b + (lit.b - dark.b) * a), 255);
-    SDL_RenderClear(renderer_);
-    const float sx = static_cast<float>(mapWidth_) / static_cast<float>(width_);
-    const float sy = static_cast<float>(mapHeight_) / static_cast<float>(height_);
-    for (const engine::DrawLight& light : list.lights) {
-        const float i = std::max(0.0F, light.intensity);
-        SDL_SetTextureColorMod(glow_.get(), colourByte(light.color.r * i), colourByte(light.color.g * i),
-                               colourByte(light.color.b * i));
-        const SDL_FRect at{(light.screen.x - light.radius) * sx, (light.screen.y - light.radius) * sy,
-                           light.radius * 2 * sx, light.radius * 2 * sy};
-        SDL_RenderCopyF(renderer_, glow_.get(), nullptr, &at);
-    }
-    SDL_SetRenderTarget(renderer_, world);
+SDL_Rect LightPass::placeOf(const engine::DrawLight& light) {
+    // Its glow in the map and its halo, out to the map's pixels of two by two.
+    constexpr int kMargin = 4;
+    const int x0 = static_cast<int>(std::floor(light.screen.x - light.radius)) - kMargin;
+    const int y0 = static_cast<int>(std::floor(light.screen.y - light.radius)) - kMargin;
+    const int x1 = static_cast<int>(std::ceil(light.screen.x + light.radius)) + kMargin;
+    const int y1 = static_cast<int>(std::ceil(light.screen.y + light.radius)) + kMargin;
+    return {x0 & ~1, y0 & ~1, ((x1 + 1) & ~1) - (x0 & ~1), ((y1 + 1) & ~1) - (y0 & ~1)};
 }
 
-bool LightPass::readMap() {
-    // Once each time the map is made.
-    if (!mapRead_) mapRead_ = WindowPixels::read(renderer_, map_.get(), mapWidth_, mapHeight_, mapPixels_);
-    return mapRead_;
+void LightPass::makeMap(const engine::DrawList& list) {
+    if (made_.of(list)) return;
+    if (lightsMoved(list)) {
+        // Only the lights changed (a rocket's glow rises, a burst's flash fades): the map is made again
+        // where they were and are.
+        for (const SDL_Rect& part : moved_)
+            map_.paint(list, &part);
+    } else {
+        map_.paint(list, nullptr);
+    }
+    made_.take(list);
+    textureMade_ = false;
+}
+
+bool LightPass::lightsMoved(const engine::DrawList& list) {
+    if (made_.ambient != list.ambient || !(made_.ambientColor == list.ambientColor) ||
+        !(made_.ambientDark == list.ambientDark)) {
+        return false;
+    }
+    moved_.clear();
+    const bool pairs = made_.lights.size() == list.lights.size();
+    for (size_t i = 0; i < std::max(made_.lights.size(), list.lights.size()); ++i) {
+        if (pairs && made_.lights[i] == list.lights[i]) continue;
+        if (i < made_.lights.size()) moved_.push_back(map_.glowOf(made_.lights[i]));
+        if (i < list.lights.size()) moved_.push_back(map_.glowOf(list.lights[i]));
+    }
+    // Past half the map, it is made whole.
+    size_t area = 0;
+    for (const SDL_Rect& part : moved_)
+        area += static_cast<size_t>(part.w) * static_cast<size_t>(part.h);
+    return area * 2 < static_cast<size_t>(map_.width()) * static_cast<size_t>(map_.height());
+}
+
+SDL_Texture* LightPass::uploaded() {
+    if (!texture_) {
+        texture_.reset(SDL_CreateTexture(renderer_, WindowPixels::kFormat, SDL_TEXTUREACCESS_STATIC,
+                                         map_.width(), map_.height()));
+        if (!texture_) return nullptr;
+        SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_MOD);
+        textureMade_ = false;
+    }
+    if (!textureMade_) {
+        textureMade_ =
+            SDL_UpdateTexture(texture_.get(), nullptr, map_.pixels().data(), map_.width() * 4) == 0;
+    }
+    return texture_.get();
 }
 
 void LightPass::addHalos(const engine::DrawList& list, float darkness) {

@@ -4,14 +4,16 @@
 #include <vector>
 
 #include "engine/render/DrawList.hpp"
+#include "frontend/LightMap.hpp"
 #include "frontend/SdlPtr.hpp"
 
 namespace frontend {
 
 // Darkens the world by the scene's light and lets the lamps glow through: a light map (the ambient
-// colour, with each lamp's glow added) multiplied over what the world drew, then a faint halo of each
-// lamp added on top, as light in the night air. The map works at half the screen's resolution, which
-// the soft glows do not show, and is made again only when the light changes. On SDL's software
+// colour, with each lamp's glow added; see LightMap) multiplied over what the world drew, then a faint
+// halo of each lamp added on top, as light in the night air. The map works at half the screen's
+// resolution, which the soft glows do not show, and is made again only when the light changes: where
+// only some lights moved or faded, only their places in it. On SDL's software
 // renderer drawing to its window, the map is multiplied over the window's pixels by WindowPixels: SDL's
 // own scaled multiplying copy of the whole screen costs several times as much, and a night in the rain
 // draws it every frame.
@@ -20,6 +22,8 @@ class LightPass {
     explicit LightPass(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     [[nodiscard]] static bool needed(const engine::DrawList& list);
+    // The screen's pixels a light may change.
+    [[nodiscard]] static SDL_Rect placeOf(const engine::DrawLight& light);
     void apply(const engine::DrawList& list, int width, int height);
     // The same within `area` of the screen alone.
     void apply(const engine::DrawList& list, int width, int height, const SDL_Rect& area);
@@ -49,21 +53,23 @@ class LightPass {
 
     [[nodiscard]] bool prepare(int width, int height);
     void makeMap(const engine::DrawList& list);
-    [[nodiscard]] bool readMap();
+    // Whether only lights changed since the map was made, over less than half of it; their places in
+    // the map are then in moved_.
+    [[nodiscard]] bool lightsMoved(const engine::DrawList& list);
+    // The map as a texture of the renderer, for SDL's own multiplying copy.
+    [[nodiscard]] SDL_Texture* uploaded();
     void addHalos(const engine::DrawList& list, float darkness);
 
     SDL_Renderer* renderer_;
-    TexturePtr map_;
+    LightMap map_;
     TexturePtr glow_;
-    // The screen's size the map is for, and the map's own.
+    TexturePtr texture_;
+    bool textureMade_ = false;
+    // The screen's size the map is for.
     int width_ = 0;
     int height_ = 0;
-    int mapWidth_ = 0;
-    int mapHeight_ = 0;
     Made made_;
-    // The map as read back for the window (see WindowPixels), when it has been since it was made.
-    std::vector<uint32_t> mapPixels_;
-    bool mapRead_ = false;
+    std::vector<SDL_Rect> moved_;
 };
 
 }  // namespace frontend

@@ -161,8 +161,6 @@ bool ParticlePainter::asField(const engine::DrawItem& item, const ArtTexture& ar
 }
 
 bool ParticlePainter::fresh(const engine::DrawItem& item) const {
-    // A mist drifts a pixel or two in a refresh, which its softness hides: the field made for the
-    // refresh is laid again.
     return fieldOf_ == item.emitter && fieldRefresh(item) == fieldRefresh_ && fieldToScreen_ == item.toScreen;
 }
 
@@ -176,7 +174,7 @@ bool ParticlePainter::fieldHolds(const engine::DrawItem& item) {
     return halfRead_ && shows(item) && fresh(item) && drawsAsField(item);
 }
 
-void ParticlePainter::draw(const engine::DrawItem& item, const QuadBlitter& blitter) {
+void ParticlePainter::draw(const engine::DrawItem& item, QuadBlitter& blitter) {
     if (!shows(item)) return;
     const ArtTexture art = picture(item);
     if (art.texture == nullptr) return;
@@ -186,15 +184,9 @@ void ParticlePainter::draw(const engine::DrawItem& item, const QuadBlitter& blit
         drawField(item, art, blitter.area());
         return;
     }
-    if (software_) {
-        drawAtSteps(item, blitter);
-        return;
-    }
-    const SDL_Rect source{0, 0, art.width, art.height};
+    const Shading shading = shadingOf(item);
     for (const Spot& spot : spots(item)) {
-        if (!blitter.touches(spot.bounds)) continue;
-        SDL_SetTextureAlphaMod(art.texture, colourByte(spot.alpha));
-        blitter.blit(art.texture, source, spot.quad, false, false);
+        if (blitter.touches(spot.bounds)) drawSpot(item, spot, shading, art, blitter);
     }
 }
 
@@ -230,28 +222,54 @@ ArtTexture ParticlePainter::pictureAtStep(const engine::DrawItem& item, const Sp
     return art;
 }
 
-void ParticlePainter::drawAtSteps(const engine::DrawItem& item, const QuadBlitter& blitter) {
+void ParticlePainter::drawWithin(const engine::DrawItem& item, QuadBlitter& blitter, ScreenDamage& damage,
+                                 const std::optional<SDL_Rect>& clip) {
+    if (!shows(item)) return;
+    const ArtTexture art = picture(item);
+    if (art.texture == nullptr) return;
+    SDL_SetTextureColorMod(art.texture, colourByte(item.color.r), colourByte(item.color.g),
+                           colourByte(item.color.b));
+    const Shading shading = shadingOf(item);
+    const SDL_Rect whole = blitter.area();
+    const std::vector<SDL_Rect>& parts = damage.rects();
+    for (const Spot& spot : spots(item)) {
+        if (damage.covers(spot.bounds)) {
+            drawSpot(item, spot, shading, art, blitter);
+            continue;
+        }
+        damage.touching(spot.bounds, touched_);
+        for (const uint32_t part : touched_) {
+            blitter.setArea(parts[part], clip);
+            drawSpot(item, spot, shading, art, blitter);
+        }
+        if (!touched_.empty()) blitter.setArea(whole, std::nullopt);
+    }
+}
+
+void ParticlePainter::drawSpot(const engine::DrawItem& item, const Spot& spot, const Shading& shading,
+                               const ArtTexture& plain, const QuadBlitter& blitter) {
+    if (!software_) {
+        SDL_SetTextureAlphaMod(plain.texture, colourByte(spot.alpha));
+        blitter.blit(plain.texture, SDL_Rect{0, 0, plain.width, plain.height}, spot.quad, false, false);
+        return;
+    }
     // SDL's software renderer copies a picture at its own size several times faster than scaled: each
     // particle takes the picture made at the nearest of sizes an eighth of an octave apart.
-    const Shading shading = shadingOf(item);
-    for (const Spot& spot : spots(item)) {
-        if (!blitter.touches(spot.bounds)) continue;
-        const ArtTexture art = pictureAtStep(item, spot, shading);
-        if (art.texture == nullptr) continue;
-        const float h = spot.stepHeight;
-        const float w = h * shading.aspect;
-        ScreenQuad at = spot.quad;
-        const float cx = at.rect.x + at.rect.w * 0.5F;
-        const float cy = at.rect.y + at.rect.h * 0.5F;
-        // A picture at hand of another size (while its own is made) is shown at the size asked for,
-        // within the particle's place.
-        const bool exact = std::abs(static_cast<float>(art.width) - w) < 1.0F &&
-                           std::abs(static_cast<float>(art.height) - h) < 1.0F;
-        const float shownW = exact ? static_cast<float>(art.width) : w;
-        const float shownH = exact ? static_cast<float>(art.height) : h;
-        at.rect = {cx - shownW * 0.5F, cy - shownH * 0.5F, shownW, shownH};
-        blitter.blit(art.texture, SDL_Rect{0, 0, art.width, art.height}, at, false, false);
-    }
+    const ArtTexture art = pictureAtStep(item, spot, shading);
+    if (art.texture == nullptr) return;
+    const float h = spot.stepHeight;
+    const float w = h * shading.aspect;
+    ScreenQuad at = spot.quad;
+    const float cx = at.rect.x + at.rect.w * 0.5F;
+    const float cy = at.rect.y + at.rect.h * 0.5F;
+    // A picture at hand of another size (while its own is made) is shown at the size asked for,
+    // within the particle's place.
+    const bool exact = std::abs(static_cast<float>(art.width) - w) < 1.0F &&
+                       std::abs(static_cast<float>(art.height) - h) < 1.0F;
+    const float shownW = exact ? static_cast<float>(art.width) : w;
+    const float shownH = exact ? static_cast<float>(art.height) : h;
+    at.rect = {cx - shownW * 0.5F, cy - shownH * 0.5F, shownW, shownH};
+    blitter.blit(art.texture, SDL_Rect{0, 0, art.width, art.height}, at, false, false);
 }
 
 bool ParticlePainter::fieldReady(int width, int height) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.hpp"
 #include "frontend/ArtCatalogue.hpp"
 #include "frontend/QuadBlitter.hpp"
+#include "frontend/ScreenDamage.hpp"
 #include "frontend/SdlPtr.hpp"
 
 namespace frontend {
@@ -33,7 +35,12 @@ class ParticlePainter {
     };
 
     // Draws the particles within the blitter's area.
-    void draw(const engine::DrawItem& item, const QuadBlitter& blitter);
+    void draw(const engine::DrawItem& item, QuadBlitter& blitter);
+    // Draws the particles within `damage` alone (the item cut to `clip`): each wholly within it at
+    // once, one across its edge within each part it touches. Particles of one item are of one colour,
+    // so the order they are blended in does not change the picture.
+    void drawWithin(const engine::DrawItem& item, QuadBlitter& blitter, ScreenDamage& damage,
+                    const std::optional<SDL_Rect>& clip);
     // Paints the particles' pictures ahead of their first frame.
     void prepare(const engine::DrawItem& item);
     // A new frame: what the emitters gone since the last one showed is let go.
@@ -59,8 +66,9 @@ class ParticlePainter {
     // Particles at least this many pixels across, of a picture of one colour, are drawn as a field.
     static constexpr float kFieldFrom = 96.0F;
     static constexpr int kFieldScale = 4;
-    // How long a field is laid again before it is drawn anew.
-    static constexpr double kFieldRefresh = 1.0 / 20.0;
+    // How long a field is laid again before it is drawn anew: the rain's mist drifts about 30 pixels a
+    // second, so a refresh moves it by about one of the field's own pixels, which its softness hides.
+    static constexpr double kFieldRefresh = 1.0 / 10.0;
     // The steps of fade small particles' pictures are made at, on SDL's software renderer.
     static constexpr float kFadeSteps = 16.0F;
 
@@ -96,7 +104,9 @@ class ParticlePainter {
     void workOut(const engine::DrawItem& item, std::vector<Spot>& into) const;
     void drawField(const engine::DrawItem& item, const ArtTexture& art, const SDL_Rect& area);
     void makeField(const engine::DrawItem& item, const ArtTexture& art);
-    void drawAtSteps(const engine::DrawItem& item, const QuadBlitter& blitter);
+    // Draws one particle (on SDL's software renderer, from the picture at its step).
+    void drawSpot(const engine::DrawItem& item, const Spot& spot, const Shading& shading,
+                  const ArtTexture& art, const QuadBlitter& blitter);
     [[nodiscard]] bool fieldReady(int width, int height);
     [[nodiscard]] bool asField(const engine::DrawItem& item, const ArtTexture& art) const;
     [[nodiscard]] bool fresh(const engine::DrawItem& item) const;
@@ -124,6 +134,7 @@ class ParticlePainter {
     uint64_t fieldsMade_ = 0;
     std::vector<Moment> moments_;
     std::vector<Spot> fieldSpots_;
+    std::vector<uint32_t> touched_;
 };
 
 }  // namespace frontend

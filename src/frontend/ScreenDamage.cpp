@@ -15,15 +15,28 @@ void ScreenDamage::reset(int width, int height) {
     rectsMade_ = false;
 }
 
-void ScreenDamage::add(const SDL_Rect& area) {
+bool ScreenDamage::tilesUnder(const SDL_Rect& area, int& c0, int& r0, int& c1, int& r1) const {
     const int x0 = std::max(0, area.x);
     const int y0 = std::max(0, area.y);
     const int x1 = std::min(width_, area.x + area.w);
     const int y1 = std::min(height_, area.y + area.h);
-    if (x1 <= x0 || y1 <= y0) return;
+    if (x1 <= x0 || y1 <= y0) return false;
+    c0 = x0 / kTile;
+    r0 = y0 / kTile;
+    c1 = (x1 - 1) / kTile + 1;
+    r1 = (y1 - 1) / kTile + 1;
+    return true;
+}
+
+void ScreenDamage::add(const SDL_Rect& area) {
+    int c0 = 0;
+    int r0 = 0;
+    int c1 = 0;
+    int r1 = 0;
+    if (!tilesUnder(area, c0, r0, c1, r1)) return;
     rectsMade_ = false;
-    for (int row = y0 / kTile; row <= (y1 - 1) / kTile; ++row) {
-        for (int column = x0 / kTile; column <= (x1 - 1) / kTile; ++column) {
+    for (int row = r0; row < r1; ++row) {
+        for (int column = c0; column < c1; ++column) {
             uint8_t& tile = at(column, row);
             marked_ += tile == 0 ? 1 : 0;
             tile = 1;
@@ -39,10 +52,46 @@ double ScreenDamage::share() const {
     return tiles_.empty() ? 0.0 : static_cast<double>(marked_) / static_cast<double>(tiles_.size());
 }
 
+bool ScreenDamage::covers(const SDL_Rect& area) const {
+    int c0 = 0;
+    int r0 = 0;
+    int c1 = 0;
+    int r1 = 0;
+    if (!tilesUnder(area, c0, r0, c1, r1)) return true;
+    for (int row = r0; row < r1; ++row) {
+        for (int column = c0; column < c1; ++column) {
+            if (tiles_[static_cast<size_t>(row) * static_cast<size_t>(columns_) +
+                       static_cast<size_t>(column)] == 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+void ScreenDamage::touching(const SDL_Rect& area, std::vector<uint32_t>& into) {
+    into.clear();
+    int c0 = 0;
+    int r0 = 0;
+    int c1 = 0;
+    int r1 = 0;
+    static_cast<void>(rects());
+    if (!tilesUnder(area, c0, r0, c1, r1)) return;
+    for (int row = r0; row < r1; ++row) {
+        for (int column = c0; column < c1; ++column) {
+            const size_t tile =
+                static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column);
+            if (tiles_[tile] != 0) into.push_back(rectOf_[tile]);
+        }
+    }
+    std::sort(into.begin(), into.end());
+    into.erase(std::unique(into.begin(), into.end()), into.end());
+}
+
 const std::vector<SDL_Rect>& ScreenDamage::rects() {
     if (rectsMade_) return rects_;
     rects_.clear();
     open_.clear();
+    rectOf_.assign(tiles_.size(), 0);
     for (int row = 0; row < rows_; ++row)
         closeRuns(row);
     // Tiles at the right and bottom edges hang over the screen.
@@ -71,10 +120,14 @@ void ScreenDamage::closeRuns(int row) {
         if (above < open_.size() && open_[above].from == from && open_[above].to == column) {
             rects_[open_[above].rect].h += kTile;
             next_.push_back(open_[above]);
-            continue;
+        } else {
+            rects_.push_back({from * kTile, row * kTile, (column - from) * kTile, kTile});
+            next_.push_back({from, column, rects_.size() - 1});
         }
-        rects_.push_back({from * kTile, row * kTile, (column - from) * kTile, kTile});
-        next_.push_back({from, column, rects_.size() - 1});
+        const size_t first = static_cast<size_t>(row) * static_cast<size_t>(columns_);
+        std::fill(rectOf_.begin() + static_cast<std::ptrdiff_t>(first + static_cast<size_t>(from)),
+                  rectOf_.begin() + static_cast<std::ptrdiff_t>(first + static_cast<size_t>(column)),
+                  static_cast<uint32_t>(next_.back().rect));
     }
     open_.swap(next_);
 }

@@ -27,12 +27,18 @@ class ScreenDamage {
     [[nodiscard]] double share() const;
     // Rectangles covering every damaged tile, cut to the screen, none overlapping another.
     [[nodiscard]] const std::vector<SDL_Rect>& rects();
+    // Every pixel of `area` on the screen is damaged.
+    [[nodiscard]] bool covers(const SDL_Rect& area) const;
+    // The rectangles (indices into rects()) that `area` touches, into `into`.
+    void touching(const SDL_Rect& area, std::vector<uint32_t>& into);
 
   private:
     [[nodiscard]] uint8_t& at(int column, int row) {
         return tiles_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)];
     }
     void closeRuns(int row);
+    // The tiles that `area` lies on, as columns [c0, c1) and rows [r0, r1); false when it is off the screen.
+    [[nodiscard]] bool tilesUnder(const SDL_Rect& area, int& c0, int& r0, int& c1, int& r1) const;
 
     int width_ = 0;
     int height_ = 0;
@@ -40,6 +46,8 @@ class ScreenDamage {
     int rows_ = 0;
     size_t marked_ = 0;
     std::vector<uint8_t> tiles_;
+    // The rectangle each damaged tile is in.
+    std::vector<uint32_t> rectOf_;
     // Rectangles of runs of tiles; runs of the same columns in rows one below the other join.
     std::vector<SDL_Rect> rects_;
     bool rectsMade_ = false;

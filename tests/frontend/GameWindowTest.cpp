@@ -156,7 +156,8 @@ TEST(GameWindow, TheMistOnTheWindowIsTheOneARendererDraws) {
         w.window->nextFrame().background = engine::Color::rgb(120, 180, 90);
         shown = w.window->show();
     }
-    ASSERT_EQ(shown, Outcome::Presented);
+    // On the screen: drawn, or the same mist as the frame before.
+    ASSERT_TRUE(shown == Outcome::Presented || shown == Outcome::Unchanged);
     // A fifth of a second on, the field is made anew for the frame shown.
     h.seconds(0.2);
     engine::DrawList list = engine::DrawList::build(*h.engine);
@@ -191,7 +192,8 @@ TEST(GameWindow, AFrameInWhichOnlyTheDropsFallPutsBackTheKeptMist) {
         w.window->nextFrame() = rainy(300);
         shown = w.window->show();
     }
-    ASSERT_EQ(shown, Outcome::Presented);
+    // On the screen: drawn, or the same mist as the frame before.
+    ASSERT_TRUE(shown == Outcome::Presented || shown == Outcome::Unchanged);
     h.seconds(0.2);
     engine::DrawList made = rainy(300);
     w.window->nextFrame() = made;
@@ -242,6 +244,8 @@ TEST(GameWindow, AFrameDrawnInPartShowsWhatTheFrameDrawnWholeShows) {
     count.toScreen = engine::Affine2::trs({80, 370}, 0, {1, -1});
     count.local = {-60, -15, 120, 30};
     float cowAt = 300;
+    float rocketAt = 150;
+    float flash = 0.0F;
     const auto frame = [&]() {
         engine::DrawList list = engine::DrawList::build(*h.engine);
         list.scene = "Farm";
@@ -252,6 +256,8 @@ TEST(GameWindow, AFrameDrawnInPartShowsWhatTheFrameDrawnWholeShows) {
         list.ambientColor = engine::Color::rgb(255, 240, 220);
         list.ambientDark = engine::Color::rgb(30, 40, 90);
         list.lights.push_back({{310, 190}, 120.0F, 1.0F, engine::Color::rgb(255, 220, 150)});
+        list.lights.push_back({{rocketAt, 100}, 40.0F, 0.7F, engine::Color::rgb(255, 200, 140)});
+        list.lights.push_back({{480, 260}, 90.0F, flash, engine::Color::rgb(120, 190, 255)});
         list.overlay = {button, count};
         return list;
     };
@@ -285,6 +291,9 @@ TEST(GameWindow, AFrameDrawnInPartShowsWhatTheFrameDrawnWholeShows) {
         {"the cow walks a fifth of a pixel", [&] { cowAt += 0.2F; }, false, false},
         {"the button's glow fades", [&] { button.color.a = 0.6F; }, true, true},
         {"the count-down counts", [&] { count.text = "11:59"; }, true, true},
+        {"a rocket's glow rises", [&] { rocketAt += 6; }, true, true},
+        {"a burst flashes", [&] { flash = 0.9F; }, true, true},
+        {"the flash fades", [&] { flash = 0.4F; }, true, true},
         {"the drops fall and the mist drifts", [&] { h.seconds(0.3); }, true, false},
         {"the drops fall under the same mist",
          [&] {

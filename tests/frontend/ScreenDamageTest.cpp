@@ -1,6 +1,7 @@
 // The damaged part of the screen: rectangles that cover every damaged tile once, and nothing else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "frontend/ScreenDamage.hpp"
@@ -66,7 +67,29 @@ TEST(ScreenDamage, ItsRectanglesCoverEveryDamagedTileOnceAndStayOnTheScreen) {
         EXPECT_EQ(damage.empty(), c.added.empty()) << c.what;
         for (const SDL_Rect& r : rects)
             EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= kW && r.y + r.h <= kH) << c.what;
+        // What was added is covered, and touches exactly the rectangles it meets.
+        std::vector<uint32_t> touched;
+        for (const SDL_Rect& r : c.added) {
+            EXPECT_TRUE(damage.covers(r)) << c.what;
+            damage.touching(r, touched);
+            for (size_t i = 0; i < rects.size(); ++i) {
+                const bool meets = SDL_HasIntersection(&r, &rects[i]) == SDL_TRUE;
+                const bool listed = std::find(touched.begin(), touched.end(), i) != touched.end();
+                EXPECT_EQ(listed, meets) << c.what << ", rectangle " << i;
+            }
+        }
     }
+}
+
+TEST(ScreenDamage, APlaceIsCoveredOnlyWhenEveryTileUnderItIsDamaged) {
+    ScreenDamage damage;
+    damage.reset(64, 64);
+    damage.add({0, 0, 16, 8});
+    EXPECT_TRUE(damage.covers({2, 2, 12, 4}));
+    EXPECT_FALSE(damage.covers({2, 2, 12, 8}));
+    EXPECT_FALSE(damage.covers({10, 0, 10, 4}));
+    // Off the screen there is nothing to draw.
+    EXPECT_TRUE(damage.covers({-20, -20, 10, 10}));
 }
 
 }  // namespace

@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# What the window game costs, scene by scene, measured side by side in one run under one Xvfb at
+# 1280x720 on SDL's software renderer: the share of a core the game's process takes over a stretch of
+# each scene, and its peak resident memory, against a floor of its own (present_floor, a bare SDL
+# window that presents one still picture at the display's rate). The scenes take turns, run after run,
+# so a machine whose speed drifts weighs on all of them alike; each figure is the median of the runs.
+#
+#   bench/window_scenes.sh BUILD_DIR [SECONDS] [RUNS]
+#
+# The scenes: a new farm and a full farm (bench/make_full_farm) left alone on a dry day, the full farm
+# in the rain by day and at night, a fireworks show over it at night in the rain, and the leave
+# question open over the still farm. The rain comes from a seed the headless game finds rainy on the
+# same clock. The game reports where its controls are once, in a first run; the measured runs tap
+# those points without the report, which would cost a little each frame. Needs Xvfb and xdotool
+# (scripts/deps.sh --tests).
+set -euo pipefail
+
+build=${1:?usage: window_scenes.sh BUILD_DIR [SECONDS] [RUNS]}
+seconds=${2:-8}
+runs=${3:-3}
+build=$(cd "$build" && pwd)
+program=$build/src/app/tillhaven
+floor=$build/bench/present_floor
+make_full_farm=$build/bench/make_full_farm
+for file in "$program" "$floor" "$make_full_farm"; do
+  [[ -x "$file" ]] || { echo "window_scenes: no $file (build with -DTILLHAVEN_BENCH=ON)" >&2; exit 2; }
+done
+
+readonly kDay="2026-06-10 10:00:00"
+readonly kNight="2026-06-10 23:00:00"
+# How long a scene settles (its pictures painted, the rain come) before it is measured.
+readonly kSettle=4
+
+work=$(mktemp -d)
+data=$work/data
+log=$data/tillhaven.log
+fail() {
+  echo "window_scenes: $*" >&2
+  exit 1
+}
+# shellcheck source=../tests/window/Common.sh
+source "$(dirname "$0")/../tests/window/Common.sh"
+
+Xvfb -displayfd 3 -screen 0 "${kWidth}x${kHeight}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+cleanup() {
+  stop_game
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display")
+export SDL_AUDIODRIVER=dummy
+
+ticks=$(getconf CLK_TCK)
+# The CPU ticks the process has used so far.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# The share of a core PID takes over the next SECONDS.
+cpu_share() {
+  local pid=$1 before after
+  before=$(cpu_ticks "$pid")
+  sleep "$seconds"
+  after=$(cpu_ticks "$pid")
+  awk -v a="$before" -v b="$after" -v t="$ticks" -v s="$seconds" 'BEGIN { printf "%.4f", (b - a) / t / s }'
+}
+peak_mb() { awk '$1 == "VmHWM:" { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+
+# The farm of a scene in a fresh data folder: new, or full.
+lay_farm() {
+  rm -rf "$data"
+  mkdir -p "$data"
+  [[ "$1" == full ]] && "$make_full_farm" "$data" >/dev/null
+  return 0
+}
+
+# The first seed whose farm rains three seconds after it opens on CLOCK (the headless game, on the
+# full farm).
+rainy_seed() {
+  local clock=$1 seed
+  lay_farm full
+  for seed in $(seq 1 40); do
+    if printf 'play\nwait 3\ndump environment.isRaining\n' |
+      "$program" --headless --script - --data-dir "$data" --clock "$clock" --seed "$seed" 2>/dev/null |
+      tail -n 1 | grep -q true; then
+      echo "$seed"
+      return 0
+    fi
+  done
+  fail "no seed brings rain on $clock"
+}
+
+day_rain=$(rainy_seed "$kDay")
+night_rain=$(rainy_seed "$kNight")
+# A seed that keeps the day dry.
+dry=2
+while printf 'play\nwait 3\ndump environment.isRaining\n' |
+  "$program" --headless --script - --data-dir "$data" --clock "$kDay" --seed "$dry" 2>/dev/null |
+  tail -n 1 | grep -q true; do
+  dry=$((dry + 1))
+done
+
+# Where the controls the scenes tap are: learned from the game's report on a new farm.
+learn_points() {
+  lay_farm new
+  start_game "$kDay" --seed "$dry" --no-hints
+  wait_for_scene Menu 15
+  play_at=$(wait_for_control btnPlay)
+  tap_at "$play_at"
+  wait_for_scene Tillhaven 10
+  reward_at=$(wait_for_control PopupReward/btnQuit)
+  tap_at "$reward_at"
+  fireworks_at=$(wait_for_control btnPhaoHoa)
+  pause_at=$(wait_for_control btnPause)
+  stop_game
+}
+
+# Starts the game on CLOCK with SEED, without the report, and plays the farm.
+launch() {
+  local clock=$1 seed=$2
+  SDL_AUDIODRIVER=dummy "$program" --data-dir "$data" --size "${kWidth}x${kHeight}" --clock "$clock" \
+    --seed "$seed" --no-hints >"$work/game.out" 2>&1 &
+  game_pid=$!
+  window=$(timeout 20 xdotool search --sync --name '^Tillhaven$' | head -n 1) || fail "no window called Tillhaven"
+  wait_until 15 grep -q "scene Menu shows" "$log" || fail "the lobby did not show"
+  sleep 0.5
+  tap_at "$play_at"
+  wait_until 10 grep -q "scene Tillhaven shows" "$log" || fail "the farm did not show"
+  sleep 1
+}
+
+# One measurement of a scene: prints "CPU PEAK_MB".
+measure() {
+  local scene=$1 pid
+  if [[ "$scene" == floor ]]; then
+    "$floor" $((seconds + kSettle + 2)) >/dev/null &
+    pid=$!
+    sleep "$kSettle"
+    echo "$(cpu_share "$pid") $(peak_mb "$pid")"
+    wait "$pid"
+    return 0
+  fi
+  case "$scene" in
+    new_farm) lay_farm new ;;
+    *) lay_farm full ;;
+  esac
+  case "$scene" in
+    fireworks) printf 'store set countPhaoHoa int 1000\n' |
+      "$program" --headless --script - --data-dir "$data" --clock "$kNight" >/dev/null 2>&1 ;;
+  esac
+  case "$scene" in
+    new_farm | full_farm | popup) launch "$kDay" "$dry" ;;
+    day_rain) launch "$kDay" "$day_rain" ;;
+    night_rain | fireworks) launch "$kNight" "$night_rain" ;;
+  esac
+  # A new farm greets the player with its first reward, which comes in a moment after the farm.
+  sleep 1
+  case "$scene" in
+    new_farm) tap_at "$reward_at" ;;
+    fireworks) tap_at "$fireworks_at" ;;
+    popup) tap_at "$pause_at" ;;
+  esac
+  sleep "$kSettle"
+  echo "$(cpu_share "$game_pid") $(peak_mb "$game_pid")"
+  stop_game
+}
+
+learn_points
+scenes=(floor new_farm full_farm popup day_rain night_rain fireworks)
+for run in $(seq "$runs"); do
+  for scene in "${scenes[@]}"; do
+    echo "$scene $(measure "$scene")" >>"$work/figures"
+  done
+  echo "run $run of $runs done" >&2
+done
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+figure() { awk -v s="$1" -v c="$2" '$1 == s { print $c }' "$work/figures" | median; }
+
+echo "Xvfb ${kWidth}x${kHeight}, SDL's software renderer; ${runs} runs of ${seconds} s each, medians (CPU: the game's process)"
+printf '%-12s %10s %10s %14s\n' scene core peak_MB ratio
+floor_cpu=$(figure floor 2)
+still_cpu=$(figure full_farm 2)
+for scene in "${scenes[@]}"; do
+  cpu=$(figure "$scene" 2)
+  case "$scene" in
+    floor) ratio="" ;;
+    new_farm | full_farm) ratio=$(awk -v a="$cpu" -v b="$floor_cpu" 'BEGIN { printf "%.2fx floor", a / b }') ;;
+    *) ratio=$(awk -v a="$cpu" -v b="$still_cpu" 'BEGIN { printf "%.2fx still", a / b }') ;;
+  esac
+  printf '%-12s %10.4f %10.1f %14s\n' "$scene" "$cpu" "$(figure "$scene" 3)" "$ratio"
+done
