@@ -126,8 +126,14 @@ void frameOfTheFarm(benchmark::State& state, Scene scene) {
     state.counters["items"] =
         static_cast<double>(window->nextFrame().world.size() + window->nextFrame().overlay.size());
     state.counters["peak_MB"] = bench_support::HeapCount::peakResidentMegabytes();
-    state.counters["pictures_MB"] = static_cast<double>(window->renderer().art().keptBytes()) / (1 << 20);
-    state.counters["texts_MB"] = static_cast<double>(window->renderer().texts().keptBytes()) / (1 << 20);
+    // The peak, and what the front end keeps of it at the end: pictures, texts, copies of the screen.
+    const double pictures = static_cast<double>(window->renderer().art().keptBytes()) / (1 << 20);
+    const double texts = static_cast<double>(window->renderer().texts().keptBytes()) / (1 << 20);
+    const double copies = static_cast<double>(window->renderer().screenCopyBytes()) / (1 << 20);
+    state.counters["pictures_MB"] = pictures;
+    state.counters["texts_MB"] = texts;
+    state.counters["screen_copies_MB"] = copies;
+    state.counters["rest_MB"] = state.counters["peak_MB"] - pictures - texts - copies;
 }
 
 void BM_FullFarmFrame(benchmark::State& state) {

@@ -137,6 +137,17 @@ ArtTexture ArtCatalogue::texture(std::string_view name, float width, float heigh
     const ArtEntry& entry = entryFor(name);
     double unit = 1.0;
     const Key master = masterKey(entry, width, height, unitPixels, unit);
+    int shownW = 0;
+    int shownH = 0;
+    if (exactSizes_) {
+        shownSize(entry, width, height, shownW, shownH);
+        // The copy at the size shown is looked up first: the picture it was made from is needed only to
+        // make another, and may be let go meanwhile.
+        Key exact = master;
+        exact.shownWidth = shownW;
+        exact.shownHeight = shownH;
+        if (Cached* hit = cache_.find(exact)) return hit->view;
+    }
     ArtTexture view;
     if (Cached* hit = cache_.find(master)) {
         view = hit->view;
@@ -144,13 +155,21 @@ ArtTexture ArtCatalogue::texture(std::string_view name, float width, float heigh
         view = paint(master, entry, unit);
     }
     if (!exactSizes_ || view.texture == nullptr) return view;
+    return resized(master, shownW, shownH);
+}
+
+void ArtCatalogue::shownSize(const ArtEntry& entry, float width, float height, int& w, int& h) {
     if (entry.fit == ArtEntry::Fit::Contain) {
         // The size the picture is shown at inside the box.
-        const double shownH = std::min(static_cast<double>(height), width / entry.aspect);
-        return resized(master, static_cast<int>(std::lround(shownH * entry.aspect)),
-                       static_cast<int>(std::lround(shownH)));
+        const double shown = std::min(static_cast<double>(height), width / entry.aspect);
+        w = static_cast<int>(std::lround(shown * entry.aspect));
+        h = static_cast<int>(std::lround(shown));
+    } else {
+        w = static_cast<int>(std::lround(width));
+        h = static_cast<int>(std::lround(height));
     }
-    return resized(master, static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
+    w = std::max(1, w);
+    h = std::max(1, h);
 }
 
 double ArtCatalogue::paintedUnit(float width, float height, float unitPixels, int paintedW, int paintedH) {

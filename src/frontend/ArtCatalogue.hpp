@@ -42,9 +42,10 @@ struct ArtTexture {
 // one line in the log. Each picture is kept once: as its texture, with no copy of its pixels beside.
 class ArtCatalogue {
   public:
-    // The pictures of a full farm on a 1280x720 window take about 15 MB; a frame that needs more (a
-    // larger window) keeps all of its pictures anyway, and only what it does not show goes.
-    static constexpr size_t kDefaultBudget = size_t{24} << 20;
+    // The pictures a full farm on a 1280x720 window shows, at the sizes shown, take about 10 MB (the
+    // pictures they were made from are let go first); a frame that needs more (a larger window) keeps
+    // all of its pictures anyway, and only what it does not show goes.
+    static constexpr size_t kDefaultBudget = size_t{18} << 20;
 
     // With `exactSizes` (for SDL's software renderer, whose scaled and turned copies are slow) each
     // picture is also kept at the exact pixel size it is shown at, so a steady frame copies without
@@ -131,6 +132,8 @@ class ArtCatalogue {
     void paintArt(CairoCanvas& canvas, const ArtEntry& entry, int width, int height, double unit);
     [[nodiscard]] ArtTexture paint(const Key& key, const ArtEntry& entry, double unit);
     [[nodiscard]] ArtTexture resized(const Key& master, int width, int height);
+    // The exact size a picture is shown at in a box of width x height.
+    static void shownSize(const ArtEntry& entry, float width, float height, int& w, int& h);
     // A new picture of width x height, painted by `paint`, kept under `key`.
     [[nodiscard]] ArtTexture painted(const Key& key, const ArtEntry& entry, int width, int height,
                                      const std::function<void(CairoCanvas&)>& paint);

@@ -261,6 +261,12 @@ bool FrameRenderer::keptHolds(const engine::DrawItem& mist) {
     return particles_.fieldHolds(mist) && keptOf_ == KeptOf{layerMade_, particles_.fieldsMade()};
 }
 
+size_t FrameRenderer::screenCopyBytes() const {
+    const size_t layer =
+        layer_ ? static_cast<size_t>(layerWidth_) * static_cast<size_t>(layerHeight_) * 4 : 0;
+    return layer + kept_.size() * 4 + light_.keptBytes() + particles_.keptBytes();
+}
+
 bool FrameRenderer::layerReady() {
     if (layer_ && layerWidth_ == width_ && layerHeight_ == height_) return true;
     layer_.reset(

@@ -65,6 +65,9 @@ class FrameRenderer {
     // The last frame drew something from a stand-in while its size settles: drawn again unchanged, it
     // comes out as it should.
     [[nodiscard]] bool provisional() const { return art_.standIns() || text_.standIns(); }
+    // The memory the copies of the screen take (the layer, the kept mist, the light map, the mist's
+    // field), in bytes.
+    [[nodiscard]] size_t screenCopyBytes() const;
     // The share of the screen the last frame drew (1 for a whole frame, 0 for none).
     [[nodiscard]] double shareDrawn() const { return shareDrawn_; }
     // The steps of the last frame that came from the layer.

@@ -25,6 +25,10 @@ class LightPass {
     // The screen's pixels a light may change.
     [[nodiscard]] static SDL_Rect placeOf(const engine::DrawLight& light);
     void apply(const engine::DrawList& list, int width, int height);
+    // The memory the map takes, in bytes.
+    [[nodiscard]] size_t keptBytes() const {
+        return map_.pixels().size() * 4 + (texture_ ? map_.pixels().size() * 4 : 0);
+    }
     // The same within `area` of the screen alone.
     void apply(const engine::DrawList& list, int width, int height, const SDL_Rect& area);
 

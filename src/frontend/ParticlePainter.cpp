@@ -272,6 +272,15 @@ void ParticlePainter::drawSpot(const engine::DrawItem& item, const Spot& spot, c
     blitter.blit(art.texture, SDL_Rect{0, 0, art.width, art.height}, at, false, false);
 }
 
+size_t ParticlePainter::keptBytes() const {
+    const auto pixels = [](int w, int h) { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; };
+    size_t bytes = halfPixels_.size() * 4;
+    if (field_) bytes += pixels(fieldWidth_, fieldHeight_);
+    if (half_) bytes += pixels(halfWidth_, halfHeight_);
+    if (whole_) bytes += pixels(halfWidth_ * 2, halfHeight_ * 2);
+    return bytes;
+}
+
 bool ParticlePainter::fieldReady(int width, int height) {
     const int halfW = std::max(1, width / 2);
     const int halfH = std::max(1, height / 2);

@@ -60,6 +60,8 @@ class ParticlePainter {
     [[nodiscard]] bool fieldHolds(const engine::DrawItem& item);
     // Counts the fields made, so that a copy of what one left on the screen knows which it shows.
     [[nodiscard]] uint64_t fieldsMade() const { return fieldsMade_; }
+    // The memory a field's pictures take, in bytes.
+    [[nodiscard]] size_t keptBytes() const;
 
     static constexpr int kMaxParticles = 600;
 
