@@ -14,7 +14,11 @@ std::string italic(std::string_view text) {
 }
 
 std::string spelled(const OptionTable::Row& row) {
-    return bold(row.name) + (row.argument.empty() ? "" : " " + italic(row.argument));
+    // Appended rather than written " " + italic(...): GCC 12 warns of an overlap that cannot happen in
+    // the inlined insert of that form (-Wrestrict, GCC bug 105329).
+    std::string text = bold(row.name);
+    if (!row.argument.empty()) text.append(" ").append(italic(row.argument));
+    return text;
 }
 
 void replace(std::string& page, std::string_view mark, const std::string& text) {
