@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/PlayScript.hpp"
+#include "app/ScriptCommands.hpp"
 #include "app/ScriptValues.hpp"
+#include "game/TillhavenGame.hpp"
 
 namespace {
 
@@ -42,10 +44,9 @@ void checkCommand(const app::ScriptCommand& c) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    static const std::vector<engine::GameModule::CommandSpec> game{
-        {"play", 0, 0}, {"look", 1, 1}, {"type", 2, -1}};
+    static const app::ScriptCommands commands(game::TillhavenGame().commands());
     const app::ParsedScript parsed =
-        app::PlayScript::parse(text, game, engine::DateTime::parse("2026-12-24 10:00:00"));
+        app::PlayScript::parse(text, commands, engine::DateTime::parse("2026-12-24 10:00:00"));
     if (parsed.errorLine != 0 && parsed.error.empty()) std::abort();
     for (const app::ScriptCommand& c : parsed.commands)
         checkCommand(c);

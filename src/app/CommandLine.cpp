@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "app/HelpColumns.hpp"
 #include "app/OptionTable.hpp"
 #include "engine/services/DeviceLocale.hpp"
 #include "engine/services/WordWrap.hpp"
@@ -14,26 +15,8 @@ namespace {
 // No screen is larger; a screenshot of 20000x20000 would take gigabytes.
 constexpr int kLargestSide = 8192;
 
-// Lines of --help: at most this wide, the options' help from this column on.
-constexpr std::size_t kWidth = 100;
-constexpr std::size_t kHelpColumn = 22;
 // A usage's lines after its first start under its options.
 constexpr std::size_t kUsageIndent = 12;
-// Joins what the wrapping must not break apart; a space once wrapped.
-constexpr char kGlue = '\x1f';
-
-// `lines` with the first indented by `first` spaces and the others by `rest`, each ending in a line break.
-std::string indented(const std::string& lines, std::size_t first, std::size_t rest) {
-    std::string text(first, ' ');
-    for (const char c : lines) {
-        if (c == '\n') {
-            text += '\n' + std::string(rest, ' ');
-        } else {
-            text += c == kGlue ? ' ' : c;
-        }
-    }
-    return text + '\n';
-}
 
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
@@ -48,24 +31,18 @@ std::string usageText() {
     std::string text = "Usage:\n";
     for (const std::string_view usage : OptionTable::usages()) {
         // An option and its argument stay on one line.
-        const std::string line = "tillhaven " + OptionTable::spelled(usage, [](const OptionTable::Row& row) {
-                                     return std::string(row.name) +
-                                            (row.argument.empty() ? "" : kGlue + std::string(row.argument));
-                                 });
-        text += indented(engine::WordWrap::lines(line, kWidth - kUsageIndent), 2, kUsageIndent);
+        const std::string line =
+            "tillhaven " + OptionTable::spelled(usage, [](const OptionTable::Row& row) {
+                return std::string(row.name) +
+                       (row.argument.empty() ? "" : HelpColumns::kGlue + std::string(row.argument));
+            });
+        text += HelpColumns::indented(engine::WordWrap::lines(line, HelpColumns::kWidth - kUsageIndent), 2,
+                                      kUsageIndent);
     }
     text += '\n';
-    for (const OptionTable::Row& row : OptionTable::rows()) {
-        const std::string head =
-            "  " + std::string(row.name) + (row.argument.empty() ? "" : " ") + std::string(row.argument);
-        const std::string help =
-            indented(engine::WordWrap::lines(row.help, kWidth - kHelpColumn), kHelpColumn, kHelpColumn);
-        if (head.size() + 2 > kHelpColumn) {
-            text += head + '\n' + help;
-        } else {
-            text += head + help.substr(head.size());
-        }
-    }
+    for (const OptionTable::Row& row : OptionTable::rows())
+        text += HelpColumns::entry(
+            std::string(row.name) + (row.argument.empty() ? "" : " ") + std::string(row.argument), row.help);
     return text;
 }
 

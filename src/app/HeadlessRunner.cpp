@@ -8,6 +8,7 @@
 
 #include "app/Application.hpp"
 #include "app/DataFolder.hpp"
+#include "app/ScriptChecks.hpp"
 #include "app/ScriptValues.hpp"
 #include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
@@ -21,7 +22,7 @@
 
 namespace app {
 
-HeadlessRunner::HeadlessRunner(Setup setup) : setup_(std::move(setup)) {
+HeadlessRunner::HeadlessRunner(Setup setup) : setup_(std::move(setup)), commands_(setup_.game->commands()) {
     clock_ = std::make_unique<engine::ManualClock>(setup_.clock.value_or(engine::RealClock().nowLocal()));
 }
 
@@ -84,7 +85,7 @@ std::optional<std::string> HeadlessRunner::tap(std::string_view target) {
 }
 
 int HeadlessRunner::run(const std::string& scriptText) {
-    const ParsedScript script = PlayScript::parse(scriptText, setup_.game->commands(), clock_->nowLocal());
+    const ParsedScript script = PlayScript::parse(scriptText, commands_, clock_->nowLocal());
     if (script.errorLine != 0) {
         *setup_.err << setup_.scriptName << ":" << script.errorLine << ": " << script.error << '\n';
         return 2;
@@ -101,71 +102,45 @@ int HeadlessRunner::run(const std::string& scriptText) {
 }
 
 std::optional<std::string> HeadlessRunner::execute(const ScriptCommand& c) {
-    if (c.name == "start") {
-        if (running()) return "start: the game is running; quit it first";
-        startApplication();
-        return std::nullopt;
-    }
-    if (c.name == "clock") return clock(c);
-    if (c.name == "store") return store(c);
-    if (c.name == "dump") return dump(c);
-    if (c.name == "expect") return expect(c);
-    if (!running()) return c.name + ": the game is not running (quit ended it; start runs it again)";
-    if (c.name == "frames") {
-        int n = 0;
-        (void)ScriptValues::wholeNumber(c.args[0], n);
-        runFrames(n);
-        return std::nullopt;
-    }
-    if (c.name == "wait") {
-        double s = 0;
-        (void)ScriptValues::seconds(c.args[0], s);
-        runFrames(static_cast<int>(std::llround(s / kFrameSeconds)));
-        return std::nullopt;
-    }
-    if (c.name == "key") {
-        app_->engine().input().backKeyPressed();
-        runFrames(1);
-        return std::nullopt;
-    }
-    if (c.name == "wheel") return wheel(c);
-    if (c.name == "focus") {
-        app_->engine().setFocused(c.args[0] == "in");
-        runFrames(1);
-        return std::nullopt;
-    }
-    if (c.name == "crash") {
-        // The process ends at once: what the store has not committed is lost, nothing saves.
-        app_.reset();
-        return std::nullopt;
-    }
-    if (c.name == "quit") {
-        app_->quit();
-        app_.reset();
-        return std::nullopt;
-    }
-    if (c.name == "screenshot") {
-        if (!setup_.screenshot) return std::string("screenshot: this build has no renderer");
-        // A bare file name goes into the data folder, so a run leaves nothing in the current folder.
-        std::filesystem::path file = c.args[0];
-        if (!file.has_parent_path()) file = setup_.dataDir / file;
-        if (auto problem = setup_.screenshot(app_->engine(), file)) return "screenshot: " + *problem;
-        return std::nullopt;
-    }
-    if (const auto* command = app_->inspection().command(c.name)) {
-        played_ = played_ || c.name == "play";
-        return (*command)(c.args, *this);
-    }
-    return pointerCommand(c);
+    if (!c.row->withoutGame && !running())
+        return c.name + ": the game is not running (quit ended it; start runs it again)";
+    played_ = played_ || c.name == "play";
+    return c.row->run(*this, c.args);
 }
 
-std::optional<std::string> HeadlessRunner::wheel(const ScriptCommand& c) {
+std::optional<std::string> HeadlessRunner::start(const Args& /*a*/) {
+    if (running()) return std::string("start: the game is running; quit it first");
+    startApplication();
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessRunner::frames(const Args& a) {
+    int n = 0;
+    (void)ScriptValues::wholeNumber(a[0], n);
+    runFrames(n);
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessRunner::wait(const Args& a) {
+    double s = 0;
+    (void)ScriptValues::seconds(a[0], s);
+    runFrames(static_cast<int>(std::llround(s / kFrameSeconds)));
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessRunner::key(const Args& /*a*/) {
+    app_->engine().input().backKeyPressed();
+    runFrames(1);
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessRunner::wheel(const Args& a) {
     engine::Vec2 at = app_->engine().screen().size() * 0.5F;
-    if (c.args.size() == 2) {
-        if (auto problem = place(c.args[1], at)) return problem;
+    if (a.size() == 2) {
+        if (auto problem = place(a[1], at)) return problem;
     }
     int notches = 0;
-    (void)ScriptValues::int32(c.args[0], notches);
+    (void)ScriptValues::int32(a[0], notches);
     pointer_ = at;
     engine::Input& input = app_->engine().input();
     input.pointerMoved(at);
@@ -174,64 +149,108 @@ std::optional<std::string> HeadlessRunner::wheel(const ScriptCommand& c) {
     return std::nullopt;
 }
 
-std::optional<std::string> HeadlessRunner::type(const ScriptCommand& c) {
-    engine::Vec2 at;
-    if (auto problem = place(c.args[0], at)) return problem;
-    const engine::GameObject* hit = app_->engine().ui().raycast(at);
-    const engine::Ref<engine::InputField> field =
-        hit != nullptr ? hit->getComponentInParent<engine::InputField>() : nullptr;
-    if (!field) return "type: " + c.args[0] + " is not an input field";
-    if (auto problem = tap(c.args[0])) return problem;
-    if (!running()) return std::nullopt;
-    if (!field || !field->isFocused()) return "type: " + c.args[0] + " did not take the keyboard";
-    app_->engine().input().textTyped(c.args[1]);
+std::optional<std::string> HeadlessRunner::focus(const Args& a) {
+    app_->engine().setFocused(a[0] == "in");
     runFrames(1);
     return std::nullopt;
 }
 
-std::optional<std::string> HeadlessRunner::pointerCommand(const ScriptCommand& c) {
-    if (c.name == "tap") return tap(c.args[0]);
-    if (c.name == "type") return type(c);
-    // Each step feeds the pointer and runs its frames; a frame may end the game (its quit button).
-    const auto feed = [this](const std::function<void(engine::Input&)>& event, int frames) {
-        if (!running()) return;
-        event(app_->engine().input());
-        runFrames(frames);
-    };
-    const auto moveTo = [](engine::Vec2 p) { return [p](engine::Input& in) { in.pointerMoved(p); }; };
-    if (c.name == "release") {
-        feed([this](engine::Input& in) { in.pointerReleased(pointer_); }, 1);
-        return std::nullopt;
-    }
+std::optional<std::string> HeadlessRunner::crash(const Args& /*a*/) {
+    // The process ends at once: what the store has not committed is lost, nothing saves.
+    app_.reset();
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessRunner::quit(const Args& /*a*/) {
+    app_->quit();
+    app_.reset();
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessRunner::screenshot(const Args& a) {
+    if (!setup_.screenshot) return std::string("screenshot: this build has no renderer");
+    // A bare file name goes into the data folder, so a run leaves nothing in the current folder.
+    std::filesystem::path file = a[0];
+    if (!file.has_parent_path()) file = setup_.dataDir / file;
+    if (auto problem = setup_.screenshot(app_->engine(), file)) return "screenshot: " + *problem;
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessRunner::type(const Args& a) {
     engine::Vec2 at;
-    if (auto problem = place(c.args[0], at)) return problem;
-    pointer_ = at;
-    const auto pressAt = [at](engine::Input& in) {
-        in.pointerMoved(at);
-        in.pointerPressed(at);
+    if (auto problem = place(a[0], at)) return problem;
+    const engine::GameObject* hit = app_->engine().ui().raycast(at);
+    const engine::Ref<engine::InputField> field =
+        hit != nullptr ? hit->getComponentInParent<engine::InputField>() : nullptr;
+    if (!field) return "type: " + a[0] + " is not an input field";
+    if (auto problem = tap(a[0])) return problem;
+    if (!running()) return std::nullopt;
+    if (!field || !field->isFocused()) return "type: " + a[0] + " did not take the keyboard";
+    app_->engine().input().textTyped(a[1]);
+    runFrames(1);
+    return std::nullopt;
+}
+
+namespace {
+
+std::function<void(engine::Input&)> moveTo(engine::Vec2 p) {
+    return [p](engine::Input& in) { in.pointerMoved(p); };
+}
+
+std::function<void(engine::Input&)> pressAt(engine::Vec2 p) {
+    return [p](engine::Input& in) {
+        in.pointerMoved(p);
+        in.pointerPressed(p);
     };
-    if (c.name == "move") {
-        feed(moveTo(at), 1);
-        return std::nullopt;
-    }
-    if (c.name == "press" || c.name == "hold") {
-        // The press takes a frame; a hold then stays for its frames of drag events.
-        int held = 0;
-        if (c.name == "hold") (void)ScriptValues::wholeNumber(c.args[1], held);
-        feed(pressAt, 1 + held);
-        return std::nullopt;
-    }
-    // drag: press on the first target, move across each following one, release on the last; each leg
-    // takes its frames (a slow drag names them after the targets).
-    const int legFrames = PlayScript::dragFrames(c.args);
+}
+
+}  // namespace
+
+void HeadlessRunner::feed(const std::function<void(engine::Input&)>& event, int frames) {
+    if (!running()) return;
+    event(app_->engine().input());
+    runFrames(frames);
+}
+
+std::optional<std::string> HeadlessRunner::release(const Args& /*a*/) {
+    feed([this](engine::Input& in) { in.pointerReleased(pointer_); }, 1);
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessRunner::move(const Args& a) {
+    if (auto problem = place(a[0], pointer_)) return problem;
+    feed(moveTo(pointer_), 1);
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessRunner::press(const Args& a) {
+    if (auto problem = place(a[0], pointer_)) return problem;
+    feed(pressAt(pointer_), 1);
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessRunner::hold(const Args& a) {
+    if (auto problem = place(a[0], pointer_)) return problem;
+    // The press takes a frame; the hold then stays for its frames of drag events.
+    int held = 0;
+    (void)ScriptValues::wholeNumber(a[1], held);
+    feed(pressAt(pointer_), 1 + held);
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessRunner::drag(const Args& a) {
+    // Press on the first target, move across each following one, release on the last; each leg takes
+    // its frames (a slow drag names them after the targets).
+    const int legFrames = ScriptChecks::dragFrames(a);
     const int framesPerLeg = legFrames > 0 ? legFrames : kFramesPerLeg;
-    const size_t targets = legFrames > 0 ? c.args.size() - 2 : c.args.size();
-    feed(pressAt, 1);
+    const size_t targets = legFrames > 0 ? a.size() - 2 : a.size();
+    if (auto problem = place(a[0], pointer_)) return problem;
+    feed(pressAt(pointer_), 1);
     for (size_t i = 1; i < targets && running(); ++i) {
         engine::Vec2 to;
         // Targets are looked up as the drag reaches them, since the drag itself may change the farm.
-        if (auto problem = place(c.args[i], to)) {
-            feed([this](engine::Input& in) { in.pointerReleased(pointer_); }, 1);
+        if (auto problem = place(a[i], to)) {
+            (void)release(a);
             return problem;
         }
         const engine::Vec2 from = pointer_;
@@ -241,15 +260,14 @@ std::optional<std::string> HeadlessRunner::pointerCommand(const ScriptCommand& c
             feed(moveTo(pointer_), 1);
         }
     }
-    feed([this](engine::Input& in) { in.pointerReleased(pointer_); }, 1);
-    return std::nullopt;
+    return release(a);
 }
 
-std::optional<std::string> HeadlessRunner::clock(const ScriptCommand& c) {
+std::optional<std::string> HeadlessRunner::clock(const Args& a) {
     int64_t shift = 0;
-    if (ScriptValues::clockShift(c.args[0], shift)) {
+    if (ScriptValues::clockShift(a[0], shift)) {
         clock_->shift(shift);
-    } else if (const auto at = engine::DateTime::parse(c.args[0])) {
+    } else if (const auto at = engine::DateTime::parse(a[0])) {
         clock_->set(*at);
     }
     return std::nullopt;
@@ -275,7 +293,7 @@ void writeStore(engine::KeyValueStore& store, const std::vector<std::string>& a)
 
 }  // namespace
 
-std::optional<std::string> HeadlessRunner::store(const ScriptCommand& c) {
+std::optional<std::string> HeadlessRunner::store(const Args& a) {
     if (running() && played_) {
         return std::string(
             "store: allowed only before play and between quit and start (the farm that runs would save over "
@@ -291,7 +309,7 @@ std::optional<std::string> HeadlessRunner::store(const ScriptCommand& c) {
     }
     engine::KeyValueStore& target = running() ? app_->store() : *opened;
     if (target.problem()) return "store: " + *target.problem();
-    writeStore(target, c.args);
+    writeStore(target, a);
     if (!target.save()) return "store: the store could not be written: " + target.lastError().value_or("");
     return std::nullopt;
 }
@@ -304,26 +322,26 @@ nlohmann::json HeadlessRunner::state() {
     return doc;
 }
 
-std::optional<std::string> HeadlessRunner::dump(const ScriptCommand& c) {
+std::optional<std::string> HeadlessRunner::dump(const Args& a) {
     const nlohmann::json doc = state();
-    if (c.args.empty()) {
+    if (a.empty()) {
         *setup_.out << ScriptValues::show(doc) << '\n';
         return std::nullopt;
     }
-    const auto value = ScriptValues::lookup(doc, c.args[0]);
-    if (!value) return "dump: the state has no " + c.args[0];
+    const auto value = ScriptValues::lookup(doc, a[0]);
+    if (!value) return "dump: the state has no " + a[0];
     *setup_.out << ScriptValues::show(*value) << '\n';
     return std::nullopt;
 }
 
-std::optional<std::string> HeadlessRunner::expect(const ScriptCommand& c) {
-    const std::string& path = c.args[0];
-    const std::string& op = c.args[1];
-    const auto expected = ScriptValues::parseValue(c.args[2]);
+std::optional<std::string> HeadlessRunner::expect(const Args& a) {
+    const std::string& path = a[0];
+    const std::string& op = a[1];
+    const auto expected = ScriptValues::parseValue(a[2]);
     const auto actual = ScriptValues::lookup(state(), path);
-    if (!actual) return "expect " + path + " " + op + " " + c.args[2] + " failed: the state has no " + path;
+    if (!actual) return "expect " + path + " " + op + " " + a[2] + " failed: the state has no " + path;
     if (ScriptValues::compare(*actual, op, *expected)) return std::nullopt;
-    return "expect " + path + " " + op + " " + c.args[2] + " failed: " + path + " is " +
+    return "expect " + path + " " + op + " " + a[2] + " failed: " + path + " is " +
            ScriptValues::show(*actual);
 }
 

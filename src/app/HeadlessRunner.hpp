@@ -7,10 +7,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/PlayScript.hpp"
+#include "app/ScriptCommands.hpp"
 #include "engine/StartUp.hpp"
 #include "engine/inspect/ScriptContext.hpp"
 #include "engine/math/Vec2.hpp"
@@ -19,6 +21,7 @@
 namespace engine {
 class Engine;
 class GameModule;
+class Input;
 class Log;
 class ManualClock;
 }  // namespace engine
@@ -64,18 +67,36 @@ class HeadlessRunner final : public engine::ScriptContext {
     std::optional<std::string> tap(std::string_view target) override;
 
   private:
-    // Each returns an error text, or nullopt when the command went well.
+    friend class ScriptCommands;
+    using Args = std::vector<std::string>;
+
     std::optional<std::string> execute(const ScriptCommand& c);
-    std::optional<std::string> pointerCommand(const ScriptCommand& c);
-    std::optional<std::string> expect(const ScriptCommand& c);
-    std::optional<std::string> dump(const ScriptCommand& c);
-    std::optional<std::string> clock(const ScriptCommand& c);
-    // store set / store delete: writes the key-value store of the data folder while no farm runs.
-    std::optional<std::string> store(const ScriptCommand& c);
+    // The runner's own commands, each the run of its row in the command table: an error text, or
+    // nullopt when the command went well.
+    std::optional<std::string> frames(const Args& a);
+    std::optional<std::string> wait(const Args& a);
+    std::optional<std::string> clock(const Args& a);
+    std::optional<std::string> press(const Args& a);
+    std::optional<std::string> move(const Args& a);
+    std::optional<std::string> release(const Args& a);
+    std::optional<std::string> drag(const Args& a);
+    std::optional<std::string> hold(const Args& a);
     // type: focuses an input field as a tap does, then types the text on the keyboard.
-    std::optional<std::string> type(const ScriptCommand& c);
+    std::optional<std::string> type(const Args& a);
+    std::optional<std::string> key(const Args& a);
     // Turns the wheel with the pointer over the target (the screen's middle without one).
-    std::optional<std::string> wheel(const ScriptCommand& c);
+    std::optional<std::string> wheel(const Args& a);
+    std::optional<std::string> quit(const Args& a);
+    std::optional<std::string> start(const Args& a);
+    std::optional<std::string> crash(const Args& a);
+    std::optional<std::string> focus(const Args& a);
+    // store set / store delete: writes the key-value store of the data folder while no farm runs.
+    std::optional<std::string> store(const Args& a);
+    std::optional<std::string> expect(const Args& a);
+    std::optional<std::string> dump(const Args& a);
+    std::optional<std::string> screenshot(const Args& a);
+    // Feeds the pointer an event and runs the frames; a frame may end the game (its quit button).
+    void feed(const std::function<void(engine::Input&)>& event, int frames);
     std::optional<std::string> place(std::string_view target, engine::Vec2& out);
     [[nodiscard]] bool running() const { return app_ != nullptr; }
     void step();
@@ -83,6 +104,7 @@ class HeadlessRunner final : public engine::ScriptContext {
     [[nodiscard]] nlohmann::json state();
 
     Setup setup_;
+    ScriptCommands commands_;
     std::unique_ptr<engine::ManualClock> clock_;
     std::unique_ptr<Application> app_;
     engine::Vec2 pointer_{};

@@ -13,8 +13,10 @@
 #include "app/HeadlessRunner.hpp"
 #include "app/InstanceLock.hpp"
 #include "app/SaveDocuments.hpp"
+#include "app/ScriptCommands.hpp"
 #include "app/ScriptFile.hpp"
 #include "app/WindowHost.hpp"
+#include "engine/inspect/GameModule.hpp"
 #include "engine/services/Log.hpp"
 
 namespace app {
@@ -108,6 +110,8 @@ int runMain(const std::vector<std::string>& args, engine::GameModule& game, int 
     }
     if (o.help) {
         out << usageText();
+        // Headless, the help goes on with what a script may say.
+        if (o.headless) out << '\n' << ScriptCommands(game.commands()).help();
         return 0;
     }
     if (o.version) {

@@ -44,7 +44,7 @@ constexpr auto kRows = std::to_array<OptionTable::Row>({
      "the seed of every random draw (rain, clouds, gifts, fireworks), so a run repeats exactly"},
     {"--report-targets", "FILE",
      "for tests of the window: keep in FILE where the visible controls are on the screen"},
-    {"--help", "", "print this help and end (-h as well)"},
+    {"--help", "", "print this help and end (-h as well); with --headless, the play script's commands too"},
     {"--version", "", "print the game's version and end"},
 });
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/inspect/GameModule.hpp"
+#include "app/ScriptCommands.hpp"
 #include "engine/time/DateTime.hpp"
 
 namespace app {
@@ -14,7 +14,8 @@ struct ScriptCommand {
     int line = 0;
     std::string name;
     std::vector<std::string> args;
-    std::string text;  // the line without its comment, for messages
+    std::string text;                          // the line without its comment, for messages
+    const ScriptCommands::Row* row = nullptr;  // its row in the table the script was checked against
 };
 
 struct ParsedScript {
@@ -24,16 +25,13 @@ struct ParsedScript {
 };
 
 // Reads a play script: one command a line, '#' starts a comment outside quotes, words are separated
-// by blanks and a double-quoted text is one word. Every command and its arguments are checked
-// before anything runs: numbers within their bounds (at most a day of frames) and, from the clock the
-// script starts at, no move of the clock past the year 9999.
+// by blanks and a double-quoted text is one word. Every command is checked against its row of the
+// table before anything runs: its number of arguments, and its row's check of them (numbers within
+// their bounds and, from the clock the script starts at, no move of the clock past the year 9999).
 class PlayScript {
   public:
-    [[nodiscard]] static ParsedScript parse(const std::string& text,
-                                            const std::vector<engine::GameModule::CommandSpec>& gameCommands,
+    [[nodiscard]] static ParsedScript parse(const std::string& text, const ScriptCommands& commands,
                                             std::optional<engine::DateTime> start = std::nullopt);
-    // The frames a leg of `drag TARGET... frames N` takes: N, or 0 for a drag without "frames N".
-    [[nodiscard]] static int dragFrames(const std::vector<std::string>& args);
     // Splits a line into words; false (with the reason) for an unclosed quote.
     [[nodiscard]] static bool split(const std::string& line, std::vector<std::string>& words,
                                     std::string& error);

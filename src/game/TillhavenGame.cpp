@@ -21,14 +21,12 @@
 #include "game/inspect/AssistState.hpp"
 #include "game/inspect/BoardsState.hpp"
 #include "game/inspect/EconomyState.hpp"
+#include "game/inspect/FarmCommands.hpp"
 #include "game/inspect/FarmState.hpp"
 #include "game/inspect/FarmTargets.hpp"
-#include "game/inspect/HostCommand.hpp"
-#include "game/inspect/LookCommand.hpp"
 #include "game/inspect/MachineState.hpp"
 #include "game/inspect/OrchardState.hpp"
 #include "game/inspect/PenState.hpp"
-#include "game/inspect/PlayCommand.hpp"
 #include "game/inspect/ProductionState.hpp"
 #include "game/inspect/ServicesState.hpp"
 #include "game/inspect/ShopState.hpp"
@@ -108,6 +106,10 @@ std::vector<engine::ReadyThing> TillhavenGame::readyThings(engine::Engine& engin
     return things;
 }
 
+std::vector<engine::GameCommand> TillhavenGame::commands() const {
+    return FarmCommands::Rows();
+}
+
 std::string TillhavenGame::firstScene() const {
     return std::string(GameConfig::SplashScene);
 }
@@ -135,12 +137,9 @@ void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspecti
     EconomyState::Install(engine, inspection);
     ShopState::Install(inspection);
     SkyState::Install(inspection);
-    PlayCommand::Install(inspection);
     OrchardState::Install(engine, inspection);
     BoardsState::Install(inspection);
-    LookCommand::Install(inspection);
     ServicesState::Install(inspection);
-    HostCommand::Install(inspection);
     AssistState::Install(engine, inspection);
     TextsState::Install(engine, inspection);
 }

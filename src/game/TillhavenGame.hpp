@@ -10,9 +10,8 @@ class TillhavenGame final : public engine::GameModule {
   public:
     void install(engine::Engine& engine, engine::Inspection& inspection) override;
     [[nodiscard]] std::string firstScene() const override;
-    [[nodiscard]] std::vector<CommandSpec> commands() const override {
-        return {{"play", 0, 0}, {"look", 1, 1}, {"host", 1, 2}};
-    }
+    // play, look and host (FarmCommands).
+    [[nodiscard]] std::vector<engine::GameCommand> commands() const override;
     // The farm's seven XML documents.
     [[nodiscard]] bool holdsSave(const engine::KeyValueStore& store) const override;
     [[nodiscard]] std::optional<std::string> exportSave(const engine::KeyValueStore& store,

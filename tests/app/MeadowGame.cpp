@@ -120,21 +120,29 @@ void MeadowGame::install(engine::Engine& engine, engine::Inspection& inspection)
         }
         s["stones"] = stones;
     });
-    inspection.addCommand(
-        "greet",
-        [](const std::vector<std::string>& args, engine::ScriptContext& ctx) -> std::optional<std::string> {
-            if (!args.empty() && args[0] == "nobody") return std::string("greet: nobody is there");
-            ++Meadow::instance->greetings;
-            ctx.runFrames(1);
-            return std::nullopt;
-        });
-    // The meadow is its own farm: play only runs a frame.
-    inspection.addCommand(
-        "play",
-        [](const std::vector<std::string>&, engine::ScriptContext& ctx) -> std::optional<std::string> {
-            ctx.runFrames(1);
-            return std::nullopt;
-        });
+}
+
+std::vector<engine::GameCommand> MeadowGame::commands() const {
+    return {
+        // A game's check runs with the runner's, before anything runs.
+        {"greet", "[NAME]", "greet the meadow, unless NAME is nobody, and run a frame", 0, 1,
+         [](std::string_view, const std::vector<std::string>& args, engine::ScriptClock&) {
+             return !args.empty() && args[0] == "everyone" ? std::string("greet: one at a time")
+                                                           : std::string();
+         },
+         [](engine::ScriptContext& ctx, const std::vector<std::string>& args) -> std::optional<std::string> {
+             if (!args.empty() && args[0] == "nobody") return std::string("greet: nobody is there");
+             ++Meadow::instance->greetings;
+             ctx.runFrames(1);
+             return std::nullopt;
+         }},
+        // The meadow is its own farm: play only runs a frame.
+        {"play", "", "run a frame", 0, 0, nullptr,
+         [](engine::ScriptContext& ctx, const std::vector<std::string>&) -> std::optional<std::string> {
+             ctx.runFrames(1);
+             return std::nullopt;
+         }},
+    };
 }
 
 }  // namespace testing_support

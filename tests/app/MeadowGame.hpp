@@ -11,9 +11,8 @@ class MeadowGame final : public engine::GameModule {
   public:
     void install(engine::Engine& engine, engine::Inspection& inspection) override;
     [[nodiscard]] std::string firstScene() const override { return "Meadow"; }
-    [[nodiscard]] std::vector<CommandSpec> commands() const override {
-        return {{"greet", 0, 1}, {"play", 0, 0}};
-    }
+    // greet [NAME] and play.
+    [[nodiscard]] std::vector<engine::GameCommand> commands() const override;
 };
 
 }  // namespace testing_support

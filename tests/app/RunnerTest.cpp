@@ -258,6 +258,7 @@ TEST_F(Runner, ScriptsThatCannotBeParsedStopBeforeAnythingRuns) {
          "or none"},
         {"wheel 1 stone:0 stone:1\n", "meadow.play:1: wheel takes 1 to 2 arguments, not 3"},
         {"greet a b\n", "meadow.play:1: greet takes 0 to 1 arguments, not 2"},
+        {"greet everyone\n", "meadow.play:1: greet: one at a time"},
         {"store set gold int\n", "meadow.play:1: store needs set KEY int|float|text VALUE or delete KEY"},
         {"store delete gold now\n", "meadow.play:1: store needs set KEY int|float|text VALUE or delete KEY"},
         {"store set gold int 2147483648\n",

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/inspect/ScriptCommandRow.hpp"
 #include "engine/services/ReadyThing.hpp"
 #include "engine/time/DateTime.hpp"
 
@@ -19,12 +20,6 @@ class Log;
 // sprite sheets, sounds, inspection hooks) and the scene it starts with.
 class GameModule {
   public:
-    struct CommandSpec {
-        std::string name;
-        int minArgs = 0;
-        int maxArgs = 0;
-    };
-
     GameModule() = default;
     GameModule(const GameModule&) = delete;
     GameModule& operator=(const GameModule&) = delete;
@@ -32,8 +27,9 @@ class GameModule {
 
     virtual void install(Engine& engine, Inspection& inspection) = 0;
     [[nodiscard]] virtual std::string firstScene() const = 0;
-    // Script commands the game adds; known before any application runs, so scripts can be checked first.
-    [[nodiscard]] virtual std::vector<CommandSpec> commands() const { return {}; }
+    // The play-script commands the game adds, each a row of the runner's table: known before any
+    // application runs, so scripts are checked first.
+    [[nodiscard]] virtual std::vector<GameCommand> commands() const { return {}; }
 
     // The saved game as documents in a folder: what the command line exports and imports.
     // Whether the store holds a saved game, which an import would replace.

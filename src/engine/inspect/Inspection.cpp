@@ -49,9 +49,4 @@ Inspection::Json Inspection::state() const {
     return doc;
 }
 
-const Inspection::Command* Inspection::command(std::string_view name) const {
-    const auto it = commands_.find(name);
-    return it != commands_.end() ? &it->second : nullptr;
-}
-
 }  // namespace engine

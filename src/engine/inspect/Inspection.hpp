@@ -15,11 +15,10 @@
 namespace engine {
 
 class GameObject;
-class ScriptContext;
 
-// How a running game is looked at and driven from outside (play scripts, the state dump): named
-// places on the screen ("targets"), sections of the state document, and extra script commands.
-// The game registers its own; the runner registers the ones every scene has.
+// How a running game is looked at from outside (play scripts, the state dump): named places on the
+// screen ("targets") and sections of the state document. The game registers its own; the runner
+// registers the ones every scene has. A game's script commands are rows of its module's table.
 class Inspection {
   public:
     using Json = nlohmann::json;
@@ -54,9 +53,6 @@ class Inspection {
 
     using TargetResolver = std::function<Place(std::string_view argument, std::string_view whole)>;
     using SectionWriter = std::function<void(Json& section)>;
-    // Runs a script command with its arguments; an error text stops the script.
-    using Command =
-        std::function<std::optional<std::string>(const std::vector<std::string>& args, ScriptContext&)>;
 
     void addTarget(std::string kind, TargetResolver resolver) {
         targets_[std::move(kind)] = std::move(resolver);
@@ -64,16 +60,13 @@ class Inspection {
     void addSection(std::string name, SectionWriter writer) {
         sections_[std::move(name)].push_back(std::move(writer));
     }
-    void addCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
 
     [[nodiscard]] Place resolve(std::string_view target) const;
     [[nodiscard]] Json state() const;
-    [[nodiscard]] const Command* command(std::string_view name) const;
 
   private:
     std::map<std::string, TargetResolver, std::less<>> targets_;
     std::map<std::string, std::vector<SectionWriter>, std::less<>> sections_;
-    std::map<std::string, Command, std::less<>> commands_;
 };
 
 }  // namespace engine

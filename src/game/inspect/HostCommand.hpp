@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace engine {
-class Inspection;
+class ScriptContext;
 }  // namespace engine
 
 namespace game {
@@ -10,7 +14,7 @@ namespace game {
 // another thread, as a phone's host would; the game then runs its work in the next frame.
 class HostCommand {
   public:
-    static void Install(engine::Inspection& inspection);
+    static std::optional<std::string> Run(engine::ScriptContext& ctx, const std::vector<std::string>& args);
 };
 
 }  // namespace game

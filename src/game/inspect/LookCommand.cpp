@@ -100,10 +100,9 @@ std::optional<std::string> look(const std::string& target, engine::ScriptContext
 
 }  // namespace
 
-void LookCommand::Install(engine::Inspection& inspection) {
-    inspection.addCommand("look", [](const std::vector<std::string>& args, engine::ScriptContext& ctx) {
-        return look(args.at(0), ctx);
-    });
+std::optional<std::string> LookCommand::Run(engine::ScriptContext& ctx,
+                                            const std::vector<std::string>& args) {
+    return look(args.at(0), ctx);
 }
 
 }  // namespace game

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace engine {
-class Inspection;
+class ScriptContext;
 }  // namespace engine
 
 namespace game {
@@ -10,7 +14,7 @@ namespace game {
 // middle of the screen, until the farm target is well inside the screen, or the view's bounds stop it.
 class LookCommand {
   public:
-    static void Install(engine::Inspection& inspection);
+    static std::optional<std::string> Run(engine::ScriptContext& ctx, const std::vector<std::string>& args);
 };
 
 }  // namespace game

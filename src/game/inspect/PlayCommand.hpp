@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace engine {
-class Inspection;
+class ScriptContext;
 }  // namespace engine
 
 namespace game {
@@ -10,7 +14,7 @@ namespace game {
 // wait until the farm screen runs (its objects started).
 class PlayCommand {
   public:
-    static void Install(engine::Inspection& inspection);
+    static std::optional<std::string> Run(engine::ScriptContext& ctx, const std::vector<std::string>& args);
     static constexpr int kMaxFrames = 60 * 30;
 };
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "game/catalogue/PoolTable.hpp"
@@ -13,17 +11,11 @@
 #include "game/farm/PlotRecord.hpp"
 #include "game/farm/TreeRecord.hpp"
 #include "game/orders/TruckRecord.hpp"
+#include "support/SourcePage.hpp"
 
 namespace {
 
 using game::PoolTable;
-
-std::string documented() {
-    std::ifstream file(std::string(TILLHAVEN_SOURCE_DIR) + "/docs/save-format.md");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::string rangeOf(int32_t min, int32_t max) {
     constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
@@ -63,7 +55,7 @@ std::string tableOf(std::string_view prefix, Keys keys, const Fields& fields) {
 }
 
 TEST(RecordTables, TheSaveFormatPageShowsEachRecordAsItsTableHoldsIt) {
-    const std::string page = documented();
+    const std::string page = testing_support::SourcePage::Read("docs/save-format.md");
     const std::string tables[] = {
         tableOf("", Keys::Plain, game::ProgressRecord::kFields),
         tableOf("", Keys::Plain, game::TruckRecord::kFields),

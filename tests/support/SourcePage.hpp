@@ -1,0 +1,22 @@
+#pragma once
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace testing_support {
+
+// A page of the source tree as text ("docs/save-format.md"), for the tests that hold a page to the
+// tables it documents; empty when it cannot be read.
+class SourcePage {
+  public:
+    [[nodiscard]] static std::string Read(std::string_view relative) {
+        std::ifstream file(std::string(TILLHAVEN_SOURCE_DIR) + "/" + std::string(relative));
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+};
+
+}  // namespace testing_support
