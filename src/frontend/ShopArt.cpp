@@ -1,6 +1,7 @@
 #include "frontend/ShopArt.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -80,6 +81,22 @@ void sparkle(const Sketch& s) {
     s.dot(50, 50, 9, P::kWhite);
 }
 
+// The ground a carried thing would take, in white for its tint to colour: a veil with a dashed rim.
+void footprint(const Sketch& s) {
+    const double w = s.width();
+    const double h = s.height();
+    const double u = std::min(w, h) / 100.0;
+    const double r = 14 * u;
+    s.roundedRect(3 * u, 3 * u, w - 6 * u, h - 6 * u, r);
+    s.fill(P::kWhite, 0.42);
+    cairo_t* cr = s.cr();
+    const std::array<double, 2> dashes{10 * u, 6 * u};
+    cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
+    s.roundedRect(3 * u, 3 * u, w - 6 * u, h - 6 * u, r);
+    s.stroke(4 * u, P::kWhite, 0.95);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 }  // namespace
 
 void ShopArt::addTo(ArtBook& book) {
@@ -88,6 +105,7 @@ void ShopArt::addTo(ArtBook& book) {
     book.stretch("ui:Locked", locked);
     book.stretch("ui:SoldOut", soldOut);
     book.contain("Sparkle", 1.0, sparkle);
+    book.stretch("Footprint", footprint);
 }
 
 }  // namespace frontend

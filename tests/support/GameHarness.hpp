@@ -19,6 +19,13 @@
 
 namespace testing_support {
 
+// The assets of the source tree, as a built program finds them: the string table among them.
+#ifdef TILLHAVEN_SOURCE_DIR
+inline const std::filesystem::path kSourceAssets = std::filesystem::path(TILLHAVEN_SOURCE_DIR) / "assets";
+#else
+inline const std::filesystem::path kSourceAssets;
+#endif
+
 // The real game, in-process, on a fresh data folder and a hand-moved clock: the same scenes, store
 // and inspection as the program, without a window. start() runs it like a new process would.
 class GameHarness {
@@ -48,6 +55,7 @@ class GameHarness {
         host.clock = &clock_;
         host.log = &log_;
         host.startUp.seed = seed_;
+        host.startUp.assetsDir = kSourceAssets;
         app_ = std::make_unique<app::Application>(game_, host);
     }
     void quit() {

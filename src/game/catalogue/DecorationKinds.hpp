@@ -14,6 +14,8 @@ namespace game {
 // shop's decoration page follow the rows' order.
 struct DecorationKind {
     std::string_view decoration;
+    // The decoration as the player reads it.
+    std::string_view display;
     ShopOffer offer;
 };
 
@@ -25,11 +27,15 @@ class DecorationKinds {
 
     // clang-format off
     static constexpr std::array<DecorationKind, 18> kAll{{
-        {C::SUNFLOWER, {50}},    {C::BAMBOO, {100}},       {C::WHITEBRICK, {20}},    {C::SCANE, {50}},
-        {C::GRAVED, {100}},      {C::BINDAWAY, {150}},     {C::WHEEL, {150}},        {C::GARDEN, {200}},
-        {C::FLOWER, {250}},      {C::GARDENFRAME, {250}},  {C::ROUNDPANTENE, {300}}, {C::STREETLIGHT, {300}},
-        {C::WOODPATH, {350}},    {C::WHITEFENCE, {350}},   {C::BENCH, {600}},        {C::FOUNT, {600}},
-        {C::GANDENFRAME, {850}}, {C::PAMILION, {1000}},
+        {C::SUNFLOWER, "Sunflower", {50}},        {C::BAMBOO, "Bamboo Fence", {100}},
+        {C::WHITEBRICK, "White Brick", {20}},     {C::SCANE, "Scarecrow", {50}},
+        {C::GRAVED, "Gravel Path", {100}},        {C::BINDAWAY, "Flower Arch", {150}},
+        {C::WHEEL, "Wheelbarrow", {150}},         {C::GARDEN, "Flower Bed", {200}},
+        {C::FLOWER, "Flower Pot", {250}},         {C::GARDENFRAME, "Garden Frame", {250}},
+        {C::ROUNDPANTENE, "Round Planter", {300}}, {C::STREETLIGHT, "Street Light", {300}},
+        {C::WOODPATH, "Wood Path", {350}},        {C::WHITEFENCE, "White Fence", {350}},
+        {C::BENCH, "Bench", {600}},               {C::FOUNT, "Fountain", {600}},
+        {C::GANDENFRAME, "Garden Arch", {850}},   {C::PAMILION, "Pavilion", {1000}},
     }};
     // clang-format on
 

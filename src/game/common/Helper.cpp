@@ -87,6 +87,25 @@ std::string Helper::GetText(std::string_view language, std::string_view key) {
     return std::string(key);
 }
 
+std::string Helper::Format(std::string_view key, std::initializer_list<Value> values) {
+    const std::string text = GetText(key);
+    std::string out;
+    size_t from = 0;
+    // One pass: a value that reads like a place ("{level}") is never filled in itself.
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', from)) {
+        const size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        const std::string_view name = std::string_view(text).substr(open + 1, close - open - 1);
+        const auto value =
+            std::find_if(values.begin(), values.end(), [name](const Value& v) { return v.name == name; });
+        out.append(text, from, open - from);
+        out += value != values.end() ? value->text : text.substr(open, close - open + 1);
+        from = close + 1;
+    }
+    out.append(text, from);
+    return out;
+}
+
 const std::string& Helper::Current() {
     Init();
     return lang;

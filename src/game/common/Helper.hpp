@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,14 @@ class Helper {
     static void SetLang();
     [[nodiscard]] static std::string GetText(std::string_view key);
     [[nodiscard]] static std::string GetText(std::string_view language, std::string_view key);
+    // A value of a text: its place in the text ("level" for "{level}") and what stands there.
+    struct Value {
+        std::string_view name;
+        std::string text;
+    };
+    // The text of `key` with each value in its place: "Unlocks at level {level}" with {"level", "7"}
+    // reads "Unlocks at level 7", whatever the language puts around it.
+    [[nodiscard]] static std::string Format(std::string_view key, std::initializer_list<Value> values);
     // The language in use (the table loaded first).
     [[nodiscard]] static const std::string& Current();
     // A new run of the game picks its table and its language again.

@@ -197,7 +197,22 @@ void give(const Grant& g, const LevelRewards::Stores& s) {
         g.target);
 }
 
+bool raises(const Grant& g, ShopLimit limit) {
+    const Allowed* allowed = std::get_if<Allowed>(&g.target);
+    return allowed != nullptr && allowed->limit.group == limit.group && allowed->limit.index == limit.index;
+}
+
 }  // namespace
+
+int32_t LevelRewards::NextRaise(ShopLimit limit, int32_t level) {
+    for (const Row& row : kRows) {
+        if (row.level <= level) continue;
+        for (const Grant& g : row.grants) {
+            if (raises(g, limit)) return row.level;
+        }
+    }
+    return 0;
+}
 
 bool LevelRewards::HasRow(int32_t level) {
     return rowOf(level) != nullptr;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/catalogue/ShopCatalogue.hpp"
+
 namespace game {
 
 class BreedManager;
@@ -29,6 +31,8 @@ class LevelRewards {
     [[nodiscard]] static bool HasRow(int32_t level);
     // Gives the level's reward and returns its lines; a level without a row gives nothing.
     static Lines Apply(int32_t level, const Stores& stores);
+    // The first level after `level` whose reward lets the player own more of a kind; 0 for none.
+    [[nodiscard]] static int32_t NextRaise(ShopLimit limit, int32_t level);
 };
 
 }  // namespace game

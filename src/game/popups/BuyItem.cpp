@@ -1,5 +1,8 @@
 #include "game/popups/BuyItem.hpp"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/input/Input.hpp"
@@ -7,11 +10,15 @@
 #include "engine/scene/Screen.hpp"
 #include "engine/scene/TemplateRegistry.hpp"
 #include "engine/services/Log.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollList.hpp"
 #include "game/catalogue/ShopCatalogue.hpp"
 #include "game/common/BaseScene.hpp"
+#include "game/common/Helper.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/farm/UiControl.hpp"
+#include "game/orders/LevelRewards.hpp"
 #include "game/popups/Plan.hpp"
 #include "game/popups/PopupShop.hpp"
 #include "game/shop/BuyItemManager.hpp"
@@ -22,6 +29,9 @@ namespace {
 // Trees and decorations have no limit: counts that never stop them.
 constexpr int32_t kUnlimitedOwned = 2;
 constexpr int32_t kUnlimitedAllowed = 3;
+// A refused card swings this far to each side, this many times, dying away.
+constexpr float kShakeWidth = 9.0F;
+constexpr float kShakeSwings = 3.0F;
 
 }  // namespace
 
@@ -46,6 +56,7 @@ void BuyItem::onPointerDown(const engine::PointerEvent& /*e*/) {
     Busy(true);
     pressed_ = true;
     tried_ = false;
+    dragged_ = false;
     copy_.reset();
     // Every press counts its own delay: a drag that starts on this button later scrolls first too.
     one_click = false;
@@ -63,7 +74,14 @@ void BuyItem::onDisable() {
     pressed_ = false;
 }
 
+void BuyItem::onPointerClick(const engine::PointerEvent& /*e*/) {
+    if (dragged_) return;
+    TakeReferences();
+    if (const std::string why = Refusal(); !why.empty()) Refuse(why);
+}
+
 void BuyItem::onDrag(const engine::PointerEvent& e) {
+    dragged_ = true;
     const auto now = static_cast<float>(engine().time().time());
     if (!one_click) {
         timer_for_double_click = now;
@@ -84,11 +102,58 @@ const std::string& BuyItem::PathString() {
     return path;
 }
 
+std::string BuyItem::Refusal() const {
+    const ShopEntry* entry = ShopCatalogue::Find(objectName());
+    if (entry == nullptr || buy == nullptr) return {};
+    // A locked button sells nothing, trees included, though they have no limit to stop them.
+    if (PopupShop::Locked(gameObject()))
+        return Helper::Format("shop_unlocks_at", {{"level", std::to_string(entry->offer.unlockLevel)}});
+    if (!buy->MayOwnMore(*entry)) {
+        const int32_t level = game != nullptr ? game->level : 0;
+        const int32_t more = LevelRewards::NextRaise({entry->group(), entry->offer.limit}, level);
+        if (more > 0) return Helper::Format("shop_sold_out_until", {{"level", std::to_string(more)}});
+        return Helper::GetText("shop_sold_out");
+    }
+    if (buy->SoldOut(objectName())) return Helper::GetText("shop_sold_out");
+    return {};
+}
+
+void BuyItem::Refuse(const std::string& why) {
+    if (BaseScene* scene = BaseScene::Instance()) scene->ShowNotifiSystem(why);
+    Shake();
+}
+
+void BuyItem::Shake() {
+    auto* rect = gameObject().getComponent<engine::RectTransform>();
+    if (rect == nullptr) return;
+    if (!shaking_) restX_ = rect->anchoredPosition.x;
+    shaking_ = true;
+    engine::TweenManager& tweens = engine().tweens();
+    tweens.killTarget(*this);
+    const engine::Ref<engine::RectTransform> card(*rect);
+    const float rest = restX_;
+    tweens
+        .value(*this, 0.0F, 1.0F, kShakeSeconds,
+               [card, rest](float t) {
+                   if (engine::RectTransform* r = card.get())
+                       r->anchoredPosition.x =
+                           rest + kShakeWidth * (1.0F - t) *
+                                      std::sin(t * kShakeSwings * 2.0F * std::numbers::pi_v<float>);
+               })
+        .setEase(engine::Ease::Linear)
+        .onComplete([this, card, rest] {
+            if (engine::RectTransform* r = card.get()) r->anchoredPosition.x = rest;
+            shaking_ = false;
+        });
+}
+
 void BuyItem::DeterminedObject() {
     const ShopEntry* entry = ShopCatalogue::Find(objectName());
     if (entry == nullptr || buy == nullptr) return;
-    // A locked button sells nothing, trees included, though they have no limit to stop them.
-    if (PopupShop::Locked(gameObject())) return;
+    if (const std::string why = Refusal(); !why.empty()) {
+        Refuse(why);
+        return;
+    }
     if (entry->group() == ShopGroup::None) {
         BuyObject(objectName(), kUnlimitedOwned, kUnlimitedAllowed, entry->offer.price);
         return;

@@ -41,20 +41,35 @@ class BuyItem final : public engine::PointerTarget {
     // The carried copy this button made on its last purchase.
     [[nodiscard]] engine::GameObject* Copy() const { return copy_.get(); }
 
+    // Why the card cannot be bought now, as the player reads it ("Unlocks at level 7"); "" when it can.
+    [[nodiscard]] std::string Refusal() const;
+    // How long a refused card shakes.
+    static constexpr double kShakeSeconds = 0.45;
+
     void start() override;
     void onDisable() override;
     void onPointerDown(const engine::PointerEvent& e) override;
     void onPointerUp(const engine::PointerEvent& e) override;
+    // A tap on a card that cannot be bought says why.
+    void onPointerClick(const engine::PointerEvent& e) override;
     [[nodiscard]] bool takesDrag() const override { return true; }
     void onDrag(const engine::PointerEvent& e) override;
 
   private:
     void TakeReferences();
     void Busy(bool busy);
+    // Tells the player why the card cannot be bought, and shakes it.
+    void Refuse(const std::string& why);
+    void Shake();
 
     // Pressed and not yet released: a purchase is tried once a press.
     bool pressed_ = false;
     bool tried_ = false;
+    // The press has dragged the card (a scroll, or a purchase): its release is no tap.
+    bool dragged_ = false;
+    // Where the card rests while it shakes.
+    float restX_ = 0.0F;
+    bool shaking_ = false;
     engine::Ref<engine::GameObject> copy_;
 };
 

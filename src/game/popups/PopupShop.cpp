@@ -150,6 +150,7 @@ void PopupShop::ItemBar(int32_t level) {
     // Limits rise with the same level: the counts of every tab say so at once.
     for (const SHOP_TYPE tab : {SHOP_TYPE::Chuong, SHOP_TYPE::Animal, SHOP_TYPE::Machine})
         ShowCounts(tab);
+    ShowSoldOut();
 }
 
 void PopupShop::Item(engine::GameObject* obj) {
@@ -177,8 +178,13 @@ void PopupShop::ShowCounts(SHOP_TYPE tab) {
 void PopupShop::ShowSoldOut() {
     CheckBuyManagerInit();
     if (buy == nullptr) return;
-    for (const ShopEntry& entry : ShopCatalogue::All())
-        showChild(ButtonOf(entry.kind), kSoldOut, buy->SoldOut(entry.kind));
+    for (const ShopEntry& entry : ShopCatalogue::All()) {
+        engine::GameObject* button = ButtonOf(entry.kind);
+        // A kind at its allowance is sold out as surely as one with none left to place; the lock of a
+        // later level says more than either.
+        const bool soldOut = !buy->MayOwnMore(entry) || buy->SoldOut(entry.kind);
+        showChild(button, kSoldOut, soldOut && button != nullptr && !Locked(*button));
+    }
 }
 
 std::string PopupShop::NumberText(const engine::GameObject& button) {

@@ -76,7 +76,7 @@ class PopupShop final : public DialogHandler {
     static void Item(engine::GameObject* obj);
     static void ShowTree(engine::GameObject* obj);
     void CheckBuyManagerInit();
-    // Marks the buttons whose kind has no hidden object left to place.
+    // Marks the unlocked buttons whose kind is at its allowance or has no hidden object left to place.
     void ShowSoldOut();
 
     [[nodiscard]] std::span<const engine::Ref<engine::GameObject>> Buttons(SHOP_TYPE tab) const;

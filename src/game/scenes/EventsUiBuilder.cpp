@@ -8,6 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/catalogue/DisplayName.hpp"
 #include "game/environment/PointLightManager.hpp"
 #include "game/events/HomeStay.hpp"
 #include "game/popups/ControlElectronic.hpp"
@@ -25,12 +26,13 @@ constexpr float kSlideRest = 2000.0F;
 constexpr engine::Color kGold = engine::Color::rgb(255, 222, 110);
 
 // One row of the light panel: the building's picture, its name and its switch.
-engine::Button& lightRow(UiBuilder& ui, engine::GameObject& board, const char* name, const char* picture,
-                         const char* label, float y, const std::string& face) {
-    ui.image(board, std::string(name) + "Picture", UiBox::centre({-140, y}, {64, 60}), picture)
+// A building's light switch: its picture, its name and the switch.
+engine::Button& lightRow(UiBuilder& ui, engine::GameObject& board, const char* name, const char* building,
+                         float y, const std::string& face) {
+    ui.image(board, std::string(name) + "Picture", UiBox::centre({-140, y}, {64, 60}), building)
         .preserveAspect = true;
-    ui.text(board, std::string(name) + "Label", UiBox::centre({-10, y}, {180, 40}), label, 24,
-            engine::TextAlign::Left, UiBuilder::kCream, true)
+    ui.text(board, std::string(name) + "Label", UiBox::centre({-10, y}, {180, 40}),
+            std::string(DisplayName::Of(building)), 24, engine::TextAlign::Left, UiBuilder::kCream, true)
         .outline = true;
     return ui.button(board, name, UiBox::centre({140, y}, {96, 60}), face);
 }
@@ -47,11 +49,10 @@ void EventsUiBuilder::BuildLightPanel(UiBuilder& ui, engine::GameObject& popups,
     auto& panel = ui.popup<ControlElectronic>(
         popups, {"ControlElectronic", "ControlElectronic", {460, 330}, {0, kSlideRest}, "Lights", false});
     engine::GameObject& board = panel.gameObject();
-    panel.btnMainHouseLight =
-        lightRow(ui, board, "btnMainHouseLight", "MainHouse", "Farmhouse", 62, panel.sprLightDark);
+    panel.btnMainHouseLight = lightRow(ui, board, "btnMainHouseLight", "MainHouse", 62, panel.sprLightDark);
     panel.btnWarehouseLight =
-        lightRow(ui, board, "btnWarehouseLight", "Nhaluongthuc", "Silo", -10, panel.sprLightDark);
-    panel.btnShopLight = lightRow(ui, board, "btnShopLight", "Shop", "Shop", -82, panel.sprLightDark);
+        lightRow(ui, board, "btnWarehouseLight", "Nhaluongthuc", -10, panel.sprLightDark);
+    panel.btnShopLight = lightRow(ui, board, "btnShopLight", "Shop", -82, panel.sprLightDark);
     panel.btnClose = ui.closeButton(board, "btnClose");
     controller.popupControlElectronic = panel;
     controller.actions.lightSwitches = [switches = engine::Ref<ControlElectronic>(panel)] {

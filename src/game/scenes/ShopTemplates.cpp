@@ -35,6 +35,13 @@ engine::SpriteRenderer& picture(engine::GameObject& o, const std::string& sprite
     return r;
 }
 
+// The ground the copy takes: its touch area, drawn under it.
+void touchArea(engine::Scene& scene, engine::GameObject& copy, engine::Vec2 size, int order) {
+    copy.addComponent<engine::ContactArea>().size = size;
+    engine::GameObject& foot = scene.createObject(CarriedCopy::kFootprint, &copy);
+    picture(foot, "Footprint", size, order - 1).color = CarriedCopy::kFreeGround;
+}
+
 // A copy looks as its kind will look on the farm, with the same touch area.
 engine::GameObject& copyOf(engine::Scene& scene, const ShopEntry& entry) {
     engine::GameObject& o = scene.createObject(std::string(entry.kind));
@@ -42,13 +49,13 @@ engine::GameObject& copyOf(engine::Scene& scene, const ShopEntry& entry) {
     if (const AnimalKind* animal = AnimalKinds::Find(entry.kind)) {
         const engine::Vec2 size = FarmLayout::AnimalSize(animal->pen);
         picture(o, std::string(entry.kind) + "_Idle", size, 10);
-        o.addComponent<engine::ContactArea>().size = size * 0.85F;
+        touchArea(scene, o, size * 0.85F, 10);
         o.addComponent<MoveAnimalShopOut>();
         return o;
     }
     const PoolLooks::Look look = PoolLooks::Of(entry.kind);
     picture(o, look.sprite, look.size, 0);
-    o.addComponent<engine::ContactArea>().size = look.size * 0.9F;
+    touchArea(scene, o, look.size * 0.9F, 0);
     o.addComponent<MoveRemainShopOut>();
     return o;
 }

@@ -1,7 +1,6 @@
 #include "game/scenes/ShopUiBuilder.hpp"
 
 #include <array>
-#include <cctype>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
@@ -11,8 +10,10 @@
 #include "engine/ui/ScrollList.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
+#include "game/catalogue/DisplayName.hpp"
 #include "game/catalogue/FruitTreeKinds.hpp"
 #include "game/catalogue/ShopCatalogue.hpp"
+#include "game/common/Helper.hpp"
 #include "game/popups/BuyItem.hpp"
 #include "game/popups/PopupShop.hpp"
 #include "game/popups/UiBuilder.hpp"
@@ -90,16 +91,6 @@ std::string ShopUiBuilder::PictureOf(const ShopEntry& entry) {
     return std::string(entry.kind);
 }
 
-std::string ShopUiBuilder::Label(std::string_view kind) {
-    std::string label;
-    for (size_t i = 0; i < kind.size(); ++i) {
-        const auto c = static_cast<unsigned char>(kind[i]);
-        if (i > 0 && std::isupper(c) != 0) label += ' ';
-        label += kind[i];
-    }
-    return label;
-}
-
 float ShopUiBuilder::NameSize(std::string_view name) {
     const float wide = kCharWidth * kNameSize * static_cast<float>(name.size());
     return wide <= kNameWidth ? kNameSize : kNameSize * kNameWidth / wide;
@@ -171,7 +162,7 @@ engine::GameObject& ShopUiBuilder::Card(UiBuilder& ui, engine::GameObject& conte
     card.setTag(std::string(entry.tag()));
     card.addComponent<BuyItem>();
     // One line, however long the name: two would climb over the card's top.
-    const std::string name = Label(entry.kind);
+    const std::string name(DisplayName::Of(entry.kind));
     ui.text(card, "Name", UiBox::at({0.5F, 1.0F}, {0, -6}, {106, 22}), name, NameSize(name),
             engine::TextAlign::Centre, UiBuilder::kInk, true)
         .wrap = false;
@@ -192,7 +183,7 @@ engine::GameObject& ShopUiBuilder::Card(UiBuilder& ui, engine::GameObject& conte
     }
     engine::GameObject& soldOut =
         ui.image(card, PopupShop::kSoldOut, UiBox::centre({0, 4}, {118, 40}), "ui:SoldOut").gameObject();
-    outlined(ui.text(soldOut, "Label", UiBox::centre({0, 0}, {110, 30}), "Sold out", 18,
+    outlined(ui.text(soldOut, "Label", UiBox::centre({0, 0}, {110, 30}), Helper::GetText("shop_sold_out"), 18,
                      engine::TextAlign::Centre, engine::Color::white(), true));
     soldOut.setActive(false);
     if (entry.offer.unlockLevel > 0) lock(ui, card, entry.offer.unlockLevel);

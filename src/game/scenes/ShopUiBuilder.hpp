@@ -23,8 +23,6 @@ class ShopUiBuilder {
     static PopupShop& Shop(UiBuilder& ui, engine::GameObject& canvas);
     // The picture a card shows of its kind (the grown tree, the idle animal, the building).
     [[nodiscard]] static std::string PictureOf(const ShopEntry& entry);
-    // The kind's name as a card writes it ("ChickenCoop" → "Chicken Coop").
-    [[nodiscard]] static std::string Label(std::string_view kind);
     // The font size that keeps a card's name on its card.
     [[nodiscard]] static float NameSize(std::string_view name);
 

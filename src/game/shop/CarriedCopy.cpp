@@ -78,12 +78,19 @@ void CarriedCopy::update() {
     const bool blocked = Blocked();
     if (auto* picture = gameObject().getComponent<engine::SpriteRenderer>())
         picture->color = blocked ? kRefusedTint : engine::Color::white();
+    ShowFootprint(blocked);
     if (!engine().input().pointerUp() && engine().input().pointerHeld()) return;
     isMouseUp = true;
     // Let go over the interface, or with a popup opened meanwhile (the back key), the copy never
     // reached the farm.
     if (TouchGuard::OverUi(engine()) || TouchGuard::Locked() || !Drop()) Refused();
     End();
+}
+
+void CarriedCopy::ShowFootprint(bool blocked) const {
+    const engine::GameObject* foot = gameObject().findChild(kFootprint);
+    if (auto* picture = foot != nullptr ? foot->getComponent<engine::SpriteRenderer>() : nullptr)
+        picture->color = blocked ? kTakenGround : kFreeGround;
 }
 
 void CarriedCopy::End() {

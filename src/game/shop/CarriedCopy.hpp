@@ -39,6 +39,11 @@ class CarriedCopy : public engine::Component {
 
     // Where it may not be put down the copy shows half through and reddened.
     static constexpr engine::Color kRefusedTint = engine::Color::rgb(255, 130, 120, 150);
+    // The footprint under the copy: the ground it would take, green where it may be put down, red where
+    // it may not.
+    static constexpr const char* kFootprint = "Footprint";
+    static constexpr engine::Color kFreeGround = engine::Color::rgb(90, 220, 110, 200);
+    static constexpr engine::Color kTakenGround = engine::Color::rgb(240, 70, 60, 210);
     static constexpr const char* kPlacedEffect = "Shop/Placed";
     // How long the show over something just put down lasts.
     static constexpr double kPlacedSeconds = 2.4;
@@ -61,6 +66,7 @@ class CarriedCopy : public engine::Component {
 
   private:
     void Follow();
+    void ShowFootprint(bool blocked) const;
     void End();
 
     static inline engine::Ref<CarriedCopy> current_;

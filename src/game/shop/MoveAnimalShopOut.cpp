@@ -4,6 +4,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/ContactArea.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "game/catalogue/AnimalKinds.hpp"
+#include "game/catalogue/DisplayName.hpp"
+#include "game/common/Helper.hpp"
 #include "game/farm/Barns.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
@@ -19,6 +22,13 @@ engine::GameObject* MoveAnimalShopOut::Pen() const {
         if (&touched == pen || touched.parent() == pen) return pen;
     }
     return nullptr;
+}
+
+void MoveAnimalShopOut::Refused() const {
+    const AnimalKind* kind = AnimalKinds::Find(objectName());
+    if (kind == nullptr) return;
+    Notice(Helper::Format("shop_animal_pen", {{"animal", std::string(kind->display)},
+                                              {"pen", std::string(DisplayName::Of(kind->pen))}}));
 }
 
 bool MoveAnimalShopOut::Drop() {

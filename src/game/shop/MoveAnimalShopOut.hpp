@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "game/shop/CarriedCopy.hpp"
 
 namespace engine {
@@ -14,8 +12,6 @@ namespace game {
 // there the pen's next hidden animal shows.
 class MoveAnimalShopOut final : public CarriedCopy {
   public:
-    static constexpr std::string_view kNoPen = "Animals go into a pen of their own kind";
-
     [[nodiscard]] bool Blocked() const override { return Pen() == nullptr; }
     // Shows the pen's next hidden animal, paid for; false when it has none or it cannot be paid.
     bool CloneAnimals(engine::GameObject& pen);
@@ -24,7 +20,8 @@ class MoveAnimalShopOut final : public CarriedCopy {
 
   protected:
     bool Drop() override;
-    void Refused() const override { Notice(std::string(kNoPen)); }
+    // Names the pen the animal goes into.
+    void Refused() const override;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "game/shop/CarriedCopy.hpp"
 
@@ -13,15 +13,16 @@ class MoveRemainShopOut final : public CarriedCopy {
     // The copy's area touches another object's now.
     bool isCollision = false;
 
-    static constexpr std::string_view kNoRoom = "There is no room for it here";
-
     [[nodiscard]] bool Blocked() const override;
+    // What the copy touches, as the player reads it ("Barn"); "" when it touches nothing.
+    [[nodiscard]] std::string InTheWay() const;
     // Shows the hidden twin where the copy is, paid for; false when there is none or it cannot be paid.
     bool CloneObject();
 
   protected:
     bool Drop() override;
-    void Refused() const override { Notice(std::string(kNoRoom)); }
+    // Says what is in the way, or, let go where the farm does not take it, that there is no room.
+    void Refused() const override;
 };
 
 }  // namespace game

@@ -9,8 +9,10 @@
 
 #include "engine/core/GameObject.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
+#include "game/catalogue/BuildingKinds.hpp"
 #include "game/catalogue/ConstGame.hpp"
 #include "game/catalogue/CropKinds.hpp"
+#include "game/catalogue/DecorationKinds.hpp"
 #include "game/catalogue/DisplayName.hpp"
 #include "game/catalogue/FruitTreeKinds.hpp"
 #include "game/catalogue/MachineKinds.hpp"
@@ -128,14 +130,22 @@ TEST(Catalogue, TheStoresHaveACounterForEveryItemTheKindsTakeOrGive) {
         EXPECT_NE(game::OrderGoods::Counter(good.item, silo, barn), nullptr) << good.item;
 }
 
-// The kinds the action panel names read as the player reads them: words, not the catalogue's joined
-// names; an item without a display name of its own (a product) reads as it is.
+// The kinds the action panel, the shop and its notices name read as the player reads them: words, not
+// the catalogue's joined names; an item without a display name of its own (a product) reads as it is.
 TEST(Catalogue, EveryKindThePanelNamesHasItsNameAsThePlayerReadsIt) {
     std::vector<std::string_view> names;
     for (const auto& k : game::CropKinds::All())
         names.push_back(k.name());
-    for (const auto& k : game::AnimalKinds::All())
+    for (const auto& k : game::AnimalKinds::All()) {
         names.push_back(k.animal);
+        names.push_back(k.pen);
+    }
+    for (const auto& k : game::DecorationKinds::All())
+        names.push_back(k.decoration);
+    for (const auto& k : game::ObstacleKinds::All())
+        names.push_back(k.obstacle);
+    for (const auto& k : game::BuildingKinds::All())
+        names.push_back(k.building);
     for (const auto& k : game::MachineKinds::All())
         names.push_back(k.machine);
     for (const auto& k : game::FruitTreeKinds::All())
@@ -149,6 +159,9 @@ TEST(Catalogue, EveryKindThePanelNamesHasItsNameAsThePlayerReadsIt) {
     }
     EXPECT_EQ(game::DisplayName::Of("FeedMill"), "Feed Mill");
     EXPECT_EQ(game::DisplayName::Of("AppleTree"), "Apple Tree");
+    EXPECT_EQ(game::DisplayName::Of("ChickenCoop"), "Chicken Coop");
+    EXPECT_EQ(game::DisplayName::Of("TreeBig"), "Big Tree");
+    EXPECT_EQ(game::DisplayName::Of("Nhathucpham"), "Barn");
     EXPECT_EQ(game::DisplayName::Of("Chicken Feed"), "Chicken Feed");
 }
 

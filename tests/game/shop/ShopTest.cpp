@@ -5,7 +5,9 @@
 
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/economy/BreedManager.hpp"
+#include "game/popups/BuyItem.hpp"
 #include "game/shop/CarriedCopy.hpp"
 #include "support/ShopFixture.hpp"
 
@@ -97,11 +99,19 @@ TEST(Shop, EveryPressCountsItsOwnDelay) {
     EXPECT_FALSE(f.ui->isCheckUI);
 }
 
-TEST(Shop, ARefusedDropCostsNothingAndLeavesTheFarmAnswering) {
-    for (const char* where : {"barn", "plot:0", "ui:btnShop"}) {
+TEST(Shop, ARefusedDropCostsNothingSaysWhatIsInTheWayAndLeavesTheFarmAnswering) {
+    const std::vector<std::pair<const char*, const char*>> drops{
+        {"barn", "No room here: the Barn is in the way"},
+        {"plot:0", "No room here: the Patch is in the way"},
+        {"obstacle:StoneSmall", "No room here: the Small Stone is in the way"},
+        // Let go over the interface, the copy never reached the farm.
+        {"ui:btnShop", "There is no room for it here"},
+    };
+    for (const auto& [where, notice] : drops) {
         ShopFixture f(std::string("refused") + where[0]);
         f.allow("FeedMill", 1);
         f.purchase("FeedMill", where, "btnMachine");
+        EXPECT_EQ(f.h.state()["ui"]["notice"], notice) << where;
         EXPECT_FALSE(f.child(Pool::Machines, 0).activeSelf()) << where;
         EXPECT_EQ(f.progress->gold, 5000) << where;
         EXPECT_EQ(f.owned("FeedMill"), 0) << where;
@@ -141,6 +151,7 @@ TEST(Shop, AnimalsGoOnlyIntoAPenOfTheirKind) {
     ASSERT_TRUE(f.child(Pool::Pens, 1).activeSelf());
     const int gold = f.progress->gold;
     f.purchase("Chicken", "pen:1", "btnAnimal");
+    EXPECT_EQ(f.h.state()["ui"]["notice"], "The Chicken goes into a Chicken Coop");
     f.purchase("Chicken", "@14,-6", "btnAnimal");
     EXPECT_EQ(f.progress->gold, gold);
     EXPECT_EQ(f.owned("Chicken"), 0);
@@ -164,6 +175,71 @@ TEST(Shop, ABoughtFishSwimsInThePond) {
     EXPECT_FALSE(f.child(Pool::Pens, 6).child(1)->activeSelf());
     EXPECT_EQ(f.owned("Fish"), 1);
     EXPECT_EQ(f.progress->gold, 4400);
+}
+
+TEST(Shop, ACardThatCannotBeBoughtSaysWhyAndShakesAtATapOrADrag) {
+    struct Case {
+        const char* kind;
+        const char* tab;
+        int owned;
+        const char* notice;
+    };
+    const std::vector<Case> cases{
+        {"CowPen", "btnChuong", 0, "Unlocks at level 7"},
+        {"AppleTree", "btnTree", 0, "Unlocks at level 15"},
+        // The plots' allowance grows at level 8; nothing more of a coop ever comes.
+        {"Patch", "btnChuong", 6, "Sold out: more from level 8"},
+        {"ChickenCoop", "btnChuong", 1, "Sold out"},
+    };
+    for (const Case& c : cases) {
+        for (const bool dragged : {false, true}) {
+            ShopFixture f(std::string("refusal") + c.kind + (dragged ? "d" : "t"));
+            if (c.owned > 0) {
+                f.allow(c.kind, c.owned);
+                const game::ShopEntry* entry = game::ShopCatalogue::Find(c.kind);
+                f.buy->Number({entry->group(), entry->offer.limit}) = c.owned;
+            }
+            f.openShop(c.tab);
+            engine::GameObject& card = *f.shop().ButtonOf(c.kind);
+            const float rest = card.getComponent<engine::RectTransform>()->anchoredPosition.x;
+            if (dragged) {
+                f.slowMove("ui:PopupShop/" + std::string(c.kind), "@10,3", 40);
+            } else {
+                ASSERT_TRUE(f.h.tap("ui:PopupShop/" + std::string(c.kind)));
+                f.h.frames(6);
+            }
+            EXPECT_EQ(f.h.state()["ui"]["notice"], c.notice) << c.kind << (dragged ? " dragged" : " tapped");
+            if (!dragged) {
+                EXPECT_NE(card.getComponent<engine::RectTransform>()->anchoredPosition.x, rest) << c.kind;
+            }
+            EXPECT_EQ(game::CarriedCopy::Current(), nullptr) << c.kind;
+            if (dragged) f.letGo();
+            f.h.seconds(game::BuyItem::kShakeSeconds);
+            EXPECT_EQ(card.getComponent<engine::RectTransform>()->anchoredPosition.x, rest) << c.kind;
+            EXPECT_TRUE(f.shop().gameObject().activeInHierarchy()) << c.kind;
+            EXPECT_EQ(f.progress->gold, 5000) << c.kind;
+        }
+    }
+}
+
+TEST(Shop, EveryKindAtItsAllowanceShowsSoldOutUnlessALockCoversIt) {
+    ShopFixture f("soldout", 2);
+    f.openShop();
+    const auto soldOut = [&f](const char* kind) {
+        return game::PopupShop::SoldOutShown(*f.shop().ButtonOf(kind));
+    };
+    // A new farm owns its six plots of six, and may own one coop it has not bought.
+    EXPECT_TRUE(soldOut("Patch"));
+    EXPECT_FALSE(soldOut("ChickenCoop"));
+    // The cow pen is allowed none yet, but its lock says more.
+    EXPECT_FALSE(soldOut("CowPen"));
+    f.purchase("ChickenCoop", "@10,3", "btnChuong");
+    f.openShop();
+    EXPECT_TRUE(soldOut("ChickenCoop"));
+    // A level that lets the player own more plots takes their ribbon off.
+    f.allow("Patch", 12);
+    f.shop().ItemBar(8);
+    EXPECT_FALSE(soldOut("Patch"));
 }
 
 TEST(Shop, ALockedCardSellsNothingEvenWithoutALimit) {

@@ -93,6 +93,15 @@ TEST(Localization, MissingTextsFallBackToEnglishThenToTheKey) {
     EXPECT_EQ(Helper::GetText("ru", "a"), "А");
 }
 
+TEST(Localization, ValuesStandInTheirPlacesWhereverTheLanguagePutsThem) {
+    Device d("de",
+             R"({"en": {"n": "{who} has {count} of {count}"}, "de": {"n": "{count} von {count}: {who}"}})");
+    EXPECT_EQ(Helper::Format("n", {{"who", "Ada"}, {"count", "3"}}), "3 von 3: Ada");
+    // A value that reads like a place stays as it is, and a place without a value stays too.
+    EXPECT_EQ(Helper::Format("n", {{"who", "{count}"}, {"count", "3"}}), "3 von 3: {count}");
+    EXPECT_EQ(Helper::Format("n", {{"who", "Ada"}}), "{count} von {count}: Ada");
+}
+
 TEST(Localization, TheTableLoadsAtTheFirstLookupAndOnlyOnce) {
     Device d("vi", kSmallTable);
     EXPECT_FALSE(Helper::isCreated);

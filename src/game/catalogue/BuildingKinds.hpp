@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "game/catalogue/KindTable.hpp"
+
+namespace game {
+
+// The buildings every farm has from the start, by their object names, and how the player reads them.
+struct BuildingKind {
+    std::string_view building;
+    std::string_view display;
+};
+
+class BuildingKinds {
+  public:
+    static constexpr std::array<BuildingKind, 6> kAll{{
+        {"Nhathucpham", "Barn"},
+        {"Nhaluongthuc", "Silo"},
+        {"MainHouse", "Farmhouse"},
+        {"Shop", "Shop"},
+        {"OrderBoard", "Order Board"},
+        {"Car", "Truck"},
+    }};
+
+    [[nodiscard]] static constexpr std::span<const BuildingKind> All() { return kAll; }
+    [[nodiscard]] static constexpr const BuildingKind* Find(std::string_view building) {
+        return KindTable::Find(All(), &BuildingKind::building, building);
+    }
+};
+
+static_assert(KindTable::Unique(BuildingKinds::All(), &BuildingKind::building));
+
+}  // namespace game
