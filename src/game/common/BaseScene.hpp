@@ -19,7 +19,10 @@ class BaseScene : public engine::Component {
 
     virtual void LoadScene() {}
     virtual void ShowNotifiSystem(const std::string& /*msg*/) {}
+    // The system notice with its accepting action; it waits while another popup shows.
     virtual void ShowPopupNotifiSystem(const std::string& /*msg*/, engine::Action /*callback*/) {}
+    // The holiday's question, a system notice that opens before any other but a level's board.
+    virtual void ShowHolidayQuestion(const std::string& /*msg*/, engine::Action /*callback*/) {}
 
     // The popups the farm's rules open.
     static constexpr std::string_view kNoItem = "Null";

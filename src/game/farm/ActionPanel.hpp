@@ -38,6 +38,8 @@ class ActionPanel : public Singleton<ActionPanel> {
                             const engine::Rect& around) = 0;
     // Closes the panel and ends the farm interaction it was part of.
     virtual void UnLock() = 0;
+    // One of its sub-panels shows.
+    [[nodiscard]] virtual bool Shows() const = 0;
 
     // The production queue of a machine: whether the panel shows that machine's queue now, and the
     // queue to show (its products by place and its slot count).

@@ -26,6 +26,8 @@ namespace {
 constexpr const char* kGoldIcon = "icon:Gold";
 constexpr const char* kExperienceIcon = "icon:Level";
 constexpr float kLineHeight = 34.0F;
+// Where the tally keeps the experience, and the level with the experience it needs after the counters.
+constexpr size_t kExperience = 1;
 
 engine::Color colourOf(const std::string& icon) {
     if (icon == kGoldIcon) return engine::Color::rgb(255, 214, 64);
@@ -62,6 +64,17 @@ void FloatingFigures::Tally(std::vector<int32_t>& into) {
     for (const auto& c : BreedManager::Counters()) {
         if (!c.item.empty()) into.push_back(barn != nullptr ? barn->*c.member : 0);
     }
+    into.push_back(g != nullptr ? g->level : 0);
+    into.push_back(g != nullptr ? g->hasExperienced : 0);
+}
+
+int32_t FloatingFigures::Gained(size_t i) const {
+    if (i != kExperience) return now_[i] - last_[i];
+    // A level reached on the way started the experience again from 0: what filled the old level counts.
+    const size_t level = now_.size() - 2;
+    if (now_[level] > last_[level])
+        return engine::sat::add(now_[i], std::max(0, last_[level + 1] - last_[i]));
+    return now_[i] - last_[i];
 }
 
 void FloatingFigures::update() {
@@ -74,8 +87,8 @@ void FloatingFigures::update() {
     std::vector<std::pair<std::string, int32_t>> gains;
     if (now_.size() == last_.size() && sinceTouch_ <= kTouchSeconds && engine().featureOn(kFeature)) {
         const std::vector<std::string>& icons = Icons();
-        for (size_t i = 0; i < now_.size(); ++i) {
-            if (now_[i] > last_[i]) gains.emplace_back(icons[i], now_[i] - last_[i]);
+        for (size_t i = 0; i < icons.size(); ++i) {
+            if (const int32_t gain = Gained(i); gain > 0) gains.emplace_back(icons[i], gain);
         }
     }
     std::swap(now_, last_);

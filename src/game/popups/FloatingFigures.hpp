@@ -47,9 +47,12 @@ class FloatingFigures final : public Singleton<FloatingFigures> {
     void Spawn(engine::Vec2 screen, const std::vector<std::pair<std::string, int32_t>>& gains);
 
   private:
-    // Gold, experience, then every counter of the silo and the barn: their icons, and the counts now.
+    // Gold, experience, then every counter of the silo and the barn: their icons, and the counts now;
+    // after them the level and the experience it needs, which a gain of experience may have passed.
     [[nodiscard]] static const std::vector<std::string>& Icons();
     static void Tally(std::vector<int32_t>& into);
+    // What was gained of the tallied counter `i` since the frame before.
+    [[nodiscard]] int32_t Gained(size_t i) const;
     void Rise(engine::GameObject& figure, engine::Vec2 at);
     // Adds the gain to a young figure of the same kind; false when there is none.
     bool Gather(const std::string& icon, int32_t amount);

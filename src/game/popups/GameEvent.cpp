@@ -58,7 +58,7 @@ void GameEvent::CheckEvent() {
     const engine::DateTime today = engine().clock().nowLocal();
     const HolidayKind* holiday = HolidayKinds::On(today.day(), today.month());
     if (holiday == nullptr || gameScene == nullptr) return;
-    gameScene->ShowPopupNotifiSystem(std::string(holiday->notice), [] {
+    gameScene->ShowHolidayQuestion(std::string(holiday->notice), [] {
         if (HomeStay* show = HomeStay::Instance()) show->EventPhaoHoa();
     });
 }

@@ -81,6 +81,7 @@ class Plan final : public ActionPanel {
     // Shows or hides the sub-panels: progress, seeds, feeds, cutting tool, recipes, queue, tools.
     void Active(bool p, bool d, bool c, bool k, bool mm, bool w, bool oh);
     void UnLock() override;
+    [[nodiscard]] bool Shows() const override;
     [[nodiscard]] bool ShowsQueueOf(const engine::GameObject& machine) const override;
     void ShowQueue(engine::GameObject& machine, const std::array<std::string, kQueuePlaces>& process,
                    int32_t slots) override;
@@ -99,7 +100,6 @@ class Plan final : public ActionPanel {
   private:
     // Stands the panel by the object; the view may move for it when the panel opens from a tap.
     void Place(const engine::Rect& around);
-    [[nodiscard]] bool Shows() const;
     void CloseOnEmptyTouch();
     void ShowLabels();
     [[nodiscard]] bool TouchesFarmObject(engine::Vec2 world) const;

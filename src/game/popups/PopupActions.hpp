@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -9,8 +11,10 @@ namespace game {
 // What the farm screen's popups do beyond opening and closing, each wired by the builder to its popup:
 // the screen's named operations call these and know the popups only as popups (DialogHandler).
 struct PopupActions {
-    // The reward board's lines and gifts for the level just reached.
-    std::function<void(int32_t level)> reward;
+    // The gifts of the level just reached, given at once, and the five lines its board tells (none for a
+    // level without gifts, nor for the new game's level 0); then the board that shows them.
+    std::function<std::optional<std::array<std::string, 5>>(int32_t level)> reward;
+    std::function<void(const std::array<std::string, 5>& lines)> showReward;
     // What a new level brings to the action panel's menus and the shop's cards.
     std::function<void(int32_t level)> levelUnlocks;
     // The missing-items popup's selection: what sowing or feeding lacks.

@@ -33,23 +33,22 @@ void PopupReward::TakeManagers() {
     buy = BuyItemManager::Instance();
 }
 
-bool PopupReward::RewardGame(int32_t level) {
+std::optional<LevelRewards::Lines> PopupReward::Grant(int32_t level) {
     TakeManagers();
-    if (game == nullptr) return false;
+    if (game == nullptr) return std::nullopt;
     if (level == 0) {
         timeBegin = engine().clock().nowLocal();
         engine().store().setString("TimeBegin", timeBegin.toText());
         engine().store().save();
         game->CheckLevel();
-        return false;
+        return std::nullopt;
     }
-    if (!LevelRewards::HasRow(level)) return false;
+    if (!LevelRewards::HasRow(level)) return std::nullopt;
     const LevelRewards::Lines lines = LevelRewards::Apply(level, {game, crop, breed, buy, Car::Instance()});
     // The first level marks a saved farm: it is committed with its purse, its plots and its wheat, or
     // a crash would leave a farm that never gets them.
     if (level == 1) BaseScene::CommitWithFarm();
-    ShowReward(lines[0], lines[1], lines[2], lines[3], lines[4]);
-    return true;
+    return lines;
 }
 
 void PopupReward::ShowReward(const std::string& name1, const std::string& name2, const std::string& name3,

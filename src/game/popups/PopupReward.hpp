@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.hpp"
 #include "engine/time/DateTime.hpp"
+#include "game/orders/LevelRewards.hpp"
 #include "game/popups/DialogHandler.hpp"
 
 namespace engine {
@@ -20,7 +22,8 @@ class BuyItemManager;
 class CropManager;
 class GameManager;
 
-// The level reward board: applies the reward of a new level and lists it in five lines. While it
+// The level reward board: applies the reward of a new level and lists it in five lines. The gifts are
+// given as the level is reached; the board that tells them may open later, when its turn comes. While it
 // shows, touches on the stores, the order board's object, the shop building and the view are ignored.
 class PopupReward final : public DialogHandler {
   public:
@@ -36,8 +39,10 @@ class PopupReward final : public DialogHandler {
     BuyItemManager* buy = nullptr;
     engine::DateTime timeBegin;
 
-    // Applies the reward of the level; true when the level has one and the board shows it.
-    bool RewardGame(int32_t level);
+    // Applies the reward of the level and gives the lines its board tells; none for a level without
+    // one, nor for level 0, which marks the new game's start and so reaches level 1 (whose board is
+    // asked for then).
+    std::optional<LevelRewards::Lines> Grant(int32_t level);
     void ShowReward(const std::string& name1, const std::string& name2, const std::string& name3,
                     const std::string& name4, const std::string& name5);
     void Open() override { DialogHandler::Open(); }

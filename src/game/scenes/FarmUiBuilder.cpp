@@ -94,7 +94,11 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
 void FarmUiBuilder::WireActions(PopupActions& actions, PopupReward& reward, PopupNotifiSystem& notice,
                                 PopupBuyFoodTree& missing) {
     actions.reward = [board = engine::Ref<PopupReward>(reward)](int32_t level) {
-        if (PopupReward* b = board.get()) b->RewardGame(level);
+        PopupReward* b = board.get();
+        return b != nullptr ? b->Grant(level) : std::nullopt;
+    };
+    actions.showReward = [board = engine::Ref<PopupReward>(reward)](const LevelRewards::Lines& lines) {
+        if (PopupReward* b = board.get()) b->ShowReward(lines[0], lines[1], lines[2], lines[3], lines[4]);
     };
     actions.levelUnlocks = [](int32_t level) {
         if (UiPlant* menus = UiPlant::Instance()) menus->ShowItem(level);

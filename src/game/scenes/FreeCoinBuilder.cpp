@@ -46,7 +46,9 @@ engine::Button& action(UiBuilder& ui, engine::GameObject& board, const char* nam
 
 PopupFreeCoin& FreeCoinBuilder::FreeCoin(UiBuilder& ui, engine::GameObject& canvas) {
     auto& popup =
-        ui.popup<PopupFreeCoin>(canvas, {"FreeCoin", "PopupFreeCoin", {600, 380}, {0, kRest}, "Free coins"});
+        // Its shade lets the pointer through: a second press of the gift button closes the popup.
+        ui.popup<PopupFreeCoin>(canvas,
+                                {"FreeCoin", "PopupFreeCoin", {600, 380}, {0, kRest}, "Free coins", false});
     engine::GameObject& board = popup.gameObject();
 
     ui.image(board, "ChestTile", UiBox::centre({kChestX, -6}, {250, 270}), "ui:Tile");

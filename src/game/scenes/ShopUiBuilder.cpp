@@ -24,15 +24,20 @@ namespace {
 
 using Tab = ShopTab;
 
-constexpr engine::Vec2 kBoardSize{800.0F, 238.0F};
+// The board runs along the bottom from the left edge to the column of buttons on the right, so the
+// shop's own button stays in sight and closes the shop when pressed again; its height is fixed.
+constexpr float kBoardHeight = 238.0F;
+constexpr float kBoardLeft = 8.0F;
+constexpr float kRightColumn = 108.0F;
 constexpr engine::Vec2 kCard{112.0F, 150.0F};
 constexpr float kGap = 10.0F;
 constexpr float kPageInset = 18.0F;
 constexpr float kPageTop = 62.0F;
-// The tabs: far enough apart that the selected one, scaled up, does not reach its neighbours.
-constexpr engine::Vec2 kTab{104.0F, 44.0F};
-constexpr float kTabStep = 126.0F;
-constexpr float kFirstTab = -330.0F;
+// The tabs, from the board's left: far enough apart that the selected one, scaled up, does not reach
+// its neighbours.
+constexpr engine::Vec2 kTab{96.0F, 44.0F};
+constexpr float kTabStep = 112.0F;
+constexpr float kFirstTab = 14.0F;
 constexpr float kTabIcon = 30.0F;
 // A card's name stays on one line inside the card: longer names are written smaller.
 constexpr float kNameWidth = 100.0F;
@@ -58,6 +63,13 @@ constexpr std::array<TabLook, 5> kTabs{{
     {Tab::TrangTri, "btnTrangTri", "Decor", "icon:Sunflower", &PopupShop::btnTrangTri,
      &PopupShop::buttonTrangTri},
 }};
+
+// Spans the parent's width, less what its size takes off, keeping its own height.
+void stretchAcross(engine::GameObject& o) {
+    auto& rect = *o.getComponent<engine::RectTransform>();
+    rect.anchorMin.x = 0.0F;
+    rect.anchorMax.x = 1.0F;
+}
 
 engine::Text& outlined(engine::Text& t) {
     t.outline = true;
@@ -100,7 +112,10 @@ PopupShop& ShopUiBuilder::Shop(UiBuilder& ui, engine::GameObject& canvas) {
     // The farm above the board stays in sight and reachable: that is where the cards are dragged to.
     engine::GameObject& container = ui.popupContainer(canvas, "PopupShopContainer", false);
     container.getComponent<engine::Image>()->color = engine::Color::rgb(0, 0, 0, 0);
-    engine::GameObject& board = ui.node(container, kBoard, UiBox::at({0.5F, 0.0F}, {0, 4}, kBoardSize));
+    engine::GameObject& board =
+        ui.node(container, kBoard,
+                UiBox::at({0.0F, 0.0F}, {kBoardLeft, 4}, {-kBoardLeft - kRightColumn, kBoardHeight}));
+    stretchAcross(board);
     board.addComponent<engine::Image>().sprite = "ui:Panel";
     board.setActive(false);
     auto& shop = board.addComponent<PopupShop>();
@@ -110,7 +125,7 @@ PopupShop& ShopUiBuilder::Shop(UiBuilder& ui, engine::GameObject& canvas) {
         [blocker](const engine::PointerEvent&) {
             if (BlockClick* b = blocker.get()) b->OnPress();
         });
-    outlined(ui.text(board, "Title", UiBox::at({1.0F, 1.0F}, {-64, -10}, {150, 40}), "Shop", 28,
+    outlined(ui.text(board, "Title", UiBox::at({1.0F, 1.0F}, {-44, -10}, {72, 40}), "Shop", 26,
                      engine::TextAlign::Right, engine::Color::white(), true));
     shop.btnQuit = ui.closeButton(board);
     BuildTabs(ui, board, shop);
@@ -121,7 +136,8 @@ PopupShop& ShopUiBuilder::Shop(UiBuilder& ui, engine::GameObject& canvas) {
 void ShopUiBuilder::BuildTabs(UiBuilder& ui, engine::GameObject& board, PopupShop& shop) {
     for (size_t i = 0; i < kTabs.size(); ++i) {
         const TabLook& look = kTabs[i];
-        const UiBox box = UiBox::centre({kFirstTab + kTabStep * static_cast<float>(i), 90.0F}, kTab);
+        const UiBox box =
+            UiBox::at({0.0F, 0.5F}, {kFirstTab + kTabStep * static_cast<float>(i), 90.0F}, kTab);
         engine::Button& tab = ui.button(board, look.button, box, "ui:Tab");
         ui.image(tab.gameObject(), "Icon", UiBox::at({0.0F, 0.5F}, {4, 0}, {kTabIcon, kTabIcon}), look.icon);
         const engine::Vec2 labelBox{kTab.x - kTabIcon - 12.0F, 30.0F};
@@ -134,11 +150,12 @@ void ShopUiBuilder::BuildTabs(UiBuilder& ui, engine::GameObject& board, PopupSho
 }
 
 void ShopUiBuilder::BuildPages(UiBuilder& ui, engine::GameObject& board, PopupShop& shop) {
-    const UiBox pageBox = UiBox::at({0.5F, 1.0F}, {0, -kPageTop},
-                                    {kBoardSize.x - 2 * kPageInset, kBoardSize.y - kPageTop - kPageInset});
+    const UiBox pageBox =
+        UiBox::at({0.5F, 1.0F}, {0, -kPageTop}, {-2 * kPageInset, kBoardHeight - kPageTop - kPageInset});
     for (const TabLook& look : kTabs) {
         const auto entries = ShopCatalogue::OfTab(look.tab);
         engine::GameObject& page = ui.node(board, std::string("Page") + look.label, pageBox);
+        stretchAcross(page);
         auto& list = page.addComponent<engine::ScrollList>();
         list.horizontal = true;
         list.vertical = false;

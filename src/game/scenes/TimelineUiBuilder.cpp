@@ -47,8 +47,9 @@ PopupTimeline::Row row(UiBuilder& ui, engine::GameObject& content, int index) {
 
 PopupTimeline& TimelineUiBuilder::Build(UiBuilder& ui, engine::GameObject& canvas, engine::GameObject& popups,
                                         GameScene& controller) {
+    // Its shade lets the pointer through: a second press of the timeline's button closes the board.
     auto& popup = ui.popup<PopupTimeline>(
-        popups, {"Timeline", "PopupTimeline", kBoardSize, {0, 0}, PopupTimeline::kTitle});
+        popups, {"Timeline", "PopupTimeline", kBoardSize, {0, 0}, PopupTimeline::kTitle, false});
     engine::GameObject& board = popup.gameObject();
     board.transform().setLocalScale({0, 0, 1});
     popup.btnQuit = ui.closeButton(board);

@@ -1,6 +1,8 @@
 #include "game/screens/GameScene.hpp"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -20,8 +22,8 @@
 #include "game/common/MainThreadManager.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/environment/PointLightManager.hpp"
+#include "game/farm/ActionPanel.hpp"
 #include "game/farm/UiControl.hpp"
-#include "game/orders/LevelRewards.hpp"
 #include "game/persistence/FarmSaver.hpp"
 #include "game/popups/DialogHandler.hpp"
 #include "game/popups/EventListener.hpp"
@@ -85,6 +87,7 @@ void GameScene::StartPulse(engine::GameObject* star) {
 
 void GameScene::update() {
     if (engine().input().backKeyDown()) BackKey();
+    ServePopups();
     UpdateGameInfo();
     if (leaving_ != nullptr && !leaving_->isDone()) LoadBar::Show(progress.get(), leaving_->progress());
 }
@@ -134,17 +137,42 @@ void GameScene::TogglePopup(DialogHandler* popup) {
 }
 
 void GameScene::RewardGame(int32_t level) {
-    DialogHandler* reward = popupReward.get();
-    if (reward == nullptr || !actions.reward) {
+    if (!popupReward || !actions.reward) {
         // Without a reward board a new game still gets its first level.
         if (level == 0 && game != nullptr) game->CheckLevel();
         return;
     }
-    // A level without a reward opens no board, so no lines of an earlier level show.
-    if (LevelRewards::HasRow(level)) reward->ShowWithContainer();
-    actions.reward(level);
+    // The gifts are the player's at once; the board that tells them waits its turn (a finger still
+    // cutting, another popup). A level without gifts opens no board.
+    const std::optional<std::array<std::string, 5>> lines = actions.reward(level);
     // A new farm has its purse now; what waited for it is paid at the end of the frame.
     if (level == 1) MainThreadManager::ExecuteOnMainThread(VideoReward::PayWaiting);
+    if (!lines) return;
+    Ask(PopupQueue::Turn::LevelUp, [this, lines = *lines] {
+        if (actions.showReward) actions.showReward(lines);
+    });
+}
+
+void GameScene::Ask(PopupQueue::Turn turn, engine::Action open) {
+    waiting_.Ask(turn, std::move(open));
+    // Opened at once when nothing holds it back, or it would come a frame late.
+    ServePopups();
+}
+
+void GameScene::ServePopups() {
+    // Not under a finger: a level reached in a sweep of the sickle opens its board when it lifts.
+    const bool free = !engine().input().pointerHeld() && !AnyPopupShows() && leaving_ == nullptr;
+    waiting_.Serve(free, game != nullptr && game->level >= 1);
+}
+
+bool GameScene::AnyPopupShows() const {
+    for (const engine::Ref<DialogHandler>* popup :
+         {&popupExitGame, &popupShop, &popupReward, &popupBoardMuaOWait, &popupBuyRuby, &popupBuyGold,
+          &popupBuyFoodTree, &popupBoardFoodPlantStorage, &popupBoardFoodItemStorage, &popupOrder,
+          &popupControlElectronic, &popupBuyFireworks, &popupNotifiSystem, &popupFreeCoin, &popupTimeline}) {
+        if (*popup && (*popup)->gameObject().activeInHierarchy()) return true;
+    }
+    return false;
 }
 
 void GameScene::ShowPopupOrder() {
@@ -245,6 +273,15 @@ void GameScene::ShowNotifiSystem(const std::string& msg) {
 }
 
 void GameScene::ShowPopupNotifiSystem(const std::string& msg, engine::Action callback) {
+    Ask(PopupQueue::Turn::Other, [this, msg, callback = std::move(callback)] { OpenNotice(msg, callback); });
+}
+
+void GameScene::ShowHolidayQuestion(const std::string& msg, engine::Action callback) {
+    Ask(PopupQueue::Turn::Holiday,
+        [this, msg, callback = std::move(callback)] { OpenNotice(msg, callback); });
+}
+
+void GameScene::OpenNotice(const std::string& msg, engine::Action callback) {
     DialogHandler* popup = popupNotifiSystem.get();
     if (popup == nullptr || !actions.notice) return;
     popup->ShowWithContainer();
@@ -320,6 +357,11 @@ void GameScene::BackKey() {
     }
     if (top != nullptr) {
         top->Refuse();
+        return;
+    }
+    ActionPanel* panel = ActionPanel::Instance();
+    if (panel != nullptr && panel->Shows()) {
+        panel->UnLock();
         return;
     }
     EventPause();

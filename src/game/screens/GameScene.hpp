@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "game/common/BaseScene.hpp"
+#include "game/common/PopupQueue.hpp"
 #include "game/popups/PopupActions.hpp"
 
 namespace engine {
@@ -100,6 +101,7 @@ class GameScene final : public BaseScene {
     [[nodiscard]] bool CheckShop() const override;
     void ShowNotifiSystem(const std::string& msg) override;
     void ShowPopupNotifiSystem(const std::string& msg, engine::Action callback) override;
+    void ShowHolidayQuestion(const std::string& msg, engine::Action callback) override;
     void UpdateGameInfo();
     void UpdateLevel();
     void UpdateGold();
@@ -121,8 +123,9 @@ class GameScene final : public BaseScene {
     void EventPause();
     void EventShop();
     void CancelExit();
-    // Escape, as on a desktop: the topmost popup closes as its refusing button would; with none open,
-    // the leave confirmation opens as the pause button opens it.
+    // Escape, as on a desktop, closes the innermost thing first: the topmost popup as its refusing button
+    // would, else the action panel; with neither open, the leave confirmation opens as the pause button
+    // opens it.
     void BackKey();
 
     static constexpr float kShopDebounceSeconds = 0.35F;
@@ -141,10 +144,16 @@ class GameScene final : public BaseScene {
     // Closes the popup when it shows; otherwise opens it unless another popup holds the UI lock.
     void TogglePopup(DialogHandler* popup);
     void ShowSoundFaces();
+    // The popups the game opens by itself open here, one at a time, when their turn comes.
+    void Ask(PopupQueue::Turn turn, engine::Action open);
+    void ServePopups();
+    [[nodiscard]] bool AnyPopupShows() const;
+    void OpenNotice(const std::string& msg, engine::Action callback);
     void StartPulse(engine::GameObject* star);
     bool SaveFarmWithMarks() override;
 
     std::shared_ptr<const engine::SceneLoad> leaving_;
+    PopupQueue waiting_;
     static inline engine::Ref<GameScene> instance_;
 };
 

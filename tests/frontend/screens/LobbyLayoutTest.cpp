@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/render/DrawList.hpp"
 #include "engine/scene/Screen.hpp"
@@ -44,6 +46,40 @@ TEST(LobbyLayout, TheFarmPicturesStandClearOfThePlayButton) {
         }
         EXPECT_EQ(seen, scenery) << width << "x" << height;  // the farm is there, each in its own picture
     }
+}
+
+// The quit question's shade dims the whole lobby under it: every picture of the farm is drawn before
+// the shade, and the question's board after it.
+TEST(LobbyLayout, TheQuitQuestionsShadeDimsEveryPictureUnderIt) {
+    GameHarness h("lobby-shade");
+    for (int i = 0; i < 200 && h.state()["scene"] != "Menu"; ++i)
+        h.frames(1);
+    h.engine().input().backKeyPressed();
+    h.seconds(0.5);
+    ASSERT_EQ(h.state()["ui"]["openPopups"], nlohmann::json::array({"PopupExitGame"}));
+    const engine::DrawList list = engine::DrawList::build(h.engine());
+    const auto at = [&list](const std::function<bool(const engine::DrawItem&)>& is) {
+        std::vector<size_t> found;
+        for (size_t i = 0; i < list.overlay.size(); ++i) {
+            if (is(list.overlay[i])) found.push_back(i);
+        }
+        return found;
+    };
+    const std::set<std::string> scenery{"TreeBig",     "Nhaluongthuc", "Nhathucpham", "MainHouse",
+                                        "AppleTree_2", "Wheat_4",      "Cow_Idle",    "Chicken_Idle"};
+    const std::vector<size_t> shades = at([](const engine::DrawItem& i) {
+        return i.sprite.empty() && i.kind == engine::DrawItem::Kind::Image && i.color.a > 0.3F &&
+               i.color.a < 0.6F;
+    });
+    ASSERT_EQ(shades.size(), 1U);
+    const std::vector<size_t> pictures =
+        at([&scenery](const engine::DrawItem& i) { return scenery.contains(i.sprite); });
+    ASSERT_FALSE(pictures.empty());
+    for (const size_t p : pictures)
+        EXPECT_LT(p, shades.front()) << list.overlay[p].sprite;
+    const std::vector<size_t> boards = at([](const engine::DrawItem& i) { return i.sprite == "ui:Panel"; });
+    ASSERT_FALSE(boards.empty());
+    EXPECT_GT(boards.front(), shades.front());
 }
 
 }  // namespace

@@ -40,24 +40,27 @@ TEST(Holidays, EachHolidayOpensTheFarmWithItsNoticeAndOtherDaysDoNot) {
 
 // A new farm on Christmas: the notice and the new game's reward board, each holding the farm, and the
 // welcome only once both are gone.
-TEST(Holidays, ANewFarmOnAHolidayGreetsOnceTheNoticeAndTheRewardHaveClosed) {
+TEST(Holidays, ANewFarmOnAHolidayGreetsOnceTheRewardAndThenTheNoticeHaveClosed) {
     GameHarness h("new-christmas", "2026-12-25 10:00:00");
     h.farm();
     h.seconds(2.0);
-    EXPECT_EQ(notice(h), "Christmas is coming, fireworks for any warmer holidays!");
-    EXPECT_EQ(h.state()["reward"]["isShowReward"], true);
-    ASSERT_TRUE(h.tap("ui:PopupNotifiSystem/btnNo"));
-    h.seconds(0.5);
+    // One popup at a time: the new game's reward board alone, the holiday's question after it.
+    EXPECT_EQ(h.state()["ui"]["openPopups"], nlohmann::json::array({"PopupReward"}));
     EXPECT_EQ(notice(h), "");
-    EXPECT_EQ(h.state()["ui"]["isLockUI"], true);
     h.seconds(12.0);
     EXPECT_EQ(h.state()["events"]["FIRST_PLAY"], 0);
     ASSERT_TRUE(h.tap("ui:PopupReward/btnQuit"));
-    h.frames(2);
+    EXPECT_EQ(notice(h), "Christmas is coming, fireworks for any warmer holidays!");
+    EXPECT_EQ(h.state()["ui"]["openPopups"], nlohmann::json::array({"PopupNotifiSystem"}));
+    EXPECT_EQ(h.state()["ui"]["isLockUI"], true);
+    h.seconds(0.5);
+    ASSERT_TRUE(h.tap("ui:PopupNotifiSystem/btnNo"));
+    h.seconds(0.5);
+    EXPECT_EQ(notice(h), "");
     EXPECT_EQ(h.state()["ui"]["isLockUI"], false);
     EXPECT_EQ(h.state()["events"]["FIRST_PLAY"], 1);
     EXPECT_EQ(h.state()["events"]["isStartGameEvent"], true);
-    h.seconds(9.8);
+    h.seconds(9.3);
     EXPECT_EQ(banner(h), "");
     h.seconds(0.3);
     EXPECT_EQ(banner(h), game::HolidayKinds::kWelcome);

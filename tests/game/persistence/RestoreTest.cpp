@@ -108,7 +108,10 @@ TEST(Restore, ALevelThatCannotBeReadKeepsTheStoredFarm) {
     for (const std::string& edit : {"UPDATE kv SET value = " + tooHigh + " WHERE key = 'Level'",
                                     std::string("UPDATE kv SET value = 4294967301 WHERE key = 'Level'")}) {
         GameHarness h("level-unreadable");
-        const nlohmann::json farm = restoredFarm(h, edit);
+        // The new game's reward board opens first; the notice waits for it to close.
+        EXPECT_EQ(restoredFarm(h, edit)["ui"]["openPopups"], nlohmann::json::array({"PopupReward"})) << edit;
+        ASSERT_TRUE(h.tap("ui:PopupReward/btnQuit"));
+        const nlohmann::json farm = h.state();
         EXPECT_NE(
             farm["ui"]["systemNotice"].get<std::string>().find("could not be read: its level cannot be read"),
             std::string::npos)
@@ -184,8 +187,7 @@ TEST(Restore, AFarmThatCannotBeReadIsNeverWrittenOver) {
     h.quit();
     editStore(h, [](engine::KeyValueStore& s) { s.setString("Level", "twelve"); });
     h.start();
-    h.farm();
-    h.seconds(2.0);
+    h.newFarm();
     EXPECT_NE(h.state()["ui"]["systemNotice"].get<std::string>().find("could not be read"),
               std::string::npos);
     h.quit();  // quitting saves, unless that would write over the stored farm

@@ -57,8 +57,7 @@ TEST(SaveVersion, AFarmOfANewerFormatIsToldAndLeftUntouched) {
         }
         const std::string before = bytesOf(file);
         h.start();
-        h.farm();
-        h.seconds(2.0);
+        h.newFarm();
         EXPECT_EQ(h.state()["ui"]["systemNotice"],
                   "Your saved farm could not be read: " + cause +
                       ". It has been kept as it was, and this visit will not be saved.")
