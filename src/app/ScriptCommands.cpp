@@ -64,9 +64,9 @@ std::vector<ScriptCommands::Row> ScriptCommands::runnersRows() {
          "the run",
          2, -1, ScriptChecks::filled, &HeadlessRunner::type, ScriptWords::RestAsText},
         {"key", "back",
-         "the back key (Escape): in the lobby it offers to quit; on the farm it refuses the topmost popup, "
-         "or "
-         "with none open offers to leave the farm",
+         "the back key (Escape): in the lobby it offers to quit; on the farm it closes the innermost thing "
+         "first: it refuses the topmost popup, else closes the action panel, or with neither open offers to "
+         "leave the farm",
          1, 1, ScriptChecks::key, &HeadlessRunner::key},
         {"wheel", "N [TARGET]",
          "turn the mouse wheel N notches (a whole number, -100 to 100; negative: away from the player) with "
