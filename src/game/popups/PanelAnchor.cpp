@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -14,7 +15,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiWalk.hpp"
 #include "game/environment/GizmosController.hpp"
-#include "game/popups/PanelPlacement.hpp"
 
 namespace game {
 namespace {
@@ -76,7 +76,8 @@ void PanelAnchor::Scale(engine::GameObject& b) const {
     if (canvas == nullptr) return;
     const float byHeight = static_cast<float>(engine().screen().height()) / engine::Canvas::kReferenceSize.y;
     const float scale = kBoardScale * std::max(1.0F, byHeight / canvas->scaleFactor());
-    b.transform().setLocalScale({scale, scale, 1.0F});
+    // Set only when it changes: a scale set wakes what lies on the board.
+    if (b.transform().localScale().x != scale) b.transform().setLocalScale({scale, scale, 1.0F});
 }
 
 void PanelAnchor::LayOut() {
@@ -103,7 +104,7 @@ bool PanelAnchor::Clear() const {
     const bool onScreen =
         panel.x >= 0.0F && panel.y >= 0.0F && panel.xMax() <= screen.x && panel.yMax() <= screen.y;
     return panel.width > 0.0F && onScreen && !over(ObjectOnScreen()) &&
-           std::none_of(controls_.begin(), controls_.end(), over);
+           std::none_of(room_.keepClear.begin(), room_.keepClear.end(), over);
 }
 
 void PanelAnchor::update() {
@@ -126,17 +127,18 @@ engine::Rect PanelAnchor::ObjectOnScreen() const {
 }
 
 void PanelAnchor::CollectControls() {
-    controls_.clear();
+    std::vector<engine::Rect>& controls = room_.keepClear;
+    controls.clear();
     const engine::GameObject* hud = keepClearOf.get();
     const auto* canvas = hud != nullptr ? hud->getComponent<engine::Canvas>() : nullptr;
     if (canvas == nullptr || !canvas->isActiveAndEnabled()) return;
     const engine::Vec2 screen = engine().screen().size();
-    engine::UiWalk::visit(*canvas, [this, screen](const engine::UiNode& node) {
+    engine::UiWalk::visit(*canvas, [&controls, screen](const engine::UiNode& node) {
         const auto* image = node.object->getComponent<engine::Image>();
         if (image == nullptr || !image->isActiveAndEnabled() || image->color.a <= 0.0F) return;
         const engine::Rect r = bounds(node.toScreen, node.local);
         // A shade over the screen (the loading panel) is no control to keep clear of.
-        if (r.width * r.height < screen.x * screen.y * 0.25F) controls_.push_back(r);
+        if (r.width * r.height < screen.x * screen.y * 0.25F) controls.push_back(r);
     });
 }
 
@@ -154,20 +156,18 @@ void PanelAnchor::Arrange(bool mayMoveView) {
     // Where the shown sub-panels stand on the board, from its middle.
     const engine::Vec2 offset = content.center() - rect->screenCentre();
     CollectControls();
-    PanelPlacement::Room room{{kMargin, kMargin, static_cast<float>(screen.width()) - kMargin * 2,
-                               static_cast<float>(screen.height()) - kMargin * 2},
-                              controls_,
-                              {}};
+    room_.screen = {kMargin, kMargin, static_cast<float>(screen.width()) - kMargin * 2,
+                    static_cast<float>(screen.height()) - kMargin * 2};
+    room_.shifts = {};
     GizmosController* view = GizmosController::Instance();
     const float ppu = 1.0F / camera->unitsPerPixel(screen);
     if (mayMoveView && view != nullptr) {
         // The farm's moves on the screen, whose y grows downwards.
         const engine::Rect m = view->Moves();
-        room.shifts = engine::Rect::fromCorners({m.x * ppu, -m.yMax() * ppu}, {m.xMax() * ppu, -m.y * ppu});
+        room_.shifts = engine::Rect::fromCorners({m.x * ppu, -m.yMax() * ppu}, {m.xMax() * ppu, -m.y * ppu});
     }
     const PanelPlacement::Placed placed =
-        PanelPlacement::Place(room, ObjectOnScreen(), {content.width, content.height});
-    beside_ = placed.beside;
+        PanelPlacement::Place(room_, ObjectOnScreen(), {content.width, content.height});
     if (placed.shift != engine::Vec2{} && view != nullptr)
         view->Shift({placed.shift.x / ppu, -placed.shift.y / ppu});
     // The board's middle, from the anchor's point once the view has moved, in canvas units (y up).

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/math/Rect.hpp"
 #include "engine/math/Vec2.hpp"
+#include "game/popups/PanelPlacement.hpp"
 
 namespace engine {
 class GameObject;
@@ -32,8 +31,6 @@ class PanelAnchor final : public engine::Component {
     [[nodiscard]] engine::Rect OnScreen() const;
     // The box of the object the panel serves on the screen, as the anchor stands now.
     [[nodiscard]] engine::Rect ObjectOnScreen() const;
-    // False when the panel found no room by its object and may cover it.
-    [[nodiscard]] bool Beside() const { return beside_; }
     // The shown panel stands wholly on the screen, over none of the controls it keeps clear of and
     // not over its object, as it is drawn now.
     [[nodiscard]] bool Clear() const;
@@ -55,8 +52,8 @@ class PanelAnchor final : public engine::Component {
 
     engine::Vec2 size_{};
     bool moveView_ = false;
-    bool beside_ = true;
-    std::vector<engine::Rect> controls_;
+    // The room of the last arrangement, its controls kept from frame to frame.
+    PanelPlacement::Room room_;
 };
 
 }  // namespace game
