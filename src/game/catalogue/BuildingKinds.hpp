@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/catalogue/DisplayText.hpp"
 #include "game/catalogue/KindTable.hpp"
 
 namespace game {
@@ -11,18 +12,18 @@ namespace game {
 // The buildings every farm has from the start, by their object names, and how the player reads them.
 struct BuildingKind {
     std::string_view building;
-    std::string_view display;
+    DisplayText display;
 };
 
 class BuildingKinds {
   public:
     static constexpr std::array<BuildingKind, 6> kAll{{
-        {"Nhathucpham", "Barn"},
-        {"Nhaluongthuc", "Silo"},
-        {"MainHouse", "Farmhouse"},
-        {"Shop", "Shop"},
-        {"OrderBoard", "Order Board"},
-        {"Car", "Truck"},
+        {"Nhathucpham", {"kind_barn", "Barn"}},
+        {"Nhaluongthuc", {"kind_silo", "Silo"}},
+        {"MainHouse", {"kind_farmhouse", "Farmhouse"}},
+        {"Shop", {"kind_shop", "Shop"}},
+        {"OrderBoard", {"kind_order_board", "Order Board"}},
+        {"Car", {"kind_truck", "Truck"}},
     }};
 
     [[nodiscard]] static constexpr std::span<const BuildingKind> All() { return kAll; }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/catalogue/ConstGame.hpp"
+#include "game/catalogue/DisplayText.hpp"
 #include "game/catalogue/KindTable.hpp"
 #include "game/catalogue/ShopOffer.hpp"
 
@@ -17,7 +18,7 @@ namespace game {
 struct FruitTreeKind {
     std::string_view tree;
     // The tree as the player reads it.
-    std::string_view display;
+    DisplayText display;
     int32_t growthMinutes;
     std::string_view fruit;
     int32_t fruitsPerPick;
@@ -32,11 +33,11 @@ class FruitTreeKinds {
     static constexpr size_t kInPool = 4;
 
     static constexpr std::array<FruitTreeKind, 5> kAll{{
-        {C::TAO, "Apple Tree", 900, C::TAO, 5, 3, {160, 15}},
-        {C::PHUC_BON, "Raspberry Tree", 1200, C::PHUC_BON, 5, 3, {220, 18}},
-        {C::MAM_XOI, "Blackberry Tree", 1440, C::MAM_XOI, 5, 3, {530, 22}},
-        {C::CA_CAO, "Cocoa Tree", 2160, C::CA_CAO, 5, 3, {550, 27}},
-        {C::CA_FE, "Coffee Tree", 4320, C::CA_FE, 5, 3, {775, 31}},
+        {C::TAO, {"kind_apple_tree", "Apple Tree"}, 900, C::TAO, 5, 3, {160, 15}},
+        {C::PHUC_BON, {"kind_raspberry_tree", "Raspberry Tree"}, 1200, C::PHUC_BON, 5, 3, {220, 18}},
+        {C::MAM_XOI, {"kind_blackberry_tree", "Blackberry Tree"}, 1440, C::MAM_XOI, 5, 3, {530, 22}},
+        {C::CA_CAO, {"kind_cocoa_tree", "Cocoa Tree"}, 2160, C::CA_CAO, 5, 3, {550, 27}},
+        {C::CA_FE, {"kind_coffee_tree", "Coffee Tree"}, 4320, C::CA_FE, 5, 3, {775, 31}},
     }};
 
     [[nodiscard]] static constexpr std::span<const FruitTreeKind> All() { return kAll; }

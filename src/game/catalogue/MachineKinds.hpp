@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/catalogue/ConstGame.hpp"
+#include "game/catalogue/DisplayText.hpp"
 #include "game/catalogue/KindTable.hpp"
 #include "game/catalogue/ShopOffer.hpp"
 
@@ -35,7 +36,7 @@ struct Recipe {
 struct MachineKind {
     std::string_view machine;
     // The machine as the player reads it.
-    std::string_view display;
+    DisplayText display;
     int32_t finishPrice;
     ShopOffer offer;
 };
@@ -45,13 +46,13 @@ class MachineKinds {
     using C = ConstGame;
 
     static constexpr std::array<MachineKind, 7> kAll{{
-        {C::MILL, "Feed Mill", 2, {1000, 2, 0}},
-        {C::BACKERY, "Bakery", 2, {3000, 5, 1}},
-        {C::DAILYMACKER, "Dairy", 2, {2500, 10, 2}},
-        {C::SUGARMILL, "Sugar Mill", 2, {3000, 12, 3}},
-        {C::PIEMACKER, "Pie Maker", 2, {4000, 13, 4}},
-        {C::POPCORNMACKER, "Popcorn Cart", 2, {4200, 8, 5}},
-        {C::LOOM, "Loom", 2, {5000, 20, 6}},
+        {C::MILL, {"kind_feed_mill", "Feed Mill"}, 2, {1000, 2, 0}},
+        {C::BACKERY, {"kind_bakery", "Bakery"}, 2, {3000, 5, 1}},
+        {C::DAILYMACKER, {"kind_dairy", "Dairy"}, 2, {2500, 10, 2}},
+        {C::SUGARMILL, {"kind_sugar_mill", "Sugar Mill"}, 2, {3000, 12, 3}},
+        {C::PIEMACKER, {"kind_pie_maker", "Pie Maker"}, 2, {4000, 13, 4}},
+        {C::POPCORNMACKER, {"kind_popcorn_cart", "Popcorn Cart"}, 2, {4200, 8, 5}},
+        {C::LOOM, {"kind_loom", "Loom"}, 2, {5000, 20, 6}},
     }};
 
     // Each machine's recipes together, in the order of its menu; the machines in the order of kAll.

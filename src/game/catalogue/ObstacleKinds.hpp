@@ -7,17 +7,17 @@
 
 #include "engine/math/Vec2.hpp"
 #include "game/catalogue/ConstGame.hpp"
+#include "game/catalogue/DisplayText.hpp"
 #include "game/catalogue/KindTable.hpp"
 
 namespace game {
 
-// An obstacle: the tool that clears it, the clearing effect (the template "Havoc/" + effect), the
-// leftover piece it leaves for five minutes ("" for none), its size on the map, and how many of it the
-// obstacles' pool holds (the pool lists the kinds in the rows' order).
+// An obstacle: its name as the player reads it, the tool that clears it, the clearing effect (the template
+// "Havoc/" + effect), the leftover piece it leaves for five minutes ("" for none), its size on the map, and
+// how many of it the obstacles' pool holds (the pool lists the kinds in the rows' order).
 struct ObstacleKind {
     std::string_view obstacle;
-    // The obstacle as the player reads it.
-    std::string_view display;
+    DisplayText display;
     std::string_view tool;
     std::string_view effect;
     std::string_view leftover;
@@ -31,12 +31,12 @@ class ObstacleKinds {
     static constexpr std::string_view kEffectFolder = "Havoc/";
 
     static constexpr std::array<ObstacleKind, 6> kAll{{
-        {C::BIG_TREE, "Big Tree", C::SAW, "Saw", "Stump", {3.0F, 3.6F}, 4},
-        {C::SMALL_TREE, "Small Tree", C::POLEAX, "Poleax", "Stump", {1.9F, 2.6F}, 4},
-        {C::STUMP_TREE, "Tree Stump", C::SHOVEL, "ShovelS", "Hole", {2.0F, 1.6F}, 3},
-        {C::POND, "Pond", C::SHOVEL, "ShovelP", "Earth", {3.2F, 2.1F}, 2},
-        {C::BIG_STONE, "Big Stone", C::GUNPOWDER, "Gunpowder", "Hole", {2.2F, 1.7F}, 3},
-        {C::SMALL_STONE, "Small Stone", C::FIREWORK, "Gunpowder", "", {1.6F, 1.25F}, 4},
+        {C::BIG_TREE, {"kind_big_tree", "Big Tree"}, C::SAW, "Saw", "Stump", {3.0F, 3.6F}, 4},
+        {C::SMALL_TREE, {"kind_small_tree", "Small Tree"}, C::POLEAX, "Poleax", "Stump", {1.9F, 2.6F}, 4},
+        {C::STUMP_TREE, {"kind_tree_stump", "Tree Stump"}, C::SHOVEL, "ShovelS", "Hole", {2.0F, 1.6F}, 3},
+        {C::POND, {"kind_pond", "Pond"}, C::SHOVEL, "ShovelP", "Earth", {3.2F, 2.1F}, 2},
+        {C::BIG_STONE, {"kind_big_stone", "Big Stone"}, C::GUNPOWDER, "Gunpowder", "Hole", {2.2F, 1.7F}, 3},
+        {C::SMALL_STONE, {"kind_small_stone", "Small Stone"}, C::FIREWORK, "Gunpowder", "", {1.6F, 1.25F}, 4},
     }};
 
     // The clearing tools, in the order of the obstacle menu.

@@ -8,6 +8,7 @@
 #include "game/catalogue/AnimalKinds.hpp"
 #include "game/catalogue/ConstGame.hpp"
 #include "game/catalogue/DecorationKinds.hpp"
+#include "game/catalogue/DisplayText.hpp"
 #include "game/catalogue/FruitTreeKinds.hpp"
 #include "game/catalogue/KindTable.hpp"
 #include "game/catalogue/MachineKinds.hpp"
@@ -26,11 +27,13 @@ struct ShopLimit {
     int index;
 };
 
-// One kind the shop sells: its tab and its offer (price, unlock level, index in its group's arrays).
+// One kind the shop sells: its tab, its offer (price, unlock level, index in its group's arrays) and
+// its name as the player reads it.
 struct ShopEntry {
     std::string_view kind;
     ShopTab tab = ShopTab::Chuong;
     ShopOffer offer;
+    DisplayText display;
 
     [[nodiscard]] constexpr ShopGroup group() const {
         if (offer.limit == ShopOffer::kNoLimit) return ShopGroup::None;
@@ -83,6 +86,7 @@ namespace shop_rows {
 
 // Plots are sold as pens of index 0, from the start.
 inline constexpr ShopOffer kPlotOffer{1, 0, 0};
+inline constexpr DisplayText kPlotDisplay{"kind_plot", "Plot"};
 
 constexpr size_t SoldPens() {
     size_t n = 0;
@@ -97,18 +101,18 @@ inline constexpr size_t kCount = 1 + SoldPens() + AnimalKinds::kAll.size() + Mac
 constexpr std::array<ShopEntry, kCount> Gather() {
     std::array<ShopEntry, kCount> all{};
     size_t n = 0;
-    all[n++] = {ConstGame::DAT, ShopTab::Chuong, kPlotOffer};
+    all[n++] = {ConstGame::DAT, ShopTab::Chuong, kPlotOffer, kPlotDisplay};
     for (const AnimalKind& a : AnimalKinds::All()) {
-        if (a.penOffer.sold()) all[n++] = {a.pen, ShopTab::Chuong, a.penOffer};
+        if (a.penOffer.sold()) all[n++] = {a.pen, ShopTab::Chuong, a.penOffer, a.penDisplay};
     }
     for (const AnimalKind& a : AnimalKinds::All())
-        all[n++] = {a.animal, ShopTab::Animal, a.offer};
+        all[n++] = {a.animal, ShopTab::Animal, a.offer, a.display};
     for (const MachineKind& m : MachineKinds::All())
-        all[n++] = {m.machine, ShopTab::Machine, m.offer};
+        all[n++] = {m.machine, ShopTab::Machine, m.offer, m.display};
     for (const FruitTreeKind& t : FruitTreeKinds::All())
-        all[n++] = {t.tree, ShopTab::Tree, t.offer};
+        all[n++] = {t.tree, ShopTab::Tree, t.offer, t.display};
     for (const DecorationKind& d : DecorationKinds::All())
-        all[n++] = {d.decoration, ShopTab::TrangTri, d.offer};
+        all[n++] = {d.decoration, ShopTab::TrangTri, d.offer, d.display};
     return all;
 }
 

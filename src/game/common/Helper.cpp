@@ -5,6 +5,7 @@
 #include "engine/Engine.hpp"
 #include "engine/scene/Assets.hpp"
 #include "engine/services/Log.hpp"
+#include "game/catalogue/DisplayName.hpp"
 #include "game/common/BuiltInStrings.hpp"
 #include "game/common/Lang.hpp"
 
@@ -104,6 +105,24 @@ std::string Helper::Format(std::string_view key, std::initializer_list<Value> va
     }
     out.append(text, from);
     return out;
+}
+
+std::string Helper::GetText(const DisplayText& name) {
+    Init();
+    if (!name.empty()) {
+        for (const std::string_view from : {std::string_view(lang), Language::ENGLISH}) {
+            if (const Json* text = Find(from, name.key)) return text->get<std::string>();
+        }
+    }
+    return std::string(name.english);
+}
+
+std::string Helper::NameOf(std::string_view name) {
+    return GetText(DisplayName::Of(name));
+}
+
+std::string Helper::GoodOf(std::string_view name) {
+    return GetText(DisplayName::OfGood(name));
 }
 
 const std::string& Helper::Current() {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/catalogue/DisplayText.hpp"
 #include "game/common/Language.hpp"
 
 namespace game {
@@ -41,6 +42,11 @@ class Helper {
     // The text of `key` with each value in its place: "Unlocks at level {level}" with {"level", "7"}
     // reads "Unlocks at level 7", whatever the language puts around it.
     [[nodiscard]] static std::string Format(std::string_view key, std::initializer_list<Value> values);
+    // A name as the player reads it: its key's text in the language, else its English.
+    [[nodiscard]] static std::string GetText(const DisplayText& name);
+    // A farm object's kind or an item, and an item or a kind, as DisplayName reads them.
+    [[nodiscard]] static std::string NameOf(std::string_view name);
+    [[nodiscard]] static std::string GoodOf(std::string_view name);
     // The language in use (the table loaded first).
     [[nodiscard]] static const std::string& Current();
     // A new run of the game picks its table and its language again.

@@ -15,6 +15,7 @@
 #include "game/catalogue/AnimalKinds.hpp"
 #include "game/catalogue/FruitTreeKinds.hpp"
 #include "game/catalogue/PoolTable.hpp"
+#include "game/common/Helper.hpp"
 #include "game/farm/Animals.hpp"
 #include "game/farm/Dat.hpp"
 #include "game/farm/FoodPlant.hpp"
@@ -166,22 +167,6 @@ struct Gathering {
     }
 };
 
-// "ChickenCoop" is "Chicken coop".
-std::string words(std::string_view name) {
-    std::string text;
-    for (size_t i = 0; i < name.size(); ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        // Only a capital that follows a small letter starts a new word ("Chicken Feed" stays as it is).
-        if (i > 0 && std::isupper(c) != 0 && std::islower(static_cast<unsigned char>(name[i - 1])) != 0) {
-            text += ' ';
-            text += static_cast<char>(std::tolower(c));
-        } else {
-            text += static_cast<char>(c);
-        }
-    }
-    return text;
-}
-
 }  // namespace
 
 std::vector<TimelineEntry> FarmTimeline::Collect(engine::Engine& engine) {
@@ -203,7 +188,7 @@ std::vector<TimelineEntry> FarmTimeline::Collect(engine::Engine& engine) {
 }
 
 std::string FarmTimeline::ProductName(const TimelineEntry& entry) {
-    return words(entry.product);
+    return Helper::GoodOf(entry.product);
 }
 
 std::string FarmTimeline::Place(const TimelineEntry& entry) {
@@ -212,16 +197,17 @@ std::string FarmTimeline::Place(const TimelineEntry& entry) {
     if (entry.kind == "truck") return "The truck";
     if (entry.kind == "piece") return "Leftover piece";
     if (object == nullptr) return {};
-    if (entry.kind == "animal" && object->parent() != nullptr) return words(object->parent()->name());
-    return words(object->name());
+    if (entry.kind == "animal" && object->parent() != nullptr)
+        return Helper::NameOf(object->parent()->name());
+    return Helper::NameOf(object->name());
 }
 
 std::string FarmTimeline::ReadyLine(const TimelineEntry& entry) {
     if (entry.kind == "truck") return "The truck is back with the payment";
-    const std::string what =
-        entry.count > 1 ? std::to_string(entry.count) + " " + entry.product : entry.product;
+    const std::string product = ProductName(entry);
+    const std::string what = entry.count > 1 ? std::to_string(entry.count) + " " + product : product;
     const std::string are = entry.count > 1 ? " are" : " is";
-    if (entry.kind == "plot") return entry.product + " is ready on " + Place(entry);
+    if (entry.kind == "plot") return product + " is ready on " + Place(entry);
     std::string place = Place(entry);
     if (!place.empty()) place[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(place[0])));
     const char* at = entry.kind == "tree" ? " on the " : entry.kind == "animal" ? " in the " : " at the ";

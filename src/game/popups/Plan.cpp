@@ -19,6 +19,7 @@
 #include "game/catalogue/DisplayName.hpp"
 #include "game/catalogue/TimedObject.hpp"
 #include "game/common/BaseScene.hpp"
+#include "game/common/Helper.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
@@ -207,9 +208,10 @@ void Plan::TimeEnd(int32_t time, const std::string& name, int32_t totalTime, int
 
 void Plan::TimeEnd(const std::string& state, const std::string& name, float value, int /*i*/) {
     cancelInvoke(kTick);
-    setText(nameObject, std::string(DisplayName::Of(name)));
+    setText(nameObject, Helper::NameOf(name));
     // An idle machine's state word is the game's "nothing": the player reads no word at all.
-    setText(timeEnd, state == BaseScene::kNoItem ? std::string() : state);
+    setText(timeEnd,
+            state == BaseScene::kNoItem ? std::string() : Helper::GetText(DisplayName::OfState(state)));
     if (engine::Slider* bar = progressBar.get()) bar->setValueWithoutNotify(value);
     SpriteChangedIcon(name);
     // Nothing is under way: there is nothing to finish now.
@@ -237,7 +239,7 @@ void Plan::CountDownTimer() {
     const float progress =
         timeTotal != 0 ? 1.0F - static_cast<float>(timeRemaining) / static_cast<float>(timeTotal) : 1.0F;
     if (engine::Slider* bar = progressBar.get()) bar->setValueWithoutNotify(progress);
-    setText(nameObject, std::string(DisplayName::Of(treeName)));
+    setText(nameObject, Helper::NameOf(treeName));
     setText(timeEnd, text);
     // The finish-now button shows while something is in production.
     show(finishNow, timeRemaining > 0);

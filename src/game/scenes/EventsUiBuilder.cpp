@@ -8,7 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/catalogue/DisplayName.hpp"
+#include "game/common/Helper.hpp"
 #include "game/environment/PointLightManager.hpp"
 #include "game/events/HomeStay.hpp"
 #include "game/popups/ControlElectronic.hpp"
@@ -31,8 +31,8 @@ engine::Button& lightRow(UiBuilder& ui, engine::GameObject& board, const char* n
                          float y, const std::string& face) {
     ui.image(board, std::string(name) + "Picture", UiBox::centre({-140, y}, {64, 60}), building)
         .preserveAspect = true;
-    ui.text(board, std::string(name) + "Label", UiBox::centre({-10, y}, {180, 40}),
-            std::string(DisplayName::Of(building)), 24, engine::TextAlign::Left, UiBuilder::kCream, true)
+    ui.text(board, std::string(name) + "Label", UiBox::centre({-10, y}, {180, 40}), Helper::NameOf(building),
+            24, engine::TextAlign::Left, UiBuilder::kCream, true)
         .outline = true;
     return ui.button(board, name, UiBox::centre({140, y}, {96, 60}), face);
 }

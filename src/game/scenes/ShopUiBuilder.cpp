@@ -10,7 +10,6 @@
 #include "engine/ui/ScrollList.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
-#include "game/catalogue/DisplayName.hpp"
 #include "game/catalogue/FruitTreeKinds.hpp"
 #include "game/catalogue/ShopCatalogue.hpp"
 #include "game/common/Helper.hpp"
@@ -179,7 +178,7 @@ engine::GameObject& ShopUiBuilder::Card(UiBuilder& ui, engine::GameObject& conte
     card.setTag(std::string(entry.tag()));
     card.addComponent<BuyItem>();
     // One line, however long the name: two would climb over the card's top.
-    const std::string name(DisplayName::Of(entry.kind));
+    const std::string name = Helper::NameOf(entry.kind);
     ui.text(card, "Name", UiBox::at({0.5F, 1.0F}, {0, -6}, {106, 22}), name, NameSize(name),
             engine::TextAlign::Centre, UiBuilder::kInk, true)
         .wrap = false;

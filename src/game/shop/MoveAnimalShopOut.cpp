@@ -5,7 +5,6 @@
 #include "engine/physics/ContactArea.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
-#include "game/catalogue/DisplayName.hpp"
 #include "game/common/Helper.hpp"
 #include "game/farm/Barns.hpp"
 #include "game/shop/BuyItemManager.hpp"
@@ -27,8 +26,8 @@ engine::GameObject* MoveAnimalShopOut::Pen() const {
 void MoveAnimalShopOut::Refused() const {
     const AnimalKind* kind = AnimalKinds::Find(objectName());
     if (kind == nullptr) return;
-    Notice(Helper::Format("shop_animal_pen", {{"animal", std::string(kind->display)},
-                                              {"pen", std::string(DisplayName::Of(kind->pen))}}));
+    Notice(Helper::Format("shop_animal_pen",
+                          {{"animal", Helper::GetText(kind->display)}, {"pen", Helper::NameOf(kind->pen)}}));
 }
 
 bool MoveAnimalShopOut::Drop() {

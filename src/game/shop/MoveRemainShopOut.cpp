@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/ContactArea.hpp"
 #include "engine/physics/Physics2D.hpp"
-#include "game/catalogue/DisplayName.hpp"
 #include "game/catalogue/FarmLayout.hpp"
 #include "game/common/Helper.hpp"
 #include "game/shop/BuyItemManager.hpp"
@@ -33,7 +32,7 @@ std::string MoveRemainShopOut::InTheWay() const {
     while (nearest != nullptr && nearest->parent() != nullptr &&
            nearest->parent()->getComponent<engine::ContactArea>() != nullptr)
         nearest = nearest->parent();
-    return nearest != nullptr ? std::string(DisplayName::Of(nearest->name())) : std::string();
+    return nearest != nullptr ? Helper::NameOf(nearest->name()) : std::string();
 }
 
 void MoveRemainShopOut::Refused() const {

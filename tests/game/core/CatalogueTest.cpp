@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <set>
@@ -15,6 +16,7 @@
 #include "game/catalogue/DecorationKinds.hpp"
 #include "game/catalogue/DisplayName.hpp"
 #include "game/catalogue/FruitTreeKinds.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/catalogue/MachineKinds.hpp"
 #include "game/catalogue/ObstacleKinds.hpp"
 #include "game/catalogue/PoolTable.hpp"
@@ -130,39 +132,61 @@ TEST(Catalogue, TheStoresHaveACounterForEveryItemTheKindsTakeOrGive) {
         EXPECT_NE(game::OrderGoods::Counter(good.item, silo, barn), nullptr) << good.item;
 }
 
-// The kinds the action panel, the shop and its notices name read as the player reads them: words, not
-// the catalogue's joined names; an item without a display name of its own (a product) reads as it is.
-TEST(Catalogue, EveryKindThePanelNamesHasItsNameAsThePlayerReadsIt) {
-    std::vector<std::string_view> names;
-    for (const auto& k : game::CropKinds::All())
-        names.push_back(k.name());
-    for (const auto& k : game::AnimalKinds::All()) {
-        names.push_back(k.animal);
-        names.push_back(k.pen);
+std::vector<std::string_view> wordsOf(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        words.push_back(text.substr(at, end - at));
+        at = end + 1;
     }
-    for (const auto& k : game::DecorationKinds::All())
-        names.push_back(k.decoration);
-    for (const auto& k : game::ObstacleKinds::All())
-        names.push_back(k.obstacle);
-    for (const auto& k : game::BuildingKinds::All())
-        names.push_back(k.building);
-    for (const auto& k : game::MachineKinds::All())
-        names.push_back(k.machine);
-    for (const auto& k : game::FruitTreeKinds::All())
-        names.push_back(k.tree);
-    for (const std::string_view name : names) {
-        const std::string_view shown = game::DisplayName::Of(name);
-        EXPECT_FALSE(shown.empty()) << name;
-        for (size_t i = 1; i < shown.size(); ++i)
-            EXPECT_FALSE(std::islower(shown[i - 1]) != 0 && std::isupper(shown[i]) != 0)
-                << name << ": " << shown;
+    return words;
+}
+
+// Every kind, item, tool, currency and state reads as the player reads it: words, not the catalogue's
+// joined names, none of the old misspellings, each name with a key of its own for the text service.
+TEST(Catalogue, EveryNameThePlayerReadsIsProofReadAndHasItsOwnKey) {
+    std::vector<game::DisplayText> shown;
+    for (const game::ShopEntry& e : game::ShopCatalogue::All())
+        shown.push_back(e.display);
+    for (const game::ObstacleKind& o : game::ObstacleKinds::All())
+        shown.push_back(o.display);
+    for (const game::BuildingKind& b : game::BuildingKinds::All())
+        shown.push_back(b.display);
+    for (const game::ItemKind& i : game::ItemKinds::All())
+        shown.push_back(i.display);
+    for (const auto& other : game::DisplayName::kOthers)
+        shown.push_back(other.display);
+    for (const auto& state : game::DisplayName::kStates)
+        shown.push_back(state.display);
+    std::set<std::string_view> keys;
+    for (const game::DisplayText& name : shown) {
+        const std::string_view english = name.english;
+        EXPECT_FALSE(english.empty()) << name.key;
+        EXPECT_TRUE(keys.insert(name.key).second) << name.key << " names two things";
+        for (size_t i = 1; i < english.size(); ++i)
+            EXPECT_FALSE(std::islower(english[i - 1]) != 0 && std::isupper(english[i]) != 0) << english;
+        for (const std::string_view word : wordsOf(english)) {
+            for (const char* wrong :
+                 {"Raspbeny", "Blacbeny", "While",   "Scanecrow", "Graved",   "Bind",    "Bulong",
+                  "Mil",      "Daily",    "Macker",  "Backery",   "Shep",     "Showvel", "Ruby",
+                  "Wooden",   "Por",      "Panteme", "Fount",     "Pamilion", "Hunger",  "Finish"})
+                EXPECT_NE(word, wrong) << english;
+        }
     }
-    EXPECT_EQ(game::DisplayName::Of("FeedMill"), "Feed Mill");
-    EXPECT_EQ(game::DisplayName::Of("AppleTree"), "Apple Tree");
-    EXPECT_EQ(game::DisplayName::Of("ChickenCoop"), "Chicken Coop");
-    EXPECT_EQ(game::DisplayName::Of("TreeBig"), "Big Tree");
-    EXPECT_EQ(game::DisplayName::Of("Nhathucpham"), "Barn");
-    EXPECT_EQ(game::DisplayName::Of("Chicken Feed"), "Chicken Feed");
+    EXPECT_EQ(game::DisplayName::Of("FeedMill").english, "Feed Mill");
+    EXPECT_EQ(game::DisplayName::Of("AppleTree").english, "Apple Tree");
+    EXPECT_EQ(game::DisplayName::OfGood("AppleTree").english, "Apple");
+    EXPECT_EQ(game::DisplayName::Of("ChickenCoop").english, "Chicken Coop");
+    EXPECT_EQ(game::DisplayName::Of("TreeBig").english, "Big Tree");
+    EXPECT_EQ(game::DisplayName::Of("Nhathucpham").english, "Barn");
+    EXPECT_EQ(game::DisplayName::Of("Chicken Feed").english, "Chicken Feed");
+    EXPECT_EQ(game::DisplayName::OfGood("TAga").english, "Chicken Feed");
+    EXPECT_EQ(game::DisplayName::OfGood("Ruby").english, "Diamonds");
+    EXPECT_EQ(game::DisplayName::OfState("Hunger").english, "Hungry");
+    EXPECT_EQ(game::DisplayName::OfState("Finish").english, "Ready");
+    // What no table names reads as it is, with no key to translate.
+    EXPECT_EQ(game::DisplayName::Of("Pebble").english, "Pebble");
+    EXPECT_TRUE(game::DisplayName::Of("Pebble").empty());
 }
 
 }  // namespace

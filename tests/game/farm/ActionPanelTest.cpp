@@ -64,7 +64,7 @@ TEST(ActionPanel, AnotherDisplayReplacesARunningCountDown) {
     engine::GameObject* animal = &f.plot(0).gameObject();
     f.plan->Animal(0, animal, 0, false, "Hunger", 0, {0, 0});
     f.h.seconds(2.0);
-    EXPECT_EQ(text(f.plan->timeEnd), "Hunger");
+    EXPECT_EQ(text(f.plan->timeEnd), "Hungry");
     EXPECT_EQ(f.plan->progressBar->value(), 0.0F);
     EXPECT_FALSE(f.plan->isInvoking("CountDownTimer"));
     EXPECT_EQ(f.plan->gameObjectFinish.get(), animal);

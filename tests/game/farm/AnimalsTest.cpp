@@ -114,7 +114,7 @@ TEST(Animals, ATapOnThePanelOverAnAnimalStaysOnThePanel) {
     game::Barns& coop = stockedPen(f.h, 0, 1);
     Animals& hen = *coop.AnimalAt(0);
     ASSERT_TRUE(f.h.tap("animal:0:0"));
-    ASSERT_EQ(text(f.plan->timeEnd), "Hunger");
+    ASSERT_EQ(text(f.plan->timeEnd), "Hungry");
     // The hen walks under the progress bar of its own panel.
     const engine::Vec2 button = f.at("panel:progressBar");
     const engine::Vec2 world = f.h.engine().mainCamera()->screenToWorld(button, f.h.engine().screen());
@@ -123,7 +123,7 @@ TEST(Animals, ATapOnThePanelOverAnAnimalStaysOnThePanel) {
     hen.state = State::Finish;
     f.h.frames(1);
     ASSERT_TRUE(f.h.tap("panel:progressBar"));
-    EXPECT_EQ(text(f.plan->timeEnd), "Hunger");
+    EXPECT_EQ(text(f.plan->timeEnd), "Hungry");
 }
 
 // A tapped animal calls: an eating one wants attention, a finished one has its product ready, a hungry
@@ -145,7 +145,7 @@ TEST(Animals, ATappedAnimalCallsByItsState) {
     f.h.frames(1);
     ASSERT_TRUE(f.h.tap("animal:0:0"));
     EXPECT_EQ(audio.trackItem(), "ChickenFinish");
-    EXPECT_EQ(text(f.plan->timeEnd), "Finish");
+    EXPECT_EQ(text(f.plan->timeEnd), "Ready");
 }
 
 // A fish bought shows the pond's next hidden fish, until the pond is full.

@@ -35,8 +35,8 @@ TEST(Rewards, TheFourMendedRowsNameWhatTheyGive) {
     const Case cases[] = {
         {2, "Chicken Feed: 5", [&] { return barn.taga; }, 5},
         {14, "Screw: 1", [&] { return barn.dinhoc; }, 1},
-        {15, "Big Wooden: 2", [&] { return barn.vandai; }, 2},
-        {18, "Ruby: 4", [&] { return g.ruby; }, 4},
+        {15, "Big Plank: 2", [&] { return barn.vandai; }, 2},
+        {18, "Diamonds: 4", [&] { return g.ruby; }, 4},
     };
     for (const Case& c : cases) {
         const int32_t before = c.given();

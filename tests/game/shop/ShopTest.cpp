@@ -102,7 +102,7 @@ TEST(Shop, EveryPressCountsItsOwnDelay) {
 TEST(Shop, ARefusedDropCostsNothingSaysWhatIsInTheWayAndLeavesTheFarmAnswering) {
     const std::vector<std::pair<const char*, const char*>> drops{
         {"barn", "No room here: the Barn is in the way"},
-        {"plot:0", "No room here: the Patch is in the way"},
+        {"plot:0", "No room here: the Plot is in the way"},
         {"obstacle:StoneSmall", "No room here: the Small Stone is in the way"},
         // Let go over the interface, the copy never reached the farm.
         {"ui:btnShop", "There is no room for it here"},

@@ -33,15 +33,16 @@ TEST(TextsOnScreen, ABoardsTextsComeAfterTheTopBarsTopToBottomWhereTheyStand) {
     h.farm();
     h.seconds(2.0);
     const Json texts = h.state()["texts"];
-    EXPECT_EQ(textsOf(texts, "PopupReward"), (std::vector<std::string>{"Level up!", "Gold: 2000", "Ruby: 100",
-                                                                       "Patch: 6", "Wheat: 6", "OK"}));
+    EXPECT_EQ(
+        textsOf(texts, "PopupReward"),
+        (std::vector<std::string>{"Level up!", "Gold: 2000", "Diamonds: 100", "Plot: 6", "Wheat: 6", "OK"}));
     EXPECT_EQ(textsOf(texts, "Gold"), std::vector<std::string>{"2000"});
     // The top bar is drawn first, the board over it.
     EXPECT_EQ(texts.front()["owner"], "Level");
     EXPECT_EQ(texts.back()["text"], "OK");
     // Where the player reads them: the board's lines down the middle of a 1280 by 720 screen.
     const Json* gold = find(texts, "Gold: 2000");
-    const Json* ruby = find(texts, "Ruby: 100");
+    const Json* ruby = find(texts, "Diamonds: 100");
     ASSERT_NE(gold, nullptr);
     ASSERT_NE(ruby, nullptr);
     EXPECT_EQ((*gold)["x"], 640);
