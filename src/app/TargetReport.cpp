@@ -1,5 +1,6 @@
 #include "app/TargetReport.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -44,8 +45,12 @@ void writeControls(engine::Engine& engine, std::ostream& out) {
             const auto* selectable = dynamic_cast<const engine::Selectable*>(target);
             const bool takesPresses = selectable == nullptr || selectable->interactable;
             const engine::Vec2 centre = rect->screenCentre();
+            // The size on the screen tells a control that is still scaling in from one that stands.
+            const engine::Vec2 across = node.toScreen.applyVector({node.local.width, node.local.height});
             out << "ui:" << pathOf(*node.object, canvas->gameObject()) << ' ' << static_cast<int>(centre.x)
-                << ' ' << static_cast<int>(centre.y) << ' ' << (takesPresses ? 1 : 0) << '\n';
+                << ' ' << static_cast<int>(centre.y) << ' ' << (takesPresses ? 1 : 0) << ' '
+                << static_cast<int>(std::abs(across.x)) << ' ' << static_cast<int>(std::abs(across.y))
+                << '\n';
         });
     }
 }

@@ -17,11 +17,12 @@ namespace app {
 //   screen 1280 720
 //   camera X Y PIXELS_PER_UNIT        (the farm view: world point (x, y) is at
 //                                      (W/2 + (x - X) * P, H/2 - (y - Y) * P); absent without one)
-//   ui:Canvas/PopupShop/Page/CowPen 412 630 1
+//   ui:Canvas/PopupShop/Page/CowPen 412 630 1 112 150
 //
 // A control (anything on a canvas that takes the pointer: buttons, toggles, the shop's cards) has a
 // line with its path from its canvas, the screen point that a play script's `ui:` target of it
-// resolves to, and 1 when it takes presses (0 for a button that shows but is not interactable).
+// resolves to, 1 when it takes presses (0 for a button that shows but is not interactable), and its
+// width and height on the screen (which change while a popup scales in).
 class TargetReport {
   public:
     explicit TargetReport(std::filesystem::path file) : file_(std::move(file)) {}

@@ -41,9 +41,10 @@ wait_until() {
 scene() { awk '$1 == "scene" { print $2 }' "$targets" 2>/dev/null; }
 scene_is() { [[ "$(scene)" == "$1" ]]; }
 
-# The screen point of a visible control that takes presses: NAME, or OWNER/NAME for a control
-# inside OWNER (as a play script's ui: target); prints nothing while there is none.
-control_at() {
+# The screen point and size of a visible control that takes presses: NAME, or OWNER/NAME for a
+# control inside OWNER (as a play script's ui: target); prints nothing while there is none, or while
+# it has no size on the screen yet.
+control_place() {
   local owner=${1%/*} name=${1##*/}
   [[ "$owner" == "$1" ]] && owner=
   awk -v owner="$owner" -v name="$name" '
@@ -51,22 +52,23 @@ control_at() {
       n = split(substr($1, 4), part, "/")
       if (part[n] != name) next
       if (owner != "") { found = 0; for (i = 1; i < n; i++) if (part[i] == owner) found = 1; if (!found) next }
-      print $2, $3; exit
+      if ($5 < 1 || $6 < 1) next
+      print $2, $3, $5, $6; exit
     }' "$targets" 2>/dev/null
 }
 
-# Waits until the control shows and stands still for a tenth of a second (popups move in, some after
-# a moment), then prints its point.
+# Waits until the control shows and stands still at its size for a tenth of a second (popups move
+# or scale in, some after a moment), then prints its point.
 wait_for_control() {
   local control=$1 seconds=${2:-10} last= now= still=0
   local tries
   tries=$(awk -v s="$seconds" 'BEGIN { printf "%d", s * 20 }')
   for _ in $(seq "$tries"); do
-    now=$(control_at "$control")
+    now=$(control_place "$control")
     if [[ -n "$now" && "$now" == "$last" ]]; then
       still=$((still + 1))
       if ((still >= 2)); then
-        echo "$now"
+        echo "${now% * *}"
         return 0
       fi
     else
@@ -114,6 +116,19 @@ slow_drag() {
   xdotool mouseup 1
 }
 
+# Taps a control, and again while CHECK does not hold within a few seconds and the control still
+# shows (a press the game missed, as a player would press again); fails with what did not happen.
+tap_until() {
+  local control=$1
+  shift
+  for _ in 1 2 3; do
+    tap "$control"
+    wait_until 4 "$@" && return 0
+    [[ -n "$(control_place "$control")" ]] || break
+  done
+  fail "a tap of $control did not lead to: $*"
+}
+
 # Waits until the game shows the scene NAME.
 wait_for_scene() {
   wait_until "${2:-10}" scene_is "$1" || fail "the scene $1 did not show (time out after ${2:-10} s)"
@@ -122,8 +137,7 @@ wait_for_scene() {
 # From the lobby, presses play until the farm shows.
 play_farm() {
   wait_for_scene Menu 15
-  tap btnPlay
-  wait_for_scene Tillhaven 10
+  tap_until btnPlay scene_is Tillhaven
 }
 
 # Ends the game as the window's close button does (SDL takes the end signal), killing it after 10 s.

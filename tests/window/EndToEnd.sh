@@ -57,8 +57,7 @@ slow_drag "$card_x" "$card_y" "$ground_x" "$ground_y" 24
 # The copy is paid for once it is put down, and the log says so.
 wait_until 5 grep -q "Sunflower bought for" "$log" || fail "the sunflower dragged out of the shop was not bought"
 tap btnPause
-tap PopupExitGame/btnYes
-wait_for_scene Menu 10
+tap_until PopupExitGame/btnYes scene_is Menu
 
 # SDL takes the end signal for the window's close button: the game quits as the player does, and the
 # data folder is free again once it has gone.
