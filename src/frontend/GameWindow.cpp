@@ -14,9 +14,6 @@
 namespace frontend {
 namespace {
 
-// A slice of painting per loop turn while a new scene is prepared, so the window keeps answering.
-constexpr double kPrepareSlice = 0.012;
-
 std::string lowercase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -167,7 +164,9 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, eng
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    return std::make_unique<GameWindow>(std::move(window), std::move(renderer), settings.paced, log);
+    auto opened = std::make_unique<GameWindow>(std::move(window), std::move(renderer), settings.paced, log);
+    opened->prepareSlice_ = settings.prepareSlice;
+    return opened;
 }
 
 GameWindow::GameWindow(WindowPtr window, RendererPtr renderer, bool paced, engine::Log& log)
@@ -248,7 +247,7 @@ GameWindow::Outcome GameWindow::show() {
             preparing_ = true;
             preparedSince_ = now();
         }
-        if (!frame_->prepare(next_, kPrepareSlice)) return Outcome::Preparing;
+        if (!frame_->prepare(next_, prepareSlice_)) return Outcome::Preparing;
         // Painted. Next turn the steps that stay as they are go into the renderer's layer, and the
         // turn after that shows the scene's first frame, mostly from that layer.
         keepAsLast();

@@ -37,6 +37,9 @@ struct WindowSettings {
     RendererChoice renderer = RendererChoice::Best;
     // Presents wait for the display (off in benchmarks, which time the work alone).
     bool paced = true;
+    // How long a loop turn may paint a new scene's pictures before the window answers again (tests
+    // that count turns give it all the time it takes, so a slow machine takes the same turns).
+    double prepareSlice = 0.012;
 };
 
 // The game's desktop window: resizable, high-density aware, drawn by the renderer chosen at start
@@ -106,6 +109,7 @@ class GameWindow {
     std::string rendererName_;
     FramePacer pacer_;
     bool paced_;
+    double prepareSlice_ = 0.012;
     int width_ = 0;
     int height_ = 0;
 

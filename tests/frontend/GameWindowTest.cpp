@@ -43,6 +43,9 @@ struct Window {
         settings.width = 640;
         settings.height = 400;
         settings.paced = false;
+        // A new scene is painted in one turn however slow the machine (a sanitizer build, a busy
+        // machine), so the turns each test counts are the same everywhere.
+        settings.prepareSlice = 1e6;
         std::string problem;
         window = frontend::GameWindow::open(settings, log, problem);
         EXPECT_NE(window, nullptr) << problem;
