@@ -5,7 +5,10 @@
 # window that presents one still picture at the display's rate). The scenes take turns, run after run,
 # so a machine whose speed drifts weighs on all of them alike; each figure is the median of the runs.
 #
-#   bench/window_scenes.sh BUILD_DIR [SECONDS] [RUNS]
+#   bench/window_scenes.sh BUILD_DIR [SECONDS] [RUNS] [OTHER_BUILD_DIR]
+#
+# With OTHER_BUILD_DIR (another checkout's build, an older game say), each scene is measured on both
+# games in turn, and the table gives both and their ratio.
 #
 # The scenes: a new farm and a full farm (bench/make_full_farm) left alone on a dry day, the full farm
 # in the rain by day and at night, a fireworks show over it at night in the rain, and the leave
@@ -15,11 +18,16 @@
 # (scripts/deps.sh --tests).
 set -euo pipefail
 
-build=${1:?usage: window_scenes.sh BUILD_DIR [SECONDS] [RUNS]}
+build=${1:?usage: window_scenes.sh BUILD_DIR [SECONDS] [RUNS] [OTHER_BUILD_DIR]}
 seconds=${2:-8}
 runs=${3:-3}
 build=$(cd "$build" && pwd)
 program=$build/src/app/tillhaven
+games=("$program")
+if [[ -n "${4:-}" ]]; then
+  games+=("$(cd "$4" && pwd)/src/app/tillhaven")
+  [[ -x "${games[1]}" ]] || { echo "window_scenes: no ${games[1]}" >&2; exit 2; }
+fi
 floor=$build/bench/present_floor
 make_full_farm=$build/bench/make_full_farm
 for file in "$program" "$floor" "$make_full_farm"; do
@@ -115,10 +123,10 @@ learn_points() {
   stop_game
 }
 
-# Starts the game on CLOCK with SEED, without the report, and plays the farm.
+# Starts GAME on CLOCK with SEED, without the report, and plays the farm.
 launch() {
-  local clock=$1 seed=$2
-  SDL_AUDIODRIVER=dummy "$program" --data-dir "$data" --size "${kWidth}x${kHeight}" --clock "$clock" \
+  local game=$1 clock=$2 seed=$3
+  SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" --size "${kWidth}x${kHeight}" --clock "$clock" \
     --seed "$seed" --no-hints >"$work/game.out" 2>&1 &
   game_pid=$!
   window=$(timeout 20 xdotool search --sync --name '^Tillhaven$' | head -n 1) || fail "no window called Tillhaven"
@@ -129,9 +137,9 @@ launch() {
   sleep 1
 }
 
-# One measurement of a scene: prints "CPU PEAK_MB".
+# One measurement of a scene on GAME: prints "CPU PEAK_MB".
 measure() {
-  local scene=$1 pid
+  local scene=$1 game=$2 pid
   if [[ "$scene" == floor ]]; then
     "$floor" $((seconds + kSettle + 2)) >/dev/null &
     pid=$!
@@ -149,9 +157,9 @@ measure() {
       "$program" --headless --script - --data-dir "$data" --clock "$kNight" >/dev/null 2>&1 ;;
   esac
   case "$scene" in
-    new_farm | full_farm | popup) launch "$kDay" "$dry" ;;
-    day_rain) launch "$kDay" "$day_rain" ;;
-    night_rain | fireworks) launch "$kNight" "$night_rain" ;;
+    new_farm | full_farm | popup) launch "$game" "$kDay" "$dry" ;;
+    day_rain) launch "$game" "$kDay" "$day_rain" ;;
+    night_rain | fireworks) launch "$game" "$kNight" "$night_rain" ;;
   esac
   # A new farm greets the player with its first reward, which comes in a moment after the farm.
   sleep 1
@@ -169,24 +177,37 @@ learn_points
 scenes=(floor new_farm full_farm popup day_rain night_rain fireworks)
 for run in $(seq "$runs"); do
   for scene in "${scenes[@]}"; do
-    echo "$scene $(measure "$scene")" >>"$work/figures"
+    for g in "${!games[@]}"; do
+      [[ "$scene" == floor && "$g" -gt 0 ]] && continue
+      echo "$scene $g $(measure "$scene" "${games[$g]}")" >>"$work/figures"
+    done
   done
   echo "run $run of $runs done" >&2
 done
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-figure() { awk -v s="$1" -v c="$2" '$1 == s { print $c }' "$work/figures" | median; }
+# The median of column C (3: CPU, 4: peak) of SCENE on game G.
+figure() { awk -v s="$1" -v g="$2" -v c="$3" '$1 == s && $2 == g { print $c }' "$work/figures" | median; }
+ratio() { awk -v a="$1" -v b="$2" -v u="$3" 'BEGIN { if (b > 0) printf "%.2fx %s", a / b, u }'; }
 
-echo "Xvfb ${kWidth}x${kHeight}, SDL's software renderer; ${runs} runs of ${seconds} s each, medians (CPU: the game's process)"
-printf '%-12s %10s %10s %14s\n' scene core peak_MB ratio
-floor_cpu=$(figure floor 2)
-still_cpu=$(figure full_farm 2)
+echo "Xvfb ${kWidth}x${kHeight}, SDL's software renderer; ${runs} runs of ${seconds} s each, medians"
+echo "(core: the share of a core the game's process takes; peak: its peak resident memory)"
+echo "game: ${games[0]}${games[1]:+; other: ${games[1]}}"
+header="$(printf '%-12s %8s %8s %14s' scene core peak_MB ratio)"
+[[ ${#games[@]} -gt 1 ]] && header+="$(printf ' %10s %10s %12s' other_core other_peak game/other)"
+echo "$header"
+floor_cpu=$(figure floor 0 3)
 for scene in "${scenes[@]}"; do
-  cpu=$(figure "$scene" 2)
+  cpu=$(figure "$scene" 0 3)
   case "$scene" in
-    floor) ratio="" ;;
-    new_farm | full_farm) ratio=$(awk -v a="$cpu" -v b="$floor_cpu" 'BEGIN { printf "%.2fx floor", a / b }') ;;
-    *) ratio=$(awk -v a="$cpu" -v b="$still_cpu" 'BEGIN { printf "%.2fx still", a / b }') ;;
+    floor) shown="" ;;
+    new_farm | full_farm) shown=$(ratio "$cpu" "$floor_cpu" floor) ;;
+    *) shown=$(ratio "$cpu" "$(figure full_farm 0 3)" still) ;;
   esac
-  printf '%-12s %10.4f %10.1f %14s\n' "$scene" "$cpu" "$(figure "$scene" 3)" "$ratio"
+  line="$(printf '%-12s %8.4f %8.1f %14s' "$scene" "$cpu" "$(figure "$scene" 0 4)" "$shown")"
+  if [[ ${#games[@]} -gt 1 && "$scene" != floor ]]; then
+    other=$(figure "$scene" 1 3)
+    line+="$(printf ' %10.4f %10.1f %12s' "$other" "$(figure "$scene" 1 4)" "$(ratio "$cpu" "$other" "")")"
+  fi
+  echo "$line"
 done

@@ -209,7 +209,9 @@ void FrameRenderer::updateLayer(const engine::DrawList& list, const engine::Draw
 }
 
 void FrameRenderer::growLayer(const engine::DrawList& list, size_t sameAsLast) {
-    const size_t same = std::min(sameAsLast, stepCount(list));
+    // A mist changes with every refresh: the layer ends under it, and the window's pixels with the
+    // mist laid on the layer are kept instead (see layMist), so a refresh does not make the layer anew.
+    const size_t same = std::min({sameAsLast, stepCount(list), firstField_});
     if (same < layerSteps_ || layerWidth_ != width_ || layerHeight_ != height_) layerSteps_ = 0;
     // Steps that stayed as they were join the layer; the background alone is not worth a copy.
     if (same <= layerSteps_ || same <= 1 || !layerReady()) return;
@@ -393,6 +395,7 @@ void FrameRenderer::clear(const engine::DrawList& list, const SDL_Rect* part) {
 
 void FrameRenderer::measure(const engine::DrawList& list, FrameFootprints& into) {
     into.clear(list.world.size(), width_, height_);
+    firstField_ = SIZE_MAX;
     const SDL_Rect screen{0, 0, width_, height_};
     Digest background;
     into.add(addColour(background, list.background).value(), screen);
@@ -472,6 +475,7 @@ void FrameRenderer::addParticleFootprint(const engine::DrawItem& item, FrameFoot
     }
     if (particles_.drawsAsField(item)) {
         // A field changes once a refresh, over the whole screen.
+        firstField_ = std::min(firstField_, into.size());
         d.add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(item.emitter)))
             .add(static_cast<uint64_t>(ParticlePainter::fieldRefresh(item)));
         for (const float v :

@@ -152,6 +152,8 @@ class FrameRenderer {
     size_t layerSteps_ = 0;
     size_t fromLayer_ = 0;
     double shareDrawn_ = 0.0;
+    // The first step drawn as a field (see ParticlePainter), when there is one.
+    size_t firstField_ = SIZE_MAX;
     // Counts the times the layer was drawn into (or mended).
     uint64_t layerMade_ = 0;
 
