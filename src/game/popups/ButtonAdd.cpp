@@ -4,12 +4,7 @@
 
 namespace game {
 
-void ButtonAdd::start() {
-    wait = Wait::Instance();
-}
-
 void ButtonAdd::OnClick(std::string_view name) {
-    if (wait == nullptr) wait = Wait::Instance();
     if (wait != nullptr && wait->nContainer == name) wait->ShowBuyO();
 }
 

@@ -15,8 +15,6 @@ class ButtonAdd final : public engine::Component {
     Wait* wait = nullptr;
 
     void OnClick(std::string_view name);
-
-    void start() override;
 };
 
 }  // namespace game

@@ -36,15 +36,7 @@ constexpr float kShakeSwings = 3.0F;
 }  // namespace
 
 void BuyItem::start() {
-    TakeReferences();
     parent = gameObject().getComponentInParent<engine::ScrollList>();
-}
-
-void BuyItem::TakeReferences() {
-    if (uiControl == nullptr) uiControl = UiControl::Instance();
-    if (game == nullptr) game = GameManager::Instance();
-    if (buy == nullptr) buy = BuyItemManager::Instance();
-    if (plan == nullptr) plan = Plan::Instance();
 }
 
 void BuyItem::Busy(bool busy) {
@@ -52,7 +44,6 @@ void BuyItem::Busy(bool busy) {
 }
 
 void BuyItem::onPointerDown(const engine::PointerEvent& /*e*/) {
-    TakeReferences();
     Busy(true);
     pressed_ = true;
     tried_ = false;
@@ -76,7 +67,6 @@ void BuyItem::onDisable() {
 
 void BuyItem::onPointerClick(const engine::PointerEvent& /*e*/) {
     if (dragged_) return;
-    TakeReferences();
     if (const std::string why = Refusal(); !why.empty()) Refuse(why);
 }
 

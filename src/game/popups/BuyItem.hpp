@@ -56,7 +56,6 @@ class BuyItem final : public engine::PointerTarget {
     void onDrag(const engine::PointerEvent& e) override;
 
   private:
-    void TakeReferences();
     void Busy(bool busy);
     // Tells the player why the card cannot be bought, and shakes it.
     void Refuse(const std::string& why);

@@ -36,8 +36,6 @@ void GameEvent::awake() {
 }
 
 void GameEvent::start() {
-    gameScene = BaseScene::Instance();
-    stay = HomeStay::Instance();
     if (engine::Text* t = textOf(effectEvent.get())) t->text.clear();
     if (const engine::GameObject* banner = effectEvent.get()) bannerScale_ = banner->transform().localScale();
     CheckEvent();
@@ -58,8 +56,8 @@ void GameEvent::CheckEvent() {
     const engine::DateTime today = engine().clock().nowLocal();
     const HolidayKind* holiday = HolidayKinds::On(today.day(), today.month());
     if (holiday == nullptr || gameScene == nullptr) return;
-    gameScene->ShowHolidayQuestion(std::string(holiday->notice), [] {
-        if (HomeStay* show = HomeStay::Instance()) show->EventPhaoHoa();
+    gameScene->ShowHolidayQuestion(std::string(holiday->notice), [show = engine::Ref<HomeStay>(stay)] {
+        if (HomeStay* s = show.get()) s->EventPhaoHoa();
     });
 }
 

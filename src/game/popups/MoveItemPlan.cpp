@@ -23,7 +23,7 @@ void MoveItemPlan::OnPressUI(const std::string& name) {
 }
 
 void MoveItemPlan::OnClickUI() {
-    if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = false;
+    if (uiControl != nullptr) uiControl->isCheckUI = false;
     if (engine::GameObject* item = go.get()) item->destroy();
 }
 

@@ -11,6 +11,8 @@ class GameObject;
 
 namespace game {
 
+class UiControl;
+
 // A menu entry of the action panel that is dragged out as an item: a press makes the dragged item,
 // named after the entry; a click on the entry itself takes it back.
 class MoveItemPlan final : public engine::Component {
@@ -19,6 +21,7 @@ class MoveItemPlan final : public engine::Component {
 
     // The dragged item this entry made last.
     engine::Ref<engine::GameObject> go;
+    UiControl* uiControl = nullptr;
 
     void OnPressUI(const std::string& name);
     void OnClickUI();

@@ -108,7 +108,6 @@ bool PanelAnchor::Clear() const {
 }
 
 void PanelAnchor::update() {
-    const GizmosController* view = GizmosController::Instance();
     // While the view moves for it, the panel rides with the farm to the place it was given.
     if (view != nullptr && view->Moving()) return;
     const bool mayMoveView = std::exchange(moveView_, false);
@@ -159,7 +158,6 @@ void PanelAnchor::Arrange(bool mayMoveView) {
     room_.screen = {kMargin, kMargin, static_cast<float>(screen.width()) - kMargin * 2,
                     static_cast<float>(screen.height()) - kMargin * 2};
     room_.shifts = {};
-    GizmosController* view = GizmosController::Instance();
     const float ppu = 1.0F / camera->unitsPerPixel(screen);
     if (mayMoveView && view != nullptr) {
         // The farm's moves on the screen, whose y grows downwards.

@@ -12,6 +12,8 @@ class GameObject;
 
 namespace game {
 
+class GizmosController;
+
 // Keeps the action panel beside the object it serves, wholly on the screen and clear of the farm
 // screen's controls (PanelPlacement), at any window size. It lives on the panel's canvas, which stands
 // by the panel's anchor on the farm: the anchor goes to the middle of the object, and the board the
@@ -23,6 +25,8 @@ class PanelAnchor final : public engine::Component {
     engine::Ref<engine::GameObject> board;
     // The canvas of the controls the panel keeps clear of (the top bar and the side buttons).
     engine::Ref<engine::GameObject> keepClearOf;
+    // The farm's view, which may move to make room for the panel.
+    GizmosController* view = nullptr;
 
     // The panel is to stand by `around` (the box the object covers on the farm, world units); the view
     // may move for it when `mayMoveView`.

@@ -46,10 +46,6 @@ void setText(const engine::Ref<engine::Text>& text, std::string value) {
     if (engine::Text* t = text.get()) t->text = std::move(value);
 }
 
-void announce() {
-    if (UiControl* ui = UiControl::Instance()) ui->ShowIsStack("Plan");
-}
-
 std::string nameOf(const engine::GameObject* object) {
     return object != nullptr ? object->name() : std::string();
 }
@@ -60,9 +56,11 @@ void Plan::Awake() {
     bindOperation(kTick, [this] { CountDownTimer(); });
 }
 
+void Plan::Announce() {
+    if (uiControl != nullptr) uiControl->ShowIsStack("Plan");
+}
+
 void Plan::start() {
-    game = GameManager::Instance();
-    crop = CropManager::Instance();
     Active(false, false, false, false, false, false, false);
 }
 
@@ -86,7 +84,7 @@ bool Plan::Shows() const {
 
 void Plan::Dat(int32_t time, engine::GameObject* goFood, int32_t totalTime, bool state, int32_t price,
                const engine::Rect& around) {
-    announce();
+    Announce();
     Place(around);
     priceRuby = price;
     gameObjectFinish = goFood;
@@ -108,7 +106,7 @@ std::string_view Plan::FeedTagOf(std::string_view pen) {
 }
 
 void Plan::BarnChanged(std::string_view name, bool isCheck, int32_t number, const engine::Rect& around) {
-    announce();
+    Announce();
     Place(around);
     Active(false, false, true, false, false, false, false);
     const std::string_view tag = FeedTagOf(name);
@@ -134,7 +132,7 @@ void Plan::ThucAn(std::string_view tag, bool isCheck, int32_t number) {
 
 void Plan::Animal(int32_t timeEnd, engine::GameObject* goAnimal, int32_t totalTime, bool state,
                   const std::string& sState, int32_t price, const engine::Rect& around) {
-    announce();
+    Announce();
     Place(around);
     priceRuby = price;
     Active(true, false, false, false, false, false, false);
@@ -148,7 +146,7 @@ void Plan::Animal(int32_t timeEnd, engine::GameObject* goAnimal, int32_t totalTi
 
 void Plan::MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, int32_t timeEnd,
                   int32_t totalTime, bool state, int32_t price, const engine::Rect& around) {
-    announce();
+    Announce();
     Place(around);
     priceRuby = price;
     Active(true, false, false, false, true, true, false);
@@ -167,7 +165,7 @@ void Plan::MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, i
 
 void Plan::FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalTime, int /*i*/, int32_t price,
                      const engine::Rect& around) {
-    announce();
+    Announce();
     // Beside the tree, as for every other object, rather than wherever the panel was last.
     Place(around);
     priceRuby = price;
@@ -178,7 +176,7 @@ void Plan::FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalT
 
 void Plan::ObjectHome(std::string_view name, int32_t number, engine::GameObject* /*itemO*/,
                       const engine::Rect& around) {
-    announce();
+    Announce();
     Place(around);
     // The entries are chosen before the menu shows, so it opens laid out round them.
     if (engine::GameObject* menu = objectHome.get()) {
@@ -246,7 +244,7 @@ void Plan::CountDownTimer() {
 }
 
 void Plan::SpriteChangedIcon(const std::string& name, int /*k*/) {
-    if (Wait* queue = Wait::Instance()) queue->ChangedSpriteItem(iCon.get(), name);
+    if (queue != nullptr) queue->ChangedSpriteItem(iCon.get(), name);
 }
 
 void Plan::Active(bool p, bool d, bool c, bool k, bool mm, bool w, bool oh) {
@@ -258,7 +256,7 @@ void Plan::Active(bool p, bool d, bool c, bool k, bool mm, bool w, bool oh) {
     show(wait, w);
     show(objectHome, oh);
     if (p || d || c || k || mm || w || oh) {
-        if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = true;
+        if (uiControl != nullptr) uiControl->isCheckUI = true;
     }
     UiPlant* unlocker = gameObject().getComponent<UiPlant>();
     if (unlocker != nullptr && game != nullptr) unlocker->ShowItem(game->level);
@@ -266,7 +264,7 @@ void Plan::Active(bool p, bool d, bool c, bool k, bool mm, bool w, bool oh) {
 
 void Plan::UnLock() {
     Active(false, false, false, false, false, false, false);
-    if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = false;
+    if (uiControl != nullptr) uiControl->isCheckUI = false;
 }
 
 bool Plan::ShowsQueueOf(const engine::GameObject& machine) const {
@@ -277,7 +275,7 @@ bool Plan::ShowsQueueOf(const engine::GameObject& machine) const {
 
 void Plan::ShowQueue(engine::GameObject& machine, const std::array<std::string, kQueuePlaces>& process,
                      int32_t slots) {
-    if (Wait* queue = Wait::Instance()) queue->ChangedReceive(&machine, process, slots);
+    if (queue != nullptr) queue->ChangedReceive(&machine, process, slots);
 }
 
 void Plan::Finish() {
@@ -293,7 +291,7 @@ void Plan::Finish() {
     }
     const int32_t price = timed->FinishPrice();
     if (game->ruby < price) {
-        if (BuyItemManager* buy = BuyItemManager::Instance()) buy->ShowPanelBuyRuby();
+        if (buy != nullptr) buy->ShowPanelBuyRuby();
         return;
     }
     engine::sat::subFrom(game->ruby, price);
@@ -310,7 +308,6 @@ void Plan::ShowBarnCount(engine::GameObject* label, std::string_view item) {
 
 void Plan::ShowLabels() {
     setText(labelPriceRuby, std::to_string(priceRuby));
-    BreedManager* barn = BreedManager::Instance();
     if (barn != nullptr && barnCount_ && barnCount_->gameObject().activeInHierarchy()) {
         const int32_t* count = barn->Count(barnItem_);
         if (count != nullptr) setText(barnCount_, std::to_string(*count));

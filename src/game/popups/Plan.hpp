@@ -18,8 +18,12 @@ class Text;
 
 namespace game {
 
+class BreedManager;
+class BuyItemManager;
 class CropManager;
 class GameManager;
+class UiControl;
+class Wait;
 
 // The action panel: the one context panel of the farm. A tapped farm object opens it beside itself
 // with a menu of entries to drag onto the farm (seeds, the cutting tool, feeds, recipes, clearing
@@ -51,6 +55,11 @@ class Plan final : public ActionPanel {
     engine::Ref<engine::GameObject> gameObjectFinish;
     GameManager* game = nullptr;
     CropManager* crop = nullptr;
+    BreedManager* barn = nullptr;
+    BuyItemManager* buy = nullptr;
+    UiControl* uiControl = nullptr;
+    // The queue panel, on the wait sub-panel.
+    Wait* queue = nullptr;
     // The silo counts beside the seeds: Wheat, Corn, Sugarcane, Carrot, Soybean, Lavender.
     std::array<engine::Ref<engine::Text>, 6> labelfoodplant;
 
@@ -98,6 +107,8 @@ class Plan final : public ActionPanel {
     void update() override;
 
   private:
+    // A board or panel that opens closes the others.
+    void Announce();
     // Stands the panel by the object; the view may move for it when the panel opens from a tap.
     void Place(const engine::Rect& around);
     void CloseOnEmptyTouch();

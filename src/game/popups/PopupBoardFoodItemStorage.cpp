@@ -21,7 +21,6 @@ void PopupBoardFoodItemStorage::start() {
 }
 
 void PopupBoardFoodItemStorage::onEnable() {
-    breedManager = BreedManager::Instance();
     ShowCheck();
     ShowFood();
 }
@@ -39,12 +38,7 @@ void PopupBoardFoodItemStorage::Close() {
     DialogHandler::Close();
 }
 
-void PopupBoardFoodItemStorage::CheckBreedInit() {
-    if (breedManager == nullptr) breedManager = BreedManager::Instance();
-}
-
 std::array<StorageTiles::Part, 3> PopupBoardFoodItemStorage::Parts() {
-    CheckBreedInit();
     BreedManager* barn = breedManager;
     const auto inBarn = [barn](int32_t BreedManager::*field) {
         return barn != nullptr ? &(barn->*field) : nullptr;
@@ -62,7 +56,6 @@ void PopupBoardFoodItemStorage::ShowCheck() {
 }
 
 void PopupBoardFoodItemStorage::ShowFood() {
-    CheckBreedInit();
     const BreedManager* barn = breedManager;
     if (barn == nullptr) return;
     StorageTiles::SetText(labelStorage, StorageTiles::FillText(barn->totalBreed, barn->totalStorage));
@@ -82,7 +75,6 @@ void PopupBoardFoodItemStorage::CheckShowButtonCheck() {
 void PopupBoardFoodItemStorage::OnUpgradeClick() {
     StorageTiles::ShowPanel(panelUpgrade, panelFood);
     // The barn's upgrade panel shows its room before and after, as the silo's does.
-    CheckBreedInit();
     if (breedManager == nullptr) return;
     StorageTiles::SetText(labelBefor, std::to_string(breedManager->totalStorage));
     StorageTiles::SetText(labelAfter, std::to_string(StorageTiles::Upgraded(breedManager->totalStorage)));

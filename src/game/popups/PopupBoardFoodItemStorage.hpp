@@ -52,7 +52,6 @@ class PopupBoardFoodItemStorage final : public DialogHandler {
     void Close() override;
     void ShowCheck();
     void ShowFood();
-    void CheckBreedInit();
     void CheckShowButtonCheck();
     void OnUpgradeClick();
     void OnBangadeClick();

@@ -22,7 +22,6 @@ void PopupBoardFoodPlantStorage::start() {
 }
 
 void PopupBoardFoodPlantStorage::onEnable() {
-    CheckInitCrop();
     UpdateItemStorage();
     CheckShowButtonCheck();
 }
@@ -37,12 +36,7 @@ void PopupBoardFoodPlantStorage::Close() {
     DialogHandler::Close();
 }
 
-void PopupBoardFoodPlantStorage::CheckInitCrop() {
-    if (crop == nullptr) crop = CropManager::Instance();
-}
-
 void PopupBoardFoodPlantStorage::ShowBroadFoodStorage() {
-    CheckInitCrop();
     StorageTiles::ShowPanel(panelFood, panelUpgrade);
     if (crop != nullptr) {
         StorageTiles::SetText(totalandnumber, StorageTiles::FillText(crop->totalFood, crop->numberStoreFood));
@@ -53,7 +47,6 @@ void PopupBoardFoodPlantStorage::ShowBroadFoodStorage() {
 }
 
 void PopupBoardFoodPlantStorage::UpdateFoodStorage() {
-    CheckInitCrop();
     if (crop == nullptr) return;
     for (const engine::Ref<engine::GameObject>& tile : crops) {
         engine::GameObject* t = tile.get();
@@ -64,7 +57,6 @@ void PopupBoardFoodPlantStorage::UpdateFoodStorage() {
 }
 
 std::array<StorageTiles::Part, 3> PopupBoardFoodPlantStorage::Parts() {
-    CheckInitCrop();
     CropManager* silo = crop;
     const auto inSilo = [silo](int32_t CropManager::*field) {
         return silo != nullptr ? &(silo->*field) : nullptr;
@@ -86,7 +78,6 @@ void PopupBoardFoodPlantStorage::CheckShowButtonCheck() {
 }
 
 void PopupBoardFoodPlantStorage::OnUpgradeClick() {
-    CheckInitCrop();
     StorageTiles::ShowPanel(panelUpgrade, panelFood);
     if (crop == nullptr) return;
     StorageTiles::SetText(labelBefor, std::to_string(crop->numberStoreFood));

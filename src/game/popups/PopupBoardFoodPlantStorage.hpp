@@ -53,7 +53,6 @@ class PopupBoardFoodPlantStorage final : public DialogHandler {
     void ShowBroadFoodStorage();
     void UpdateFoodStorage();
     void UpdateItemStorage();
-    void CheckInitCrop();
     void CheckShowButtonCheck();
     void OnUpgradeClick();
     void OnBuyBullongClick();

@@ -22,19 +22,7 @@ void PopupReward::awake() {
     EventListener::AddEvent(btnQuit.get(), [this] { OnQuitClick(); });
 }
 
-void PopupReward::onEnable() {
-    TakeManagers();
-}
-
-void PopupReward::TakeManagers() {
-    game = GameManager::Instance();
-    crop = CropManager::Instance();
-    breed = BreedManager::Instance();
-    buy = BuyItemManager::Instance();
-}
-
 std::optional<LevelRewards::Lines> PopupReward::Grant(int32_t level) {
-    TakeManagers();
     if (game == nullptr) return std::nullopt;
     if (level == 0) {
         timeBegin = engine().clock().nowLocal();
@@ -44,7 +32,7 @@ std::optional<LevelRewards::Lines> PopupReward::Grant(int32_t level) {
         return std::nullopt;
     }
     if (!LevelRewards::HasRow(level)) return std::nullopt;
-    const LevelRewards::Lines lines = LevelRewards::Apply(level, {game, crop, breed, buy, Car::Instance()});
+    const LevelRewards::Lines lines = LevelRewards::Apply(level, {game, crop, breed, buy, car});
     // The first level marks a saved farm: it is committed with its purse, its plots and its wheat, or
     // a crash would leave a farm that never gets them.
     if (level == 1) BaseScene::CommitWithFarm();
@@ -62,7 +50,7 @@ void PopupReward::ShowReward(const std::string& name1, const std::string& name2,
     }
     ShowWithContainer();
     // A reward board closes the action panel like any other board.
-    if (UiControl* ui = UiControl::Instance()) ui->ShowIsStack("Reward");
+    if (uiControl != nullptr) uiControl->ShowIsStack("Reward");
     Open();
 }
 
@@ -83,7 +71,7 @@ void PopupReward::Close() {
 void PopupReward::Finish() {
     HideWithContainer();
     UiControl::isShowReward = false;
-    if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = false;
+    if (uiControl != nullptr) uiControl->isCheckUI = false;
 }
 
 }  // namespace game

@@ -19,8 +19,10 @@ namespace game {
 
 class BreedManager;
 class BuyItemManager;
+class Car;
 class CropManager;
 class GameManager;
+class UiControl;
 
 // The level reward board: applies the reward of a new level and lists it in five lines. The gifts are
 // given as the level is reached; the board that tells them may open later, when its turn comes. While it
@@ -37,6 +39,8 @@ class PopupReward final : public DialogHandler {
     CropManager* crop = nullptr;
     BreedManager* breed = nullptr;
     BuyItemManager* buy = nullptr;
+    Car* car = nullptr;
+    UiControl* uiControl = nullptr;
     engine::DateTime timeBegin;
 
     // Applies the reward of the level and gives the lines its board tells; none for a level without
@@ -52,11 +56,7 @@ class PopupReward final : public DialogHandler {
 
     [[nodiscard]] std::array<std::string, 5> Lines() const;
 
-    void onEnable() override;
     void awake() override;
-
-  private:
-    void TakeManagers();
 };
 
 }  // namespace game

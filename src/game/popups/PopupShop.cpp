@@ -36,23 +36,16 @@ void PopupShop::start() {
 }
 
 void PopupShop::onEnable() {
-    CheckBuyManagerInit();
     ItemBar(Level());
 }
 
-void PopupShop::CheckBuyManagerInit() {
-    if (buy == nullptr) buy = BuyItemManager::Instance();
-}
-
 int32_t PopupShop::Level() const {
-    const GameManager* game = GameManager::Instance();
     return game != nullptr ? game->level : 0;
 }
 
 void PopupShop::Open() {
-    CheckBuyManagerInit();
     // The action panel of a plot or a pen does not stay open under the shop.
-    if (UiControl* ui = UiControl::Instance()) ui->ShowIsStack("Shop");
+    if (uiControl != nullptr) uiControl->ShowIsStack("Shop");
     Select(SHOP_TYPE::Chuong);
     ItemBar(Level());
     ShowBarn();
@@ -163,7 +156,6 @@ void PopupShop::ShowTree(engine::GameObject* obj) {
 }
 
 void PopupShop::ShowCounts(SHOP_TYPE tab) {
-    CheckBuyManagerInit();
     if (buy == nullptr) return;
     for (const auto& ref : Buttons(tab)) {
         engine::GameObject* button = ref.get();
@@ -176,7 +168,6 @@ void PopupShop::ShowCounts(SHOP_TYPE tab) {
 }
 
 void PopupShop::ShowSoldOut() {
-    CheckBuyManagerInit();
     if (buy == nullptr) return;
     for (const ShopEntry& entry : ShopCatalogue::All()) {
         engine::GameObject* button = ButtonOf(entry.kind);

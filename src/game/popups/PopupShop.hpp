@@ -20,6 +20,8 @@ class GameObject;
 namespace game {
 
 class BuyItemManager;
+class GameManager;
+class UiControl;
 
 // The shop: five tabs (plots and pens, animals, machines, trees, decorations), one scrolling page a
 // tab and one item button a kind. The buttons of the first three tabs show what is owned against what
@@ -52,6 +54,8 @@ class PopupShop final : public DialogHandler {
     engine::Vec2 scaleSelect{1.2F, 1.2F};
     engine::Vec2 scaleNormal{1.0F, 1.0F};
     BuyItemManager* buy = nullptr;
+    GameManager* game = nullptr;
+    UiControl* uiControl = nullptr;
 
     static constexpr const char* kNumber = "txtNumber";
     static constexpr const char* kHide = "Hide";
@@ -75,7 +79,6 @@ class PopupShop final : public DialogHandler {
     void ButtonSelect(engine::Button* btn, bool isSelect);
     static void Item(engine::GameObject* obj);
     static void ShowTree(engine::GameObject* obj);
-    void CheckBuyManagerInit();
     // Marks the unlocked buttons whose kind is at its allowance or has no hidden object left to place.
     void ShowSoldOut();
 

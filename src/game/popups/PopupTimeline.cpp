@@ -102,7 +102,6 @@ void PopupTimeline::OnRowClick(size_t index) {
     if (index >= entries.size() || closing()) return;
     const engine::Ref<engine::GameObject> object = entries[index].object;
     Close();
-    GizmosController* view = GizmosController::Instance();
     if (view != nullptr && object) view->LookAt(object->transform().position().xy());
 }
 

@@ -19,6 +19,8 @@ class Text;
 
 namespace game {
 
+class GizmosController;
+
 // The farm's timeline board, opened from the top bar: a row for every running timer of the farm, ready
 // things first and marked, then soonest first, kept up to date while it shows. Tapping a row closes the
 // board and brings that object to the middle of the view. The farm screen's top-bar button opens it.
@@ -49,6 +51,8 @@ class PopupTimeline final : public MovingDialog {
     engine::Ref<engine::Button> btnQuit;
     engine::Ref<engine::Text> txtEmpty;
     engine::Ref<engine::RectTransform> content;
+    // The farm's view, moved to a row's object when the row is tapped.
+    GizmosController* view = nullptr;
     // The rows the board has, each a button; as many show as the farm has timers.
     std::vector<Row> rows;
     // Builds the row of that index when the farm has more timers than the board has rows.

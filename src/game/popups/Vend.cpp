@@ -6,7 +6,6 @@
 namespace game {
 
 void Vend::OnClick() {
-    PopupOrDer* board = PopupOrDer::Instance();
     const engine::GameObject* tile = gameObject().parent();
     if (board == nullptr || tile == nullptr) return;
     board->isDelete = false;

@@ -17,6 +17,7 @@
 #include "game/popups/PanelGift.hpp"
 #include "game/popups/PopupBuyfireworks.hpp"
 #include "game/popups/UiBuilder.hpp"
+#include "game/scenes/FarmParts.hpp"
 #include "game/screens/GameScene.hpp"
 
 namespace game {
@@ -89,7 +90,8 @@ void EventsUiBuilder::BuildFireworksShop(UiBuilder& ui, engine::GameObject& popu
     controller.popupBuyFireworks = popup;
 }
 
-void EventsUiBuilder::FarmCanvas(UiBuilder& ui, engine::GameObject& canvas, HomeStay* show) {
+void EventsUiBuilder::FarmCanvas(UiBuilder& ui, engine::GameObject& canvas, HomeStay* show,
+                                 const FarmParts& parts) {
     engine::Button& fireworks =
         ui.button(canvas, "btnPhaoHoa", UiBox::at({1.0F, 0.0F}, {-24, 182}, {64, 64}), "ui:FireworkButton");
     if (show != nullptr) {
@@ -98,10 +100,11 @@ void EventsUiBuilder::FarmCanvas(UiBuilder& ui, engine::GameObject& canvas, Home
         });
     }
     BuildGift(ui, canvas);
-    BuildBanner(ui, canvas);
+    BuildBanner(ui, canvas, show, parts);
 }
 
-void EventsUiBuilder::BuildBanner(UiBuilder& ui, engine::GameObject& canvas) {
+void EventsUiBuilder::BuildBanner(UiBuilder& ui, engine::GameObject& canvas, HomeStay* show,
+                                  const FarmParts& parts) {
     engine::GameObject& events = ui.stretched(canvas, "GameEvent");
     // A dark ribbon under the words, so they read over day and night alike.
     engine::GameObject& ribbon = ui.node(events, "effectEvent", UiBox::centre({0, 1000}, {700, 130}));
@@ -116,7 +119,10 @@ void EventsUiBuilder::BuildBanner(UiBuilder& ui, engine::GameObject& canvas) {
     banner.outlineColor = engine::Color::rgb(120, 40, 20);
     banner.gameObject().transform().setLocalScale({0.85F, 0.85F, 1.0F});
     banner.gameObject().setActive(false);
-    events.addComponent<GameEvent>().effectEvent = &banner.gameObject();
+    auto& greeting = events.addComponent<GameEvent>();
+    greeting.effectEvent = &banner.gameObject();
+    greeting.gameScene = parts.screen;
+    greeting.stay = show;
 }
 
 void EventsUiBuilder::BuildGift(UiBuilder& ui, engine::GameObject& canvas) {

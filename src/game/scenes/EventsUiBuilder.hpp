@@ -6,6 +6,7 @@ class GameObject;
 
 namespace game {
 
+struct FarmParts;
 class GameScene;
 class HomeStay;
 class UiBuilder;
@@ -16,12 +17,14 @@ class EventsUiBuilder {
   public:
     // Built among the popups before the currency popups, which must show above them.
     static void Popups(UiBuilder& ui, engine::GameObject& popups, GameScene& controller);
-    static void FarmCanvas(UiBuilder& ui, engine::GameObject& canvas, HomeStay* show);
+    static void FarmCanvas(UiBuilder& ui, engine::GameObject& canvas, HomeStay* show, const FarmParts& parts);
 
   private:
     static void BuildLightPanel(UiBuilder& ui, engine::GameObject& popups, GameScene& controller);
     static void BuildFireworksShop(UiBuilder& ui, engine::GameObject& popups, GameScene& controller);
-    static void BuildBanner(UiBuilder& ui, engine::GameObject& canvas);
+    // The greeting banner offers the holiday's show on the farm's screen.
+    static void BuildBanner(UiBuilder& ui, engine::GameObject& canvas, HomeStay* show,
+                            const FarmParts& parts);
     static void BuildGift(UiBuilder& ui, engine::GameObject& canvas);
 };
 

@@ -23,6 +23,7 @@
 #include "game/popups/UiBuilder.hpp"
 #include "game/scenes/EnvironmentBuilder.hpp"
 #include "game/scenes/EventsUiBuilder.hpp"
+#include "game/scenes/FarmParts.hpp"
 #include "game/scenes/FarmUiBuilder.hpp"
 #include "game/scenes/FarmWorldBuilder.hpp"
 #include "game/scenes/PlanBuilder.hpp"
@@ -48,31 +49,40 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     music.playOnStart = true;
     controller.musicPlayer = music;
 
+    // What the farm's components work with, handed to each as it is made.
+    FarmParts parts;
+    parts.screen = &controller;
     engine::GameObject& managers = scene.createObject("Managers");
-    managers.addComponent<GameManager>();
-    managers.addComponent<UiControl>();
+    parts.game = &managers.addComponent<GameManager>();
+    parts.ui = &managers.addComponent<UiControl>();
     managers.addComponent<SoundManager>();
     auto& buy = managers.addComponent<BuyItemManager>();
+    parts.buy = &buy;
 
     const FarmWorldBuilder::Built world = FarmWorldBuilder::Build(scene);
-    world.barn->getComponent<BreedManager>()->totalStorage = kStartingBarnRoom;
-    world.silo->getComponent<CropManager>()->numberStoreFood = kStartingSiloRoom;
-    Plan& plan = PlanBuilder::Build(scene, *world.farm);
+    parts.barn = world.barn->getComponent<BreedManager>();
+    parts.silo = world.silo->getComponent<CropManager>();
+    parts.barn->totalStorage = kStartingBarnRoom;
+    parts.silo->numberStoreFood = kStartingSiloRoom;
+    Plan& plan = PlanBuilder::Build(scene, *world.farm, parts);
+    parts.plan = &plan;
 
-    world.farm->addComponent<GizmosController>();
+    parts.view = &world.farm->addComponent<GizmosController>();
+    plan.gameObject().getComponent<PanelAnchor>()->view = parts.view;
     world.orderBoard->addComponent<MenuFood>();
     auto& car = world.truck->addComponent<Car>();
     car.game = &scene.createObject("CarCompanion", world.farm);
+    parts.car = &car;
 
     const EnvironmentBuilder::Built sky = EnvironmentBuilder::Build(scene, *world.farm, camera);
 
     auto& save = managers.addComponent<Save>();
     managers.addComponent<AutoSave>();
     auto& saver = managers.addComponent<FarmSaver>();
-    const FarmUiBuilder::Built ui = FarmUiBuilder::Build(scene, controller);
+    const FarmUiBuilder::Built ui = FarmUiBuilder::Build(scene, controller, parts);
     plan.gameObject().getComponent<PanelAnchor>()->keepClearOf = ui.canvas;
     UiBuilder events(scene);
-    EventsUiBuilder::FarmCanvas(events, *ui.canvas, sky.fireworks);
+    EventsUiBuilder::FarmCanvas(events, *ui.canvas, sky.fireworks, parts);
 
     // The restore runs after every other object of the farm has started.
     auto& load = scene.createObject("Load").addComponent<Load>();

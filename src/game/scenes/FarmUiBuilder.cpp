@@ -54,7 +54,8 @@ engine::Text& counter(UiBuilder& ui, engine::GameObject& canvas, const std::stri
 
 }  // namespace
 
-FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& controller) {
+FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& controller,
+                                          const FarmParts& parts) {
     UiBuilder ui(scene);
     engine::GameObject& canvas = ui.canvas("Canvas", UiBuilder::kTopBarOrder);
     BuildTopBar(ui, canvas, controller);
@@ -67,11 +68,11 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     controller.txtNotifiSystem = notice;
 
     engine::GameObject& popups = ui.canvas("PopupCanvas", UiBuilder::kPopupOrder);
-    controller.popupShop = &ShopUiBuilder::Shop(ui, popups);
+    controller.popupShop = &ShopUiBuilder::Shop(ui, popups, parts);
     controller.popupOrder = OrdersUiBuilder::OrderBoard(ui, popups);
-    controller.popupBoardFoodItemStorage = &StoresUiBuilder::BarnBoard(ui, popups);
-    controller.popupBoardFoodPlantStorage = &StoresUiBuilder::SiloBoard(ui, popups);
-    PopupReward& reward = OrdersUiBuilder::RewardBoard(ui, popups);
+    controller.popupBoardFoodItemStorage = &StoresUiBuilder::BarnBoard(ui, popups, parts);
+    controller.popupBoardFoodPlantStorage = &StoresUiBuilder::SiloBoard(ui, popups, parts);
+    PopupReward& reward = OrdersUiBuilder::RewardBoard(ui, popups, parts);
     controller.popupReward = reward;
     controller.popupExitGame =
         SystemPopupsBuilder::ExitGame(ui, popups, "Do you want to leave the farm for now?");
@@ -84,7 +85,7 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     controller.popupBoardMuaOWait = BuyPopupsBuilder::BoardMuaOWait(ui, popups);
     controller.popupBuyRuby = SystemPopupsBuilder::BuyRuby(ui, popups);
     controller.popupFreeCoin = FreeCoinBuilder::FreeCoin(ui, popups);
-    TimelineUiBuilder::Build(ui, canvas, popups, controller);
+    TimelineUiBuilder::Build(ui, canvas, popups, controller, parts);
     HintsUiBuilder::Build(ui);
     BuildLoading(ui, popups, controller);
     WireActions(controller.actions, reward, system, missing);

@@ -7,6 +7,7 @@ class Scene;
 
 namespace game {
 
+struct FarmParts;
 class GameScene;
 class PopupBuyFoodTree;
 class PopupNotifiSystem;
@@ -23,7 +24,7 @@ class FarmUiBuilder {
         engine::GameObject* popupCanvas;  // the popups, above everything else
     };
 
-    static Built Build(engine::Scene& scene, GameScene& controller);
+    static Built Build(engine::Scene& scene, GameScene& controller, const FarmParts& parts);
 
     // How far down from the screen's top the top bar reaches, in canvas units.
     static constexpr float kTopBarHeight = 70.0F;

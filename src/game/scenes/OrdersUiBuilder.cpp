@@ -11,6 +11,7 @@
 #include "game/popups/PopupReward.hpp"
 #include "game/popups/UiBuilder.hpp"
 #include "game/popups/Vend.hpp"
+#include "game/scenes/FarmParts.hpp"
 
 namespace game {
 namespace {
@@ -56,6 +57,7 @@ void OrdersUiBuilder::BuildTiles(UiBuilder& ui, engine::GameObject& board, Popup
         engine::GameObject& pick = ui.stretched(tile, "Pick");
         pick.addComponent<engine::Image>().color = engine::Color::clear();
         auto& vend = pick.addComponent<Vend>();
+        vend.board = &popup;
         pick.addComponent<engine::Button>().addListener([v = engine::Ref<Vend>(vend)] {
             if (Vend* target = v.get()) target->OnClick();
         });
@@ -86,7 +88,7 @@ void OrdersUiBuilder::BuildOrder(UiBuilder& ui, engine::GameObject& board, Popup
                                "ui:ButtonGreen", "Send", 17);
 }
 
-PopupReward& OrdersUiBuilder::RewardBoard(UiBuilder& ui, engine::GameObject& canvas) {
+PopupReward& OrdersUiBuilder::RewardBoard(UiBuilder& ui, engine::GameObject& canvas, const FarmParts& parts) {
     auto& popup = ui.popup<PopupReward>(canvas, {"Reward", "PopupReward", {440, 400}, {0, 0}, "Level up!"});
     engine::GameObject& board = popup.gameObject();
     ui.image(board, "Star", UiBox::at({0.5F, 1.0F}, {0, -58}, {70, 70}), "icon:Level");
@@ -99,6 +101,13 @@ PopupReward& OrdersUiBuilder::RewardBoard(UiBuilder& ui, engine::GameObject& can
     }
     popup.btnQuit =
         ui.button(board, "btnQuit", UiBox::at({0.5F, 0.0F}, {0, 22}, {170, 60}), "ui:ButtonGreen", "OK", 26);
+    // A level's reward goes to the purse, the stores, the shop's limits and the truck.
+    popup.game = parts.game;
+    popup.crop = parts.silo;
+    popup.breed = parts.barn;
+    popup.buy = parts.buy;
+    popup.car = parts.car;
+    popup.uiControl = parts.ui;
     return popup;
 }
 

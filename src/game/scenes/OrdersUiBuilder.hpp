@@ -6,6 +6,7 @@ class GameObject;
 
 namespace game {
 
+struct FarmParts;
 class PopupOrDer;
 class PopupReward;
 class UiBuilder;
@@ -14,7 +15,7 @@ class UiBuilder;
 class OrdersUiBuilder {
   public:
     static PopupOrDer& OrderBoard(UiBuilder& ui, engine::GameObject& canvas);
-    static PopupReward& RewardBoard(UiBuilder& ui, engine::GameObject& canvas);
+    static PopupReward& RewardBoard(UiBuilder& ui, engine::GameObject& canvas, const FarmParts& parts);
 
   private:
     static void BuildTiles(UiBuilder& ui, engine::GameObject& board, PopupOrDer& popup);

@@ -1,6 +1,7 @@
 #include "game/scenes/PlanBuilder.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.hpp"
@@ -21,6 +22,7 @@
 #include "game/popups/UiBuilder.hpp"
 #include "game/popups/UiPlant.hpp"
 #include "game/popups/Wait.hpp"
+#include "game/scenes/FarmParts.hpp"
 
 namespace game {
 namespace {
@@ -102,7 +104,7 @@ engine::Slider& slider(UiBuilder& ui, engine::GameObject& parent, const std::str
 
 }  // namespace
 
-Plan& PlanBuilder::Build(engine::Scene& scene, engine::GameObject& farm) {
+Plan& PlanBuilder::Build(engine::Scene& scene, engine::GameObject& farm, const FarmParts& parts) {
     scene.createObject("FlashItem").addComponent<FlashItem>();
     engine::GameObject& container = scene.createObject("PanelPlan", &farm);
     UiBuilder ui(scene);
@@ -122,7 +124,23 @@ Plan& PlanBuilder::Build(engine::Scene& scene, engine::GameObject& farm) {
     BuildQueue(ui, board, plan);
     BuildTools(ui, board, plan);
     Lock(unlocker, board);
+    HandParts(plan, board, parts);
     return plan;
+}
+
+void PlanBuilder::HandParts(Plan& plan, engine::GameObject& board, const FarmParts& parts) {
+    plan.game = parts.game;
+    plan.crop = parts.silo;
+    plan.barn = parts.barn;
+    plan.buy = parts.buy;
+    plan.uiControl = parts.ui;
+    // Every entry dragged out of the panel.
+    const std::function<void(engine::GameObject&)> hand = [&](engine::GameObject& o) {
+        if (auto* mover = o.getComponent<MoveItemPlan>()) mover->uiControl = parts.ui;
+        for (engine::GameObject* child : o.children())
+            hand(*child);
+    };
+    hand(board);
 }
 
 void PlanBuilder::BuildProgress(UiBuilder& ui, engine::GameObject& canvas, Plan& plan) {
@@ -192,6 +210,7 @@ void PlanBuilder::BuildQueue(UiBuilder& ui, engine::GameObject& canvas, Plan& pl
     engine::GameObject& panel = subPanel(ui, canvas, "wait", UiBox::centre({0, -14}, {420, 90}));
     plan.wait = panel;
     auto& queue = panel.addComponent<Wait>();
+    plan.queue = &queue;
     queue.spriteItem = Wait::Icons();
     for (size_t i = 0; i < Wait::kSlots; ++i) {
         const float x = (static_cast<float>(i) - 2.0F) * 80.0F;
@@ -202,6 +221,7 @@ void PlanBuilder::BuildQueue(UiBuilder& ui, engine::GameObject& canvas, Plan& pl
             ui.image(slot.gameObject(), "Icon", UiBox::centre({0, 0}, {56, 56}), "icon:Empty");
         // Every slot button says its name; only the machine's add-a-slot button answers it.
         const engine::Ref<ButtonAdd> add = slot.gameObject().addComponent<ButtonAdd>();
+        add->wait = &queue;
         slot.addListener([add, name] {
             if (ButtonAdd* b = add.get()) b->OnClick(name);
         });

@@ -7,6 +7,7 @@ class Scene;
 
 namespace game {
 
+struct FarmParts;
 class Plan;
 class UiBuilder;
 class UiPlant;
@@ -17,7 +18,7 @@ class UiPlant;
 class PlanBuilder {
   public:
     // The panel moves with the farm when the view moves.
-    static Plan& Build(engine::Scene& scene, engine::GameObject& farm);
+    static Plan& Build(engine::Scene& scene, engine::GameObject& farm, const FarmParts& parts);
 
   private:
     static void BuildProgress(UiBuilder& ui, engine::GameObject& canvas, Plan& plan);
@@ -29,6 +30,8 @@ class PlanBuilder {
     static void BuildTools(UiBuilder& ui, engine::GameObject& canvas, Plan& plan);
     // Hides the entries that wait for a level and hands them to the unlocker.
     static void Lock(UiPlant& unlocker, engine::GameObject& menu);
+    // The panel, its queue and its entries work with the farm's managers.
+    static void HandParts(Plan& plan, engine::GameObject& board, const FarmParts& parts);
 };
 
 }  // namespace game

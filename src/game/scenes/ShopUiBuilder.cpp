@@ -16,6 +16,7 @@
 #include "game/popups/BuyItem.hpp"
 #include "game/popups/PopupShop.hpp"
 #include "game/popups/UiBuilder.hpp"
+#include "game/scenes/FarmParts.hpp"
 #include "game/shop/BlockClick.hpp"
 
 namespace game {
@@ -107,7 +108,7 @@ float ShopUiBuilder::NameSize(std::string_view name) {
     return wide <= kNameWidth ? kNameSize : kNameSize * kNameWidth / wide;
 }
 
-PopupShop& ShopUiBuilder::Shop(UiBuilder& ui, engine::GameObject& canvas) {
+PopupShop& ShopUiBuilder::Shop(UiBuilder& ui, engine::GameObject& canvas, const FarmParts& parts) {
     // The farm above the board stays in sight and reachable: that is where the cards are dragged to.
     engine::GameObject& container = ui.popupContainer(canvas, "PopupShopContainer", false);
     container.getComponent<engine::Image>()->color = engine::Color::rgb(0, 0, 0, 0);
@@ -129,7 +130,24 @@ PopupShop& ShopUiBuilder::Shop(UiBuilder& ui, engine::GameObject& canvas) {
     shop.btnQuit = ui.closeButton(board);
     BuildTabs(ui, board, shop);
     BuildPages(ui, board, shop);
+    HandParts(shop, parts);
     return shop;
+}
+
+void ShopUiBuilder::HandParts(PopupShop& shop, const FarmParts& parts) {
+    shop.buy = parts.buy;
+    shop.game = parts.game;
+    shop.uiControl = parts.ui;
+    for (const TabLook& look : kTabs) {
+        for (const engine::Ref<engine::GameObject>& card : shop.*look.cards) {
+            auto* item = card ? card->getComponent<BuyItem>() : nullptr;
+            if (item == nullptr) continue;
+            item->uiControl = parts.ui;
+            item->game = parts.game;
+            item->buy = parts.buy;
+            item->plan = parts.plan;
+        }
+    }
 }
 
 void ShopUiBuilder::BuildTabs(UiBuilder& ui, engine::GameObject& board, PopupShop& shop) {

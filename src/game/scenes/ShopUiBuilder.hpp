@@ -9,6 +9,7 @@ class GameObject;
 
 namespace game {
 
+struct FarmParts;
 class PopupShop;
 struct ShopEntry;
 class UiBuilder;
@@ -20,7 +21,7 @@ class ShopUiBuilder {
   public:
     static constexpr const char* kBoard = "PopupShop";
 
-    static PopupShop& Shop(UiBuilder& ui, engine::GameObject& canvas);
+    static PopupShop& Shop(UiBuilder& ui, engine::GameObject& canvas, const FarmParts& parts);
     // The picture a card shows of its kind (the grown tree, the idle animal, the building).
     [[nodiscard]] static std::string PictureOf(const ShopEntry& entry);
     // The font size that keeps a card's name on its card.
@@ -29,6 +30,8 @@ class ShopUiBuilder {
   private:
     static void BuildTabs(UiBuilder& ui, engine::GameObject& board, PopupShop& shop);
     static void BuildPages(UiBuilder& ui, engine::GameObject& board, PopupShop& shop);
+    // The shop and its cards work with the farm's managers and its action panel.
+    static void HandParts(PopupShop& shop, const FarmParts& parts);
     static engine::GameObject& Card(UiBuilder& ui, engine::GameObject& content, const ShopEntry& entry,
                                     size_t index);
 };

@@ -16,6 +16,7 @@
 #include "game/popups/PopupBoardFoodItemStorage.hpp"
 #include "game/popups/PopupBoardFoodPlantStorage.hpp"
 #include "game/popups/UiBuilder.hpp"
+#include "game/scenes/FarmParts.hpp"
 
 namespace game {
 namespace {
@@ -228,7 +229,8 @@ Popup& board(UiBuilder& ui, engine::GameObject& canvas, const Store& store, cons
 
 }  // namespace
 
-PopupBoardFoodItemStorage& StoresUiBuilder::BarnBoard(UiBuilder& ui, engine::GameObject& canvas) {
+PopupBoardFoodItemStorage& StoresUiBuilder::BarnBoard(UiBuilder& ui, engine::GameObject& canvas,
+                                                      const FarmParts& parts) {
     using B = PopupBoardFoodItemStorage;
     Store store = storeOf(BreedManager::Counters(), {"vandai", "bangkeo", "dinhoc"});
     store.title = "Barn";
@@ -239,15 +241,18 @@ PopupBoardFoodItemStorage& StoresUiBuilder::BarnBoard(UiBuilder& ui, engine::Gam
     store.partTicks = {"btnBigWooden", "btnBangade", "btnScrew"};
     store.columns = 7;
     store.tile = 70.0F;
-    return board<B>(ui, canvas, store,
-                    {&B::items,
-                     &B::labelStorage,
-                     {&B::itemBigWooden, &B::itemBangade, &B::itemScrew},
-                     {&B::btnBigWooden, &B::btnBangade, &B::btnScrew},
-                     &B::labelNameStorage});
+    B& popup = board<B>(ui, canvas, store,
+                        {&B::items,
+                         &B::labelStorage,
+                         {&B::itemBigWooden, &B::itemBangade, &B::itemScrew},
+                         {&B::btnBigWooden, &B::btnBangade, &B::btnScrew},
+                         &B::labelNameStorage});
+    popup.breedManager = parts.barn;
+    return popup;
 }
 
-PopupBoardFoodPlantStorage& StoresUiBuilder::SiloBoard(UiBuilder& ui, engine::GameObject& canvas) {
+PopupBoardFoodPlantStorage& StoresUiBuilder::SiloBoard(UiBuilder& ui, engine::GameObject& canvas,
+                                                       const FarmParts& parts) {
     using S = PopupBoardFoodPlantStorage;
     Store store = storeOf(CropManager::Counters(), {"numberBulong", "numberNail", "numberSmallWooden"});
     store.title = "Silo";
@@ -258,11 +263,13 @@ PopupBoardFoodPlantStorage& StoresUiBuilder::SiloBoard(UiBuilder& ui, engine::Ga
     store.partTicks = {"btnBullong", "btnNail", "btnSmallWooden"};
     store.columns = 4;
     store.tile = 84.0F;
-    return board<S>(ui, canvas, store,
-                    {&S::crops,
-                     &S::totalandnumber,
-                     {&S::itemBullong, &S::itemNail, &S::itemSmallWood},
-                     {&S::btnBullong, &S::btnNail, &S::btnSmallWooden}});
+    S& popup = board<S>(ui, canvas, store,
+                        {&S::crops,
+                         &S::totalandnumber,
+                         {&S::itemBullong, &S::itemNail, &S::itemSmallWood},
+                         {&S::btnBullong, &S::btnNail, &S::btnSmallWooden}});
+    popup.crop = parts.silo;
+    return popup;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@ class GameObject;
 
 namespace game {
 
+struct FarmParts;
 class PopupBoardFoodItemStorage;
 class PopupBoardFoodPlantStorage;
 class UiBuilder;
@@ -14,8 +15,10 @@ class UiBuilder;
 // gauge, and the upgrade panel with its three ticks and the room before and after.
 class StoresUiBuilder {
   public:
-    static PopupBoardFoodItemStorage& BarnBoard(UiBuilder& ui, engine::GameObject& canvas);
-    static PopupBoardFoodPlantStorage& SiloBoard(UiBuilder& ui, engine::GameObject& canvas);
+    static PopupBoardFoodItemStorage& BarnBoard(UiBuilder& ui, engine::GameObject& canvas,
+                                                const FarmParts& parts);
+    static PopupBoardFoodPlantStorage& SiloBoard(UiBuilder& ui, engine::GameObject& canvas,
+                                                 const FarmParts& parts);
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/popups/PopupTimeline.hpp"
 #include "game/popups/UiBuilder.hpp"
+#include "game/scenes/FarmParts.hpp"
 #include "game/screens/GameScene.hpp"
 
 namespace game {
@@ -46,10 +47,11 @@ PopupTimeline::Row row(UiBuilder& ui, engine::GameObject& content, int index) {
 }  // namespace
 
 PopupTimeline& TimelineUiBuilder::Build(UiBuilder& ui, engine::GameObject& canvas, engine::GameObject& popups,
-                                        GameScene& controller) {
+                                        GameScene& controller, const FarmParts& parts) {
     // Its shade lets the pointer through: a second press of the timeline's button closes the board.
     auto& popup = ui.popup<PopupTimeline>(
         popups, {"Timeline", "PopupTimeline", kBoardSize, {0, 0}, PopupTimeline::kTitle, false});
+    popup.view = parts.view;
     engine::GameObject& board = popup.gameObject();
     board.transform().setLocalScale({0, 0, 1});
     popup.btnQuit = ui.closeButton(board);

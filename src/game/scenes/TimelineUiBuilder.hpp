@@ -6,6 +6,7 @@ class GameObject;
 
 namespace game {
 
+struct FarmParts;
 class GameScene;
 class PopupTimeline;
 class UiBuilder;
@@ -17,7 +18,7 @@ class TimelineUiBuilder {
     static constexpr int kFirstRows = 8;
 
     static PopupTimeline& Build(UiBuilder& ui, engine::GameObject& canvas, engine::GameObject& popups,
-                                GameScene& controller);
+                                GameScene& controller, const FarmParts& parts);
 };
 
 }  // namespace game
