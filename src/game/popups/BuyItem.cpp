@@ -22,6 +22,7 @@
 #include "game/popups/Plan.hpp"
 #include "game/popups/PopupShop.hpp"
 #include "game/shop/BuyItemManager.hpp"
+#include "game/shop/CarriedCopy.hpp"
 
 namespace game {
 namespace {
@@ -171,6 +172,8 @@ void BuyItem::BuyObject(std::string_view nameObject, int32_t nNumber, int32_t mN
     engine::GameObject* copy = engine().templates().instantiate(path + name, engine::Vec3(finger, 0.0F));
     if (copy == nullptr) return;
     copy->setName(name);
+    // The copy pays through the shop's manager when it is put down.
+    if (auto* carried = copy->getComponent<CarriedCopy>()) carried->buy = buy;
     copy_ = copy;
     if (uiControl != nullptr) uiControl->MoveDownTabBar();
 }

@@ -26,6 +26,7 @@
 #include "game/scenes/FarmParts.hpp"
 #include "game/scenes/FarmUiBuilder.hpp"
 #include "game/scenes/FarmWorldBuilder.hpp"
+#include "game/scenes/PlacementBuilder.hpp"
 #include "game/scenes/PlanBuilder.hpp"
 #include "game/screens/GameScene.hpp"
 #include "game/services/SoundManager.hpp"
@@ -64,11 +65,17 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     parts.silo = world.silo->getComponent<CropManager>();
     parts.barn->totalStorage = kStartingBarnRoom;
     parts.silo->numberStoreFood = kStartingSiloRoom;
+    buy.game = parts.game;
+    buy.crop = parts.silo;
+    buy.breed = parts.barn;
+    buy.gameScene = &controller;
     Plan& plan = PlanBuilder::Build(scene, *world.farm, parts);
     parts.plan = &plan;
 
     parts.view = &world.farm->addComponent<GizmosController>();
     plan.gameObject().getComponent<PanelAnchor>()->view = parts.view;
+    for (const PoolTable::Row& row : PoolTable::All())
+        PlacementBuilder::HandView(*world.pool(row.id), *parts.view);
     world.orderBoard->addComponent<MenuFood>();
     auto& car = world.truck->addComponent<Car>();
     car.game = &scene.createObject("CarCompanion", world.farm);

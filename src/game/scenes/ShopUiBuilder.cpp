@@ -121,6 +121,7 @@ PopupShop& ShopUiBuilder::Shop(UiBuilder& ui, engine::GameObject& canvas, const 
     auto& shop = board.addComponent<PopupShop>();
     // A press on the board itself, between the cards, is no touch of the farm below.
     const engine::Ref<BlockClick> blocker = board.addComponent<BlockClick>();
+    blocker->ui = parts.ui;
     board.addComponent<engine::EventTrigger>().pointerDown.emplace_back(
         [blocker](const engine::PointerEvent&) {
             if (BlockClick* b = blocker.get()) b->OnPress();

@@ -6,12 +6,7 @@
 
 namespace game {
 
-void BlockClick::start() {
-    ui = UiControl::Instance();
-}
-
 void BlockClick::OnPress() {
-    if (ui == nullptr) ui = UiControl::Instance();
     ++count;
     if (ui == nullptr) return;
     if (count == 1) {

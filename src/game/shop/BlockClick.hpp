@@ -16,8 +16,6 @@ class BlockClick final : public engine::Component {
     int32_t count = 0;
 
     void OnPress();
-
-    void start() override;
     void update() override;
 };
 

@@ -15,13 +15,6 @@
 
 namespace game {
 
-void BuyItemManager::start() {
-    game = GameManager::Instance();
-    crop = CropManager::Instance();
-    breed = BreedManager::Instance();
-    gameScene = BaseScene::Instance();
-}
-
 namespace {
 
 // The array of a group, owned or allowed, from a manager or a read-only one.

@@ -88,8 +88,6 @@ class BuyItemManager final : public Singleton<BuyItemManager> {
     void ShowPanelBuyGold();
     void ShowPanelBuyRuby();
     // Fills the missing-items popup, once it has started, with what a recipe or an obstacle lacks;
-
-    void start() override;
 };
 
 // The enumeration names the first seven animals of the table.

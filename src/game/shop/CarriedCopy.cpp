@@ -29,7 +29,6 @@ void CarriedCopy::awake() {
 }
 
 void CarriedCopy::start() {
-    buy = BuyItemManager::Instance();
     animator = gameObject().getComponent<engine::Animator>();
     state = true;
     Follow();

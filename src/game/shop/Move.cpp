@@ -20,10 +20,6 @@
 namespace game {
 namespace {
 
-void holdView() {
-    if (GizmosController* view = GizmosController::Instance()) view->state = true;
-}
-
 void tint(engine::GameObject& object, float alpha) {
     for (auto* r : object.getComponents<engine::SpriteRenderer>())
         r->materialColor.a = alpha;
@@ -63,6 +59,10 @@ engine::Vec3 Move::PointerAt(const engine::Vec3& depth) const {
     return {world.x, world.y, depth.z};
 }
 
+void Move::HoldView() const {
+    if (view != nullptr) view->state = true;
+}
+
 void Move::onMouseDown() {
     ended_ = false;
     pressed_ = false;
@@ -70,7 +70,7 @@ void Move::onMouseDown() {
     pressed_ = true;
     // Every press counts its own hold: a few short presses do not add up to a long one.
     count = 0.0F;
-    holdView();
+    HoldView();
     scanPos = transform().position();
     if (const engine::Camera* camera = engine().mainCamera()) {
         const engine::Vec2 onScreen = camera->worldToScreen(scanPos.xy(), engine().screen());
@@ -84,7 +84,7 @@ void Move::onMouseDrag() {
     count += kStep;
     if (count <= kPickUp) return;
     if (!state) PickUp();
-    holdView();
+    HoldView();
     Follow();
 }
 

@@ -13,6 +13,8 @@ class GameObject;
 
 namespace game {
 
+class GizmosController;
+
 // A placed farm object that can be moved: a long press picks it up, it follows the finger, half shown
 // while it overlaps something it may not stand on, and the release puts it down there, or back where
 // it stood if it overlaps. It is drawn in front of what stands behind it from wherever it ends up.
@@ -30,6 +32,8 @@ class Move final : public engine::Component {
     // The hold counter: each drag frame of the press adds kStep; past kPickUp the object is picked up.
     float count = 0.0F;
     int32_t sortingOrder = 0;
+    // The farm's view, held still while the object is pressed and moved.
+    GizmosController* view = nullptr;
 
     static constexpr float kStep = 0.02F;
     static constexpr float kPickUp = 2.0F;
@@ -51,6 +55,7 @@ class Move final : public engine::Component {
     void onDisable() override;
 
   private:
+    void HoldView() const;
     void PickUp();
     void Follow();
     void PutDown(bool back);
