@@ -160,19 +160,21 @@ void GameScene::Ask(PopupQueue::Turn turn, engine::Action open) {
 }
 
 void GameScene::ServePopups() {
+    if (waiting_.Empty()) return;
     // Not under a finger: a level reached in a sweep of the sickle opens its board when it lifts.
-    const bool free = !engine().input().pointerHeld() && !AnyPopupShows() && leaving_ == nullptr;
+    const bool free = !engine().input().pointerHeld() && TopPopup() == nullptr && leaving_ == nullptr;
     waiting_.Serve(free, game != nullptr && game->level >= 1);
 }
 
-bool GameScene::AnyPopupShows() const {
-    for (const engine::Ref<DialogHandler>* popup :
-         {&popupExitGame, &popupShop, &popupReward, &popupBoardMuaOWait, &popupBuyRuby, &popupBuyGold,
-          &popupBuyFoodTree, &popupBoardFoodPlantStorage, &popupBoardFoodItemStorage, &popupOrder,
-          &popupControlElectronic, &popupBuyFireworks, &popupNotifiSystem, &popupFreeCoin, &popupTimeline}) {
-        if (*popup && (*popup)->gameObject().activeInHierarchy()) return true;
+DialogHandler* GameScene::TopPopup() const {
+    // The topmost popup is the one drawn last.
+    DialogHandler* top = nullptr;
+    for (engine::Canvas* canvas : engine().ui().canvasesInDrawOrder()) {
+        engine::UiWalk::visit(*canvas, [&top](const engine::UiNode& node) {
+            if (auto* popup = node.object->getComponent<DialogHandler>()) top = popup;
+        });
     }
-    return false;
+    return top;
 }
 
 void GameScene::ShowPopupOrder() {
@@ -348,14 +350,7 @@ void GameScene::EventPause() {
 
 void GameScene::BackKey() {
     if (leaving_ != nullptr) return;
-    // The topmost popup is the one drawn last.
-    DialogHandler* top = nullptr;
-    for (engine::Canvas* canvas : engine().ui().canvasesInDrawOrder()) {
-        engine::UiWalk::visit(*canvas, [&top](const engine::UiNode& node) {
-            if (auto* popup = node.object->getComponent<DialogHandler>()) top = popup;
-        });
-    }
-    if (top != nullptr) {
+    if (DialogHandler* top = TopPopup()) {
         top->Refuse();
         return;
     }

@@ -147,7 +147,8 @@ class GameScene final : public BaseScene {
     // The popups the game opens by itself open here, one at a time, when their turn comes.
     void Ask(PopupQueue::Turn turn, engine::Action open);
     void ServePopups();
-    [[nodiscard]] bool AnyPopupShows() const;
+    // The topmost popup that shows, if one does.
+    [[nodiscard]] DialogHandler* TopPopup() const;
     void OpenNotice(const std::string& msg, engine::Action callback);
     void StartPulse(engine::GameObject* star);
     bool SaveFarmWithMarks() override;
