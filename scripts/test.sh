@@ -25,7 +25,10 @@ find src tests bench fuzz \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) -p
   xargs -0 clang-format-14 --dry-run --Werror
 
 stage "build and test"
-cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILLHAVEN_WERROR=ON -DTILLHAVEN_BENCH=ON >/dev/null
+# Line tables only, for the sanitizers' and the debugger's stacks: full debug information would cost a
+# quarter of each build's time and tell CI nothing more.
+cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILLHAVEN_WERROR=ON -DTILLHAVEN_BENCH=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci -j "$jobs" --timeout 600
 
@@ -36,16 +39,15 @@ faketime -f '@2027-01-01 22:30:00' ctest --test-dir build/ci -j "$jobs" --timeou
 
 stage "address and undefined-behaviour sanitizers"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTILLHAVEN_WERROR=ON -DTILLHAVEN_SANITIZE=address,undefined \
-  -DCMAKE_CXX_FLAGS="-O1" >/dev/null
+  -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/asan -j "$jobs" --timeout 900 -LE window
 
 stage "thread sanitizer"
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DTILLHAVEN_WERROR=ON -DTILLHAVEN_SANITIZE=thread \
-  -DTILLHAVEN_FRONTEND=OFF -DCMAKE_CXX_FLAGS="-O1" >/dev/null
-cmake --build build/tsan --target engine_tests game_tests -j "$jobs"
-TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/engine_tests --gtest_filter='MainThreadQueue.*'
-TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/game_tests --gtest_filter='HostBridge.*'
+  -DTILLHAVEN_FRONTEND=OFF -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
+cmake --build build/tsan --target threaded_tests -j "$jobs"
+TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/threaded_tests --gtest_filter='MainThreadQueue.*:HostBridge.*'
 
 stage "fuzz targets, a short fixed run each"
 bash scripts/fuzz.sh --runs 2000

@@ -132,9 +132,11 @@ SDL_Rect textBounds(const engine::DrawItem& item, const ScreenQuad& box) {
                                   : static_cast<float>(run.lines);
     const float overX = std::max(0.0F, static_cast<float>(run.longest) * pixels - box.rect.w) + edge;
     const float overY = std::max(0.0F, lines * pixels * 1.5F - box.rect.h) + edge;
+    // A text far larger than any screen reaches no further than this; the sum stays an int.
+    constexpr float kFurthest = 1 << 20;
     const SDL_Rect b = box.bounds();
-    const int ox = static_cast<int>(std::ceil(overX));
-    const int oy = static_cast<int>(std::ceil(overY));
+    const int ox = static_cast<int>(std::ceil(std::min(overX, kFurthest)));
+    const int oy = static_cast<int>(std::ceil(std::min(overY, kFurthest)));
     return {b.x - ox, b.y - oy, b.w + 2 * ox, b.h + 2 * oy};
 }
 
