@@ -133,6 +133,17 @@ void chip(const Sketch& s) {
     });
 }
 
+// A leaf torn off a felled tree, turned as it flies.
+void leaf(const Sketch& s) {
+    s.isolated([&] {
+        cairo_translate(s.cr(), 50, 50);
+        cairo_rotate(s.cr(), 0.6);
+        s.smooth({{-40, 0}, {-8, -24}, {38, -4}, {40, 0}, {-6, 22}});
+        s.shade(P::kLeaf);
+        s.line({-36, 0}, {34, -1}, 3, P::kLeafDark);
+    });
+}
+
 void pebble(const Sketch& s) {
     s.polygon({{14, 60}, {26, 26}, {58, 14}, {86, 34}, {84, 70}, {52, 86}, {24, 80}});
     s.shade(P::kStone);
@@ -201,6 +212,7 @@ void EffectArt::addTo(ArtBook& book) {
         book.contain(name, 1.0, [c = colour](const Sketch& s) { firework(s, c); });
     }
     book.contain("Chip", 1.0, chip);
+    book.contain("Leaf", 1.0, leaf);
     book.contain("Pebble", 1.0, pebble);
     book.contain("Clod", 1.0, clod);
     book.contain("Blast", 1.0, blast);

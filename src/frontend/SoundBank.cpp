@@ -4,6 +4,7 @@
 
 #include "frontend/AnimalCalls.hpp"
 #include "frontend/MusicTrack.hpp"
+#include "frontend/RewardSounds.hpp"
 #include "frontend/SkySounds.hpp"
 
 namespace frontend {
@@ -32,6 +33,10 @@ const std::vector<Recipe>& recipes() {
         {"Rain", [] { return SkySounds::rain(); }},
         {"FireworkLaunch", [] { return SkySounds::launch(); }},
         {"Firework", [] { return SkySounds::bang(); }},
+        {"ClearWood", [] { return RewardSounds::cleared(RewardSounds::Material::Wood); }},
+        {"ClearStone", [] { return RewardSounds::cleared(RewardSounds::Material::Stone); }},
+        {"ClearEarth", [] { return RewardSounds::cleared(RewardSounds::Material::Earth); }},
+        {"LevelUp", [] { return RewardSounds::levelUp(); }},
     };
     return kRecipes;
 }

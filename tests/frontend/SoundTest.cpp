@@ -34,9 +34,9 @@ std::vector<float> mixed(frontend::Mixer& mixer, int frames) {
 
 TEST(Sound, EveryGameSoundIsMadeAndSoundsWithinRange) {
     frontend::SoundBank bank;
-    for (const char* id :
-         {"ChickenHunger", "ChickenFinish", "CowHungger", "CowFinish", "PigHungger", "PigFinish",
-          "GoatHunger", "GoatFinish", "SheepHungger", "SheepFinish", "Background", "Click"}) {
+    for (const char* id : {"ChickenHunger", "ChickenFinish", "CowHungger", "CowFinish", "PigHungger",
+                           "PigFinish", "GoatHunger", "GoatFinish", "SheepHungger", "SheepFinish",
+                           "Background", "Click", "ClearWood", "ClearStone", "ClearEarth", "LevelUp"}) {
         const auto clip = bank.clip(id);
         ASSERT_NE(clip, nullptr) << id;
         float peak = 0;

@@ -35,7 +35,17 @@ float AudioManager::categoryVolume(std::string_view category) const {
 }
 
 void AudioManager::play(int voice, std::string_view clip, float volume, bool loop) {
+    if (const auto it = clipsPlayed_.find(clip); it != clipsPlayed_.end()) {
+        ++it->second;
+    } else {
+        clipsPlayed_.emplace(std::string(clip), 1);
+    }
     if (output_ != nullptr) output_->play(voice, clip, volume, loop);
+}
+
+size_t AudioManager::timesPlayed(std::string_view clip) const {
+    const auto it = clipsPlayed_.find(clip);
+    return it != clipsPlayed_.end() ? it->second : 0;
 }
 
 void AudioManager::stop(int voice) {

@@ -34,6 +34,8 @@ class AudioManager {
     void setVolume(int voice, float volume);
     [[nodiscard]] bool isPlaying(int voice) const;
     [[nodiscard]] bool hasOutput() const { return output_ != nullptr; }
+    // How many times sound sources began a clip, heard or not (a run without an output counts too).
+    [[nodiscard]] size_t timesPlayed(std::string_view clip) const;
 
   private:
     AudioOutput* output_;
@@ -42,6 +44,7 @@ class AudioManager {
     std::map<std::string, float, std::less<>> volumes_;
     std::string trackItem_;
     size_t itemsPlayed_ = 0;
+    std::map<std::string, size_t, std::less<>> clipsPlayed_;
     int nextVoice_ = 1;
 };
 

@@ -1,10 +1,12 @@
 #include "game/farm/ItemHavoc.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/render/ParticleEmitter.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "game/services/SoundManager.hpp"
 
 namespace game {
 namespace {
@@ -34,10 +36,18 @@ void ItemHavoc::Play(const std::string& sprite, engine::Vec2 size, int sortingOr
     for (const engine::Ref<engine::ParticleEmitter>& emitter : bits) {
         if (engine::ParticleEmitter* e = emitter.get()) e->transform().setLocalPosition(work);
     }
+    // The pieces come from all of it, where it is when it goes.
+    for (const engine::Ref<engine::ParticleEmitter>& emitter : pieces) {
+        engine::ParticleEmitter* e = emitter.get();
+        if (e == nullptr) continue;
+        e->area = size * 0.5F;
+        e->transform().setLocalPosition({piecesAt.x * size.y, piecesAt.y * size.y, 0.0F});
+    }
 }
 
 void ItemHavoc::start() {
     invoke(kDestroy, kLifeSeconds);
+    engine().tweens().delayedCall(this, burstAt, [this] { BreakUp(); });
     switch (motion) {
         case Motion::Saw:
             ToolToAndFro({0.45F, 0.0F}, 0.0F, 4);
@@ -64,6 +74,14 @@ void ItemHavoc::start() {
             Sink(0.3);
             break;
     }
+}
+
+void ItemHavoc::BreakUp() {
+    burst = true;
+    for (const engine::Ref<engine::ParticleEmitter>& emitter : pieces) {
+        if (engine::ParticleEmitter* e = emitter.get()) e->play();
+    }
+    SoundManager::PlayEffect(sound.get());
 }
 
 void ItemHavoc::Spray(double from, double to) {

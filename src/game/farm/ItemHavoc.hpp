@@ -8,6 +8,7 @@
 #include "engine/math/Vec2.hpp"
 
 namespace engine {
+class AudioSource;
 class GameObject;
 class ParticleEmitter;
 class SpriteRenderer;
@@ -16,7 +17,8 @@ class SpriteRenderer;
 namespace game {
 
 // The short effect of clearing an obstacle, made from a "Havoc/..." template where the obstacle stood:
-// the tool at work, what flies off, and the obstacle's own picture going away. It is gone after 2.2 s.
+// the tool at work, what flies off, and the obstacle's own picture going away, bursting into pieces
+// with its sound. It is gone after 2.2 s.
 class ItemHavoc final : public engine::Component {
   public:
     static constexpr double kLifeSeconds = 2.2;
@@ -40,6 +42,14 @@ class ItemHavoc final : public engine::Component {
     // A flash of light (the blast), hidden until it bursts.
     engine::Ref<engine::GameObject> flash;
     std::vector<engine::Ref<engine::ParticleEmitter>> bits;
+    // What the obstacle bursts into, and the sound of it, `burstAt` seconds in; the pieces fly from
+    // `piecesAt`, in obstacle heights from its middle.
+    std::vector<engine::Ref<engine::ParticleEmitter>> pieces;
+    engine::Vec2 piecesAt{};
+    engine::Ref<engine::AudioSource> sound;
+    double burstAt = 1.0;
+    // The obstacle has burst.
+    bool burst = false;
 
     // Shows the obstacle that was cleared: its picture, its size on the map and its drawing order.
     void Play(const std::string& sprite, engine::Vec2 size, int sortingOrder);
@@ -55,6 +65,7 @@ class ItemHavoc final : public engine::Component {
     void Lift(double after);
     // The bits fly from `from` seconds on, and fade from `to`.
     void Spray(double from, double to);
+    void BreakUp();
 };
 
 }  // namespace game

@@ -217,7 +217,71 @@ bool raises(const Grant& g, ShopLimit limit) {
            allowed->kind.limit.index == limit.index;
 }
 
+bool hands(const Row& row, ShopLimit limit) {
+    for (const Grant& g : row.grants) {
+        const Owned* owned = std::get_if<Owned>(&g.target);
+        if (owned != nullptr && owned->kind.limit.group == limit.group &&
+            owned->kind.limit.index == limit.index)
+            return true;
+    }
+    return false;
+}
+
+bool raisedBy(const Row& row, ShopLimit limit) {
+    for (const Grant& g : row.grants) {
+        if (raises(g, limit)) return true;
+    }
+    return false;
+}
+
+// How many of a kind the rewards up to `level` let the player own.
+int32_t allowedAt(ShopLimit limit, int32_t level) {
+    int32_t allowed = 0;
+    for (const Row& row : kRows) {
+        if (row.level > level) break;
+        for (const Grant& g : row.grants) {
+            if (!raises(g, limit)) continue;
+            allowed = g.op == Op::Set ? g.amount : allowed + g.amount;
+        }
+    }
+    return allowed;
+}
+
+// Whether the shop sells the kind at `level`: its card is unlocked and its limit, if it has one, allows
+// some of it.
+bool sells(const ShopEntry& entry, int32_t level) {
+    if (level < entry.offer.unlockLevel) return false;
+    return entry.group() == ShopGroup::None || allowedAt({entry.group(), entry.offer.limit}, level) > 0;
+}
+
 }  // namespace
+
+LevelRewards::Rights LevelRewards::RightsOf(int32_t level) {
+    Rights rights{};
+    const Row* row = rowOf(level);
+    if (row == nullptr) return rights;
+    size_t shown = 0;
+    for (const Grant& g : row->grants) {
+        if (!g.listed) continue;
+        const Allowed* allowed = std::get_if<Allowed>(&g.target);
+        rights[shown++] = allowed != nullptr && !hands(*row, allowed->kind.limit);
+    }
+    return rights;
+}
+
+std::vector<std::string_view> LevelRewards::NewInShop(int32_t level) {
+    std::vector<std::string_view> kinds;
+    const Row* row = rowOf(level);
+    for (const ShopEntry& entry : ShopCatalogue::All()) {
+        if (!sells(entry, level)) continue;
+        const ShopLimit limit{entry.group(), entry.offer.limit};
+        const bool limited = entry.group() != ShopGroup::None;
+        if (limited && row != nullptr && hands(*row, limit)) continue;
+        const bool more = limited && row != nullptr && raisedBy(*row, limit);
+        if (more || !sells(entry, level - 1)) kinds.push_back(entry.kind);
+    }
+    return kinds;
+}
 
 int32_t LevelRewards::NextRaise(ShopLimit limit, int32_t level) {
     for (const Row& row : kRows) {

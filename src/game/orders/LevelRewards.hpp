@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/catalogue/ShopCatalogue.hpp"
 
@@ -33,6 +35,14 @@ class LevelRewards {
     static Lines Apply(int32_t level, const Stores& stores);
     // The first level after `level` whose reward lets the player own more of a kind; 0 for none.
     [[nodiscard]] static int32_t NextRaise(ShopLimit limit, int32_t level);
+    // Which of the level's lines only let the player own more of a kind ("Mil: 1": one feed mill may be
+    // built), rather than giving something; in the lines' order.
+    using Rights = std::array<bool, 5>;
+    [[nodiscard]] static Rights RightsOf(int32_t level);
+    // The kinds the shop sells from this level on that it could not sell before it: their cards
+    // unlock now, or the level lets the player own more of them; in the shop's order. A kind the level
+    // hands over outright (the first plots) is no news of the shop.
+    [[nodiscard]] static std::vector<std::string_view> NewInShop(int32_t level);
 };
 
 }  // namespace game

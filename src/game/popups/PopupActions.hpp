@@ -14,7 +14,7 @@ struct PopupActions {
     // The gifts of the level just reached, given at once, and the five lines its board tells (none for a
     // level without gifts, nor for the new game's level 0); then the board that shows them.
     std::function<std::optional<std::array<std::string, 5>>(int32_t level)> reward;
-    std::function<void(const std::array<std::string, 5>& lines)> showReward;
+    std::function<void(int32_t level, const std::array<std::string, 5>& lines)> showReward;
     // What a new level brings to the action panel's menus and the shop's cards.
     std::function<void(int32_t level)> levelUnlocks;
     // The missing-items popup's selection: what sowing or feeding lacks.

@@ -98,8 +98,9 @@ void FarmUiBuilder::WireActions(PopupActions& actions, PopupReward& reward, Popu
         PopupReward* b = board.get();
         return b != nullptr ? b->Grant(level) : std::nullopt;
     };
-    actions.showReward = [board = engine::Ref<PopupReward>(reward)](const LevelRewards::Lines& lines) {
-        if (PopupReward* b = board.get()) b->ShowReward(lines[0], lines[1], lines[2], lines[3], lines[4]);
+    actions.showReward = [board = engine::Ref<PopupReward>(reward)](int32_t level,
+                                                                    const LevelRewards::Lines& lines) {
+        if (PopupReward* b = board.get()) b->ShowLevel(level, lines);
     };
     actions.levelUnlocks = [](int32_t level) {
         if (UiPlant* menus = UiPlant::Instance()) menus->ShowItem(level);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Engine.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/render/ParticleEmitter.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Scene.hpp"
@@ -13,13 +14,16 @@
 #include "game/catalogue/ObstacleKinds.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/farm/ItemHavoc.hpp"
+#include "game/scenes/ParticleLook.hpp"
 
 namespace game {
 namespace {
 
 using Motion = ItemHavoc::Motion;
 
-// How each effect looks: the tool at work (for the blast, the charge), what flies off and which way.
+// How each effect looks: the tool at work (for the blast, the charge), what flies off and which way,
+// what the obstacle bursts into when it goes, where (in obstacle heights from its middle: a felled tree
+// bursts where its crown came down), how long in that is, and the sound of it.
 struct Look {
     std::string_view effect;
     Motion motion;
@@ -27,14 +31,63 @@ struct Look {
     engine::Vec2 toolAt;
     std::string_view bits;
     engine::Vec2 heading;
+    std::array<const char*, 2> pieces;
+    engine::Vec2 piecesAt;
+    double burstAt;
+    const char* sound;
 };
 
 constexpr std::array<Look, 5> kLooks{{
-    {"Saw", Motion::Saw, ConstGame::SAW, {0.12F, -0.3F}, "Chip", {1.0F, 0.9F}},
-    {"Poleax", Motion::Chop, ConstGame::POLEAX, {0.28F, -0.22F}, "Chip", {-0.9F, 1.0F}},
-    {"Gunpowder", Motion::Blast, ConstGame::GUNPOWDER, {0.0F, -0.2F}, "Pebble", {0.0F, 1.0F}},
-    {"ShovelS", Motion::Dig, ConstGame::SHOVEL, {0.32F, 0.05F}, "Clod", {0.6F, 1.0F}},
-    {"ShovelP", Motion::Fill, ConstGame::SHOVEL, {0.42F, 0.3F}, "Clod", {-1.0F, -0.45F}},
+    {"Saw",
+     Motion::Saw,
+     ConstGame::SAW,
+     {0.12F, -0.3F},
+     "Chip",
+     {1.0F, 0.9F},
+     {"Leaf", "Chip"},
+     {0.42F, -0.4F},
+     1.6,
+     "ClearWood"},
+    {"Poleax",
+     Motion::Chop,
+     ConstGame::POLEAX,
+     {0.28F, -0.22F},
+     "Chip",
+     {-0.9F, 1.0F},
+     {"Leaf", "Chip"},
+     {-0.42F, -0.4F},
+     1.6,
+     "ClearWood"},
+    {"Gunpowder",
+     Motion::Blast,
+     ConstGame::GUNPOWDER,
+     {0.0F, -0.2F},
+     "Pebble",
+     {0.0F, 1.0F},
+     {"Pebble", "Pebble"},
+     {0.0F, 0.0F},
+     0.7,
+     "ClearStone"},
+    {"ShovelS",
+     Motion::Dig,
+     ConstGame::SHOVEL,
+     {0.32F, 0.05F},
+     "Clod",
+     {0.6F, 1.0F},
+     {"Chip", "Clod"},
+     {0.0F, 0.2F},
+     1.4,
+     "ClearEarth"},
+    {"ShovelP",
+     Motion::Fill,
+     ConstGame::SHOVEL,
+     {0.42F, 0.3F},
+     "Clod",
+     {-1.0F, -0.45F},
+     {"Clod", "Splash"},
+     {0.0F, 0.0F},
+     1.3,
+     "ClearEarth"},
 }};
 
 struct Spray {
@@ -69,11 +122,49 @@ engine::ParticleEmitter& spray(engine::Scene& scene, engine::GameObject& root, I
     return e;
 }
 
+// The obstacle bursts: its pieces fly out all round and fall, with a puff of dust, and its sound.
+void breakUp(engine::Scene& scene, engine::GameObject& root, ItemHavoc& havoc, const Look& look) {
+    // The two kinds of piece fly out on rays of their own, a quarter turn apart.
+    const std::array<engine::Vec2, 2> rays{engine::Vec2{0.0F, 1.0F}, engine::Vec2{0.71F, 0.71F}};
+    for (size_t i = 0; i < look.pieces.size(); ++i) {
+        havoc.pieces.emplace_back(ParticleLook{.sprite = look.pieces[i],
+                                               .direction = rays[i],
+                                               .spreadDegrees = 360.0F,
+                                               .speed = 4.0F - 0.8F * static_cast<float>(i),
+                                               .gravity = 2.4F,
+                                               .lifetime = 0.9F,
+                                               .emitSeconds = 0.06F,
+                                               .ratePerSecond = 260.0F,
+                                               .size = 0.62F,
+                                               .sortingOrder = 4,
+                                               .burst = true}
+                                      .AddTo(scene.createObject("Pieces", &root), "Effects"));
+    }
+    havoc.pieces.emplace_back(ParticleLook{.sprite = "Fog",
+                                           .color = engine::Color::rgb(240, 232, 214, 190),
+                                           .spreadDegrees = 360.0F,
+                                           .speed = 0.7F,
+                                           .lifetime = 0.8F,
+                                           .emitSeconds = 0.08F,
+                                           .ratePerSecond = 120.0F,
+                                           .size = 1.3F,
+                                           .sortingOrder = 3,
+                                           .burst = true}
+                                  .AddTo(scene.createObject("Puff", &root), "Effects"));
+    havoc.burstAt = look.burstAt;
+    havoc.piecesAt = look.piecesAt;
+    auto& sound = root.addComponent<engine::AudioSource>();
+    sound.clip = look.sound;
+    sound.volume = 0.8F;
+    havoc.sound = sound;
+}
+
 engine::GameObject& build(engine::Scene& scene, const Look& look) {
     engine::GameObject& root = scene.createObject(std::string(look.effect));
     auto& havoc = root.addComponent<ItemHavoc>();
     havoc.motion = look.motion;
     havoc.toolAt = look.toolAt;
+    breakUp(scene, root, havoc, look);
     // The cleared obstacle is drawn where it stood, among the farm's things.
     engine::GameObject& ghost = scene.createObject("Ghost", &root);
     havoc.ghost = ghost.addComponent<engine::SpriteRenderer>();

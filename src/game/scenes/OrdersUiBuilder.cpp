@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -89,18 +90,41 @@ void OrdersUiBuilder::BuildOrder(UiBuilder& ui, engine::GameObject& board, Popup
 }
 
 PopupReward& OrdersUiBuilder::RewardBoard(UiBuilder& ui, engine::GameObject& canvas, const FarmParts& parts) {
-    auto& popup = ui.popup<PopupReward>(canvas, {"Reward", "PopupReward", {440, 400}, {0, 0}, "Level up!"});
+    auto& popup = ui.popup<PopupReward>(canvas, {"Reward", "PopupReward", {440, 440}, {0, 0}, "Level up!"});
     engine::GameObject& board = popup.gameObject();
-    ui.image(board, "Star", UiBox::at({0.5F, 1.0F}, {0, -58}, {70, 70}), "icon:Level");
+    // Everything stands down from the board's top edge, which grows to what the level brings.
+    const auto fromTop = [](engine::Vec2 position, engine::Vec2 size) {
+        return UiBox{{0.5F, 1.0F}, position, size, {0.5F, 0.5F}};
+    };
+    constexpr engine::Vec2 kBadge{0.0F, -86.0F};
+    ui.image(board, "Star", fromTop(kBadge, {64, 64}), "icon:Level");
+    engine::Text& level = ui.text(board, "txtLevel", fromTop(kBadge + engine::Vec2{0, -2}, {60, 40}), "", 24,
+                                  engine::TextAlign::Centre, engine::Color::white(), true);
+    level.outline = true;
+    popup.txtLevel = level;
+    // The stars wait on the badge, hidden until the board opens.
+    engine::GameObject& stars = ui.node(board, "Stars", fromTop(kBadge, {0, 0}));
+    for (int i = 0; i < 12; ++i)
+        ui.image(stars, "Star" + std::to_string(i), UiBox::centre({0, 0}, {30, 30}), "ui:Star").color.a =
+            0.0F;
+    popup.stars = stars;
     const std::array<engine::Ref<engine::Text>*, 5> lines{&popup.txtItem1, &popup.txtItem2, &popup.txtItem3,
                                                           &popup.txtItem4, &popup.txtItem5};
     for (size_t i = 0; i < lines.size(); ++i) {
-        const auto y = 56.0F - static_cast<float>(i) * 36.0F;
-        *lines[i] = ui.text(board, "txtItem" + std::to_string(i + 1), UiBox::centre({0, y}, {340, 34}), "",
-                            24, engine::TextAlign::Centre, UiBuilder::kInk, true);
+        *lines[i] = ui.text(board, "txtItem" + std::to_string(i + 1), fromTop({0, 0}, {380, 30}), "", 22,
+                            engine::TextAlign::Centre, UiBuilder::kInk, true);
     }
+    popup.divider =
+        ui.plain(board, "Divider", fromTop({0, 0}, {300, 3}), engine::Color::rgb(84, 52, 28, 110), 1.5F)
+            .gameObject();
+    popup.txtUnlocked = ui.text(board, "txtUnlocked", fromTop({0, 0}, {404, 46}), "", 18,
+                                engine::TextAlign::Centre, engine::Color::rgb(52, 110, 36), true);
     popup.btnQuit =
-        ui.button(board, "btnQuit", UiBox::at({0.5F, 0.0F}, {0, 22}, {170, 60}), "ui:ButtonGreen", "OK", 26);
+        ui.button(board, "btnQuit", UiBox::at({0.5F, 0.0F}, {0, 18}, {170, 56}), "ui:ButtonGreen", "OK", 26);
+    auto& fanfare = board.addComponent<engine::AudioSource>();
+    fanfare.clip = "LevelUp";
+    fanfare.volume = 0.8F;
+    popup.sound = fanfare;
     // A level's reward goes to the purse, the stores, the shop's limits and the truck.
     popup.game = parts.game;
     popup.crop = parts.silo;

@@ -148,8 +148,8 @@ void GameScene::RewardGame(int32_t level) {
     // A new farm has its purse now; what waited for it is paid at the end of the frame.
     if (level == 1) MainThreadManager::ExecuteOnMainThread(VideoReward::PayWaiting);
     if (!lines) return;
-    Ask(PopupQueue::Turn::LevelUp, [this, lines = *lines] {
-        if (actions.showReward) actions.showReward(lines);
+    Ask(PopupQueue::Turn::LevelUp, [this, level, lines = *lines] {
+        if (actions.showReward) actions.showReward(level, lines);
     });
 }
 

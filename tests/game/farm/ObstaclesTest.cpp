@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/Engine.hpp"
+#include "engine/audio/AudioManager.hpp"
 #include "engine/physics/ContactArea.hpp"
+#include "engine/render/ParticleEmitter.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "game/catalogue/ObstacleKinds.hpp"
@@ -134,6 +136,41 @@ TEST(Obstacles, TheLeftoverLiesOutsideThePoolAndHidesAfterFiveMinutes) {
         keys += key.starts_with("Objecthavoc") ? 1 : 0;
     EXPECT_EQ(keys, pool);
     EXPECT_EQ(f.h.engine().store().getString("Objecthavoc0"), "False");
+}
+
+TEST(Obstacles, AClearedObstacleBurstsIntoPiecesWithItsSound) {
+    struct Case {
+        const char* obstacle;
+        const char* tool;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {"TreeBig", "Saw", "ClearWood"},
+        {"StoneBig", "Gunpowder", "ClearStone"},
+        {"Pond", "Shovel", "ClearEarth"},
+    };
+    for (const Case& c : cases) {
+        FarmFixture f(std::string("burst") + c.obstacle);
+        count(c.tool) = 1;
+        standing(f, c.obstacle).onTriggerEnter(tool(f, c.tool));
+        f.h.frames(1);
+        const auto effects = f.h.scene().findObjectsOfType<game::ItemHavoc>();
+        ASSERT_EQ(effects.size(), 1U) << c.obstacle;
+        const game::ItemHavoc& havoc = *effects.front();
+        const size_t before = f.h.engine().audio().timesPlayed(c.sound);
+        // The tool works first; the obstacle bursts as it goes, and its pieces fly all round.
+        f.h.seconds(havoc.burstAt - 0.1);
+        EXPECT_FALSE(havoc.burst) << c.obstacle;
+        EXPECT_EQ(f.h.engine().audio().timesPlayed(c.sound), before) << c.obstacle;
+        f.h.seconds(0.2);
+        EXPECT_TRUE(havoc.burst) << c.obstacle;
+        EXPECT_EQ(f.h.engine().audio().timesPlayed(c.sound), before + 1) << c.obstacle;
+        ASSERT_FALSE(havoc.pieces.empty()) << c.obstacle;
+        for (const auto& piece : havoc.pieces) {
+            EXPECT_TRUE(piece->playing) << c.obstacle;
+            EXPECT_FLOAT_EQ(piece->spreadDegrees, 360.0F) << c.obstacle;
+        }
+    }
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ TEST(TextsOnScreen, ABoardsTextsComeAfterTheTopBarsTopToBottomWhereTheyStand) {
     h.farm();
     h.seconds(2.0);
     const Json texts = h.state()["texts"];
-    EXPECT_EQ(
-        textsOf(texts, "PopupReward"),
-        (std::vector<std::string>{"Level up!", "Gold: 2000", "Diamonds: 100", "Plot: 6", "Wheat: 6", "OK"}));
+    EXPECT_EQ(textsOf(texts, "PopupReward"),
+              (std::vector<std::string>{"Level up!", "1", "Gold: 2000", "Diamonds: 100", "Plot: 6",
+                                        "Wheat: 6", "OK"}));
     EXPECT_EQ(textsOf(texts, "Gold"), std::vector<std::string>{"2000"});
     // The top bar is drawn first, the board over it.
     EXPECT_EQ(texts.front()["owner"], "Level");
