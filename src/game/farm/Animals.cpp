@@ -57,11 +57,6 @@ Barns* Animals::Pen() const {
 }
 
 void Animals::TakeReferences() {
-    plan = ActionPanel::Instance();
-    breed = BreedManager::Instance();
-    gameScene = BaseScene::Instance();
-    game = GameManager::Instance();
-    ui = UiControl::Instance();
     animator = gameObject().getComponent<engine::Animator>();
 }
 
@@ -174,7 +169,6 @@ void Animals::onTriggerEnter(engine::ContactArea& other) {
 
 void Animals::ShowOnPanel() {
     const std::string name = objectName();
-    SoundManager* sound = SoundManager::Instance();
     switch (state) {
         case State::Hunger:
             plan->Animal(0, &gameObject(), 0, false, "Hunger", 0, ActionPanel::Around(gameObject()));

@@ -25,6 +25,7 @@ class BreedManager;
 class GameManager;
 class BaseScene;
 class ActionPanel;
+class SoundManager;
 class UiControl;
 
 // An animal in its pen: hungry until its pen's feed is dragged onto it, then eating on wall-clock
@@ -50,6 +51,7 @@ class Animals final : public engine::Component, public TimedObject {
     BaseScene* gameScene = nullptr;
     GameManager* game = nullptr;
     UiControl* ui = nullptr;
+    SoundManager* sound = nullptr;
     engine::Ref<engine::Animator> animator;
 
     // Turns `stateEnum` into `state` and shows its animation ("" reads as hungry).

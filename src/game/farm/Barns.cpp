@@ -32,14 +32,6 @@ void loadAnimal(const StoreReader& r, Animals& a, const RecordAddress& at) {
 
 }  // namespace
 
-void Barns::start() {
-    plan = ActionPanel::Instance();
-    breed = BreedManager::Instance();
-    ui = UiControl::Instance();
-    game = GameManager::Instance();
-    gameScene = BaseScene::Instance();
-}
-
 size_t Barns::Slots() const {
     const size_t children = gameObject().childCount();
     return children > 0 ? children - 1 : 0;

@@ -48,7 +48,6 @@ class Barns final : public engine::Component, public PoolRecord {
     void SaveRecord(engine::KeyValueStore& store, size_t index) const override;
     void LoadRecord(const StoreReader& reader, size_t index) override;
 
-    void start() override;
     void onMouseDown() override;
     void onMouseUpAsButton() override;
 

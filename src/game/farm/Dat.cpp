@@ -23,15 +23,6 @@
 
 namespace game {
 
-void Dat::start() {
-    flash = FlashItem::Instance();
-    ui = UiControl::Instance();
-    gameScene = BaseScene::Instance();
-    plan = ActionPanel::Instance();
-    gameManger = GameManager::Instance();
-    cropManager = CropManager::Instance();
-}
-
 void Dat::onMouseUpAsButton() {
     if (TouchGuard::OverUi(engine()) || TouchGuard::Busy() || TouchGuard::Locked() ||
         Move::Ended(gameObject()))

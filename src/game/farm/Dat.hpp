@@ -49,7 +49,6 @@ class Dat final : public engine::Component, public PoolRecord {
     void SaveRecord(engine::KeyValueStore& store, size_t index) const override;
     void LoadRecord(const StoreReader& reader, size_t index) override;
 
-    void start() override;
     void onMouseUpAsButton() override;
     void onTriggerEnter(engine::ContactArea& other) override;
 

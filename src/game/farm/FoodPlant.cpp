@@ -134,8 +134,8 @@ bool FoodPlant::IsRunning() const {
 void FoodPlant::Finished() {
     timeStart = Timer().FinishedNow().start;
     wake();
-    if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = false;
-    if (ActionPanel* plan = ActionPanel::Instance()) plan->UnLock();
+    if (ui != nullptr) ui->isCheckUI = false;
+    if (plan != nullptr) plan->UnLock();
 }
 
 }  // namespace game

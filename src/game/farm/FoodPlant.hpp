@@ -18,7 +18,9 @@ class SpriteRenderer;
 
 namespace game {
 
+class ActionPanel;
 class Dat;
+class UiControl;
 
 // A crop on a plot: one child of the plot per crop, named after it, at most one of them shown. It
 // grows through five pictures on wall-clock time from the moment it is shown, and is ripe once more
@@ -43,6 +45,9 @@ class FoodPlant final : public engine::Component, public TimedObject {
     Pictures spriteOaiHuong;
     engine::Ref<engine::SpriteRenderer> spriteRender;
     engine::Ref<Dat> dat;
+    // Finishing the crop at once closes the action panel.
+    UiControl* ui = nullptr;
+    ActionPanel* plan = nullptr;
 
     // Seconds left until `minute` minutes after the start, and the growth time in seconds.
     void TimeEnd(int32_t minute);

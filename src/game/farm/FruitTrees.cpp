@@ -41,7 +41,6 @@ void FruitTrees::start() {
         isStart = true;
     }
     if (!spriteRender) spriteRender = gameObject().getComponent<engine::SpriteRenderer>();
-    plan = ActionPanel::Instance();
     if (const FruitTreeKind* kind = Kind()) TimeEnd(kind->growthMinutes);
 }
 

@@ -41,12 +41,6 @@ engine::DateTime Machines::Now() const {
 }
 
 void Machines::TakeReferences() {
-    plan = ActionPanel::Instance();
-    crop = CropManager::Instance();
-    breed = BreedManager::Instance();
-    buy = BuyItemManager::Instance();
-    ui = UiControl::Instance();
-    gameScene = BaseScene::Instance();
     animator = gameObject().getComponent<engine::Animator>();
 }
 

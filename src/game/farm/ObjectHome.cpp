@@ -19,12 +19,6 @@
 
 namespace game {
 
-void ObjectHome::start() {
-    plan = ActionPanel::Instance();
-    breed = BreedManager::Instance();
-    gameScene = BaseScene::Instance();
-}
-
 int32_t* ObjectHome::ToolCount(std::string_view tool) const {
     return breed != nullptr ? breed->Count(tool) : nullptr;
 }

@@ -40,7 +40,6 @@ class ObjectHome final : public engine::Component {
     // true when it was cleared. With no tool in the barn the missing-items popup offers the tool.
     bool Check(std::string_view name, int32_t number, std::string_view nameHavoc);
 
-    void start() override;
     void onMouseDown() override;
     void onMouseUpAsButton() override;
     void onTriggerEnter(engine::ContactArea& other) override;

@@ -12,7 +12,6 @@ void UiControl::Awake() {
 }
 
 void UiControl::start() {
-    game = GameManager::Instance();
     invoke("TheFirstInGame", kNewGameDelay);
 }
 

@@ -7,9 +7,11 @@ class BreedManager;
 class BuyItemManager;
 class Car;
 class CropManager;
+class FlashItem;
 class GameManager;
 class GizmosController;
 class Plan;
+class SoundManager;
 class UiControl;
 
 // The farm's managers and the few parts its interface works with, each made once by the farm's
@@ -25,6 +27,8 @@ struct FarmParts {
     Car* car = nullptr;
     GizmosController* view = nullptr;
     BaseScene* screen = nullptr;
+    FlashItem* flash = nullptr;
+    SoundManager* sound = nullptr;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/environment/GizmosController.hpp"
+#include "game/farm/FlashItem.hpp"
 #include "game/farm/UiControl.hpp"
 #include "game/orders/Car.hpp"
 #include "game/orders/MenuFood.hpp"
@@ -26,8 +27,8 @@
 #include "game/scenes/FarmParts.hpp"
 #include "game/scenes/FarmUiBuilder.hpp"
 #include "game/scenes/FarmWorldBuilder.hpp"
-#include "game/scenes/PlacementBuilder.hpp"
 #include "game/scenes/PlanBuilder.hpp"
+#include "game/scenes/PoolParts.hpp"
 #include "game/screens/GameScene.hpp"
 #include "game/services/SoundManager.hpp"
 #include "game/shop/BuyItemManager.hpp"
@@ -56,7 +57,7 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     engine::GameObject& managers = scene.createObject("Managers");
     parts.game = &managers.addComponent<GameManager>();
     parts.ui = &managers.addComponent<UiControl>();
-    managers.addComponent<SoundManager>();
+    parts.sound = &managers.addComponent<SoundManager>();
     auto& buy = managers.addComponent<BuyItemManager>();
     parts.buy = &buy;
 
@@ -69,17 +70,19 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     buy.crop = parts.silo;
     buy.breed = parts.barn;
     buy.gameScene = &controller;
+    parts.flash = &scene.createObject("FlashItem").addComponent<FlashItem>();
     Plan& plan = PlanBuilder::Build(scene, *world.farm, parts);
     parts.plan = &plan;
 
     parts.view = &world.farm->addComponent<GizmosController>();
     plan.gameObject().getComponent<PanelAnchor>()->view = parts.view;
-    for (const PoolTable::Row& row : PoolTable::All())
-        PlacementBuilder::HandView(*world.pool(row.id), *parts.view);
     world.orderBoard->addComponent<MenuFood>();
     auto& car = world.truck->addComponent<Car>();
     car.game = &scene.createObject("CarCompanion", world.farm);
     parts.car = &car;
+    parts.ui->game = parts.game;
+    for (const PoolTable::Row& row : PoolTable::All())
+        PoolParts::Hand(*world.pool(row.id), parts);
 
     const EnvironmentBuilder::Built sky = EnvironmentBuilder::Build(scene, *world.farm, camera);
 

@@ -29,12 +29,6 @@ void PlacementBuilder::Build(engine::GameObject& pool, PoolTable::Id id) {
     }
 }
 
-void PlacementBuilder::HandView(engine::GameObject& pool, GizmosController& view) {
-    for (engine::GameObject* child : pool.children()) {
-        if (auto* move = child->getComponent<Move>()) move->view = &view;
-    }
-}
-
 void PlacementBuilder::ShopBuilding(engine::GameObject& shop) {
     shop.addComponent<Shop>();
 }

@@ -14,7 +14,6 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/farm/FarmItems.hpp"
-#include "game/farm/FlashItem.hpp"
 #include "game/popups/ButtonAdd.hpp"
 #include "game/popups/MoveItemPlan.hpp"
 #include "game/popups/PanelAnchor.hpp"
@@ -105,7 +104,6 @@ engine::Slider& slider(UiBuilder& ui, engine::GameObject& parent, const std::str
 }  // namespace
 
 Plan& PlanBuilder::Build(engine::Scene& scene, engine::GameObject& farm, const FarmParts& parts) {
-    scene.createObject("FlashItem").addComponent<FlashItem>();
     engine::GameObject& container = scene.createObject("PanelPlan", &farm);
     UiBuilder ui(scene);
     engine::GameObject& plans = ui.followingCanvas("Plan", container, UiBuilder::kPanelOrder);
