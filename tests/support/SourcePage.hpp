@@ -12,7 +12,11 @@ namespace testing_support {
 class SourcePage {
   public:
     [[nodiscard]] static std::string Read(std::string_view relative) {
-        std::ifstream file(std::string(TILLHAVEN_SOURCE_DIR) + "/" + std::string(relative));
+        // Appended in place: GCC 12 warns, wrongly, on a chain of + over the path's pieces once the
+        // string header is precompiled.
+        std::string path(TILLHAVEN_SOURCE_DIR);
+        path.append("/").append(relative);
+        std::ifstream file(path);
         std::stringstream text;
         text << file.rdbuf();
         return text.str();
