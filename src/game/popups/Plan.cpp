@@ -229,8 +229,17 @@ std::string Plan::CountDownText(int32_t t) {
     return text;
 }
 
+bool Plan::TimerEnded() const {
+    const engine::GameObject* target = gameObjectFinish.get();
+    const TimedObject* timed = target != nullptr ? target->getComponent<TimedObject>() : nullptr;
+    return timed != nullptr && !timed->IsRunning();
+}
+
 void Plan::CountDownTimer() {
     timeRemaining = engine::sat::sub(timeRemaining, 1);
+    // The timer shown ran out before its count-down (the wall clock went on without the frames): the
+    // count-down ends with it, and nothing is left to finish.
+    if (TimerEnded()) timeRemaining = 0;
     const std::string text = CountDownText(timeRemaining);
     if (timeRemaining <= 0) cancelInvoke(kTick);
     // A timer without a length shows as done rather than dividing by zero.

@@ -116,6 +116,8 @@ class Plan final : public ActionPanel {
     [[nodiscard]] bool TouchesFarmObject(engine::Vec2 world) const;
     // A release there does not close the panel: on the queue panel or on a popup.
     [[nodiscard]] bool KeepsOpenOver(engine::Vec2 screen) const;
+    // The object the count-down serves has a timer, and it is no longer running.
+    [[nodiscard]] bool TimerEnded() const;
     // A tap on the panel itself (its name, its bar) leaves it open.
     [[nodiscard]] bool OverBoard(engine::Vec2 screen) const;
 
