@@ -108,6 +108,41 @@ TEST(InputBridge, KeysAreTheBackKeyTextAndWindowCommands) {
     EXPECT_EQ(b.send(quit), WindowCommand::Quit);
 }
 
+SDL_Event wheel(float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = y;
+    e.wheel.y = static_cast<Sint32>(y);
+    e.wheel.direction = direction;
+    return e;
+}
+
+// The wheel and the zoom keys turn the game's wheel, positive towards the player: SDL counts a wheel
+// turned away as positive, and a flipped wheel (natural scrolling) the other way; + and = bring the
+// farm closer, - takes it farther, the keypad's as the others.
+TEST(InputBridge, TheWheelAndTheZoomKeysTurnTheWheelTowardsOrAwayFromThePlayer) {
+    const std::pair<SDL_Event, float> turns[] = {
+        {wheel(1.0F), -1.0F},      {wheel(-2.0F), 2.0F},
+        {wheel(0.5F), -0.5F},      {wheel(1.0F, SDL_MOUSEWHEEL_FLIPPED), 1.0F},
+        {wheel(0.0F), 0.0F},       {key(SDLK_PLUS), -1.0F},
+        {key(SDLK_EQUALS), -1.0F}, {key(SDLK_KP_PLUS), -1.0F},
+        {key(SDLK_MINUS), 1.0F},   {key(SDLK_KP_MINUS), 1.0F}};
+    for (const auto& [event, notches] : turns) {
+        Bridge b;
+        EXPECT_EQ(b.send(event), WindowCommand::None);
+        b.input.beginFrame();
+        EXPECT_FLOAT_EQ(b.input.wheelNotches(), notches) << event.type << " " << event.key.keysym.sym;
+    }
+    // Notches of one frame add up, and the next frame has none of them.
+    Bridge b;
+    b.send(wheel(1.0F));
+    b.send(key(SDLK_PLUS));
+    b.input.beginFrame();
+    EXPECT_FLOAT_EQ(b.input.wheelNotches(), -2.0F);
+    b.input.beginFrame();
+    EXPECT_FLOAT_EQ(b.input.wheelNotches(), 0.0F);
+}
+
 // A lost picture (uncovered, shown again, on another display) is drawn again; a new size is a resize; a
 // window out of sight has lost the focus.
 TEST(InputBridge, WindowEventsAskForARedrawOrAResize) {

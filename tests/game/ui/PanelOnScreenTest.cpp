@@ -39,16 +39,24 @@ bool over(const Rect& a, const Rect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
 
-// The shown sub-panels' box on the screen.
+void unite(std::optional<Rect>& box, const engine::GameObject& part) {
+    if (!part.activeInHierarchy()) return;
+    const Rect r = part.getComponent<engine::RectTransform>()->screenBounds();
+    box = box ? Rect::fromCorners({std::min(box->x, r.x), std::min(box->y, r.y)},
+                                  {std::max(box->xMax(), r.xMax()), std::max(box->yMax(), r.yMax())})
+              : r;
+}
+
+// The shown sub-panels' box on the screen; the recipe menus are a group, one menu a machine.
 std::optional<Rect> panelBox(FarmFixture& f) {
     std::optional<Rect> box;
     for (const auto* part : {&f.plan->panelProgress, &f.plan->dat, &f.plan->thucan, &f.plan->cut,
                              &f.plan->wait, &f.plan->objectHome}) {
-        if (!*part || !(*part)->activeInHierarchy()) continue;
-        const Rect r = (*part)->getComponent<engine::RectTransform>()->screenBounds();
-        box = box ? Rect::fromCorners({std::min(box->x, r.x), std::min(box->y, r.y)},
-                                      {std::max(box->xMax(), r.xMax()), std::max(box->yMax(), r.yMax())})
-                  : r;
+        if (*part) unite(box, **part);
+    }
+    if (f.plan->maymoc && f.plan->maymoc->activeInHierarchy()) {
+        for (const engine::GameObject* menu : f.plan->maymoc->children())
+            unite(box, *menu);
     }
     return box;
 }
