@@ -124,12 +124,17 @@ void faceButton(const Sketch& s, Rgb colour, const char* glyph, bool crossed) {
     if (crossed) s.line({24, 74}, {76, 22}, 8, P::kRedButton);
 }
 
-void pauseFace(const Sketch& s) {
+// An open doorway with an arrow going out of it: the button leaves the farm.
+void leaveFace(const Sketch& s) {
     roundButton(s, P::kYellowButton);
-    for (const double x : {36.0, 56.0}) {
-        s.roundedRect(x, 28, 10, 40, 3);
-        s.shadeFlat(P::kWhite);
-    }
+    s.roundedRect(24, 24, 30, 50, 4);
+    s.fillKeep(P::kInk);
+    s.outline(4, P::kWhite);
+    // The door swung open against the wall.
+    s.polygon({{24, 24}, {14, 30}, {14, 78}, {24, 74}});
+    s.shadeFlat(P::kWood);
+    s.polygon({{36, 44}, {62, 44}, {62, 33}, {84, 49}, {62, 65}, {62, 54}, {36, 54}});
+    s.shadeFlat(P::kWhite);
 }
 
 void playFace(const Sketch& s) {
@@ -383,7 +388,7 @@ void UiArt::addTo(ArtBook& book) {
     book.contain("ui:Close", 1.0, closeButton);
     book.stretch("ui:TopBar", topBar);
     book.stretch("ui:Counter", counter);
-    book.contain("ui:Pause", 1.0, pauseFace);
+    book.contain("ui:Leave", 1.0, leaveFace);
     book.contain("ui:Play", 1.0, playFace);
     book.contain("ui:SoundOn", 1.0, [](const Sketch& s) { faceButton(s, P::kBlueButton, "🔊", false); });
     book.contain("ui:SoundOff", 1.0, [](const Sketch& s) { faceButton(s, P::kBlueButton, "🔈", true); });

@@ -11,10 +11,12 @@
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/common/BaseScene.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/popups/EventListener.hpp"
 #include "game/services/AdmodRewardVideo.hpp"
+#include "game/services/HostBridge.hpp"
 #include "game/services/Vungle.hpp"
 
 namespace game {
@@ -54,9 +56,29 @@ void PopupFreeCoin::start() {
 }
 
 void PopupFreeCoin::Open() {
+    ShowChannels();
     MovingDialog::Open();
     StartStar();
     CheckFree();
+}
+
+void PopupFreeCoin::ShowChannels() {
+    const HostChannels channels = HostBridge::Call(
+        "getChannels", [](HostActivity& host) { return host.getChannels(); }, HostChannels{});
+    const auto show = [](auto& ref, bool shown) {
+        if (auto* o = ref.get()) o->gameObject().setActive(shown);
+    };
+    show(btnWatchRewardVideo, channels.rewardVideo);
+    show(btnWatchVideoVungLe, channels.vungle);
+    show(btnShareFace, channels.share);
+    if (engine::GameObject* pay = videoPay.get()) pay->setActive(channels.AnyVideo());
+    if (engine::GameObject* offers = offerColumn.get()) offers->setActive(channels.Any());
+    if (auto* board = gameObject().getComponent<engine::RectTransform>())
+        board->sizeDelta.x = channels.Any() ? kWide : kNarrow;
+    if (engine::GameObject* chest = chestColumn.get()) {
+        if (auto* rect = chest->getComponent<engine::RectTransform>())
+            rect->anchoredPosition.x = channels.Any() ? kChestX : 0.0F;
+    }
 }
 
 void PopupFreeCoin::StartStar() {

@@ -16,7 +16,8 @@ namespace game {
 // The free coins: a chest that pays 15 gold and 5 rubies once a calendar day, two rewarded videos
 // (their reward comes later, from the host), and a share button. The day's claim is kept in the
 // store under the day's date ("MM/dd/yyyy") followed by "freeCoinSignIn", and committed with the coins
-// it gave.
+// it gave. Only the buttons of the channels the host has show; without any, the chest stands alone on
+// a narrower board.
 class PopupFreeCoin final : public MovingDialog {
   public:
     PopupFreeCoin() : MovingDialog(Style::ShortSlide) {}
@@ -28,6 +29,10 @@ class PopupFreeCoin final : public MovingDialog {
     static constexpr const char* kRewardNotice = "You get 15 gold and 5 diamonds";
     static constexpr const char* kRefusalNotice = "You only get 1 time a day";
     static constexpr const char* kShareNotice = "Function is growing";
+    // The board's width, and where the chest's column stands, with and without the column of videos.
+    static constexpr float kWide = 600.0F;
+    static constexpr float kNarrow = 340.0F;
+    static constexpr float kChestX = -140.0F;
 
     engine::Ref<engine::Button> btnFreeGold;
     engine::Ref<engine::Button> btnWatchVideoVungLe;
@@ -38,6 +43,11 @@ class PopupFreeCoin final : public MovingDialog {
     std::string sprClose = "ui:ChestClosed";
     std::string sprOpenEmtry = "ui:ChestOpen";
     engine::Ref<engine::GameObject> star;
+    // The chest with its star and texts; beside it the videos and sharing, and within that what a
+    // video pays.
+    engine::Ref<engine::GameObject> chestColumn;
+    engine::Ref<engine::GameObject> offerColumn;
+    engine::Ref<engine::GameObject> videoPay;
     // The day the chest counts for: set when the popup is made, and again at each showing and each tap.
     std::string theDate;
     bool isCheckFreeCoin = false;
@@ -68,6 +78,8 @@ class PopupFreeCoin final : public MovingDialog {
   private:
     [[nodiscard]] engine::DateTime Now() const;
     void ShowChest(const std::string& sprite, bool highlight);
+    // Shows the buttons of the host's channels and hides the others.
+    void ShowChannels();
     // Once the popup has slid out: the day's claim (the day of the tap) and its coins, in one commit.
     void TakeChest(engine::DateTime day);
     void StartStar();

@@ -16,8 +16,8 @@ namespace {
 
 // The popup slides in from below and waits there until its first opening.
 constexpr float kRest = 1500.0F;
-constexpr float kChestX = -140.0F;
-constexpr float kVideoX = 150.0F;
+constexpr float kOfferX = 150.0F;
+constexpr engine::Vec2 kColumn{260.0F, 300.0F};
 
 // "15 [coin]  5 [ruby]": what a button or the chest pays, centred on x.
 void payLine(UiBuilder& ui, engine::GameObject& board, const std::string& name, float x, float y,
@@ -34,7 +34,7 @@ void payLine(UiBuilder& ui, engine::GameObject& board, const std::string& name, 
 
 engine::Button& action(UiBuilder& ui, engine::GameObject& board, const char* name, float y,
                        const char* sprite, const char* icon, const char* label) {
-    engine::Button& b = ui.button(board, name, UiBox::centre({kVideoX, y}, {220, 56}), sprite);
+    engine::Button& b = ui.button(board, name, UiBox::centre({0, y}, {220, 56}), sprite);
     ui.image(b.gameObject(), "Icon", UiBox::at({0.0F, 0.5F}, {14, 2}, {40, 40}), icon);
     engine::Text& text = ui.text(b.gameObject(), "Label", UiBox::centre({22, 2}, {150, 44}), label, 22,
                                  engine::TextAlign::Centre, engine::Color::white(), true);
@@ -47,32 +47,39 @@ engine::Button& action(UiBuilder& ui, engine::GameObject& board, const char* nam
 PopupFreeCoin& FreeCoinBuilder::FreeCoin(UiBuilder& ui, engine::GameObject& canvas) {
     auto& popup =
         // Its shade lets the pointer through: a second press of the gift button closes the popup.
-        ui.popup<PopupFreeCoin>(canvas,
-                                {"FreeCoin", "PopupFreeCoin", {600, 380}, {0, kRest}, "Free coins", false});
+        ui.popup<PopupFreeCoin>(
+            canvas,
+            {"FreeCoin", "PopupFreeCoin", {PopupFreeCoin::kWide, 380}, {0, kRest}, "Free coins", false});
     engine::GameObject& board = popup.gameObject();
 
-    ui.image(board, "ChestTile", UiBox::centre({kChestX, -6}, {250, 270}), "ui:Tile");
+    engine::GameObject& daily = ui.node(board, "Daily", UiBox::centre({PopupFreeCoin::kChestX, 0}, kColumn));
+    popup.chestColumn = daily;
+    ui.image(daily, "ChestTile", UiBox::centre({0, -6}, {250, 270}), "ui:Tile");
     engine::Button& chest =
-        ui.button(board, "btnFreeGold", UiBox::centre({kChestX, 28}, {190, 160}), popup.sprFullCoin);
+        ui.button(daily, "btnFreeGold", UiBox::centre({0, 28}, {190, 160}), popup.sprFullCoin);
     // The chest's first child: its sparkle while today's gift waits.
     ui.image(chest.gameObject(), "Sparkle", UiBox::centre({0, 0}, {210, 180}), "ui:Sparkle").raycastTarget =
         false;
-    engine::Image& star = ui.image(board, "star", UiBox::centre({kChestX + 80, 92}, {48, 48}), "ui:Star");
+    engine::Image& star = ui.image(daily, "star", UiBox::centre({80, 92}, {48, 48}), "ui:Star");
     star.raycastTarget = false;
     popup.star = &star.gameObject();
-    ui.text(board, "DailyGift", UiBox::centre({kChestX, -78}, {220, 30}), "Daily gift", 24,
+    ui.text(daily, "DailyGift", UiBox::centre({0, -78}, {220, 30}), "Daily gift", 24,
             engine::TextAlign::Centre, UiBuilder::kInk, true);
-    payLine(ui, board, "DailyPay", kChestX, -112, PopupFreeCoin::kGold, PopupFreeCoin::kRuby);
+    payLine(ui, daily, "DailyPay", 0, -112, PopupFreeCoin::kGold, PopupFreeCoin::kRuby);
     popup.btnFreeGold = chest;
 
-    ui.text(board, "Videos", UiBox::centre({kVideoX, 104}, {240, 30}), "Watch a video", 24,
+    engine::GameObject& offers = ui.node(board, "Offers", UiBox::centre({kOfferX, 0}, kColumn));
+    popup.offerColumn = offers;
+    engine::GameObject& videos = ui.node(offers, "VideoOffer", UiBox::centre({0, 87}, {240, 70}));
+    popup.videoPay = videos;
+    ui.text(videos, "Videos", UiBox::centre({0, 17}, {240, 30}), "Watch a video", 24,
             engine::TextAlign::Centre, UiBuilder::kInk, true);
-    payLine(ui, board, "VideoPay", kVideoX, 70, VideoReward::kGold, VideoReward::kRuby);
+    payLine(ui, videos, "VideoPay", 0, -17, VideoReward::kGold, VideoReward::kRuby);
     popup.btnWatchRewardVideo =
-        action(ui, board, "btnWatchRewardVideo", 14, "ui:ButtonBlue", "ui:Video", "Video 1");
+        action(ui, offers, "btnWatchRewardVideo", 14, "ui:ButtonBlue", "ui:Video", "Video 1");
     popup.btnWatchVideoVungLe =
-        action(ui, board, "btnWatchVideoVungLe", -54, "ui:ButtonBlue", "ui:Video", "Video 2");
-    popup.btnShareFace = action(ui, board, "btnShareFace", -122, "ui:ButtonGreen", "ui:Share", "Share");
+        action(ui, offers, "btnWatchVideoVungLe", -54, "ui:ButtonBlue", "ui:Video", "Video 2");
+    popup.btnShareFace = action(ui, offers, "btnShareFace", -122, "ui:ButtonGreen", "ui:Share", "Share");
     popup.btnQuit = ui.closeButton(board);
     return popup;
 }

@@ -62,9 +62,9 @@ class GameScene final : public BaseScene {
     std::string sprMusicOn = "ui:MusicOn";
     std::string sprMusicOff = "ui:MusicOff";
     // The pause button's faces: while the leave confirmation shows, the sign that goes back to the farm;
-    // while the farm plays, the sign that pauses it.
+    // while the farm plays, a door to leave by (a farm on the wall clock cannot be paused).
     std::string sprPause = "ui:Play";
-    std::string sprPlay = "ui:Pause";
+    std::string sprPlay = "ui:Leave";
     engine::Ref<engine::Text> txtStar;
     engine::Ref<engine::Text> txtScore;
     // The experience bar's fill under txtScore: it grows with the level's progress.

@@ -30,6 +30,8 @@ class DesktopHost final : public HostActivity {
     void OpenLink(const std::string& link) override;
     void ExitGame() override;
     [[nodiscard]] bool IsConnection() override;
+    // No videos and nothing to share to.
+    [[nodiscard]] HostChannels getChannels() override { return {}; }
 
     // Plays the plug-in's part: calls a callback of a registered channel from another thread and waits
     // for that thread. `callback` is a method of either interface ("onRewarded", "onAdEnd"); a name of

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/services/HostChannels.hpp"
 #include "game/services/com/quillmead/farm/IRewardVideo.hpp"
 #include "game/services/com/quillmead/farm/IVungle.hpp"
 
@@ -32,6 +33,8 @@ class HostActivity {
     virtual void OpenLink(const std::string& link) = 0;
     virtual void ExitGame() = 0;
     [[nodiscard]] virtual bool IsConnection() = 0;
+    // Which of its channels the host has, so that the game offers only those.
+    [[nodiscard]] virtual HostChannels getChannels() = 0;
 };
 
 }  // namespace game

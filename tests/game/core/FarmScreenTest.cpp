@@ -101,7 +101,7 @@ TEST(FarmScreen, TheTopBarShowsTheLevelsProgressAndThePauseSignWhileTheFarmPlays
     game::GameManager::Instance()->experience = 25;  // more than the level needs: full, not past
     h.frames(1);
     EXPECT_FLOAT_EQ(fill(), 1.0F);
-    EXPECT_EQ(pauseFace(), "ui:Pause");
+    EXPECT_EQ(pauseFace(), "ui:Leave");
     ASSERT_TRUE(h.tap("ui:btnPause"));
     EXPECT_EQ(pauseFace(), "ui:Play");
 }

@@ -15,8 +15,10 @@
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/store/MemoryStore.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/economy/GameManager.hpp"
+#include "game/popups/PopupFreeCoin.hpp"
 #include "game/popups/UiBuilder.hpp"
 #include "game/screens/GameScene.hpp"
 #include "game/services/CoreModelMyAdvertisement.hpp"
@@ -37,6 +39,7 @@ using Calls = std::vector<std::string>;
 class RecordingHost final : public game::HostActivity {
   public:
     bool failRewardVideo = false;
+    game::HostChannels channels{.rewardVideo = true, .vungle = true, .share = true};
     std::shared_ptr<com::quillmead::farm::IRewardVideo> rewardVideo;
     std::shared_ptr<com::quillmead::farm::IVungle> vungle;
 
@@ -58,6 +61,7 @@ class RecordingHost final : public game::HostActivity {
     void OpenLink(const std::string&) override {}
     void ExitGame() override {}
     bool IsConnection() override { return true; }
+    game::HostChannels getChannels() override { return channels; }
 };
 
 // A new farm whose first scene registered its channels with `host`.
@@ -316,6 +320,73 @@ TEST(HostBridge, TheDesktopHostAnswersAVideoWithNotReadyFromAnotherThread) {
     EXPECT_FALSE(desktop->Deliver("onAdUnavailable", "no fill"));
     h.frames(1);
     EXPECT_EQ(gold(), 2000 + game::VideoReward::kGold);
+}
+
+// The free-coin popup offers only what its host has; with neither videos nor sharing (the desktop) the
+// chest stands alone in the middle of a narrower board.
+TEST(HostBridge, TheFreeCoinPopupShowsTheButtonsOfTheHostsChannelsOnly) {
+    using game::PopupFreeCoin;
+    struct Case {
+        const char* name;
+        game::HostChannels channels;
+        float width;
+        float chestX;
+    };
+    const Case cases[] = {
+        {"all",
+         {.rewardVideo = true, .vungle = true, .share = true},
+         PopupFreeCoin::kWide,
+         PopupFreeCoin::kChestX},
+        {"second-network", {.vungle = true}, PopupFreeCoin::kWide, PopupFreeCoin::kChestX},
+        {"share", {.share = true}, PopupFreeCoin::kWide, PopupFreeCoin::kChestX},
+        {"none", {}, PopupFreeCoin::kNarrow, 0.0F},
+    };
+    for (const Case& c : cases) {
+        GameHarness h(std::string("host-offers-") + c.name);
+        auto host = std::make_shared<RecordingHost>();
+        host->channels = c.channels;
+        farmWith(h, host);
+        ASSERT_TRUE(h.tap("ui:btnEvent"));
+        h.seconds(0.4);
+        const auto& popup = *dynamic_cast<PopupFreeCoin*>(game::GameScene::Instance()->popupFreeCoin.get());
+        const auto shows = [](const auto& control) { return control->gameObject().activeInHierarchy(); };
+        EXPECT_EQ(shows(popup.btnWatchRewardVideo), c.channels.rewardVideo) << c.name;
+        EXPECT_EQ(shows(popup.btnWatchVideoVungLe), c.channels.vungle) << c.name;
+        EXPECT_EQ(shows(popup.btnShareFace), c.channels.share) << c.name;
+        // What a video pays is told only beside a video to watch.
+        EXPECT_EQ(popup.videoPay->activeInHierarchy(), c.channels.AnyVideo()) << c.name;
+        EXPECT_TRUE(shows(popup.btnFreeGold)) << c.name;
+        EXPECT_FLOAT_EQ(popup.gameObject().getComponent<engine::RectTransform>()->sizeDelta.x, c.width)
+            << c.name;
+        EXPECT_FLOAT_EQ(popup.chestColumn->getComponent<engine::RectTransform>()->anchoredPosition.x,
+                        c.chestX)
+            << c.name;
+        EXPECT_EQ(game::HostBridge::Calls().back(), "getChannels") << c.name;
+    }
+}
+
+// A video button of a host that has videos asks the host for the video and pays nothing itself.
+TEST(HostBridge, TheVideoButtonsOfAHostWithVideosAskItForThem) {
+    GameHarness h("host-video-buttons");
+    farmWith(h, std::make_shared<RecordingHost>());
+    const std::pair<const char*, const char*> buttons[] = {
+        {"ui:PopupFreeCoin/btnWatchRewardVideo", "showRewardVideo"},
+        {"ui:PopupFreeCoin/btnWatchVideoVungLe", "showVungle"},
+    };
+    for (const auto& [button, call] : buttons) {
+        ASSERT_TRUE(h.tap("ui:btnEvent"));
+        h.seconds(0.4);
+        ASSERT_TRUE(h.tap(button)) << button;
+        EXPECT_EQ(game::HostBridge::Calls().back(), call) << button;
+        h.seconds(0.4);
+        EXPECT_EQ(gold(), 2000) << button;
+        EXPECT_FALSE(game::GameScene::Instance()->popupFreeCoin->gameObject().activeInHierarchy()) << button;
+    }
+    ASSERT_TRUE(h.tap("ui:btnEvent"));
+    h.seconds(0.4);
+    ASSERT_TRUE(h.tap("ui:PopupFreeCoin/btnShareFace"));
+    h.seconds(0.4);
+    EXPECT_EQ(notice(), game::PopupFreeCoin::kShareNotice);
 }
 
 }  // namespace
