@@ -153,7 +153,7 @@ void Animals::HarvestFoodFeed() {
         // The next animal of the same drag sees the barn as it is now.
         breed->TotalFood();
     }
-    if (FlashItem* flash = FlashItem::Instance()) flash->FlashHavert(transform().position(), objectName());
+    if (flash != nullptr) flash->FlashHavert(transform().position(), objectName());
     Trigger("Hunger");
 }
 

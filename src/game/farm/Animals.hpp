@@ -25,6 +25,7 @@ class BreedManager;
 class GameManager;
 class BaseScene;
 class ActionPanel;
+class FlashItem;
 class SoundManager;
 class UiControl;
 
@@ -52,6 +53,7 @@ class Animals final : public engine::Component, public TimedObject {
     GameManager* game = nullptr;
     UiControl* ui = nullptr;
     SoundManager* sound = nullptr;
+    FlashItem* flash = nullptr;
     engine::Ref<engine::Animator> animator;
 
     // Turns `stateEnum` into `state` and shows its animation ("" reads as hungry).

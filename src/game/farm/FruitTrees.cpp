@@ -100,7 +100,6 @@ void FruitTrees::ShowFruit(bool shown) {
 
 void FruitTrees::ThuHoach() {
     const FruitTreeKind* kind = Kind();
-    CropManager* silo = CropManager::Instance();
     if (kind == nullptr || silo == nullptr) return;
     if (int32_t* count = silo->Count(kind->fruit)) engine::sat::addTo(*count, kind->fruitsPerPick);
     silo->TotalFood();
@@ -110,7 +109,7 @@ void FruitTrees::ThuHoach() {
     wake();
     if (engine::SpriteRenderer* renderer = spriteRender.get()) renderer->sprite = pictures[0];
     TimeEnd(kind->growthMinutes);
-    if (FlashItem* flash = FlashItem::Instance()) flash->FlashHavert(transform().position(), objectName());
+    if (flash != nullptr) flash->FlashHavert(transform().position(), objectName());
 }
 
 void FruitTrees::onMouseDown() {

@@ -21,6 +21,8 @@ namespace game {
 
 struct FruitTreeKind;
 class ActionPanel;
+class CropManager;
+class FlashItem;
 
 // A fruit tree, named after its kind: its fruit grows on wall-clock time from the moment the tree is
 // placed, through four pictures, and shows (the tree's first child) once ripe. A tap on a ripe tree
@@ -43,6 +45,9 @@ class FruitTrees final : public engine::Component, public TimedObject, public Po
     Pictures pictures;
     engine::Ref<engine::SpriteRenderer> spriteRender;
     ActionPanel* plan = nullptr;
+    // The picked fruit goes into the silo, and its icon flies there.
+    CropManager* silo = nullptr;
+    FlashItem* flash = nullptr;
 
     // Whole seconds since the start; remembers now in currentDate.
     int32_t CaculatedTime();

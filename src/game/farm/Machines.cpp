@@ -258,7 +258,7 @@ void Machines::HarvestFood() {
         if (int32_t* stock = breed->Count(product)) engine::sat::addTo(*stock, recipe->amount);
         breed->TotalFood();
     }
-    if (FlashItem* flash = FlashItem::Instance()) flash->FlashHavert(transform().position(), product);
+    if (flash != nullptr) flash->FlashHavert(transform().position(), product);
     if (engine::GameObject* token = tokens[place].get()) token->destroy();
     tokens[place].reset();
     completedFood[place].clear();

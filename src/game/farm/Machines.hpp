@@ -29,6 +29,7 @@ class BuyItemManager;
 class CropManager;
 class BaseScene;
 class ActionPanel;
+class FlashItem;
 class UiControl;
 
 // A production machine: products of its own recipes are dragged onto it, their ingredients taken
@@ -65,6 +66,7 @@ class Machines final : public engine::Component, public TimedObject, public Pool
     BreedManager* breed = nullptr;
     BuyItemManager* buy = nullptr;
     UiControl* ui = nullptr;
+    FlashItem* flash = nullptr;
     BaseScene* gameScene = nullptr;
     engine::Ref<engine::Animator> animator;
     // The tokens shown, at their places.

@@ -30,7 +30,7 @@ void UiControl::ShowIsStack(std::string_view stack) {
 }
 
 void UiControl::MoveDownTabBar() {
-    if (BaseScene* scene = BaseScene::Instance()) scene->CloseShop();
+    if (screen != nullptr) screen->CloseShop();
 }
 
 void UiControl::UnLockPlan() {

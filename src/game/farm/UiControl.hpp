@@ -7,6 +7,8 @@
 
 namespace game {
 
+class ActionPanel;
+class BaseScene;
 class GameManager;
 
 // The UI state of the farm screen: whether a popup is open (which blocks touches on the farm) and
@@ -15,6 +17,8 @@ class UiControl final : public Singleton<UiControl> {
   public:
     bool isCheckUI = false;
     GameManager* game = nullptr;
+    // The screen whose shop a purchase closes.
+    BaseScene* screen = nullptr;
     // True while a popup is open: each open popup holds one lock, and the farm is unlocked only when
     // the last of them closes.
     bool isLockUI = false;

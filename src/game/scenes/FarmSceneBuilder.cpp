@@ -81,6 +81,7 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     car.game = &scene.createObject("CarCompanion", world.farm);
     parts.car = &car;
     parts.ui->game = parts.game;
+    parts.ui->screen = &controller;
     for (const PoolTable::Row& row : PoolTable::All())
         PoolParts::Hand(*world.pool(row.id), parts);
 

@@ -45,6 +45,7 @@ void handPen(engine::GameObject& o, const FarmParts& p) {
         animal->game = p.game;
         animal->ui = p.ui;
         animal->sound = p.sound;
+        animal->flash = p.flash;
     }
 }
 
@@ -56,8 +57,13 @@ void handWorkplace(engine::GameObject& o, const FarmParts& p) {
         machine->buy = p.buy;
         machine->ui = p.ui;
         machine->gameScene = p.screen;
+        machine->flash = p.flash;
     }
-    if (auto* tree = o.getComponent<FruitTrees>()) tree->plan = p.plan;
+    if (auto* tree = o.getComponent<FruitTrees>()) {
+        tree->plan = p.plan;
+        tree->silo = p.silo;
+        tree->flash = p.flash;
+    }
     if (auto* obstacle = o.getComponent<ObjectHome>()) {
         obstacle->plan = p.plan;
         obstacle->breed = p.barn;
