@@ -173,7 +173,7 @@ void BuyItem::BuyObject(std::string_view nameObject, int32_t nNumber, int32_t mN
     if (copy == nullptr) return;
     copy->setName(name);
     // The copy pays through the shop's manager when it is put down.
-    if (auto* carried = copy->getComponent<CarriedCopy>()) carried->buy = buy;
+    if (auto* carried = copy->getComponent<CarriedCopy>()) carried->Carry(buy, uiControl);
     copy_ = copy;
     if (uiControl != nullptr) uiControl->MoveDownTabBar();
 }

@@ -32,6 +32,7 @@
 #include "game/screens/GameScene.hpp"
 #include "game/services/SoundManager.hpp"
 #include "game/shop/BuyItemManager.hpp"
+#include "game/shop/Shop.hpp"
 
 namespace game {
 
@@ -82,6 +83,7 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     parts.car = &car;
     parts.ui->game = parts.game;
     parts.ui->screen = &controller;
+    world.shop->getComponent<Shop>()->screen = &controller;
     for (const PoolTable::Row& row : PoolTable::All())
         PoolParts::Hand(*world.pool(row.id), parts);
 

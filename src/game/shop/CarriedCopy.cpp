@@ -15,17 +15,19 @@
 #include "game/shop/BuyItemManager.hpp"
 
 namespace game {
-namespace {
-
-void setBusy(bool busy) {
-    if (UiControl* ui = UiControl::Instance()) ui->isCheckUI = busy;
-}
-
-}  // namespace
 
 void CarriedCopy::awake() {
     current_ = this;
-    setBusy(true);
+}
+
+void CarriedCopy::Carry(BuyItemManager* shop, UiControl* busy) {
+    buy = shop;
+    ui = busy;
+    SetBusy(true);
+}
+
+void CarriedCopy::SetBusy(bool busy) const {
+    if (ui != nullptr) ui->isCheckUI = busy;
 }
 
 void CarriedCopy::start() {
@@ -48,7 +50,7 @@ engine::Vec2 CarriedCopy::OnFarm() const {
 }
 
 void CarriedCopy::Notice(const std::string& text) const {
-    if (BaseScene* scene = BaseScene::Instance()) scene->ShowNotifiSystem(text);
+    if (buy != nullptr && buy->gameScene != nullptr) buy->gameScene->ShowNotifiSystem(text);
 }
 
 void CarriedCopy::Celebrate(const engine::GameObject& placed) const {
@@ -94,7 +96,7 @@ void CarriedCopy::ShowFootprint(bool blocked) const {
 
 void CarriedCopy::End() {
     state = false;
-    setBusy(false);
+    SetBusy(false);
     gameObject().destroy();
 }
 

@@ -16,6 +16,7 @@ class GameObject;
 namespace game {
 
 class BuyItemManager;
+class UiControl;
 
 // A bought object on its way to the farm: the copy follows the finger, half shown where it may not be
 // put down, and is put down where the finger lifts. Putting it down shows its hidden twin there and
@@ -24,6 +25,8 @@ class BuyItemManager;
 class CarriedCopy : public engine::Component {
   public:
     BuyItemManager* buy = nullptr;
+    // The interface state, which the copy keeps busy while it is carried.
+    UiControl* ui = nullptr;
     engine::Ref<engine::Animator> animator;
     // The copy follows the finger.
     bool state = false;
@@ -32,6 +35,9 @@ class CarriedCopy : public engine::Component {
 
     // The copy being carried, if there is one.
     [[nodiscard]] static CarriedCopy* Current() { return current_.get(); }
+    // The card that made the copy hands it the shop's manager, which pays for it and tells the
+    // player why it went back, and the interface state, kept busy from now on.
+    void Carry(BuyItemManager* shop, UiControl* busy);
     // Where the copy may not be put down now.
     [[nodiscard]] virtual bool Blocked() const = 0;
     // The copy's place in the farm's own coordinates.
@@ -65,6 +71,7 @@ class CarriedCopy : public engine::Component {
     void Celebrate(const engine::GameObject& placed) const;
 
   private:
+    void SetBusy(bool busy) const;
     void Follow();
     void ShowFootprint(bool blocked) const;
     void End();

@@ -9,7 +9,7 @@ void Shop::onMouseDown() {
     // Another popup's lock is left to the farm screen, which then opens nothing but may still close
     // the shop itself.
     if (TouchGuard::OverUi(engine()) || TouchGuard::RewardShowing()) return;
-    if (BaseScene* scene = BaseScene::Instance()) scene->ShowShop();
+    if (screen != nullptr) screen->ShowShop();
 }
 
 }  // namespace game
