@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # What the window game costs, scene by scene, measured side by side in one run under one Xvfb at
 # 1280x720 on SDL's software renderer: the share of a core the game's process takes over a stretch of
-# each scene, and its peak resident memory, against a floor of its own (present_floor, a bare SDL
-# window that presents one still picture at the display's rate). The scenes take turns, run after run,
-# so a machine whose speed drifts weighs on all of them alike; each figure is the median of the runs.
+# each scene, its peak resident memory, the frames it presents a second and the work of one (from
+# the game's --report-frames), against a floor of its own (present_floor, a bare SDL window that
+# presents one still picture at the display's rate); and how long the game takes from its start to
+# the lobby on the screen. The scenes take turns, run after run, so a machine whose speed drifts
+# weighs on all of them alike; each figure is the median of the runs. A second table sets the
+# figures beside the goals they are held to; the worst scene's peak is broken down into what the
+# front end keeps (pictures, texts, copies of the screen) and the rest.
 #
 #   bench/window_scenes.sh BUILD_DIR [SECONDS] [RUNS] [OTHER_BUILD_DIR]
 #
@@ -38,6 +42,9 @@ readonly kDay="2026-06-10 10:00:00"
 readonly kNight="2026-06-10 23:00:00"
 # How long a scene settles (its pictures painted, the rain come) before it is measured.
 readonly kSettle=4
+# How often the game writes its frame report: a measurement waits that long after its stretch for
+# the report that covers it.
+readonly kEvery=1
 
 work=$(mktemp -d)
 data=$work/data
@@ -73,6 +80,24 @@ cpu_share() {
   awk -v a="$before" -v b="$after" -v t="$ticks" -v s="$seconds" 'BEGIN { printf "%.4f", (b - a) / t / s }'
 }
 peak_mb() { awk '$1 == "VmHWM:" { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+# What the game's frame report says now, as "AT PRESENTS WORK_MS LATE PICTURES TEXTS COPIES" (the
+# bytes in MB).
+frames_now() {
+  [[ -s "$work/frames" ]] || { echo "0 0 0 0 0 0 0"; return 0; }
+  awk '{ v[$1] = $2 } END {
+    printf "%s %s %s %s %.1f %.1f %.1f", v["at"], v["presents"], v["work_ms"], v["late"],
+      v["pictures_bytes"] / 1048576, v["texts_bytes"] / 1048576, v["screen_copies_bytes"] / 1048576 }' \
+    "$work/frames"
+}
+# Over the stretch between two frame reports BEFORE and AFTER: "PRESENTS_A_SECOND MS_A_FRAME LATE
+# PICTURES TEXTS COPIES" (what is kept, at the end).
+frames_between() {
+  awk -v b="$1" -v a="$2" 'BEGIN {
+    split(b, x, " "); split(a, y, " ")
+    n = y[2] - x[2]; t = y[1] - x[1]
+    printf "%.1f %.2f %d %s %s %s", (t > 0 ? n / t : 0), (n > 0 ? (y[3] - x[3]) / n : 0), y[4] - x[4],
+      y[5], y[6], y[7] }'
+}
 
 # The farm of a scene in a fresh data folder: new, or full.
 lay_farm() {
@@ -123,28 +148,35 @@ learn_points() {
   stop_game
 }
 
-# Starts GAME on CLOCK with SEED, without the report, and plays the farm.
+# Starts GAME on CLOCK with SEED, without the controls' report, and plays the farm; keeps in lobby_s
+# how long the lobby took to show.
 launch() {
-  local game=$1 clock=$2 seed=$3
+  local game=$1 clock=$2 seed=$3 started report=()
+  rm -f "$work/frames"
+  # An older game may not write the report.
+  "$game" --help 2>/dev/null | grep -q -- --report-frames && report=(--report-frames "$work/frames")
+  started=$(date +%s.%N)
   SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" --size "${kWidth}x${kHeight}" --clock "$clock" \
-    --seed "$seed" --no-hints >"$work/game.out" 2>&1 &
+    --seed "$seed" --no-hints "${report[@]}" >"$work/game.out" 2>&1 &
   game_pid=$!
+  wait_until 15 grep -qs "scene Menu shows" "$log" || fail "the lobby did not show"
+  lobby_s=$(awk -v s="$started" -v e="$(date +%s.%N)" 'BEGIN { printf "%.2f", e - s }')
   window=$(timeout 20 xdotool search --sync --name '^Tillhaven$' | head -n 1) || fail "no window called Tillhaven"
-  wait_until 15 grep -q "scene Menu shows" "$log" || fail "the lobby did not show"
   sleep 0.5
   tap_at "$play_at"
   wait_until 10 grep -q "scene Tillhaven shows" "$log" || fail "the farm did not show"
   sleep 1
 }
 
-# One measurement of a scene on GAME: prints "CPU PEAK_MB".
+# One measurement of a scene on GAME: prints "CPU PEAK_MB PRESENTS_A_SECOND MS_A_FRAME LATE
+# PICTURES_MB TEXTS_MB COPIES_MB LOBBY_S" (the floor has only the first two, the rest 0).
 measure() {
-  local scene=$1 game=$2 pid
+  local scene=$1 game=$2 pid before cpu
   if [[ "$scene" == floor ]]; then
     "$floor" $((seconds + kSettle + 2)) >/dev/null &
     pid=$!
     sleep "$kSettle"
-    echo "$(cpu_share "$pid") $(peak_mb "$pid")"
+    echo "$(cpu_share "$pid") $(peak_mb "$pid") 0 0 0 0 0 0 0"
     wait "$pid"
     return 0
   fi
@@ -169,7 +201,10 @@ measure() {
     popup) tap_at "$pause_at" ;;
   esac
   sleep "$kSettle"
-  echo "$(cpu_share "$game_pid") $(peak_mb "$game_pid")"
+  before=$(frames_now)
+  cpu=$(cpu_share "$game_pid")
+  sleep "$(awk -v s="${kEvery}" 'BEGIN { print s + 0.1 }')"
+  echo "$cpu $(peak_mb "$game_pid") $(frames_between "$before" "$(frames_now)") $lobby_s"
   stop_game
 }
 
@@ -186,28 +221,67 @@ for run in $(seq "$runs"); do
 done
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-# The median of column C (3: CPU, 4: peak) of SCENE on game G.
+# The median of column C of SCENE on game G (3: core, 4: peak MB, 5: presents a second, 6: ms a
+# frame, 7: late frames, 8-10: pictures, texts and screen copies in MB, 11: seconds to the lobby).
 figure() { awk -v s="$1" -v g="$2" -v c="$3" '$1 == s && $2 == g { print $c }' "$work/figures" | median; }
 ratio() { awk -v a="$1" -v b="$2" -v u="$3" 'BEGIN { if (b > 0) printf "%.2fx %s", a / b, u }'; }
 
 echo "Xvfb ${kWidth}x${kHeight}, SDL's software renderer; ${runs} runs of ${seconds} s each, medians"
-echo "(core: the share of a core the game's process takes; peak: its peak resident memory)"
+echo "(core: the share of a core the game's process takes; peak: its peak resident memory; fps: the"
+echo "frames it presents a second; ms: the work of one presented frame, not the wait for the display;"
+echo "late: presented frames whose work took longer than the display's period, in one stretch)"
 echo "game: ${games[0]}${games[1]:+; other: ${games[1]}}"
-header="$(printf '%-12s %8s %8s %14s' scene core peak_MB ratio)"
+header="$(printf '%-12s %8s %8s %14s %6s %6s %5s' scene core peak_MB ratio fps ms late)"
 [[ ${#games[@]} -gt 1 ]] && header+="$(printf ' %10s %10s %12s' other_core other_peak game/other)"
 echo "$header"
 floor_cpu=$(figure floor 0 3)
+still_cpu=$(figure full_farm 0 3)
 for scene in "${scenes[@]}"; do
   cpu=$(figure "$scene" 0 3)
   case "$scene" in
     floor) shown="" ;;
     new_farm | full_farm) shown=$(ratio "$cpu" "$floor_cpu" floor) ;;
-    *) shown=$(ratio "$cpu" "$(figure full_farm 0 3)" still) ;;
+    *) shown=$(ratio "$cpu" "$still_cpu" still) ;;
   esac
-  line="$(printf '%-12s %8.4f %8.1f %14s' "$scene" "$cpu" "$(figure "$scene" 0 4)" "$shown")"
+  line="$(printf '%-12s %8.4f %8.1f %14s %6.1f %6.2f %5s' "$scene" "$cpu" "$(figure "$scene" 0 4)" "$shown" \
+    "$(figure "$scene" 0 5)" "$(figure "$scene" 0 6)" "$(figure "$scene" 0 7)")"
   if [[ ${#games[@]} -gt 1 && "$scene" != floor ]]; then
     other=$(figure "$scene" 1 3)
     line+="$(printf ' %10.4f %10.1f %12s' "$other" "$(figure "$scene" 1 4)" "$(ratio "$cpu" "$other" "")")"
   fi
   echo "$line"
 done
+
+# The start to the lobby, over every start of the game; the scene whose peak is highest, and what
+# the front end keeps there at the end of its stretch.
+lobby=$(awk '$1 != "floor" && $2 == 0 { print $11 }' "$work/figures" | median)
+worst=$(for scene in "${scenes[@]:1}"; do echo "$(figure "$scene" 0 4) $scene"; done | sort -g | tail -n 1)
+worst_mb=${worst% *}
+worst=${worst#* }
+pictures=$(figure "$worst" 0 8)
+texts=$(figure "$worst" 0 9)
+copies=$(figure "$worst" 0 10)
+rest=$(awk -v p="$worst_mb" -v a="$pictures" -v b="$texts" -v c="$copies" 'BEGIN { printf "%.1f", p - a - b - c }')
+echo
+echo "start to lobby: ${lobby} s (median of every start)"
+echo "worst peak: $worst, ${worst_mb} MB = pictures $pictures + texts $texts + screen copies $copies + the rest $rest"
+
+# Each figure beside its goal.
+meets() { awk -v v="$1" -v g="$2" -v o="$3" 'BEGIN { ok = (o == "<=") ? v <= g : v >= g; print ok ? "met" : "missed" }'; }
+goal_line() { printf '%-34s %-22s %-16s %s\n' "$1" "$2" "$3" "$4"; }
+echo
+goal_line goal target measured ""
+idle=$(awk -v a="$still_cpu" -v b="$floor_cpu" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 0 }')
+goal_line "full farm, dry day, idle" "<= 1.3x the floor" "${idle}x" "$(meets "$idle" 1.3 "<=")"
+night=$(figure night_rain 0 3)
+goal_line "full farm, night in rain" "<= 0.08 core" "$night" "$(meets "$night" 0.08 "<=")"
+fireworks=$(figure fireworks 0 3)
+goal_line "fireworks at night in rain: core" "<= 0.25 core" "$fireworks" "$(meets "$fireworks" 0.25 "<=")"
+fireworks_ms=$(figure fireworks 0 6)
+goal_line "  ms a frame" "<= 8 ms" "$fireworks_ms" "$(meets "$fireworks_ms" 8 "<=")"
+fireworks_fps=$(figure fireworks 0 5)
+goal_line "  presents a second" "60 (>= 59)" "$fireworks_fps" "$(meets "$fireworks_fps" 59 ">=")"
+goal_line "peak resident memory, worst scene" "<= 56 MB" "$worst_mb ($worst)" "$(meets "$worst_mb" 56 "<=")"
+goal_line "start to lobby" "<= 1.1 s" "$lobby" "$(meets "$lobby" 1.1 "<=")"
+popup=$(awk -v a="$(figure popup 0 3)" -v b="$still_cpu" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 0 }')
+goal_line "a popup open over a still farm" "<= 1.2x the farm alone" "${popup}x" "$(meets "$popup" 1.2 "<=")"

@@ -99,6 +99,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--report-targets") {
             if (!value(v) || v.empty()) return fail("--report-targets needs a file");
             o.reportTargets = v;
+        } else if (a == "--report-frames") {
+            if (!value(v) || v.empty()) return fail("--report-frames needs a file");
+            o.reportFrames = v;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--verbose") {
@@ -123,6 +126,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.force && !o.importXml) return fail("--force goes with --import-xml");
     if (o.headless && o.reportTargets) return fail("--report-targets goes with the window, not --headless");
+    if (o.headless && o.reportFrames) return fail("--report-frames goes with the window, not --headless");
     if (o.headless && o.renderer != RendererOption::Best)
         return fail("--renderer goes with the window, not --headless");
     return parsed;

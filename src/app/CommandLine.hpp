@@ -37,6 +37,8 @@ struct Options {
     RendererOption renderer = RendererOption::Best;
     // --report-targets FILE: the window keeps in FILE where its visible controls are (for its tests).
     std::optional<std::filesystem::path> reportTargets;
+    // --report-frames FILE: the window keeps in FILE how it has drawn so far (for the benchmarks).
+    std::optional<std::filesystem::path> reportFrames;
     // --no-autosave, --no-hints, --no-notifications: the game's features the player turned off.
     std::set<std::string, std::less<>> switchedOff;
     bool help = false;

@@ -44,6 +44,9 @@ constexpr auto kRows = std::to_array<OptionTable::Row>({
      "the seed of every random draw (rain, clouds, gifts, fireworks), so a run repeats exactly"},
     {"--report-targets", "FILE",
      "for tests of the window: keep in FILE where the visible controls are on the screen"},
+    {"--report-frames", "FILE",
+     "for benchmarks of the window: keep in FILE how many frames it presented, the work they took and "
+     "what the pictures, texts and copies of the screen keep"},
     {"--help", "", "print this help and end (-h as well); with --headless, the play script's commands too"},
     {"--version", "", "print the game's version and end"},
 });

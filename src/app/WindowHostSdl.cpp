@@ -7,6 +7,7 @@
 
 #include "app/Application.hpp"
 #include "app/CommandLine.hpp"
+#include "app/FrameReport.hpp"
 #include "app/TargetReport.hpp"
 #include "app/WindowHost.hpp"
 #include "engine/Engine.hpp"
@@ -102,8 +103,14 @@ std::unique_ptr<engine::Clock> windowClock(const Options& options, engine::Log& 
 class WindowLoop {
   public:
     WindowLoop(frontend::GameWindow& window, Application& app, const std::filesystem::path& dataDir,
-               engine::Log& log, BackgroundNotices* notices, TargetReport* report)
-        : window_(window), app_(app), dataDir_(dataDir), log_(log), notices_(notices), report_(report) {}
+               engine::Log& log, BackgroundNotices* notices, TargetReport* report, FrameReport* frames)
+        : window_(window),
+          app_(app),
+          dataDir_(dataDir),
+          log_(log),
+          notices_(notices),
+          report_(report),
+          frames_(frames) {}
 
     // One turn a frame: the game's frame, then the window shows it if it changed. A turn that
     // presents waits for the display inside show(); one that presents nothing rests out the period.
@@ -123,6 +130,7 @@ class WindowLoop {
             if (report_ != nullptr) report_->frame(app_.engine());
             window_.nextFrame().rebuild(app_.engine());
             const frontend::GameWindow::Outcome shown = window_.show();
+            if (frames_ != nullptr) reportTurn(turnStart, shown == frontend::GameWindow::Outcome::Presented);
             // While a new scene's pictures are painted the next turn goes on at once.
             if (shown == frontend::GameWindow::Outcome::Unchanged ||
                 shown == frontend::GameWindow::Outcome::Hidden) {
@@ -132,6 +140,15 @@ class WindowLoop {
     }
 
   private:
+    void reportTurn(double turnStart, bool presented) {
+        const double now = frontend::GameWindow::now();
+        frontend::FrameRenderer& renderer = window_.renderer();
+        const FrameReport::Kept kept{renderer.art().keptBytes(), renderer.texts().keptBytes(),
+                                     renderer.screenCopyBytes()};
+        frames_->turn(now, now - turnStart - window_.waitedForDisplay(), presented, window_.pacer().period(),
+                      kept);
+    }
+
     // False when the window was closed.
     bool pollEvents() {
         SDL_Event event;
@@ -176,6 +193,7 @@ class WindowLoop {
     engine::Log& log_;
     BackgroundNotices* notices_;
     TargetReport* report_;
+    FrameReport* frames_;
 };
 
 }  // namespace
@@ -216,7 +234,11 @@ int WindowHost::run(engine::GameModule& game, const Options& options, const engi
     if (!startUp.switchedOff.contains("notifications")) notices.emplace(game, log);
     std::optional<TargetReport> report;
     if (options.reportTargets) report.emplace(*options.reportTargets);
-    WindowLoop(*window, app, dataDir, log, notices ? &*notices : nullptr, report ? &*report : nullptr).run();
+    std::optional<FrameReport> frames;
+    if (options.reportFrames) frames.emplace(*options.reportFrames);
+    WindowLoop(*window, app, dataDir, log, notices ? &*notices : nullptr, report ? &*report : nullptr,
+               frames ? &*frames : nullptr)
+        .run();
     audio.silenceForExit();
     return 0;
 }

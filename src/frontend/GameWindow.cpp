@@ -241,6 +241,7 @@ bool GameWindow::hidden() const {
 }
 
 GameWindow::Outcome GameWindow::show() {
+    waited_ = 0.0;
     if (hidden()) return Outcome::Hidden;
     if (!haveLast_ || next_.scene != shown_.scene) {
         if (!preparing_) {
@@ -288,7 +289,11 @@ void GameWindow::keepAsLast() {
 }
 
 void GameWindow::present(const std::vector<SDL_Rect>* part) {
-    if (paced_) sleepFor(pacer_.waitBeforePresent(now()));
+    if (paced_) {
+        const double before = now();
+        sleepFor(pacer_.waitBeforePresent(before));
+        waited_ = now() - before;
+    }
     pacer_.presentStarts(now());
     // The software renderer's presents put its window's surface on the screen; a frame drawn in part
     // puts only those rectangles there.

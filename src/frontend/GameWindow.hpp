@@ -90,6 +90,8 @@ class GameWindow {
     [[nodiscard]] bool hidden() const;
     [[nodiscard]] const std::string& rendererName() const { return rendererName_; }
     [[nodiscard]] const FramePacer& pacer() const { return pacer_; }
+    // How long the last show() waited for the display before it presented (0 when it did not).
+    [[nodiscard]] double waitedForDisplay() const { return waited_; }
     [[nodiscard]] FrameRenderer& renderer() { return *frame_; }
     [[nodiscard]] InputBridge& input() { return input_; }
     [[nodiscard]] SDL_Window* handle() const { return window_.get(); }
@@ -110,6 +112,7 @@ class GameWindow {
     FramePacer pacer_;
     bool paced_;
     double prepareSlice_ = 0.012;
+    double waited_ = 0.0;
     int width_ = 0;
     int height_ = 0;
 

@@ -33,12 +33,13 @@ TEST(CommandLine, ReadsTheHeadlessRunnersOptions) {
 }
 
 TEST(CommandLine, ReadsTheWindowsOptions) {
-    const auto parsed =
-        app::parseCommandLine({"--size", "800x600", "--fullscreen", "--renderer", "software", "--clock",
-                               "2027-01-01 22:30:00", "--report-targets", "t.txt"});
+    const auto parsed = app::parseCommandLine({"--size", "800x600", "--fullscreen", "--renderer", "software",
+                                               "--clock", "2027-01-01 22:30:00", "--report-targets", "t.txt",
+                                               "--report-frames", "f.txt"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.clock->toText(), "2027-01-01 22:30:00");
     EXPECT_EQ(parsed.options.reportTargets->string(), "t.txt");
+    EXPECT_EQ(parsed.options.reportFrames->string(), "f.txt");
     EXPECT_EQ(parsed.options.width, 800);
     EXPECT_EQ(parsed.options.height, 600);
     EXPECT_TRUE(parsed.options.fullscreen);
@@ -72,6 +73,9 @@ TEST(CommandLine, ExplainsWhatIsWrong) {
         {{"--report-targets"}, "--report-targets needs a file"},
         {{"--headless", "--script", "a", "--report-targets", "t"},
          "--report-targets goes with the window, not --headless"},
+        {{"--report-frames"}, "--report-frames needs a file"},
+        {{"--headless", "--script", "a", "--report-frames", "f"},
+         "--report-frames goes with the window, not --headless"},
         {{"--fly"}, "unknown option --fly"},
         {{"--no-rain"}, "unknown option --no-rain"},
     };
