@@ -8,6 +8,8 @@
 #include "engine/math/Vec2.hpp"
 #include "game/catalogue/ConstGame.hpp"
 #include "game/catalogue/DisplayText.hpp"
+#include "game/catalogue/ItemId.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/catalogue/KindTable.hpp"
 #include "game/catalogue/ShopOffer.hpp"
 
@@ -28,8 +30,8 @@ struct AnimalKind {
     std::string_view pen;
     DisplayText penDisplay;
     std::string_view feedTag;
-    std::string_view feed;
-    std::string_view product;
+    ItemId feed;
+    ItemId product;
     int32_t eatingMinutes;
     int32_t finishPrice;
     std::string_view hungerSound;
@@ -41,24 +43,27 @@ struct AnimalKind {
     int32_t penOpensAt = 0;
 
     [[nodiscard]] constexpr bool hasSounds() const { return !hungerSound.empty(); }
+    // The fish's product is the fish itself, not something it gives.
+    [[nodiscard]] constexpr bool givesItself() const { return ItemKinds::NameOf(product) == animal; }
 };
 
 class AnimalKinds {
   public:
     using C = ConstGame;
+    using I = ItemId;
     static constexpr engine::Vec2 kPen{3.8F, 2.8F};
 
     // clang-format off
     //    animal  as read                     pen  as read                                    feed tag  feed         product      eat  ruby  sounds (wants, ready)           shop: animal    pen         pen place          pen size
     static constexpr std::array<AnimalKind, 7> kAll{{
-        {C::GA,  {"kind_chicken", "Chicken"},   C::CHUONG_GA, {"kind_chicken_coop", "Chicken Coop"},  C::TA_GA,  C::L_TA_GA,  C::TRUNG_GA, 20,  5, "ChickenHunger", "ChickenFinish", {140, 2, 0},  {5, 2, 1},     {-12.2F, 1.4F},  kPen},
-        {C::BO,  {"kind_cow", "Cow"},       C::CHUONG_BO, {"kind_cow_pen", "Cow Pen"},  C::TA_BO,  C::L_TA_BO,  C::SUA_BO,   40,  5, "CowHungger",    "CowFinish",     {300, 7, 1},  {25, 7, 2},    {-16.6F, 4.6F},  kPen},
-        {C::LON, {"kind_pig", "Pig"},       C::CHUONG_LON, {"kind_pig_pen", "Pig Pen"}, C::TA_LON, C::L_TA_LON, C::THIT_LON, 50,  5, "PigHungger",    "PigFinish",     {500, 10, 2}, {150, 10, 3},  {-12.6F, 6.4F},  kPen},
-        {C::DE,  {"kind_goat", "Goat"},      C::CHUONG_DE, {"kind_goat_pen", "Goat Pen"},  C::TA_DE,  C::L_TA_DE,  C::SUA_DE,   180, 5, "GoatHunger",    "GoatFinish",    {1150, 27, 3}, {1000, 27, 4}, {-20.8F, 1.2F},  kPen},
-        {C::THO, {"kind_rabbit", "Rabbit"},    C::CHUONG_THO, {"kind_rabbit_hutch", "Rabbit Hutch"}, C::TA_THO, C::L_TA_THO, C::THIT_THO, 80,  5, "",              "",              {650, 15, 4}, {300, 15, 5},  {-7.2F, 8.8F},   kPen},
-        {C::CUU, {"kind_sheep", "Sheep"},     C::CHUONG_CUU, {"kind_sheep_pen", "Sheep Pen"}, C::TA_CUU, C::L_TA_CUU, C::LONG_CUU, 120, 5, "SheepHungger",  "SheepFinish",   {800, 20, 5}, {600, 20, 6},  {-16.6F, -1.6F}, kPen},
+        {C::GA,  {"kind_chicken", "Chicken"},   C::CHUONG_GA, {"kind_chicken_coop", "Chicken Coop"},  C::TA_GA,  I::ChickenFeed, I::Egg,        20,  5, "ChickenHunger", "ChickenFinish", {140, 2, 0},  {5, 2, 1},     {-12.2F, 1.4F},  kPen},
+        {C::BO,  {"kind_cow", "Cow"},       C::CHUONG_BO, {"kind_cow_pen", "Cow Pen"},  C::TA_BO,  I::CowFeed,    I::Milk,        40,  5, "CowHungger",    "CowFinish",     {300, 7, 1},  {25, 7, 2},    {-16.6F, 4.6F},  kPen},
+        {C::LON, {"kind_pig", "Pig"},       C::CHUONG_LON, {"kind_pig_pen", "Pig Pen"}, C::TA_LON, I::PigFeed,    I::Pork,        50,  5, "PigHungger",    "PigFinish",     {500, 10, 2}, {150, 10, 3},  {-12.6F, 6.4F},  kPen},
+        {C::DE,  {"kind_goat", "Goat"},      C::CHUONG_DE, {"kind_goat_pen", "Goat Pen"},  C::TA_DE,  I::GoatFeed,   I::GoatMilk,    180, 5, "GoatHunger",    "GoatFinish",    {1150, 27, 3}, {1000, 27, 4}, {-20.8F, 1.2F},  kPen},
+        {C::THO, {"kind_rabbit", "Rabbit"},    C::CHUONG_THO, {"kind_rabbit_hutch", "Rabbit Hutch"}, C::TA_THO, I::RabbitFeed, I::RabbitMeat,  80,  5, "",              "",              {650, 15, 4}, {300, 15, 5},  {-7.2F, 8.8F},   kPen},
+        {C::CUU, {"kind_sheep", "Sheep"},     C::CHUONG_CUU, {"kind_sheep_pen", "Sheep Pen"}, C::TA_CUU, I::SheepFeed,  I::Fleece,      120, 5, "SheepHungger",  "SheepFinish",   {800, 20, 5}, {600, 20, 6},  {-16.6F, -1.6F}, kPen},
         // The fish's product is the fish itself; its pond is not sold, it is there from the start.
-        {C::CA,  {"kind_fish", "Fish"},      C::AO_CA, {"kind_fish_pond", "Fish Pond"},      C::TA_CA,  C::L_TA_CA,  C::CA,       60,  5, "",              "",              {600, 10, 6}, {},            {-8.6F, -3.2F},  {3.2F, 2.4F}, 10},
+        {C::CA,  {"kind_fish", "Fish"},      C::AO_CA, {"kind_fish_pond", "Fish Pond"},      C::TA_CA,  I::FishFeed,   I::Fish,        60,  5, "",              "",              {600, 10, 6}, {},            {-8.6F, -3.2F},  {3.2F, 2.4F}, 10},
     }};
     // clang-format on
 

@@ -46,7 +46,8 @@ class DisplayName {
     // An item, or failing that a farm object's kind ("AppleTree" reads "Apple", the fruit).
     [[nodiscard]] static constexpr DisplayText OfGood(std::string_view name) {
         if (const ItemKind* item = ItemKinds::Find(name)) return item->display;
-        if (const AnimalKind* feeding = AnimalKinds::OfFeedTag(name)) return OfGood(feeding->feed);
+        if (const AnimalKind* feeding = AnimalKinds::OfFeedTag(name))
+            return ItemKinds::Of(feeding->feed).display;
         if (const Named* other = find(kOthers, name)) return other->display;
         if (const ShopEntry* entry = ShopCatalogue::Find(name)) return entry->display;
         return {{}, name};

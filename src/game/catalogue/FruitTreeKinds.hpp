@@ -7,6 +7,7 @@
 
 #include "game/catalogue/ConstGame.hpp"
 #include "game/catalogue/DisplayText.hpp"
+#include "game/catalogue/ItemId.hpp"
 #include "game/catalogue/KindTable.hpp"
 #include "game/catalogue/ShopOffer.hpp"
 
@@ -20,7 +21,7 @@ struct FruitTreeKind {
     // The tree as the player reads it.
     DisplayText display;
     int32_t growthMinutes;
-    std::string_view fruit;
+    ItemId fruit;
     int32_t fruitsPerPick;
     int32_t finishPrice;
     ShopOffer offer;
@@ -29,15 +30,16 @@ struct FruitTreeKind {
 class FruitTreeKinds {
   public:
     using C = ConstGame;
+    using I = ItemId;
     // The trees' pool holds this many of each kind.
     static constexpr size_t kInPool = 4;
 
     static constexpr std::array<FruitTreeKind, 5> kAll{{
-        {C::TAO, {"kind_apple_tree", "Apple Tree"}, 900, C::TAO, 5, 3, {160, 15}},
-        {C::PHUC_BON, {"kind_raspberry_tree", "Raspberry Tree"}, 1200, C::PHUC_BON, 5, 3, {220, 18}},
-        {C::MAM_XOI, {"kind_blackberry_tree", "Blackberry Tree"}, 1440, C::MAM_XOI, 5, 3, {530, 22}},
-        {C::CA_CAO, {"kind_cocoa_tree", "Cocoa Tree"}, 2160, C::CA_CAO, 5, 3, {550, 27}},
-        {C::CA_FE, {"kind_coffee_tree", "Coffee Tree"}, 4320, C::CA_FE, 5, 3, {775, 31}},
+        {C::TAO, {"kind_apple_tree", "Apple Tree"}, 900, I::Apple, 5, 3, {160, 15}},
+        {C::PHUC_BON, {"kind_raspberry_tree", "Raspberry Tree"}, 1200, I::Raspberry, 5, 3, {220, 18}},
+        {C::MAM_XOI, {"kind_blackberry_tree", "Blackberry Tree"}, 1440, I::Blackberry, 5, 3, {530, 22}},
+        {C::CA_CAO, {"kind_cocoa_tree", "Cocoa Tree"}, 2160, I::Cocoa, 5, 3, {550, 27}},
+        {C::CA_FE, {"kind_coffee_tree", "Coffee Tree"}, 4320, I::Coffee, 5, 3, {775, 31}},
     }};
 
     [[nodiscard]] static constexpr std::span<const FruitTreeKind> All() { return kAll; }

@@ -18,6 +18,16 @@ class KindTable {
         return nullptr;
     }
 
+    // The row whose column holds `value` (an item's id), or nullptr.
+    template <class Row, class Column, class Value>
+    [[nodiscard]] static constexpr const Row* FindBy(std::span<const Row> rows, Column Row::*column,
+                                                     const Value& value) {
+        for (const Row& row : rows) {
+            if (row.*column == value) return &row;
+        }
+        return nullptr;
+    }
+
     // The index of the row, or -1.
     template <class Row, class Column>
     [[nodiscard]] static constexpr int IndexOf(std::span<const Row> rows, Column Row::*column,

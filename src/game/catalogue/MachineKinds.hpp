@@ -2,33 +2,40 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "game/catalogue/ConstGame.hpp"
 #include "game/catalogue/DisplayText.hpp"
+#include "game/catalogue/ItemId.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/catalogue/KindTable.hpp"
 #include "game/catalogue/ShopOffer.hpp"
 
 namespace game {
 
-// One ingredient of a recipe: an item of the silo or the barn and how many of it are taken.
+// One ingredient of a recipe: an item of the silo or the barn and how many of it are taken; no item
+// for a recipe of one ingredient.
 struct Ingredient {
-    std::string_view item;
+    std::optional<ItemId> item;
     int32_t amount = 0;
 
-    [[nodiscard]] constexpr bool none() const { return item.empty(); }
+    [[nodiscard]] constexpr bool none() const { return !item.has_value(); }
 };
 
 // One product of a machine: what it takes, how long it is made, from which level its entry shows in
 // the machine's recipe menu (0: always), and how many of it one collected token puts into the barn.
 struct Recipe {
     std::string_view machine;
-    std::string_view product;
+    ItemId product;
     std::array<Ingredient, 2> ingredients;
     int32_t minutes;
     int32_t unlockLevel;
     int32_t amount;
+
+    // The product's catalogue name: the panel's entry, the dragged item and the token bear it.
+    [[nodiscard]] constexpr std::string_view productName() const { return ItemKinds::NameOf(product); }
 };
 
 // A production machine: its name, what finishing its product now costs, and what the shop asks. The
@@ -44,6 +51,7 @@ struct MachineKind {
 class MachineKinds {
   public:
     using C = ConstGame;
+    using I = ItemId;
 
     static constexpr std::array<MachineKind, 7> kAll{{
         {C::MILL, {"kind_feed_mill", "Feed Mill"}, 2, {1000, 2, 0}},
@@ -57,30 +65,30 @@ class MachineKinds {
 
     // Each machine's recipes together, in the order of its menu; the machines in the order of kAll.
     static constexpr std::array<Recipe, 24> kRecipes{{
-        {C::MILL, C::L_TA_GA, {{{C::NGO, 2}, {}}}, 19, 0, 3},
-        {C::MILL, C::L_TA_BO, {{{C::NGO, 2}, {C::DAU_TUONG, 1}}}, 25, 7, 3},
-        {C::MILL, C::L_TA_LON, {{{C::NGO, 2}, {C::CA_ROT, 2}}}, 45, 10, 3},
-        {C::MILL, C::L_TA_DE, {{{C::NGO, 3}, {C::MIA, 2}}}, 120, 26, 3},
-        {C::MILL, C::L_TA_THO, {{{C::CA_ROT, 3}, {}}}, 60, 15, 3},
-        {C::MILL, C::L_TA_CUU, {{{C::LUA_MI, 4}, {C::NGO, 2}}}, 90, 21, 3},
-        {C::MILL, C::L_TA_CA, {{{C::LUA_MI, 2}, {C::NGO, 2}}}, 55, 10, 3},
-        {C::BACKERY, C::BREAD, {{{C::LUA_MI, 2}, {}}}, 15, 0, 1},
-        {C::BACKERY, C::WAFERS, {{{C::LUA_MI, 2}, {C::TRUNG_GA, 1}}}, 20, 8, 1},
-        {C::BACKERY, C::BISCUIT, {{{C::LUA_MI, 2}, {C::TRUNG_GA, 1}}}, 60, 14, 1},
-        {C::DAILYMACKER, C::CREAM, {{{C::SUA_BO, 1}, {}}}, 20, 0, 1},
-        {C::DAILYMACKER, C::CHEESE, {{{C::SUA_BO, 1}, {}}}, 30, 11, 1},
-        {C::DAILYMACKER, C::BUTTER, {{{C::SUA_BO, 1}, {}}}, 80, 19, 1},
-        {C::SUGARMILL, C::MOLASSES, {{{C::MIA, 2}, {}}}, 25, 0, 1},
-        {C::SUGARMILL, C::WHITESUGAR, {{{C::MIA, 3}, {}}}, 30, 13, 1},
-        {C::SUGARMILL, C::BROWNSUGAR, {{{C::MIA, 3}, {}}}, 60, 17, 1},
-        {C::PIEMACKER, C::CAKE1, {{{C::LUA_MI, 3}, {C::MIA, 1}}}, 40, 0, 1},
-        {C::PIEMACKER, C::CAKE2, {{{C::LUA_MI, 3}, {C::MIA, 1}}}, 70, 18, 1},
-        {C::PIEMACKER, C::CAKE3, {{{C::LUA_MI, 3}, {C::MIA, 1}}}, 100, 28, 1},
-        {C::POPCORNMACKER, C::POPCORN1, {{{C::NGO, 3}, {}}}, 30, 0, 1},
-        {C::POPCORNMACKER, C::POPCORN2, {{{C::NGO, 5}, {}}}, 50, 27, 1},
-        {C::LOOM, C::SMACK, {{{C::LONG_CUU, 1}, {}}}, 30, 0, 1},
-        {C::LOOM, C::BEANIE, {{{C::LONG_CUU, 2}, {}}}, 50, 17, 1},
-        {C::LOOM, C::SWEATER, {{{C::LONG_CUU, 2}, {}}}, 100, 31, 1},
+        {C::MILL, I::ChickenFeed, {{{I::Corn, 2}, {}}}, 19, 0, 3},
+        {C::MILL, I::CowFeed, {{{I::Corn, 2}, {I::Soybean, 1}}}, 25, 7, 3},
+        {C::MILL, I::PigFeed, {{{I::Corn, 2}, {I::Carrot, 2}}}, 45, 10, 3},
+        {C::MILL, I::GoatFeed, {{{I::Corn, 3}, {I::Sugarcane, 2}}}, 120, 26, 3},
+        {C::MILL, I::RabbitFeed, {{{I::Carrot, 3}, {}}}, 60, 15, 3},
+        {C::MILL, I::SheepFeed, {{{I::Wheat, 4}, {I::Corn, 2}}}, 90, 21, 3},
+        {C::MILL, I::FishFeed, {{{I::Wheat, 2}, {I::Corn, 2}}}, 55, 10, 3},
+        {C::BACKERY, I::Bread, {{{I::Wheat, 2}, {}}}, 15, 0, 1},
+        {C::BACKERY, I::Wafers, {{{I::Wheat, 2}, {I::Egg, 1}}}, 20, 8, 1},
+        {C::BACKERY, I::Biscuit, {{{I::Wheat, 2}, {I::Egg, 1}}}, 60, 14, 1},
+        {C::DAILYMACKER, I::Cream, {{{I::Milk, 1}, {}}}, 20, 0, 1},
+        {C::DAILYMACKER, I::Cheese, {{{I::Milk, 1}, {}}}, 30, 11, 1},
+        {C::DAILYMACKER, I::Butter, {{{I::Milk, 1}, {}}}, 80, 19, 1},
+        {C::SUGARMILL, I::Molasses, {{{I::Sugarcane, 2}, {}}}, 25, 0, 1},
+        {C::SUGARMILL, I::WhiteSugar, {{{I::Sugarcane, 3}, {}}}, 30, 13, 1},
+        {C::SUGARMILL, I::BrownSugar, {{{I::Sugarcane, 3}, {}}}, 60, 17, 1},
+        {C::PIEMACKER, I::Cake1, {{{I::Wheat, 3}, {I::Sugarcane, 1}}}, 40, 0, 1},
+        {C::PIEMACKER, I::Cake2, {{{I::Wheat, 3}, {I::Sugarcane, 1}}}, 70, 18, 1},
+        {C::PIEMACKER, I::Cake3, {{{I::Wheat, 3}, {I::Sugarcane, 1}}}, 100, 28, 1},
+        {C::POPCORNMACKER, I::Popcorn1, {{{I::Corn, 3}, {}}}, 30, 0, 1},
+        {C::POPCORNMACKER, I::Popcorn2, {{{I::Corn, 5}, {}}}, 50, 27, 1},
+        {C::LOOM, I::Smack, {{{I::Fleece, 1}, {}}}, 30, 0, 1},
+        {C::LOOM, I::Beanie, {{{I::Fleece, 2}, {}}}, 50, 17, 1},
+        {C::LOOM, I::Sweater, {{{I::Fleece, 2}, {}}}, 100, 31, 1},
     }};
 
     [[nodiscard]] static constexpr std::span<const MachineKind> All() { return kAll; }
@@ -89,8 +97,13 @@ class MachineKinds {
     [[nodiscard]] static constexpr const MachineKind* Find(std::string_view machine) {
         return KindTable::Find(All(), &MachineKind::machine, machine);
     }
+    [[nodiscard]] static constexpr const Recipe* FindRecipe(ItemId product) {
+        return KindTable::FindBy(Recipes(), &Recipe::product, product);
+    }
+    // The recipe of a product's catalogue name (a dragged entry's), or nullptr.
     [[nodiscard]] static constexpr const Recipe* FindRecipe(std::string_view product) {
-        return KindTable::Find(Recipes(), &Recipe::product, product);
+        const auto item = ItemKinds::Named(product);
+        return item ? FindRecipe(*item) : nullptr;
     }
     // The recipes of one machine, in its menu's order; empty for any other name.
     [[nodiscard]] static constexpr std::span<const Recipe> RecipesOf(std::string_view machine) {

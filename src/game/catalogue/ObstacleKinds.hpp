@@ -8,6 +8,7 @@
 #include "engine/math/Vec2.hpp"
 #include "game/catalogue/ConstGame.hpp"
 #include "game/catalogue/DisplayText.hpp"
+#include "game/catalogue/ItemId.hpp"
 #include "game/catalogue/KindTable.hpp"
 
 namespace game {
@@ -18,7 +19,7 @@ namespace game {
 struct ObstacleKind {
     std::string_view obstacle;
     DisplayText display;
-    std::string_view tool;
+    ItemId tool;
     std::string_view effect;
     std::string_view leftover;
     engine::Vec2 size;
@@ -28,40 +29,39 @@ struct ObstacleKind {
 class ObstacleKinds {
   public:
     using C = ConstGame;
+    using I = ItemId;
     static constexpr std::string_view kEffectFolder = "Havoc/";
 
     static constexpr std::array<ObstacleKind, 6> kAll{{
-        {C::BIG_TREE, {"kind_big_tree", "Big Tree"}, C::SAW, "Saw", "Stump", {3.0F, 3.6F}, 4},
-        {C::SMALL_TREE, {"kind_small_tree", "Small Tree"}, C::POLEAX, "Poleax", "Stump", {1.9F, 2.6F}, 4},
-        {C::STUMP_TREE, {"kind_tree_stump", "Tree Stump"}, C::SHOVEL, "ShovelS", "Hole", {2.0F, 1.6F}, 3},
-        {C::POND, {"kind_pond", "Pond"}, C::SHOVEL, "ShovelP", "Earth", {3.2F, 2.1F}, 2},
-        {C::BIG_STONE, {"kind_big_stone", "Big Stone"}, C::GUNPOWDER, "Gunpowder", "Hole", {2.2F, 1.7F}, 3},
-        {C::SMALL_STONE, {"kind_small_stone", "Small Stone"}, C::FIREWORK, "Gunpowder", "", {1.6F, 1.25F}, 4},
+        {C::BIG_TREE, {"kind_big_tree", "Big Tree"}, I::Saw, "Saw", "Stump", {3.0F, 3.6F}, 4},
+        {C::SMALL_TREE, {"kind_small_tree", "Small Tree"}, I::Poleax, "Poleax", "Stump", {1.9F, 2.6F}, 4},
+        {C::STUMP_TREE, {"kind_tree_stump", "Tree Stump"}, I::Shovel, "ShovelS", "Hole", {2.0F, 1.6F}, 3},
+        {C::POND, {"kind_pond", "Pond"}, I::Shovel, "ShovelP", "Earth", {3.2F, 2.1F}, 2},
+        {C::BIG_STONE, {"kind_big_stone", "Big Stone"}, I::Gunpowder, "Gunpowder", "Hole", {2.2F, 1.7F}, 3},
+        {C::SMALL_STONE, {"kind_small_stone", "Small Stone"}, I::Firework, "Gunpowder", "", {1.6F, 1.25F}, 4},
     }};
 
     // The clearing tools, in the order of the obstacle menu.
-    static constexpr std::array<std::string_view, 5> kTools{C::SAW, C::POLEAX, C::GUNPOWDER, C::FIREWORK,
-                                                            C::SHOVEL};
+    static constexpr std::array<ItemId, 5> kTools{I::Saw, I::Poleax, I::Gunpowder, I::Firework, I::Shovel};
 
     [[nodiscard]] static constexpr std::span<const ObstacleKind> All() { return kAll; }
-    [[nodiscard]] static constexpr std::span<const std::string_view> Tools() { return kTools; }
+    [[nodiscard]] static constexpr std::span<const ItemId> Tools() { return kTools; }
     [[nodiscard]] static constexpr const ObstacleKind* Find(std::string_view obstacle) {
         return KindTable::Find(All(), &ObstacleKind::obstacle, obstacle);
     }
-    [[nodiscard]] static constexpr bool IsTool(std::string_view name) {
-        for (std::string_view tool : kTools) {
-            if (tool == name) return true;
+    [[nodiscard]] static constexpr bool IsTool(ItemId item) {
+        for (ItemId tool : kTools) {
+            if (tool == item) return true;
         }
         return false;
     }
     // What a tool clears, seen from one obstacle: the obstacle's own row when the tool is its tool
-    // (the shovel clears stumps and ponds), else the first kind the tool clears; nullptr for a name
+    // (the shovel clears stumps and ponds), else the first kind the tool clears; nullptr for an item
     // that is no tool.
-    [[nodiscard]] static constexpr const ObstacleKind* ClearedBy(std::string_view tool,
-                                                                 std::string_view obstacle) {
+    [[nodiscard]] static constexpr const ObstacleKind* ClearedBy(ItemId tool, std::string_view obstacle) {
         const ObstacleKind* own = Find(obstacle);
         if (own != nullptr && own->tool == tool) return own;
-        return KindTable::Find(All(), &ObstacleKind::tool, tool);
+        return KindTable::FindBy(All(), &ObstacleKind::tool, tool);
     }
     // Every obstacle's tool is on the menu.
     [[nodiscard]] static constexpr bool ToolsOnMenu() {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/core/Action.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
+#include "game/catalogue/ItemId.hpp"
 
 namespace game {
 
@@ -25,7 +26,6 @@ class BaseScene : public engine::Component {
     virtual void ShowHolidayQuestion(const std::string& /*msg*/, engine::Action /*callback*/) {}
 
     // The popups the farm's rules open.
-    static constexpr std::string_view kNoItem = "Null";
     virtual void RewardGame(int32_t /*level*/) {}
     // What a new level brings to the action panel's menus and to the shop.
     virtual void ShowLevelUnlocks(int32_t /*level*/) {}
@@ -33,9 +33,10 @@ class BaseScene : public engine::Component {
     virtual void ShowBoardFoodItemStorage() {}
     virtual void ShowBoardFoodPlantStorage() {}
     virtual void ShowBoardMuaOWait() {}
-    // The missing-items popup for what sowing or feeding lacks; kNoItem and 0 when there is no second item.
-    virtual void ShowBuyFoodTree(const std::string& /*foodN1*/, int32_t /*number1*/,
-                                 const std::string& /*foodN2*/, int32_t /*number2*/) {}
+    // The missing-items popup for what an action lacks (sowing, feeding, a recipe, clearing): up to two
+    // items and their amounts, no second item for an action that lacks one.
+    virtual void ShowBuyFoodTree(ItemId /*foodN1*/, int32_t /*number1*/, std::optional<ItemId> /*foodN2*/,
+                                 int32_t /*number2*/) {}
     virtual void ShowBuyRuby() {}
     virtual void ShowBuyGold() {}
     virtual void ShopPopupBuyFireworks() {}

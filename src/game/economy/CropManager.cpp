@@ -2,9 +2,9 @@
 
 #include "engine/Engine.hpp"
 #include "engine/services/Saturating.hpp"
+#include "game/catalogue/CropKinds.hpp"
 #include "game/common/BaseScene.hpp"
 #include "game/economy/GameManager.hpp"
-#include "game/farm/FarmItems.hpp"
 #include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
 
@@ -53,7 +53,7 @@ void CropManager::ShowBroadFoodStorage() {
 }
 
 void CropManager::CreateNumberFoodPlant(std::string_view nameFood) {
-    if (FarmItems::IsCrop(nameFood)) engine::sat::addTo(*Count(nameFood), 2);
+    if (const CropKind* crop = CropKinds::Find(nameFood)) engine::sat::addTo(*Count(crop->item), 2);
     TotalFood();
 }
 

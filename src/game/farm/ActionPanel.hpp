@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/math/Rect.hpp"
+#include "game/catalogue/ItemId.hpp"
 #include "game/common/Singleton.hpp"
 
 namespace engine {
@@ -20,6 +22,8 @@ namespace game {
 class ActionPanel : public Singleton<ActionPanel> {
   public:
     static constexpr size_t kQueuePlaces = 5;
+    // A machine's queue: its products by place, none in a free place.
+    using Queue = std::array<std::optional<ItemId>, kQueuePlaces>;
 
     // Open operations, called by the farm objects with the box they cover on the farm (Around): the
     // panel opens beside it.
@@ -30,11 +34,13 @@ class ActionPanel : public Singleton<ActionPanel> {
                              const engine::Rect& around) = 0;
     virtual void Animal(int32_t timeEnd, engine::GameObject* goAnimal, int32_t totalTime, bool state,
                         const std::string& sState, int32_t price, const engine::Rect& around) = 0;
-    virtual void MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, int32_t timeEnd,
+    // A machine, with the count-down of the product it makes, or idle (no product).
+    virtual void MayMoc(engine::GameObject* gameMayMoc, std::optional<ItemId> nameFood, int32_t timeEnd,
                         int32_t totalTime, bool state, int32_t price, const engine::Rect& around) = 0;
     virtual void FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalTime, int i,
                            int32_t price, const engine::Rect& around) = 0;
-    virtual void ObjectHome(std::string_view name, int32_t number, engine::GameObject* itemO,
+    // An obstacle, with the tool that clears it and how many of it the barn holds.
+    virtual void ObjectHome(ItemId tool, int32_t number, engine::GameObject* itemO,
                             const engine::Rect& around) = 0;
     // Closes the panel and ends the farm interaction it was part of.
     virtual void UnLock() = 0;
@@ -44,8 +50,7 @@ class ActionPanel : public Singleton<ActionPanel> {
     // The production queue of a machine: whether the panel shows that machine's queue now, and the
     // queue to show (its products by place and its slot count).
     [[nodiscard]] virtual bool ShowsQueueOf(const engine::GameObject& machine) const = 0;
-    virtual void ShowQueue(engine::GameObject& machine, const std::array<std::string, kQueuePlaces>& process,
-                           int32_t slots) = 0;
+    virtual void ShowQueue(engine::GameObject& machine, const Queue& process, int32_t slots) = 0;
 
     // The box an object's picture covers on the farm, in world units: what the panel opens beside and
     // keeps clear of.

@@ -117,7 +117,7 @@ void Animals::Feed(std::string_view feedTag) {
     int32_t* feed = breed->Count(kind->feed);
     if (feed == nullptr) return;
     if (*feed < 1) {
-        if (gameScene != nullptr) gameScene->ShowBuyFoodTree(std::string(kind->feed), 1, "Null", 0);
+        if (gameScene != nullptr) gameScene->ShowBuyFoodTree(kind->feed, 1, std::nullopt, 0);
         return;
     }
     FeedAnimal(kind->eatingMinutes);

@@ -12,7 +12,6 @@
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/farm/ActionPanel.hpp"
-#include "game/farm/FarmItems.hpp"
 #include "game/farm/FlashItem.hpp"
 #include "game/farm/FoodPlant.hpp"
 #include "game/farm/PlotRecord.hpp"
@@ -49,17 +48,17 @@ void Dat::onTriggerEnter(engine::ContactArea& other) {
 }
 
 void Dat::Sow(const std::string& seed) {
-    if (!FarmItems::IsCrop(seed) || cropManager == nullptr) return;
-    int32_t* stock = cropManager->Count(seed);
+    const CropKind* sown = CropKinds::Find(seed);
+    if (sown == nullptr || cropManager == nullptr) return;
+    int32_t* stock = cropManager->Count(sown->item);
     if (stock == nullptr || *stock < 1) {
-        if (gameScene != nullptr) gameScene->ShowBuyFoodTree(seed, 1, "Null", 0);
+        if (gameScene != nullptr) gameScene->ShowBuyFoodTree(sown->item, 1, std::nullopt, 0);
         return;
     }
     TrongCay(seed);
     engine::sat::subFrom(*stock, 1);
     // The seed menu follows the drag, except after corn.
-    const CropKind* sown = CropKinds::Find(seed);
-    if (seed != ConstGame::NGO && plan != nullptr)
+    if (sown->item != ItemId::Corn && plan != nullptr)
         plan->Dat(0, &gameObject(), 0, false, sown->finishPrice, ActionPanel::Around(gameObject()));
 }
 

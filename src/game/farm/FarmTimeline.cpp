@@ -14,6 +14,7 @@
 #include "engine/time/Clock.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
 #include "game/catalogue/FruitTreeKinds.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/catalogue/PoolTable.hpp"
 #include "game/common/Helper.hpp"
 #include "game/farm/Animals.hpp"
@@ -93,7 +94,7 @@ struct Gathering {
                 const AnimalKind* kind = animal->Kind();
                 const bool ready = animal->state == Animals::State::Finish;
                 add("animal", "animal:" + std::to_string(n) + ":" + std::to_string(k),
-                    kind != nullptr ? std::string(kind->product) : animal->objectName(),
+                    kind != nullptr ? std::string(ItemKinds::NameOf(kind->product)) : animal->objectName(),
                     animal->Timer().CountDown(now), ready, *slots[k]);
             }
         });
@@ -105,27 +106,28 @@ struct Gathering {
             if (machine == nullptr) return;
             const std::string target = "machine:" + std::to_string(n);
             // The finished products waiting on the machine, one entry for each kind.
-            std::map<std::string, size_t> waiting;
+            std::map<ItemId, size_t> waiting;
             for (int32_t k = 0; k <= machine->count && k < static_cast<int32_t>(Machines::kPlaces); ++k) {
-                const std::string& done = machine->completedFood[static_cast<size_t>(k)];
-                if (done.empty()) continue;
-                if (const auto it = waiting.find(done); it != waiting.end()) {
+                const auto done = machine->completedFood[static_cast<size_t>(k)];
+                if (!done) continue;
+                if (const auto it = waiting.find(*done); it != waiting.end()) {
                     ++out[it->second].count;
                     continue;
                 }
-                waiting.emplace(done, out.size());
-                add("machine", target, done, 0, true, object);
+                waiting.emplace(*done, out.size());
+                add("machine", target, std::string(ItemKinds::NameOf(*done)), 0, true, object);
             }
-            if (!machine->isState || machine->processFodd[0].empty()) return;
+            if (!machine->isState || !machine->processFodd[0]) return;
             // The queue is made in order: each product is done its own time after the one before it.
             int32_t seconds = machine->Timer().CountDown(now);
             for (int32_t k = 0;
                  k <= std::max(machine->prossed, 0) && k < static_cast<int32_t>(Machines::kPlaces); ++k) {
                 const auto place = static_cast<size_t>(k);
-                if (machine->processFodd[place].empty()) break;
+                const auto product = machine->processFodd[place];
+                if (!product) break;
                 if (k > 0)
                     seconds = engine::sat::add(seconds, engine::sat::mul(machine->timeFood[place], 60));
-                add("machine", target, machine->processFodd[place], seconds, false, object);
+                add("machine", target, std::string(ItemKinds::NameOf(*product)), seconds, false, object);
             }
         });
     }
@@ -135,8 +137,8 @@ struct Gathering {
             const FruitTrees* tree = object.getComponent<FruitTrees>();
             const FruitTreeKind* kind = tree != nullptr ? tree->Kind() : nullptr;
             if (kind == nullptr || (!tree->state && !tree->IsRunning())) return;
-            add("tree", "tree:" + std::to_string(n), std::string(kind->fruit), tree->Timer().CountDown(now),
-                tree->state, object);
+            add("tree", "tree:" + std::to_string(n), std::string(ItemKinds::NameOf(kind->fruit)),
+                tree->Timer().CountDown(now), tree->state, object);
         });
     }
 

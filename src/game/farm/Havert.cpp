@@ -1,13 +1,16 @@
 #include "game/farm/Havert.hpp"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "engine/Engine.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "game/catalogue/AnimalKinds.hpp"
 #include "game/catalogue/ConstGame.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/farm/FarmItems.hpp"
 
 namespace game {
@@ -26,16 +29,20 @@ void Havert::start() {
 
 Havert::Flight Havert::FlightOf(const std::string& name) const {
     struct Group {
-        std::span<const std::string_view> names;
+        std::span<const ItemId> items;
         const Pictures* pictures;
         engine::GameObject* store;
     };
+    // An animal's icon is its product's; a tree's is its fruit's, which bears the tree's name.
+    const AnimalKind* animal = AnimalKinds::Find(name);
+    const auto item = animal != nullptr ? std::optional<ItemId>(animal->product) : ItemKinds::Named(name);
+    if (!item) return {nullptr, nullptr};
     engine::GameObject* silo = storageFood.get();
     engine::GameObject* barn = storageItem.get();
     const std::array<Group, 11> groups{{
         {FarmItems::Crops(), &foodPlant, silo},
-        {FarmItems::FruitTrees(), &fruits, silo},
-        {FarmItems::Animals(), &animals, barn},
+        {FarmItems::Fruits(), &fruits, silo},
+        {FarmItems::AnimalProducts(), &animals, barn},
         {FarmItems::ProductsOf(ConstGame::MILL), &foodMill, barn},
         {FarmItems::ProductsOf(ConstGame::SUGARMILL), &foodSugar, barn},
         {FarmItems::ProductsOf(ConstGame::DAILYMACKER), &foodDaily, barn},
@@ -46,7 +53,7 @@ Havert::Flight Havert::FlightOf(const std::string& name) const {
         {FarmItems::Products(), &goods, barn},
     }};
     for (const Group& g : groups) {
-        const int i = FarmItems::IndexOf(g.names, name);
+        const int i = FarmItems::IndexOf(g.items, *item);
         if (i >= 0 && static_cast<size_t>(i) < g.pictures->size())
             return {&(*g.pictures)[static_cast<size_t>(i)], g.store};
     }

@@ -1,6 +1,7 @@
 #include "game/farm/Item.hpp"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -9,33 +10,41 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Screen.hpp"
+#include "game/catalogue/AnimalKinds.hpp"
 #include "game/catalogue/ConstGame.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/farm/UiControl.hpp"
 
 namespace game {
 namespace {
 
-const std::string* pick(std::span<const std::string_view> names, const Item::Pictures& pictures,
-                        std::string_view name) {
-    const int i = FarmItems::IndexOf(names, name);
+const std::string* pick(std::span<const ItemId> items, const Item::Pictures& pictures, ItemId item) {
+    const int i = FarmItems::IndexOf(items, item);
     if (i < 0 || static_cast<size_t>(i) >= pictures.size()) return nullptr;
     return &pictures[static_cast<size_t>(i)];
+}
+
+// The item an entry's name stands for: a feed tag stands for its feed.
+std::optional<ItemId> itemOf(std::string_view name) {
+    if (const AnimalKind* feeding = AnimalKinds::OfFeedTag(name)) return feeding->feed;
+    return ItemKinds::Named(name);
 }
 
 }  // namespace
 
 const std::string* Item::PictureOf(const std::string& name) const {
-    static constexpr std::array<std::string_view, 4> kTools{ConstGame::SAW, ConstGame::POLEAX,
-                                                            ConstGame::SHOVEL, ConstGame::GUNPOWDER};
+    static constexpr std::array<ItemId, 4> kTools{ItemId::Saw, ItemId::Poleax, ItemId::Shovel,
+                                                  ItemId::Gunpowder};
     if (name == ConstGame::CUT) return &cut;
     if (name == "ThuHoach") return &thuhoach;
+    const auto item = itemOf(name);
+    if (!item) return nullptr;
     // Gunpowder and fireworks share one picture.
-    if (name == ConstGame::FIREWORK) return pick(kTools, foodObject, ConstGame::GUNPOWDER);
-    const std::array<std::pair<std::span<const std::string_view>, const Pictures*>, 11> groups{{
+    if (*item == ItemId::Firework) return pick(kTools, foodObject, ItemId::Gunpowder);
+    const std::array<std::pair<std::span<const ItemId>, const Pictures*>, 10> groups{{
         {FarmItems::Crops(), &foodPlant},
         {FarmItems::Feeds(), &animals},
-        {FarmItems::FeedTags(), &animals},
         {FarmItems::ProductsOf(ConstGame::SUGARMILL), &foodSugar},
         {FarmItems::ProductsOf(ConstGame::DAILYMACKER), &foodDaily},
         {FarmItems::ProductsOf(ConstGame::BACKERY), &foodBackery},
@@ -45,8 +54,8 @@ const std::string* Item::PictureOf(const std::string& name) const {
         {kTools, &foodObject},
         {FarmItems::Products(), &goods},
     }};
-    for (const auto& [names, pictures] : groups) {
-        if (const std::string* found = pick(names, *pictures, name)) return found;
+    for (const auto& [items, pictures] : groups) {
+        if (const std::string* found = pick(items, *pictures, *item)) return found;
     }
     return nullptr;
 }

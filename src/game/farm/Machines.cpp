@@ -13,12 +13,14 @@
 #include "engine/services/Utf8.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/time/Clock.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/catalogue/MachineKinds.hpp"
 #include "game/catalogue/PoolTable.hpp"
 #include "game/common/BaseScene.hpp"
 #include "game/common/Utils.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/economy/ItemStock.hpp"
 #include "game/farm/ActionPanel.hpp"
 #include "game/farm/FlashItem.hpp"
 #include "game/farm/MachineRecord.hpp"
@@ -67,13 +69,6 @@ bool Machines::HasFreeSlot() const {
     return prossed < numberOStart - 2;
 }
 
-int32_t* Machines::StockOf(std::string_view item) const {
-    if (crop != nullptr) {
-        if (int32_t* silo = crop->Count(item)) return silo;
-    }
-    return breed != nullptr ? breed->Count(item) : nullptr;
-}
-
 bool Machines::MakeRecipe(const Recipe& recipe) {
     if (!HasFreeSlot()) return false;
     std::array<int32_t*, 2> stock{};
@@ -82,7 +77,7 @@ bool Machines::MakeRecipe(const Recipe& recipe) {
     for (size_t i = 0; i < recipe.ingredients.size(); ++i) {
         const Ingredient& in = recipe.ingredients[i];
         if (in.none()) continue;
-        stock[i] = StockOf(in.item);
+        stock[i] = ItemStock::Of(*in.item, crop, breed);
         const int32_t have = stock[i] != nullptr ? *stock[i] : 0;
         shortOf[i] = std::max(0, in.amount - have);
         enough = enough && shortOf[i] == 0;
@@ -91,10 +86,8 @@ bool Machines::MakeRecipe(const Recipe& recipe) {
         // The popup offers only what is short, the first short ingredient first.
         const Ingredient& a = recipe.ingredients[0];
         const Ingredient& b = recipe.ingredients[1];
-        if (gameScene != nullptr) {
-            gameScene->ShowBuyFoodTree(std::string(a.item), shortOf[0],
-                                       b.none() ? "Null" : std::string(b.item), shortOf[1]);
-        }
+        if (gameScene != nullptr && a.item)
+            gameScene->ShowBuyFoodTree(*a.item, shortOf[0], b.item, shortOf[1]);
         return false;
     }
     for (size_t i = 0; i < recipe.ingredients.size(); ++i) {
@@ -102,7 +95,7 @@ bool Machines::MakeRecipe(const Recipe& recipe) {
     }
     ++prossed;
     UpdatetimeArray(recipe.minutes);
-    Recieve(std::string(recipe.product));
+    Recieve(recipe.product);
     return true;
 }
 
@@ -110,7 +103,7 @@ void Machines::UpdatetimeArray(int32_t minutes) {
     timeFood[static_cast<size_t>(prossed)] = minutes;
 }
 
-void Machines::Recieve(const std::string& nFood) {
+void Machines::Recieve(ItemId nFood) {
     isState = true;
     wake();
     processFodd[static_cast<size_t>(prossed)] = nFood;
@@ -157,14 +150,14 @@ void Machines::MoveQueueUp() {
         processFodd[i] = processFodd[i + 1];
         timeFood[i] = timeFood[i + 1];
     }
-    processFodd[kPlaces - 1].clear();
+    processFodd[kPlaces - 1].reset();
     timeFood[kPlaces - 1] = 0;
 }
 
 void Machines::FinishFirst() {
     ++count;
     completedFood[static_cast<size_t>(count)] = processFodd[0];
-    CloneFood(processFodd[0]);
+    if (const auto done = processFodd[0]) CloneFood(*done);
     prossed = std::max(prossed - 1, -1);
     MoveQueueUp();
 }
@@ -184,7 +177,7 @@ void Machines::Delay() {
     // the game open, lose no time), or now when this one had to wait for room or was finished now.
     timeStart = nextStartsNow_ ? Now() : std::min(ended, Now());
     nextStartsNow_ = false;
-    if (!processFodd[0].empty()) {
+    if (processFodd[0]) {
         StartMakeFood(timeFood[0], timeStart);
     } else {
         isState = false;
@@ -198,39 +191,38 @@ void Machines::Innit() {
     wake();
     ClearTokens();
     for (int32_t i = 0; i <= count; ++i) {
-        const std::string& done = completedFood[static_cast<size_t>(i)];
-        if (!done.empty()) PlaceToken(done, i);
+        if (const auto done = completedFood[static_cast<size_t>(i)]) PlaceToken(*done, i);
     }
     if (!isState) return;
     Run(true);
     // Each product that was done while the game was closed started when the one before it ended.
-    while (!processFodd[0].empty() && timeFood[0] != 0 && count < kLastPlace &&
+    while (processFodd[0] && timeFood[0] != 0 && count < kLastPlace &&
            WallClockTimer::IsOver(CaculatedTime(), engine::sat::mul(timeFood[0], 60))) {
         const int32_t minutes = timeFood[0];
         FinishFirst();
         timeStart = timeStart.addSeconds(int64_t{minutes} * 60);
     }
     totalTime = engine::sat::mul(timeFood[0], 60);
-    if (processFodd[0].empty()) {
+    if (!processFodd[0]) {
         isState = false;
         Run(false);
     }
 }
 
-void Machines::AddFoodStorage(const std::string& nameFood) {
+void Machines::AddFoodStorage(ItemId nameFood) {
     CloneFood(nameFood);
 }
 
-void Machines::CloneFood(const std::string& name) {
+void Machines::CloneFood(ItemId name) {
     PlaceToken(name, count);
 }
 
-void Machines::PlaceToken(const std::string& name, int32_t at) {
+void Machines::PlaceToken(ItemId product, int32_t at) {
     if (at < 0 || at > kLastPlace) return;
     const auto place = static_cast<size_t>(at);
     engine::GameObject* token = engine().templates().instantiate(kToken, &gameObject());
     if (token == nullptr) return;
-    token->setName(name);
+    token->setName(std::string(ItemKinds::NameOf(product)));
     token->transform().setLocalPosition({position[place].x, position[place].y, 0});
     // Drawn on the machine, each later one in front of the one before.
     const auto* building = gameObject().getComponent<engine::SpriteRenderer>();
@@ -252,19 +244,22 @@ void Machines::ClearTokens() {
 void Machines::HarvestFood() {
     if (count < 0 || count > kLastPlace) return;
     const auto place = static_cast<size_t>(count);
-    const std::string product = completedFood[place];
+    if (const auto product = completedFood[place]) Collect(*product);
+    if (engine::GameObject* token = tokens[place].get()) token->destroy();
+    tokens[place].reset();
+    completedFood[place].reset();
+    --count;
+    // A product that waited for room is done in the next update.
+    wake();
+}
+
+void Machines::Collect(ItemId product) {
     const Recipe* recipe = MachineKinds::FindRecipe(product);
     if (recipe != nullptr && breed != nullptr) {
         if (int32_t* stock = breed->Count(product)) engine::sat::addTo(*stock, recipe->amount);
         breed->TotalFood();
     }
-    if (flash != nullptr) flash->FlashHavert(transform().position(), product);
-    if (engine::GameObject* token = tokens[place].get()) token->destroy();
-    tokens[place].reset();
-    completedFood[place].clear();
-    --count;
-    // A product that waited for room is done in the next update.
-    wake();
+    if (flash != nullptr) flash->FlashHavert(transform().position(), std::string(ItemKinds::NameOf(product)));
 }
 
 // --- Slots and the panels ---------------------------------------------------------------------------
@@ -294,7 +289,7 @@ void Machines::ShowPanel() {
         return;
     }
     if (plan != nullptr)
-        plan->MayMoc(&gameObject(), objectName(), 1, 0, false, 0, ActionPanel::Around(gameObject()));
+        plan->MayMoc(&gameObject(), std::nullopt, 1, 0, false, 0, ActionPanel::Around(gameObject()));
 }
 
 void Machines::Tap() {
@@ -355,28 +350,32 @@ void Machines::KeepOwnProducts(size_t index) {
 void Machines::KeepOwnProducts(Places& names, std::array<int32_t, kPlaces>* minutes, int32_t& last,
                                size_t index, std::string_view row) {
     const auto recipes = MachineKinds::RecipesOf(objectName());
-    const auto own = [&recipes](const std::string& name) {
+    const auto own = [&recipes](ItemId item) {
         return std::any_of(recipes.begin(), recipes.end(),
-                           [&name](const Recipe& r) { return r.product == name; });
+                           [item](const Recipe& r) { return r.product == item; });
     };
     const auto used = static_cast<size_t>(std::clamp(last + 1, 0, static_cast<int32_t>(kPlaces)));
+    const std::string machine = "the saved machine " + std::to_string(index) + " (" + objectName() + ")";
     size_t kept = 0;
     for (size_t k = 0; k < used; ++k) {
-        if (!own(names[k])) {
-            engine().log().warning("the saved machine " + std::to_string(index) + " (" + objectName() +
-                                   ") holds " + engine::quotedExcerpt(names[k]) + " in its " +
-                                   std::string(row) + ", which it does not make; skipped");
+        if (!names[k]) {
+            engine().log().warning(machine + " has an empty place in its " + std::string(row) + "; skipped");
+            continue;
+        }
+        if (!own(*names[k])) {
+            engine().log().warning(machine + " holds " + engine::quotedExcerpt(ItemKinds::NameOf(*names[k])) +
+                                   " in its " + std::string(row) + ", which it does not make; skipped");
             continue;
         }
         if (kept != k) {
-            names[kept] = std::move(names[k]);
+            names[kept] = names[k];
             if (minutes != nullptr) (*minutes)[kept] = (*minutes)[k];
         }
         ++kept;
     }
     if (kept == used) return;
     for (size_t k = kept; k < used; ++k) {
-        names[k].clear();
+        names[k].reset();
         if (minutes != nullptr) (*minutes)[k] = 0;
     }
     last = static_cast<int32_t>(kept) - 1;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vec2.hpp"
 #include "engine/time/DateTime.hpp"
+#include "game/catalogue/ItemId.hpp"
 #include "game/catalogue/TimedObject.hpp"
 #include "game/catalogue/WallClockTimer.hpp"
 #include "game/farm/ActionPanel.hpp"
@@ -46,7 +48,8 @@ class Machines final : public engine::Component, public TimedObject, public Pool
     static constexpr int32_t kMaxSlots = 6;
     static constexpr int32_t kStartingSlots = 3;
     static constexpr const char* kToken = "Item/Food";
-    using Places = std::array<std::string, kPlaces>;
+    // The products by place; an empty place holds none.
+    using Places = ActionPanel::Queue;
 
     Places processFodd;
     std::array<int32_t, kPlaces> timeFood{};
@@ -77,7 +80,7 @@ class Machines final : public engine::Component, public TimedObject, public Pool
     bool MakeRecipe(const Recipe& recipe);
     // The minutes of the product just queued, at its place.
     void UpdatetimeArray(int32_t minutes);
-    void Recieve(const std::string& nFood);
+    void Recieve(ItemId nFood);
     void ProcessedWait();
     // The product in production is made for `time` minutes from `from`.
     void StartMakeFood(int32_t time, engine::DateTime from);
@@ -85,8 +88,8 @@ class Machines final : public engine::Component, public TimedObject, public Pool
     void TimeEnd(int32_t minute);
     [[nodiscard]] int32_t CaculatedTime() const;
     // The token of the product that finished last, at place `count`.
-    void AddFoodStorage(const std::string& nameFood);
-    void CloneFood(const std::string& name);
+    void AddFoodStorage(ItemId nameFood);
+    void CloneFood(ItemId name);
     // Collects the product that finished last.
     void HarvestFood();
     // One more queue slot, up to kMaxSlots.
@@ -119,10 +122,11 @@ class Machines final : public engine::Component, public TimedObject, public Pool
     [[nodiscard]] static RecordAddress Address(size_t index);
     void TakeReferences();
     [[nodiscard]] bool HasFreeSlot() const;
-    [[nodiscard]] int32_t* StockOf(std::string_view item) const;
     // The first product done: it becomes a token and the queue moves up a place.
     void FinishFirst();
     void MoveQueueUp();
+    // A collected product into the barn, and its icon flying there.
+    void Collect(ItemId product);
     // A saved product of the queue or of the finished row that no recipe of this machine makes could be
     // neither made nor collected: it leaves its row with a log line, and the ones after it move up.
     void KeepOwnProducts(size_t index);
@@ -130,7 +134,7 @@ class Machines final : public engine::Component, public TimedObject, public Pool
                          std::string_view row);
     void ClearTokens();
     // The token of a finished product at its place.
-    void PlaceToken(const std::string& name, int32_t at);
+    void PlaceToken(ItemId product, int32_t at);
     void Run(bool on);
     // The panel over the machine: the count-down of the product in production, or the idle machine.
     void ShowPanel();

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/TemplateRegistry.hpp"
 #include "engine/services/Saturating.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/catalogue/ObstacleKinds.hpp"
 #include "game/common/BaseScene.hpp"
 #include "game/economy/BreedManager.hpp"
@@ -19,7 +20,7 @@
 
 namespace game {
 
-int32_t* ObjectHome::ToolCount(std::string_view tool) const {
+int32_t* ObjectHome::ToolCount(ItemId tool) const {
     return breed != nullptr ? breed->Count(tool) : nullptr;
 }
 
@@ -41,7 +42,8 @@ void ObjectHome::onTriggerEnter(engine::ContactArea& other) {
     // One dragged tool is one use: a tool that has already acted on an obstacle this frame (it goes
     // at the frame's end) acts on no other.
     if (item.getComponent<Item>() == nullptr || item.destroyRequested()) return;
-    const ObstacleKind* target = ObstacleKinds::ClearedBy(item.name(), objectName());
+    const auto tool = ItemKinds::Named(item.name());
+    const ObstacleKind* target = tool ? ObstacleKinds::ClearedBy(*tool, objectName()) : nullptr;
     if (target == nullptr) return;
     int32_t* count = ToolCount(target->tool);
     if (Check(target->obstacle, count != nullptr ? *count : 0, target->effect) && count != nullptr)
@@ -56,8 +58,7 @@ bool ObjectHome::Check(std::string_view name, int32_t number, std::string_view n
     if (kind == nullptr) return false;
     if (number <= 0) {
         // The popup offers the tool itself, as sowing offers a missing seed.
-        if (gameScene != nullptr)
-            gameScene->ShowBuyFoodTree(std::string(kind->tool), 1, std::string(BaseScene::kNoItem), 0);
+        if (gameScene != nullptr) gameScene->ShowBuyFoodTree(kind->tool, 1, std::nullopt, 0);
         return false;
     }
     Clear(nameHavoc);

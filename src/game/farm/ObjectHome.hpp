@@ -6,6 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vec2.hpp"
+#include "game/catalogue/ItemId.hpp"
 #include "game/farm/UiPress.hpp"
 
 namespace engine {
@@ -47,7 +48,7 @@ class ObjectHome final : public engine::Component {
   private:
     void Clear(std::string_view nameHavoc);
     void LeaveLeftover();
-    [[nodiscard]] int32_t* ToolCount(std::string_view tool) const;
+    [[nodiscard]] int32_t* ToolCount(ItemId tool) const;
 
     UiPress press_;
 };

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/farm/Dat.hpp"
 #include "game/farm/FoodPlant.hpp"
 #include "game/farm/PlotRecord.hpp"
@@ -89,12 +92,18 @@ void writePlot(engine::GameObject& plot, Json& entry) {
     entry["timeStart"] = crop != nullptr ? crop->timeStart.toText() : "";
 }
 
+// The popup's items by their catalogue names; a place that offers nothing reads "Null", as the scripts
+// have always read it.
+std::string_view nameOf(std::optional<ItemId> item) {
+    return item ? ItemKinds::NameOf(*item) : std::string_view("Null");
+}
+
 void writeBuyFood(Json& s) {
     const PopupBuyFoodTree* popup = PopupBuyFoodTree::Instance();
     if (popup == nullptr) return;
-    s["nameFood1"] = popup->nameFood1;
+    s["nameFood1"] = nameOf(popup->nameFood1);
     s["numberFood1"] = popup->numberFood1;
-    s["nameFood2"] = popup->nameFood2;
+    s["nameFood2"] = nameOf(popup->nameFood2);
     s["numberFood2"] = popup->numberFood2;
     s["price"] = popup->price;
 }

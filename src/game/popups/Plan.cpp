@@ -17,6 +17,7 @@
 #include "engine/ui/UiEventSystem.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
 #include "game/catalogue/DisplayName.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/catalogue/TimedObject.hpp"
 #include "game/common/BaseScene.hpp"
 #include "game/common/Helper.hpp"
@@ -123,7 +124,7 @@ void Plan::ThucAn(std::string_view tag, bool isCheck, int32_t number) {
             if (auto* text = count != nullptr ? count->getComponent<engine::Text>() : nullptr)
                 text->text = std::to_string(number);
             const AnimalKind* kind = AnimalKinds::OfFeedTag(tag);
-            ShowBarnCount(count, kind != nullptr ? kind->feed : std::string_view());
+            ShowBarnCount(count, kind != nullptr ? std::optional<ItemId>(kind->feed) : std::nullopt);
         } else {
             entry->setActive(entry->name() == "ThuHoach" && isCheck);
         }
@@ -144,17 +145,18 @@ void Plan::Animal(int32_t timeEnd, engine::GameObject* goAnimal, int32_t totalTi
     }
 }
 
-void Plan::MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, int32_t timeEnd,
+void Plan::MayMoc(engine::GameObject* gameMayMoc, std::optional<ItemId> nameFood, int32_t timeEnd,
                   int32_t totalTime, bool state, int32_t price, const engine::Rect& around) {
     Announce();
     Place(around);
     priceRuby = price;
     Active(true, false, false, false, true, true, false);
     gameObjectFinish = gameMayMoc;
-    if (state) {
-        TimeEnd(timeEnd, nameFood, totalTime);
+    if (state && nameFood) {
+        TimeEnd(timeEnd, std::string(ItemKinds::NameOf(*nameFood)), totalTime);
     } else {
-        TimeEnd("Null", nameOf(gameMayMoc), static_cast<float>(totalTime));
+        // An idle machine reads its name, no state word and an empty bar.
+        TimeEnd("", nameOf(gameMayMoc), static_cast<float>(totalTime));
     }
     engine::GameObject* menus = maymoc.get();
     if (menus == nullptr) return;
@@ -174,8 +176,9 @@ void Plan::FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalT
     TimeEnd(timeEnd, nameOf(goTree), totalTime);
 }
 
-void Plan::ObjectHome(std::string_view name, int32_t number, engine::GameObject* /*itemO*/,
+void Plan::ObjectHome(ItemId tool, int32_t number, engine::GameObject* /*itemO*/,
                       const engine::Rect& around) {
+    const std::string_view name = ItemKinds::NameOf(tool);
     Announce();
     Place(around);
     // The entries are chosen before the menu shows, so it opens laid out round them.
@@ -184,7 +187,7 @@ void Plan::ObjectHome(std::string_view name, int32_t number, engine::GameObject*
             if (child->name() == "Label") {
                 child->setActive(true);
                 if (auto* text = child->getComponent<engine::Text>()) text->text = std::to_string(number);
-                ShowBarnCount(child, name);
+                ShowBarnCount(child, tool);
             } else {
                 child->setActive(child->name() == name);
             }
@@ -204,12 +207,10 @@ void Plan::TimeEnd(int32_t time, const std::string& name, int32_t totalTime, int
     SpriteChangedIcon(name);
 }
 
-void Plan::TimeEnd(const std::string& state, const std::string& name, float value, int /*i*/) {
+void Plan::TimeEnd(std::string_view state, const std::string& name, float value, int /*i*/) {
     cancelInvoke(kTick);
     setText(nameObject, Helper::NameOf(name));
-    // An idle machine's state word is the game's "nothing": the player reads no word at all.
-    setText(timeEnd,
-            state == BaseScene::kNoItem ? std::string() : Helper::GetText(DisplayName::OfState(state)));
+    setText(timeEnd, state.empty() ? std::string() : Helper::GetText(DisplayName::OfState(state)));
     if (engine::Slider* bar = progressBar.get()) bar->setValueWithoutNotify(value);
     SpriteChangedIcon(name);
     // Nothing is under way: there is nothing to finish now.
@@ -282,8 +283,7 @@ bool Plan::ShowsQueueOf(const engine::GameObject& machine) const {
     return queue != nullptr && queue->activeInHierarchy();
 }
 
-void Plan::ShowQueue(engine::GameObject& machine, const std::array<std::string, kQueuePlaces>& process,
-                     int32_t slots) {
+void Plan::ShowQueue(engine::GameObject& machine, const Queue& process, int32_t slots) {
     if (queue != nullptr) queue->ChangedReceive(&machine, process, slots);
 }
 
@@ -310,15 +310,15 @@ void Plan::Finish() {
     UnLock();
 }
 
-void Plan::ShowBarnCount(engine::GameObject* label, std::string_view item) {
+void Plan::ShowBarnCount(engine::GameObject* label, std::optional<ItemId> item) {
     barnCount_ = label != nullptr ? label->getComponent<engine::Text>() : nullptr;
-    barnItem_ = std::string(item);
+    barnItem_ = item;
 }
 
 void Plan::ShowLabels() {
     setText(labelPriceRuby, std::to_string(priceRuby));
-    if (barn != nullptr && barnCount_ && barnCount_->gameObject().activeInHierarchy()) {
-        const int32_t* count = barn->Count(barnItem_);
+    if (barn != nullptr && barnItem_ && barnCount_ && barnCount_->gameObject().activeInHierarchy()) {
+        const int32_t* count = barn->Count(*barnItem_);
         if (count != nullptr) setText(barnCount_, std::to_string(*count));
     }
     if (crop == nullptr) return;

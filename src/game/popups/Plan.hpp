@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,19 +73,18 @@ class Plan final : public ActionPanel {
     void ThucAn(std::string_view tag, bool isCheck, int32_t number);
     void Animal(int32_t timeEnd, engine::GameObject* goAnimal, int32_t totalTime, bool state,
                 const std::string& sState, int32_t price, const engine::Rect& around) override;
-    void MayMoc(engine::GameObject* gameMayMoc, const std::string& nameFood, int32_t timeEnd,
+    void MayMoc(engine::GameObject* gameMayMoc, std::optional<ItemId> nameFood, int32_t timeEnd,
                 int32_t totalTime, bool state, int32_t price, const engine::Rect& around) override;
     void FruitTree(engine::GameObject* goTree, int32_t timeEnd, int32_t totalTime, int i, int32_t price,
                    const engine::Rect& around) override;
-    void ObjectHome(std::string_view name, int32_t number, engine::GameObject* itemO,
+    void ObjectHome(ItemId tool, int32_t number, engine::GameObject* itemO,
                     const engine::Rect& around) override;
 
     // Display operations.
     // The count-down of a running timer; the first text shown is `time` itself.
     void TimeEnd(int32_t time, const std::string& name, int32_t totalTime, int i = 0);
-    // A still state word ("Hunger", "Finish"; "Null", for an idle machine, shows none) with the bar at
-    // `value`.
-    void TimeEnd(const std::string& state, const std::string& name, float value, int i = 0);
+    // A still state word ("Hunger", "Finish"; none, "", for an idle machine) with the bar at `value`.
+    void TimeEnd(std::string_view state, const std::string& name, float value, int i = 0);
     void CountDownTimer();
     void SpriteChangedIcon(const std::string& name, int k = 0);
     // Shows or hides the sub-panels: progress, seeds, feeds, cutting tool, recipes, queue, tools.
@@ -92,8 +92,7 @@ class Plan final : public ActionPanel {
     void UnLock() override;
     [[nodiscard]] bool Shows() const override;
     [[nodiscard]] bool ShowsQueueOf(const engine::GameObject& machine) const override;
-    void ShowQueue(engine::GameObject& machine, const std::array<std::string, kQueuePlaces>& process,
-                   int32_t slots) override;
+    void ShowQueue(engine::GameObject& machine, const Queue& process, int32_t slots) override;
     // The finish-now button.
     void Finish();
 
@@ -123,11 +122,11 @@ class Plan final : public ActionPanel {
 
     // The barn's count beside the open feed or tool entry, and the item it counts: kept up to date as
     // the seeds' counts are, so that an item bought from the missing-items popup shows at once.
-    void ShowBarnCount(engine::GameObject* label, std::string_view item);
+    void ShowBarnCount(engine::GameObject* label, std::optional<ItemId> item);
 
     bool pressKeepsOpen_ = false;
     engine::Ref<engine::Text> barnCount_;
-    std::string barnItem_;
+    std::optional<ItemId> barnItem_;
 };
 
 }  // namespace game

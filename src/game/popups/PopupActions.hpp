@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "game/catalogue/ItemId.hpp"
+
 namespace game {
 
 // What the farm screen's popups do beyond opening and closing, each wired by the builder to its popup:
@@ -17,9 +19,8 @@ struct PopupActions {
     std::function<void(int32_t level, const std::array<std::string, 5>& lines)> showReward;
     // What a new level brings to the action panel's menus and the shop's cards.
     std::function<void(int32_t level)> levelUnlocks;
-    // The missing-items popup's selection: what sowing or feeding lacks.
-    std::function<void(const std::string& foodN1, int32_t number1, const std::string& foodN2,
-                       int32_t number2)>
+    // The missing-items popup's selection: what an action lacks.
+    std::function<void(ItemId foodN1, int32_t number1, std::optional<ItemId> foodN2, int32_t number2)>
         selectMissing;
     // The buy-a-slot board's confirm: one more queue slot for the machine it was opened for.
     std::function<void()> buyQueueSlot;

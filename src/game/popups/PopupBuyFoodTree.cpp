@@ -9,11 +9,14 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
+#include "game/catalogue/CropKinds.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/catalogue/ObstacleKinds.hpp"
 #include "game/common/BaseScene.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
+#include "game/economy/ItemStock.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/popups/EventListener.hpp"
 #include "game/popups/LoadSpriteManager.hpp"
@@ -23,21 +26,21 @@ namespace {
 
 // What the barn takes from this popup (the silo takes the crops): the animals' feeds, the clearing
 // tools and the animals' products, but for the fish, which is its own product.
-bool barnDelivers(std::string_view name) {
+bool barnDelivers(ItemId item) {
     for (const AnimalKind& a : AnimalKinds::All()) {
-        if (name == a.feed || (name == a.product && a.product != a.animal)) return true;
+        if (item == a.feed || (item == a.product && !a.givesItself())) return true;
     }
-    return FarmItems::IndexOf(ObstacleKinds::Tools(), name) >= 0;
+    return ObstacleKinds::IsTool(item);
 }
 
-bool offered(std::string_view name, int32_t number) {
-    return number > 0 && name != PopupBuyFoodTree::kNone && PopupBuyFoodTree::Delivers(name);
+bool offered(std::optional<ItemId> item, int32_t number) {
+    return number > 0 && item && PopupBuyFoodTree::Delivers(*item);
 }
 
 }  // namespace
 
-bool PopupBuyFoodTree::Delivers(std::string_view name) {
-    return FarmItems::IsCrop(name) || barnDelivers(name);
+bool PopupBuyFoodTree::Delivers(ItemId item) {
+    return CropKinds::Find(item) != nullptr || barnDelivers(item);
 }
 
 void PopupBuyFoodTree::start() {
@@ -54,13 +57,13 @@ void PopupBuyFoodTree::onEnable() {
     loadSprite = LoadSpriteManager::Instance();
 }
 
-void PopupBuyFoodTree::SelectFood(const std::string& foodN1, int32_t number1, const std::string& foodN2,
+void PopupBuyFoodTree::SelectFood(std::optional<ItemId> foodN1, int32_t number1, std::optional<ItemId> foodN2,
                                   int32_t number2) {
     // An item that is not offered leaves its place to the next one.
-    std::vector<std::pair<std::string, int32_t>> items;
+    std::vector<std::pair<std::optional<ItemId>, int32_t>> items;
     if (offered(foodN1, number1)) items.emplace_back(foodN1, number1);
     if (offered(foodN2, number2)) items.emplace_back(foodN2, number2);
-    items.resize(2, {std::string(kNone), 0});
+    items.resize(2, {std::nullopt, 0});
     nameFood1 = items[0].first;
     numberFood1 = items[0].second;
     nameFood2 = items[1].first;
@@ -72,15 +75,15 @@ void PopupBuyFoodTree::SelectFood(const std::string& foodN1, int32_t number1, co
     if (engine::Button* buy = btnBuy.get()) buy->interactable = price > 0;
 }
 
-void PopupBuyFoodTree::ShowFood(engine::Image* image, engine::Text* text, const std::string& name,
+void PopupBuyFoodTree::ShowFood(engine::Image* image, engine::Text* text, std::optional<ItemId> item,
                                 int32_t number) {
-    const bool shown = name != kNone;
-    if (text != nullptr) text->text = shown ? std::to_string(number) : std::string();
+    if (text != nullptr) text->text = item ? std::to_string(number) : std::string();
     if (image == nullptr) return;
-    image->gameObject().setActive(shown);
-    if (!shown) return;
+    image->gameObject().setActive(item.has_value());
+    if (!item) return;
     // The sprite cache comes with the lobby; a farm opened without it still shows the item's icon.
-    image->sprite = loadSprite != nullptr ? loadSprite->getSpriteLoaded(name, kSheet) : FarmItems::Icon(name);
+    image->sprite = loadSprite != nullptr ? loadSprite->getSpriteLoaded(ItemKinds::NameOf(*item), kSheet)
+                                          : FarmItems::Icon(*item);
 }
 
 void PopupBuyFoodTree::Open() {
@@ -99,21 +102,15 @@ void PopupBuyFoodTree::BuyFood() {
         if (gameScene != nullptr) gameScene->ShowBuyRuby();
         return;
     }
-    AddFood(nameFood1, numberFood1);
-    if (nameFood2 != kNone) AddFood(nameFood2, numberFood2);
+    if (nameFood1) AddFood(*nameFood1, numberFood1);
+    if (nameFood2) AddFood(*nameFood2, numberFood2);
     engine::sat::subFrom(game->ruby, price);
     Close();
 }
 
-int32_t* PopupBuyFoodTree::CounterOf(std::string_view name) const {
-    if (FarmItems::IsCrop(name)) return crop != nullptr ? crop->Count(name) : nullptr;
-    if (barnDelivers(name)) return breed != nullptr ? breed->Count(name) : nullptr;
-    return nullptr;
-}
-
-void PopupBuyFoodTree::AddFood(std::string_view name, int32_t number) {
-    if (number <= 0) return;
-    if (int32_t* counter = CounterOf(name)) engine::sat::addTo(*counter, number);
+void PopupBuyFoodTree::AddFood(ItemId item, int32_t number) {
+    if (number <= 0 || !Delivers(item)) return;
+    if (int32_t* counter = ItemStock::Of(item, crop, breed)) engine::sat::addTo(*counter, number);
 }
 
 }  // namespace game

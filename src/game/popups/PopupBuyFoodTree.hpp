@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Ref.hpp"
-#include "game/common/BaseScene.hpp"
+#include "game/catalogue/ItemId.hpp"
 #include "game/popups/DialogHandler.hpp"
 
 namespace engine {
@@ -27,7 +27,6 @@ class LoadSpriteManager;
 class PopupBuyFoodTree final : public DialogHandler {
   public:
     [[nodiscard]] static PopupBuyFoodTree* Instance() { return instance_.get(); }
-    static constexpr std::string_view kNone = BaseScene::kNoItem;
     static constexpr std::string_view kSheet = "Plant";
 
     engine::Ref<engine::Button> btnQuit;
@@ -42,32 +41,33 @@ class PopupBuyFoodTree final : public DialogHandler {
     BaseScene* gameScene = nullptr;
     GameManager* game = nullptr;
     LoadSpriteManager* loadSprite = nullptr;
-    std::string nameFood1{kNone};
+    // The items offered, none where the selection offers nothing.
+    std::optional<ItemId> nameFood1;
     int32_t numberFood1 = 0;
-    std::string nameFood2{kNone};
+    std::optional<ItemId> nameFood2;
     int32_t numberFood2 = 0;
     int32_t price = 0;
 
     // Fills the popup with up to two missing items. Only an item the stores can take, in an amount
     // above zero, is offered; the price is the sum of the offered amounts.
-    void SelectFood(const std::string& foodN1, int32_t number1, const std::string& foodN2, int32_t number2);
+    void SelectFood(std::optional<ItemId> foodN1, int32_t number1, std::optional<ItemId> foodN2,
+                    int32_t number2);
     void Open() override;
     void Close() override;
     void Finish() { HideWithContainer(); }
     void BuyFood();
-    void AddFood(std::string_view name, int32_t number);
+    void AddFood(ItemId item, int32_t number);
     void OnBuyClick() { BuyFood(); }
     void OnQuitClick() { Close(); }
 
     // Whether the popup can deliver the item at all.
-    [[nodiscard]] static bool Delivers(std::string_view name);
+    [[nodiscard]] static bool Delivers(ItemId item);
 
     void onEnable() override;
     void start() override;
 
   private:
-    [[nodiscard]] int32_t* CounterOf(std::string_view name) const;
-    void ShowFood(engine::Image* image, engine::Text* text, const std::string& name, int32_t number);
+    void ShowFood(engine::Image* image, engine::Text* text, std::optional<ItemId> item, int32_t number);
 
     static inline engine::Ref<PopupBuyFoodTree> instance_;
 };

@@ -18,7 +18,7 @@ const std::vector<UiPlant::Unlock>& UiPlant::Unlocks() {
     static const std::vector<Unlock> unlocks = [] {
         std::vector<Unlock> all;
         for (const CropKind& c : CropKinds::All()) {
-            if (c.menuUnlockLevel > 0) all.push_back({c.name(), c.menuUnlockLevel});
+            if (c.menuUnlockLevel > 0) all.push_back({c.item, c.menuUnlockLevel});
         }
         for (const Recipe& r : MachineKinds::Recipes()) {
             if (r.unlockLevel > 0) all.push_back({r.product, r.unlockLevel});
@@ -28,14 +28,13 @@ const std::vector<UiPlant::Unlock>& UiPlant::Unlocks() {
     return unlocks;
 }
 
-void UiPlant::Hold(std::string_view item, engine::GameObject& entry) {
+void UiPlant::Hold(ItemId item, engine::GameObject& entry) {
     const auto& unlocks = Unlocks();
     const auto it =
         std::find_if(unlocks.begin(), unlocks.end(), [item](const Unlock& u) { return u.item == item; });
     if (it == unlocks.end()) return;
     locked.push_back({entry, it->level});
-    const ItemKind* row = ItemKinds::Find(item);
-    if (row != nullptr && !row->panelField.empty()) entries[row->id] = entry;
+    if (!ItemKinds::Of(item).panelField.empty()) entries[item] = entry;
 }
 
 void UiPlant::ShowItem(int32_t level) {

@@ -26,7 +26,7 @@ class UiPlant final : public Singleton<UiPlant> {
     [[nodiscard]] engine::GameObject* EntryOf(ItemId item) const;
     // The lockable entries: the seeds and recipes whose rows of the kind tables have an unlock level.
     struct Unlock {
-        std::string_view item;
+        ItemId item;
         int32_t level;
     };
     static const std::vector<Unlock>& Unlocks();
@@ -38,7 +38,7 @@ class UiPlant final : public Singleton<UiPlant> {
     };
     std::vector<Locked> locked;
     // Takes the panel's entry of `item` as a locked one when the item has an unlock level.
-    void Hold(std::string_view item, engine::GameObject& entry);
+    void Hold(ItemId item, engine::GameObject& entry);
 
     // Shows every entry whose level has been reached; entries are never hidden here.
     void ShowItem(int32_t level);

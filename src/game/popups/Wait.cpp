@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/common/BaseScene.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/farm/Machines.hpp"
@@ -11,10 +12,12 @@ namespace game {
 const std::vector<std::string_view>& Wait::IconNames() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> all{"them", "Empty"};
-        for (const auto group : {FarmItems::Products(), FarmItems::Crops(), FarmItems::Machines(),
-                                 FarmItems::Animals(), FarmItems::FruitTrees()}) {
-            all.insert(all.end(), group.begin(), group.end());
+        for (const auto items : {FarmItems::Products(), FarmItems::Crops()}) {
+            for (ItemId item : items)
+                all.push_back(ItemKinds::NameOf(item));
         }
+        for (const auto kinds : {FarmItems::Machines(), FarmItems::Animals(), FarmItems::FruitTrees()})
+            all.insert(all.end(), kinds.begin(), kinds.end());
         return all;
     }();
     return names;
@@ -27,13 +30,12 @@ std::map<std::string, std::string, std::less<>> Wait::Icons() {
     return icons;
 }
 
-void Wait::ChangedReceive(engine::GameObject* go, const std::array<std::string, kSlots>& process,
-                          int32_t container) {
+void Wait::ChangedReceive(engine::GameObject* go, const ActionPanel::Queue& process, int32_t container) {
     gMayMoc = go;
     nContainer = "Wait" + std::to_string(container);
     for (size_t i = 0; i < kSlots; ++i) {
         const auto slot = static_cast<int32_t>(i);
-        const std::string_view icon = !process[i].empty()     ? std::string_view(process[i])
+        const std::string_view icon = process[i]              ? ItemKinds::NameOf(*process[i])
                                       : slot == container - 1 ? std::string_view("them")
                                                               : std::string_view("Empty");
         ChangedSpriteItem(spriteWait[i].get(), icon);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "game/common/Singleton.hpp"
+#include "game/farm/ActionPanel.hpp"
 
 namespace engine {
 class GameObject;
@@ -34,8 +35,7 @@ class Wait final : public Singleton<Wait> {
     engine::Ref<engine::GameObject> gBuyO;
 
     // Shows machine `go` with its queue and its slot count.
-    void ChangedReceive(engine::GameObject* go, const std::array<std::string, kSlots>& process,
-                        int32_t container);
+    void ChangedReceive(engine::GameObject* go, const ActionPanel::Queue& process, int32_t container);
     // Sets the image to the icon of `nameSprite`; a name not in the table leaves it as it was.
     void ChangedSpriteItem(engine::Image* image, std::string_view nameSprite) const;
     // Opens the buy-a-slot board for the machine shown.

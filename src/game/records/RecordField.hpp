@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "engine/time/DateTime.hpp"
+#include "game/catalogue/ItemId.hpp"
 #include "game/records/SaveVersion.hpp"
 
 namespace game {
@@ -19,12 +21,13 @@ enum class Encoding { Int, Flag, Time, Text };
 // its name in the state dump and the save version it came with are written. RecordTable saves,
 // restores and dumps a record by its fields; the XML documents take their elements from them.
 // A field with no member is a special case: the record's own code saves and restores it with the
-// field's key, and the walkers pass it over. `Places` is how many places a per-place field has.
+// field's key, and the walkers pass it over. `Places` is how many places a per-place field has. Items
+// are written as their catalogue names, an empty place as the empty text.
 template <class Owner, size_t Places = 1>
 struct RecordField {
     using Member = std::variant<std::monostate, int32_t Owner::*, bool Owner::*, engine::DateTime Owner::*,
                                 std::string Owner::*, std::array<int32_t, Places> Owner::*,
-                                std::array<std::string, Places> Owner::*>;
+                                std::array<std::optional<ItemId>, Places> Owner::*>;
     static constexpr size_t kPlaces = Places;
 
     std::string_view suffix;

@@ -3,9 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/store/KeyValueStore.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/common/Utils.hpp"
 #include "game/records/RecordAddress.hpp"
 #include "game/records/RecordField.hpp"
@@ -76,6 +79,10 @@ class RecordTable {
     static void put(engine::KeyValueStore& store, const std::string& key, const std::string& value) {
         store.setString(key, value);
     }
+    static void put(engine::KeyValueStore& store, const std::string& key,
+                    const std::optional<ItemId>& value) {
+        store.setString(key, std::string(nameOf(value)));
+    }
 
     template <class Field, class Value>
     static void write(engine::KeyValueStore& store, const RecordAddress& at, const Field& f,
@@ -108,6 +115,12 @@ class RecordTable {
         if (value && (f.accepts == nullptr || f.accepts(*value))) target = std::move(*value);
     }
 
+    template <class Field>
+    static void take(const StoreReader& r, const std::string& key, const Field& /*f*/,
+                     std::optional<ItemId>& target) {
+        r.ReadItem(key, target);
+    }
+
     template <class Field, class Value>
     static void read(const StoreReader& r, const RecordAddress& at, const Field& f, Value& target) {
         take(r, at.Key(f.suffix), f, target);
@@ -124,6 +137,19 @@ class RecordTable {
         return value;
     }
     static nlohmann::json shown(const engine::DateTime& value) { return value.toText(); }
+    static nlohmann::json shown(const std::optional<ItemId>& value) { return nameOf(value); }
+    template <size_t N>
+    static nlohmann::json shown(const std::array<std::optional<ItemId>, N>& places) {
+        nlohmann::json all = nlohmann::json::array();
+        for (const auto& place : places)
+            all.push_back(nameOf(place));
+        return all;
+    }
+
+    // An item's catalogue name, or the empty text for none.
+    static std::string_view nameOf(const std::optional<ItemId>& item) {
+        return item ? ItemKinds::NameOf(*item) : std::string_view();
+    }
 };
 
 }  // namespace game

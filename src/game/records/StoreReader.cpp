@@ -6,6 +6,7 @@
 #include "engine/services/Log.hpp"
 #include "engine/services/Utf8.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 
 namespace game {
 namespace {
@@ -74,6 +75,24 @@ bool StoreReader::ReadCount(std::string_view key, int32_t& target) const {
     const auto v = Int(key, 0, std::numeric_limits<int32_t>::max());
     if (v) target = *v;
     return v.has_value();
+}
+
+bool StoreReader::ReadItem(std::string_view key, std::optional<ItemId>& target) const {
+    const auto text = Text(key);
+    if (!text) return false;
+    if (text->empty()) {
+        target.reset();
+        return true;
+    }
+    const auto item = ItemKinds::Named(*text);
+    if (!item) {
+        if (log_ != nullptr)
+            log_->warning("the saved " + std::string(key) + " holds " + engine::quotedExcerpt(*text) +
+                          ", which is no item; skipped");
+        return false;
+    }
+    target = *item;
+    return true;
 }
 
 bool StoreReader::Read(std::string_view key, bool& target) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/time/DateTime.hpp"
+#include "game/catalogue/ItemId.hpp"
 
 namespace engine {
 class KeyValueStore;
@@ -38,6 +39,9 @@ class StoreReader {
     bool Read(std::string_view key, bool& target) const;
     // A count (gold, rubies, a store's counter): a number that is never negative.
     bool ReadCount(std::string_view key, int32_t& target) const;
+    // An item by its catalogue name, none for the empty text; a name that names no item does not read,
+    // and is told to the log.
+    bool ReadItem(std::string_view key, std::optional<ItemId>& target) const;
 
   private:
     const engine::KeyValueStore& store_;

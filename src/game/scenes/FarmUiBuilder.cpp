@@ -106,9 +106,9 @@ void FarmUiBuilder::WireActions(PopupActions& actions, PopupReward& reward, Popu
         if (UiPlant* menus = UiPlant::Instance()) menus->ShowItem(level);
         if (PopupShop* shop = PopupShop::Instance()) shop->ItemBar(level);
     };
-    actions.selectMissing = [popup = engine::Ref<PopupBuyFoodTree>(missing)](
-                                const std::string& foodN1, int32_t number1, const std::string& foodN2,
-                                int32_t number2) {
+    actions.selectMissing = [popup = engine::Ref<PopupBuyFoodTree>(missing)](ItemId foodN1, int32_t number1,
+                                                                             std::optional<ItemId> foodN2,
+                                                                             int32_t number2) {
         if (PopupBuyFoodTree* p = popup.get()) p->SelectFood(foodN1, number1, foodN2, number2);
     };
     actions.buyQueueSlot = [] {

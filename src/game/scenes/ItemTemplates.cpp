@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/TemplateRegistry.hpp"
 #include "game/catalogue/ConstGame.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/farm/Food.hpp"
 #include "game/farm/Havert.hpp"
@@ -23,11 +24,11 @@ namespace {
 
 using C = ConstGame;
 
-std::vector<std::string> icons(std::span<const std::string_view> names) {
+std::vector<std::string> icons(std::span<const ItemId> items) {
     std::vector<std::string> pictures;
-    pictures.reserve(names.size());
-    for (std::string_view name : names)
-        pictures.push_back(FarmItems::Icon(name));
+    pictures.reserve(items.size());
+    for (ItemId item : items)
+        pictures.push_back(FarmItems::Icon(item));
     return pictures;
 }
 
@@ -65,7 +66,7 @@ engine::GameObject& buildItem(engine::Scene& scene) {
     item.thuhoach = FarmItems::Icon("ThuHoach");
     item.animals = icons(FarmItems::Feeds());
     machineGoods(item);
-    const std::string_view tools[] = {C::SAW, C::POLEAX, C::SHOVEL, C::GUNPOWDER};
+    const ItemId tools[] = {ItemId::Saw, ItemId::Poleax, ItemId::Shovel, ItemId::Gunpowder};
     item.foodObject = icons(tools);
     return o;
 }
@@ -75,7 +76,7 @@ engine::GameObject& buildHavert(engine::Scene& scene) {
     auto& icon = o.addComponent<Havert>();
     icon.spriteRender = effect(o, FarmItems::Icon("Empty"), 0.8F);
     icon.foodPlant = icons(FarmItems::Crops());
-    icon.fruits = icons(FarmItems::FruitTrees());
+    icon.fruits = icons(FarmItems::Fruits());
     icon.animals = icons(FarmItems::AnimalProducts());
     icon.foodMill = icons(FarmItems::ProductsOf(C::MILL));
     machineGoods(icon);
@@ -86,8 +87,8 @@ engine::GameObject& buildFood(engine::Scene& scene) {
     engine::GameObject& o = scene.createObject("Food");
     auto& token = o.addComponent<Food>();
     token.spriteRender = effect(o, FarmItems::Icon("Empty"), 0.8F);
-    for (std::string_view product : FarmItems::Products())
-        token.spriteFood.push_back("token:" + std::string(product));
+    for (ItemId product : FarmItems::Products())
+        token.spriteFood.push_back("token:" + std::string(ItemKinds::NameOf(product)));
     return o;
 }
 

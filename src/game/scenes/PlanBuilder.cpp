@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/popups/ButtonAdd.hpp"
 #include "game/popups/MoveItemPlan.hpp"
@@ -72,9 +73,9 @@ engine::GameObject& entry(UiBuilder& ui, engine::GameObject& menu, std::string_v
     return o;
 }
 
-// Entries in rows of `columns`, from the top left, centred on `centre`.
-void entries(UiBuilder& ui, engine::GameObject& menu, std::span<const std::string_view> items,
-             engine::Vec2 centre, int columns, bool counted) {
+// Entries in rows of `columns`, from the top left, centred on `centre`, each named after its item.
+void entries(UiBuilder& ui, engine::GameObject& menu, std::span<const ItemId> items, engine::Vec2 centre,
+             int columns, bool counted) {
     const int count = static_cast<int>(items.size());
     const int rows = (count + columns - 1) / columns;
     for (int i = 0; i < count; ++i) {
@@ -83,7 +84,7 @@ void entries(UiBuilder& ui, engine::GameObject& menu, std::span<const std::strin
         const int inRow = std::min(columns, count - row * columns);
         const float x = centre.x + (static_cast<float>(col) - static_cast<float>(inRow - 1) * 0.5F) * kStep;
         const float y = centre.y + (static_cast<float>(rows - 1) * 0.5F - static_cast<float>(row)) * kStep;
-        entry(ui, menu, items[static_cast<size_t>(i)], {x, y}, counted);
+        entry(ui, menu, ItemKinds::NameOf(items[static_cast<size_t>(i)]), {x, y}, counted);
     }
 }
 
@@ -172,7 +173,7 @@ void PlanBuilder::BuildSeeds(UiBuilder& ui, engine::GameObject& canvas, Plan& pl
     fitEntries(menu, 3);
     const auto crops = FarmItems::Crops();
     for (size_t i = 0; i < crops.size(); ++i) {
-        engine::GameObject* seed = menu.findChild(crops[i]);
+        engine::GameObject* seed = menu.findChild(ItemKinds::NameOf(crops[i]));
         plan.labelfoodplant[i] = seed->findChild("Count")->getComponent<engine::Text>();
     }
 }
@@ -230,8 +231,8 @@ void PlanBuilder::BuildTools(UiBuilder& ui, engine::GameObject& canvas, Plan& pl
     engine::GameObject& menu = subPanel(ui, canvas, "objectHome", UiBox::centre({0, 60}, {204, 112}));
     plan.objectHome = menu;
     // An obstacle shows the one tool that clears it and how many the barn holds.
-    for (std::string_view tool : FarmItems::Tools())
-        entry(ui, menu, tool, {-46, 0}, false);
+    for (ItemId tool : FarmItems::Tools())
+        entry(ui, menu, ItemKinds::NameOf(tool), {-46, 0}, false);
     ui.text(menu, "Label", UiBox::centre({46, 0}, {84, 60}), "0", 30, engine::TextAlign::Centre,
             UiBuilder::kInk, true);
     fitEntries(menu, 2);
@@ -239,7 +240,7 @@ void PlanBuilder::BuildTools(UiBuilder& ui, engine::GameObject& canvas, Plan& pl
 
 void PlanBuilder::Lock(UiPlant& unlocker, engine::GameObject& menu) {
     for (const UiPlant::Unlock& u : UiPlant::Unlocks()) {
-        engine::GameObject* locked = menu.findInDescendants(u.item);
+        engine::GameObject* locked = menu.findInDescendants(ItemKinds::NameOf(u.item));
         if (locked == nullptr) continue;
         locked->setActive(false);
         unlocker.Hold(u.item, *locked);

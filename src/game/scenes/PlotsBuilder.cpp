@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/farm/Dat.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/farm/FoodPlant.hpp"
@@ -36,8 +37,8 @@ void addCrop(WorldBuilder& world, engine::GameObject& plot, std::string_view cro
 void PlotsBuilder::Build(WorldBuilder& world, engine::GameObject& plots) {
     for (engine::GameObject* plot : plots.children()) {
         plot->addComponent<Dat>();
-        for (std::string_view crop : FarmItems::Crops())
-            addCrop(world, *plot, crop);
+        for (ItemId crop : FarmItems::Crops())
+            addCrop(world, *plot, ItemKinds::NameOf(crop));
     }
 }
 

@@ -197,7 +197,7 @@ void GameScene::ShowBoardMuaOWait() {
     popup->Open();
 }
 
-void GameScene::ShowBuyFoodTree(const std::string& foodN1, int32_t number1, const std::string& foodN2,
+void GameScene::ShowBuyFoodTree(ItemId foodN1, int32_t number1, std::optional<ItemId> foodN2,
                                 int32_t number2) {
     DialogHandler* popup = popupBuyFoodTree.get();
     if (popup == nullptr) return;

@@ -90,8 +90,7 @@ class GameScene final : public BaseScene {
     void ShowBoardFoodItemStorage() override;
     void ShowBoardFoodPlantStorage() override;
     void ShowBoardMuaOWait() override;
-    // The missing-items popup for what sowing or feeding lacks; "Null" and 0 when there is no second item.
-    void ShowBuyFoodTree(const std::string& foodN1, int32_t number1, const std::string& foodN2,
+    void ShowBuyFoodTree(ItemId foodN1, int32_t number1, std::optional<ItemId> foodN2,
                          int32_t number2) override;
     void ShowBuyRuby() override;
     void ShowBuyGold() override;

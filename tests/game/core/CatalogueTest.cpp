@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -43,6 +44,14 @@ void expectKnown(std::string_view name, const std::string& where) {
         << where << " uses \"" << name << "\"";
 }
 
+void expectKnown(game::ItemId item, const std::string& where) {
+    expectKnown(game::ItemKinds::NameOf(item), where);
+}
+
+std::string nameOf(std::optional<game::ItemId> item) {
+    return item ? std::string(game::ItemKinds::NameOf(*item)) : std::string("none");
+}
+
 void eachDescendant(engine::GameObject& root, const std::function<void(engine::GameObject&)>& fn) {
     for (engine::GameObject* child : root.children()) {
         fn(*child);
@@ -57,16 +66,18 @@ TEST(Catalogue, EveryNameThePoolsMenusRecipesRewardsOrdersAndSaveUseIsInIt) {
             expectKnown(child.kind, "pool " + std::string(row.container));
     }
     for (const game::AnimalKind& a : game::AnimalKinds::All()) {
-        for (std::string_view name : {a.animal, a.pen, a.feedTag, a.feed, a.product})
+        for (std::string_view name : {a.animal, a.pen, a.feedTag})
             expectKnown(name, "the animal table");
+        for (game::ItemId item : {a.feed, a.product})
+            expectKnown(item, "the animal table");
     }
     for (const game::MachineKind& m : game::MachineKinds::All())
         expectKnown(m.machine, "the machine table");
     for (const game::Recipe& r : game::MachineKinds::Recipes()) {
-        expectKnown(r.machine, "the recipe of " + std::string(r.product));
+        expectKnown(r.machine, "the recipe of " + nameOf(r.product));
         expectKnown(r.product, "the recipes");
         for (const game::Ingredient& i : r.ingredients) {
-            if (!i.none()) expectKnown(i.item, "the recipe of " + std::string(r.product));
+            if (!i.none()) expectKnown(*i.item, "the recipe of " + nameOf(r.product));
         }
     }
     for (const game::CropKind& c : game::CropKinds::All())
@@ -110,24 +121,24 @@ TEST(Catalogue, TheStoresHaveACounterForEveryItemTheKindsTakeOrGive) {
     h.farm();
     game::CropManager& silo = *game::CropManager::Instance();
     game::BreedManager& barn = *game::BreedManager::Instance();
-    const auto held = [&](std::string_view item) {
+    const auto held = [&](game::ItemId item) {
         return silo.Count(item) != nullptr || barn.Count(item) != nullptr;
     };
     for (const game::Recipe& r : game::MachineKinds::Recipes()) {
-        EXPECT_NE(barn.Count(r.product), nullptr) << r.product;
+        EXPECT_NE(barn.Count(r.product), nullptr) << nameOf(r.product);
         for (const game::Ingredient& i : r.ingredients)
-            EXPECT_TRUE(i.none() || held(i.item)) << i.item;
+            EXPECT_TRUE(i.none() || held(*i.item)) << nameOf(i.item);
     }
     for (const game::AnimalKind& a : game::AnimalKinds::All()) {
-        EXPECT_NE(barn.Count(a.feed), nullptr) << a.feed;
-        EXPECT_NE(barn.Count(a.product), nullptr) << a.product;
+        EXPECT_NE(barn.Count(a.feed), nullptr) << nameOf(a.feed);
+        EXPECT_NE(barn.Count(a.product), nullptr) << nameOf(a.product);
     }
     for (const game::CropKind& c : game::CropKinds::All())
         EXPECT_NE(silo.Count(c.item), nullptr) << c.name();
     for (const game::FruitTreeKind& t : game::FruitTreeKinds::All())
-        EXPECT_NE(silo.Count(t.fruit), nullptr) << t.fruit;
-    for (std::string_view tool : game::ObstacleKinds::Tools())
-        EXPECT_NE(barn.Count(tool), nullptr) << tool;
+        EXPECT_NE(silo.Count(t.fruit), nullptr) << nameOf(t.fruit);
+    for (game::ItemId tool : game::ObstacleKinds::Tools())
+        EXPECT_NE(barn.Count(tool), nullptr) << nameOf(tool);
     for (const auto& good : game::OrderGoods::All())
         EXPECT_NE(game::OrderGoods::Counter(good.item, silo, barn), nullptr) << good.item;
 }

@@ -59,7 +59,7 @@ TEST(ItemTable, TheBoardTheHarvestAndThePanelReadTheRows) {
 
     std::set<std::string> locked;
     for (const auto& u : game::UiPlant::Unlocks())
-        locked.insert(std::string(u.item));
+        locked.insert(std::string(ItemKinds::NameOf(u.item)));
     std::set<std::string> fields;
     for (const ItemKind& item : ItemKinds::All()) {
         if (!item.panelField.empty()) fields.insert(std::string(item.name));

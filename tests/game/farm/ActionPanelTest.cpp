@@ -88,7 +88,7 @@ TEST(ActionPanel, EachFarmObjectOpensItsOwnSubPanel) {
     p.BarnChanged("Doghouse", false, 3, {0, 0});
     EXPECT_TRUE(p.thucan->findChild("TAbo")->activeSelf());
 
-    p.ObjectHome("Saw", 3, nullptr, {0, 0});
+    p.ObjectHome(game::ItemId::Saw, 3, nullptr, {0, 0});
     EXPECT_TRUE(shown(p.objectHome));
     EXPECT_FALSE(shown(p.thucan));
     EXPECT_TRUE(p.objectHome->findChild("Saw")->activeSelf());
@@ -97,7 +97,7 @@ TEST(ActionPanel, EachFarmObjectOpensItsOwnSubPanel) {
 
     engine::GameObject* machine = &f.plot(1).gameObject();
     machine->setName("Bakery");
-    p.MayMoc(machine, "Bread", 0, 0, false, 0, {0, 0});
+    p.MayMoc(machine, game::ItemId::Bread, 0, 0, false, 0, {0, 0});
     EXPECT_TRUE(shown(p.panelProgress));
     EXPECT_TRUE(shown(p.maymoc));
     EXPECT_TRUE(shown(p.wait));
@@ -106,7 +106,7 @@ TEST(ActionPanel, EachFarmObjectOpensItsOwnSubPanel) {
     EXPECT_EQ(text(p.nameObject), "Bakery");
     for (engine::GameObject* menu : p.maymoc->children())
         EXPECT_EQ(menu->activeSelf(), menu->name() == "Bakery");
-    p.MayMoc(machine, "Bread", 900, 900, true, 2, {0, 0});
+    p.MayMoc(machine, game::ItemId::Bread, 900, 900, true, 2, {0, 0});
     EXPECT_EQ(text(p.timeEnd), "00:15:00");
     EXPECT_TRUE(shown(p.finishNow));
     EXPECT_EQ(text(p.nameObject), "Bread");

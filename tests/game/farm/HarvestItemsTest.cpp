@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,9 +99,11 @@ TEST(HarvestItems, AProductTokenShowsItsProduct) {
 }
 
 TEST(HarvestItems, TheQueuePanelShowsTheSlotsOfTheMachine) {
+    constexpr game::ItemId Bread = game::ItemId::Bread;
     FarmFixture f("queue");
     game::Wait& queue = *game::Wait::Instance();
-    queue.ChangedReceive(&f.plot(0).gameObject(), {"Bread", "", "", "", ""}, 3);
+    queue.ChangedReceive(&f.plot(0).gameObject(),
+                         {Bread, std::nullopt, std::nullopt, std::nullopt, std::nullopt}, 3);
     EXPECT_EQ(queue.nContainer, "Wait3");
     const std::array<const char*, 3> icons{"icon:Bread", "icon:Empty", "icon:them"};
     for (size_t i = 0; i < icons.size(); ++i)
@@ -109,7 +112,8 @@ TEST(HarvestItems, TheQueuePanelShowsTheSlotsOfTheMachine) {
     EXPECT_FALSE(queue.buttonWait[3]->activeSelf());
     EXPECT_FALSE(queue.buttonWait[4]->activeSelf());
 
-    queue.ChangedReceive(&f.plot(0).gameObject(), {"Bread", "Wafers", "Bread", "Biscuit", "Bread"}, 6);
+    queue.ChangedReceive(&f.plot(0).gameObject(),
+                         {Bread, game::ItemId::Wafers, Bread, game::ItemId::Biscuit, Bread}, 6);
     for (const auto& button : queue.buttonWait)
         EXPECT_TRUE(button->activeSelf());
     EXPECT_EQ(queue.spriteWait[4]->sprite, "icon:Bread");

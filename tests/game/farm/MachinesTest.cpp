@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Text.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/catalogue/MachineKinds.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/farm/Machines.hpp"
@@ -22,6 +24,11 @@ Machines& machine(FarmFixture& f, size_t index) {
     engine::GameObject& m = *pool->child(index);
     m.setActive(true);
     return *m.getComponent<Machines>();
+}
+
+// An offered item by its catalogue name, "Null" for none.
+std::string nameOf(std::optional<game::ItemId> item) {
+    return item ? std::string(game::ItemKinds::NameOf(*item)) : std::string("Null");
 }
 
 std::string text(const engine::Ref<engine::Text>& t) {
@@ -64,9 +71,9 @@ TEST(Machines, AShortRecipeOffersOnlyWhatIsShort) {
         ASSERT_NE(shown, nullptr);
         const game::PopupBuyFoodTree& popup = *shown;
         EXPECT_TRUE(popup.gameObject().activeInHierarchy()) << c.product;
-        EXPECT_EQ(popup.nameFood1, c.first) << c.product;
+        EXPECT_EQ(nameOf(popup.nameFood1), c.first) << c.product;
         EXPECT_EQ(popup.numberFood1, c.firstAmount) << c.product;
-        EXPECT_EQ(popup.nameFood2, c.second) << c.product;
+        EXPECT_EQ(nameOf(popup.nameFood2), c.second) << c.product;
         EXPECT_EQ(popup.numberFood2, c.secondAmount) << c.product;
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleEmitter.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/catalogue/ObstacleKinds.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/farm/Item.hpp"
@@ -42,24 +43,30 @@ engine::ContactArea& tool(FarmFixture& f, const std::string& name) {
     return o.addComponent<engine::ContactArea>();
 }
 
+int32_t& count(game::ItemId tool) {
+    return *game::BreedManager::Instance()->Count(tool);
+}
+
 int32_t& count(std::string_view toolName) {
     return *game::BreedManager::Instance()->Count(toolName);
 }
 
 TEST(Obstacles, EachToolClearsOnlyTheObstaclesItIsFor) {
     FarmFixture f("tools");
-    for (const std::string_view t : game::ObstacleKinds::Tools())
+    for (const game::ItemId t : game::ObstacleKinds::Tools())
         count(t) = 5;
     for (const game::ObstacleKind& kind : game::ObstacleKinds::All()) {
-        for (const std::string_view t : game::ObstacleKinds::Tools()) {
+        for (const game::ItemId t : game::ObstacleKinds::Tools()) {
             game::ObjectHome& home = standing(f, kind.obstacle);
-            engine::ContactArea& dragged = tool(f, std::string(t));
+            engine::ContactArea& dragged = tool(f, std::string(game::ItemKinds::NameOf(t)));
             home.onTriggerEnter(dragged);
             const bool clears = kind.tool == t;
-            EXPECT_EQ(home.gameObject().activeSelf(), !clears) << kind.obstacle << " and " << t;
-            EXPECT_EQ(count(t), clears ? 4 : 5) << kind.obstacle << " and " << t;
+            EXPECT_EQ(home.gameObject().activeSelf(), !clears)
+                << kind.obstacle << " and " << game::ItemKinds::NameOf(t);
+            EXPECT_EQ(count(t), clears ? 4 : 5) << kind.obstacle << " and " << game::ItemKinds::NameOf(t);
             // Used or not, the tool's drag ends at the first obstacle it reaches.
-            EXPECT_TRUE(dragged.gameObject().destroyRequested()) << kind.obstacle << " and " << t;
+            EXPECT_TRUE(dragged.gameObject().destroyRequested())
+                << kind.obstacle << " and " << game::ItemKinds::NameOf(t);
             count(t) = 5;
         }
     }
@@ -97,7 +104,7 @@ TEST(Obstacles, AMissingToolIsOfferedByItsOwnName) {
         dynamic_cast<const game::PopupBuyFoodTree*>(game::GameScene::Instance()->popupBuyFoodTree.get());
     ASSERT_TRUE(popup->gameObject().activeInHierarchy());
     // Not the name of the clearing effect ("Gunpowder"), which would sell the wrong tool.
-    EXPECT_EQ(popup->nameFood1, "Firework");
+    EXPECT_EQ(popup->nameFood1, game::ItemId::Firework);
     EXPECT_EQ(popup->price, 1);
     EXPECT_EQ(count("Firework"), 0);
 }

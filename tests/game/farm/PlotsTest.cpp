@@ -143,7 +143,7 @@ TEST(Plots, ASeedTheSiloLacksOpensTheBuyPopupAndSowsNothing) {
     const auto* popup =
         dynamic_cast<const game::PopupBuyFoodTree*>(game::GameScene::Instance()->popupBuyFoodTree.get());
     ASSERT_TRUE(popup->gameObject().activeInHierarchy());
-    EXPECT_EQ(popup->nameFood1, "Carrot");
+    EXPECT_EQ(popup->nameFood1, game::ItemId::Carrot);
     EXPECT_EQ(popup->numberFood1, 1);
     EXPECT_EQ(popup->price, 1);
     EXPECT_TRUE(f.ui->isLockUI);

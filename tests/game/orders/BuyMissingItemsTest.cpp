@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
@@ -26,6 +29,15 @@ namespace {
 using game::PopupBuyFoodTree;
 using testing_support::GameHarness;
 
+// The cases name the items as the game's documents do; "Null" and unknown names stand for none.
+std::optional<game::ItemId> named(std::string_view name) {
+    return game::ItemKinds::Named(name);
+}
+
+std::string nameOf(std::optional<game::ItemId> item) {
+    return item ? std::string(game::ItemKinds::NameOf(*item)) : std::string("Null");
+}
+
 struct Shop {
     explicit Shop(const std::string& name) : h(name) {
         h.newFarm();
@@ -35,8 +47,13 @@ struct Shop {
         silo = game::CropManager::Instance();
         barn = game::BreedManager::Instance();
     }
-    void open(const std::string& n1, int32_t a1, const std::string& n2, int32_t a2) {
-        scene->ShowBuyFoodTree(n1, a1, n2, a2);
+    void open(std::string_view n1, int32_t a1, std::string_view n2, int32_t a2) {
+        scene->ShowBuyFoodTree(named(n1).value(), a1, named(n2), a2);
+        h.frames(1);
+    }
+    // A new selection in the open popup.
+    void select(std::string_view n1, int32_t a1, std::string_view n2, int32_t a2) {
+        popup->SelectFood(named(n1), a1, named(n2), a2);
         h.frames(1);
     }
     [[nodiscard]] bool showing(const engine::Ref<engine::Image>& image) const {
@@ -73,13 +90,14 @@ TEST(BuyMissingItems, OnlyPositiveAmountsOfWhatTheStoresTakeAreOfferedAndPriced)
         {"Pebble", 3, "Saw", 1, "Saw", 1, "Null", 1},
     };
     Shop s("select");
+    s.open("Corn", 2, "Soybean", 1);
     for (const Case& c : cases) {
-        s.open(c.name1, c.number1, c.name2, c.number2);
+        s.select(c.name1, c.number1, c.name2, c.number2);
         const std::string label = std::string(c.name1) + " " + std::to_string(c.number1) + ", " + c.name2 +
                                   " " + std::to_string(c.number2);
-        EXPECT_EQ(s.popup->nameFood1, c.first) << label;
+        EXPECT_EQ(nameOf(s.popup->nameFood1), c.first) << label;
         EXPECT_EQ(s.popup->numberFood1, c.firstNumber) << label;
-        EXPECT_EQ(s.popup->nameFood2, c.second) << label;
+        EXPECT_EQ(nameOf(s.popup->nameFood2), c.second) << label;
         EXPECT_EQ(s.popup->price, c.price) << label;
         EXPECT_EQ(s.popup->txtPrice->text, std::to_string(c.price)) << label;
         EXPECT_EQ(s.showing(s.popup->imgFood1), std::string(c.first) != "Null") << label;
@@ -98,10 +116,14 @@ TEST(BuyMissingItems, TheCropsFeedsToolsAndAnimalGoodsAreWhatItDelivers) {
         "Chicken Feed", "Cow Feed",  "Goat Feed", "Pig Feed",    "Rabbit Feed", "Sheep Feed",
         "Fish Feed",    "Saw",       "Poleax",    "Shovel",      "Gunpowder",   "Firework",
         "Egg",          "Dairy Cow", "Pork",      "Rabbit Meat", "Fleece",      "Goat Milk"};
-    for (const std::string& name : delivered)
-        EXPECT_TRUE(game::PopupBuyFoodTree::Delivers(name)) << name;
-    for (const char* name : {"Fish", "Molasses", "AppleTree", "Screw", "Cut", "Null", ""})
-        EXPECT_FALSE(game::PopupBuyFoodTree::Delivers(name)) << name;
+    for (const std::string& name : delivered) {
+        const auto item = named(name);
+        EXPECT_TRUE(item && game::PopupBuyFoodTree::Delivers(*item)) << name;
+    }
+    for (const char* name : {"Fish", "Molasses", "AppleTree", "Screw", "Cut", "Null", ""}) {
+        const auto item = named(name);
+        EXPECT_FALSE(item && game::PopupBuyFoodTree::Delivers(*item)) << name;
+    }
 }
 
 TEST(BuyMissingItems, BuyingPutsTheItemsInTheStoresForARubyEach) {
@@ -138,7 +160,7 @@ TEST(BuyMissingItems, TheToolAndFeedMenusCountWhatWasJustBought) {
     const Case cases[] = {
         {"Saw", &s.barn->cua,
          [&] {
-             plan.ObjectHome("Saw", s.barn->cua, nullptr, {0, 0});
+             plan.ObjectHome(game::ItemId::Saw, s.barn->cua, nullptr, {0, 0});
          },
          [&] { return text(plan.objectHome->findChild("Label")); }},
         {"Chicken Feed", &s.barn->taga,
@@ -187,8 +209,8 @@ TEST(BuyMissingItems, AFillAfterThePopupClosedLeavesItHidden) {
     Shop s("shop");
     s.open("Wheat", 1, "Null", 0);
     s.popup->Close();
-    s.popup->SelectFood("Corn", 2, "Null", 0);
-    EXPECT_EQ(s.popup->nameFood1, "Corn");
+    s.popup->SelectFood(game::ItemId::Corn, 2, std::nullopt, 0);
+    EXPECT_EQ(s.popup->nameFood1, game::ItemId::Corn);
     EXPECT_FALSE(s.popup->gameObject().activeInHierarchy());
 }
 
