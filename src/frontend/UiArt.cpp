@@ -389,6 +389,8 @@ void UiArt::addTo(ArtBook& book) {
     book.stretch("ui:TopBar", topBar);
     book.stretch("ui:Counter", counter);
     book.contain("ui:Leave", 1.0, leaveFace);
+    // The hand of the first-play hints, its fingertip at the bottom middle.
+    book.contain("ui:Hand", 1.0, [](const Sketch& s) { s.emoji("👇", 50, 50, 96); });
     book.contain("ui:Play", 1.0, playFace);
     book.contain("ui:SoundOn", 1.0, [](const Sketch& s) { faceButton(s, P::kBlueButton, "🔊", false); });
     book.contain("ui:SoundOff", 1.0, [](const Sketch& s) { faceButton(s, P::kBlueButton, "🔈", true); });

@@ -9,18 +9,21 @@
 namespace game {
 
 // A first-play hint: the line shown once, at the moment it helps, and the store key of its flag (an
-// int, 1 once shown; written and committed the moment it shows, not with the farm).
-enum class Hint { Seeds, Sickle, FullOrder, TruckBack, Machine, Pen };
+// int, 1 once shown; written and committed the moment it shows, not with the farm). A hint that stays
+// while due shows until its moment passes, not for a while.
+enum class Hint { Seeds, Sickle, FullOrder, TruckBack, Machine, Pen, Plots };
 
 struct HintKind {
     Hint hint;
     std::string_view storeKey;
     std::string_view text;
+    bool staysWhileDue = false;
 };
 
 class HintKinds {
   public:
-    static constexpr std::array<HintKind, 6> kAll{{
+    static constexpr std::array<HintKind, 7> kAll{{
+        {Hint::Plots, "hintPlots", "Tap a plot to sow seeds", true},
         {Hint::Seeds, "hintSeeds", "Drag the seeds onto the plots"},
         {Hint::Sickle, "hintSickle", "Drag the sickle over ripe crops"},
         {Hint::FullOrder, "hintOrder", "The order is full: tap Send to ship it"},

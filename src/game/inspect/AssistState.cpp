@@ -65,6 +65,11 @@ void writeHints(Json& s) {
     const engine::Text* line = hints->txtHint.get();
     s["showing"] = hints->InSight() && line != nullptr ? line->text : "";
     s["clear"] = hints->Clear();
+    if (const auto& p = hints->pointing) {
+        s["pointer"] = {{"target", p->target}, {"x", p->screen.x}, {"y", p->screen.y}, {"from", p->from}};
+    } else {
+        s["pointer"] = nullptr;
+    }
     Json flags = Json::object();
     for (const HintKind& kind : HintKinds::All())
         flags[std::string(kind.storeKey)] = hints->Shown(kind.hint);

@@ -1,10 +1,18 @@
 #include "game/popups/FirstPlayHints.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
 #include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/Screen.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -12,9 +20,12 @@
 #include "engine/ui/UiEventSystem.hpp"
 #include "engine/ui/UiWalk.hpp"
 #include "game/catalogue/PoolTable.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/farm/Dat.hpp"
+#include "game/farm/UiControl.hpp"
 #include "game/orders/Car.hpp"
 #include "game/popups/DialogHandler.hpp"
+#include "game/popups/MoveItemPlan.hpp"
 #include "game/popups/PanelAnchor.hpp"
 #include "game/popups/Plan.hpp"
 #include "game/popups/PopupOrDer.hpp"
@@ -37,14 +48,22 @@ bool shows(const engine::Ref<engine::GameObject>& part) {
     return part && part->activeInHierarchy();
 }
 
-bool anyRipePlot(const engine::Scene& scene) {
-    const engine::GameObject* plots = scene.findPath(PoolTable::Path(PoolTable::Of(PoolTable::Id::Plots)));
-    if (plots == nullptr) return false;
-    for (const engine::GameObject* plot : plots->children()) {
-        const Dat* dat = plot->getComponent<Dat>();
-        if (plot->activeInHierarchy() && dat != nullptr && dat->state && dat->statePlant) return true;
+bool empty(const Dat& plot) {
+    return !plot.state;
+}
+
+bool ripe(const Dat& plot) {
+    return plot.state && plot.statePlant;
+}
+
+// The first entry of the menu shown in `part`: what the player drags out of it.
+const engine::GameObject* firstEntry(const engine::GameObject& part) {
+    for (const engine::GameObject* child : part.children()) {
+        if (!child->activeInHierarchy()) continue;
+        if (child->getComponent<MoveItemPlan>() != nullptr) return child;
+        if (const engine::GameObject* below = firstEntry(*child)) return below;
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
@@ -57,22 +76,39 @@ bool FirstPlayHints::Shown(Hint hint) const {
     return engine().store().getInt(std::string(KindOf(hint).storeKey)) != 0;
 }
 
+std::optional<size_t> FirstPlayHints::FirstPlot(bool (*wanted)(const Dat&)) const {
+    const engine::GameObject* pool = plots.get();
+    if (pool == nullptr) return std::nullopt;
+    for (size_t i = 0; i < pool->childCount(); ++i) {
+        const engine::GameObject* plot = pool->child(i);
+        const Dat* dat = plot->getComponent<Dat>();
+        if (plot->activeInHierarchy() && dat != nullptr && wanted(*dat)) return i;
+    }
+    return std::nullopt;
+}
+
+bool FirstPlayHints::FirstStep() const {
+    // Before the new farm's first level the level-up board is still to come; past it, the player knows.
+    if (game == nullptr || game->level != 1 || UiControl::isShowReward) return false;
+    if (ui == nullptr || ui->isLockUI || ui->isCheckUI) return false;
+    return plan != nullptr && !plan->Shows() && !Shown(Hint::Seeds) && FirstPlot(empty).has_value();
+}
+
 bool FirstPlayHints::MomentOf(Hint hint) const {
-    const Plan* plan = Plan::Instance();
     switch (hint) {
+        case Hint::Plots:
+            return FirstStep();
         case Hint::Seeds:
             return plan != nullptr && shows(plan->dat);
         case Hint::Sickle:
-            return anyRipePlot(gameObject().scene());
+            return FirstPlot(ripe).has_value();
         case Hint::FullOrder: {
             // Full and not sent yet, whether its board shows or waits closed.
-            const PopupOrDer* order = PopupOrDer::Instance();
-            return order != nullptr && order->totalNumberVend >= PopupOrDer::kMaxUnits;
+            const PopupOrDer* o = order.get();
+            return o != nullptr && o->totalNumberVend >= PopupOrDer::kMaxUnits;
         }
-        case Hint::TruckBack: {
-            const Car* car = Car::Instance();
+        case Hint::TruckBack:
             return car != nullptr && !car->OnTrip() && car->goldVend > 0;
-        }
         case Hint::Machine:
             return plan != nullptr && shows(plan->maymoc);
         case Hint::Pen:
@@ -88,21 +124,124 @@ std::optional<Hint> FirstPlayHints::Due() const {
     return std::nullopt;
 }
 
+std::optional<FirstPlayHints::Pointee> FirstPlayHints::OnScreen(std::string target,
+                                                                engine::Vec2 screen) const {
+    const engine::Vec2 size = engine().screen().size();
+    if (!std::isfinite(screen.x) || !std::isfinite(screen.y)) return std::nullopt;
+    if (screen.x < 0.0F || screen.y < 0.0F || screen.x > size.x || screen.y > size.y) return std::nullopt;
+    return Pointee{std::move(target), screen};
+}
+
+std::optional<FirstPlayHints::Pointee> FirstPlayHints::OnFarm(std::string target,
+                                                              const engine::GameObject& object) const {
+    const engine::Camera* camera = engine().mainCamera();
+    if (camera == nullptr || !object.activeInHierarchy()) return std::nullopt;
+    return OnScreen(std::move(target),
+                    camera->worldToScreen(object.transform().position().xy(), engine().screen()));
+}
+
+std::optional<FirstPlayHints::Pointee> FirstPlayHints::PanelObject() const {
+    const auto* anchor = plan != nullptr ? plan->gameObject().getComponent<PanelAnchor>() : nullptr;
+    if (anchor == nullptr || anchor->OnScreen().width <= 0.0F) return std::nullopt;
+    const engine::Rect o = anchor->ObjectOnScreen();
+    std::optional<Pointee> p = OnScreen("panel", {o.x + o.width * 0.5F, o.y + o.height * 0.5F});
+    for (const engine::Ref<engine::GameObject>* part : {&plan->dat, &plan->thucan, &plan->maymoc}) {
+        const engine::GameObject* entry = shows(*part) ? firstEntry(**part) : nullptr;
+        const auto* rect = entry != nullptr ? entry->getComponent<engine::RectTransform>() : nullptr;
+        if (p && rect != nullptr) {
+            p->from = "panel:" + entry->name();
+            p->start = rect->screenCentre();
+            break;
+        }
+    }
+    return p;
+}
+
+std::optional<FirstPlayHints::Pointee> FirstPlayHints::SendButton() const {
+    const PopupOrDer* o = order.get();
+    if (o != nullptr && o->gameObject().activeInHierarchy() && o->btnCheck) {
+        if (const auto* rect = o->btnCheck->gameObject().getComponent<engine::RectTransform>())
+            return OnScreen("ui:PopupOrDer/btnCheck", rect->screenCentre());
+    }
+    return orderBoard ? OnFarm("orderboard", *orderBoard) : std::nullopt;
+}
+
+std::optional<FirstPlayHints::Pointee> FirstPlayHints::PointAt(Hint hint) const {
+    const auto plot = [this](bool (*wanted)(const Dat&)) -> std::optional<Pointee> {
+        const std::optional<size_t> i = FirstPlot(wanted);
+        if (!i) return std::nullopt;
+        return OnFarm(std::string(PoolTable::Of(PoolTable::Id::Plots).target) + ":" + std::to_string(*i),
+                      *plots->child(*i));
+    };
+    switch (hint) {
+        case Hint::Plots:
+            return plot(empty);
+        case Hint::Sickle:
+            return plot(ripe);
+        case Hint::Seeds:
+        case Hint::Machine:
+        case Hint::Pen:
+            return PanelObject();
+        case Hint::FullOrder:
+            return SendButton();
+        case Hint::TruckBack:
+            return car != nullptr ? OnFarm("truck", car->gameObject()) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void FirstPlayHints::update() {
     if (!engine().featureOn(kFeature)) return;
-    if (showing) {
-        if (!Stand()) return;
-        shownFor_ += engine().time().deltaSeconds();
-        if (shownFor_ >= kShowSeconds) Hide();
-        return;
+    if (showing && (KindOf(*showing).staysWhileDue || !MomentOf(*showing))) {
+        // A hint whose moment has passed, or one that would stay, gives way at once to the next one due.
+        const std::optional<Hint> next = Due();
+        if (next && Stand()) Show(*next);
     }
-    const std::optional<Hint> due = Due();
-    if (due && Stand()) Show(*due);
+    if (showing) {
+        if (Stand()) Tick();
+    } else if (const std::optional<Hint> due = Due(); due && Stand()) {
+        Show(*due);
+    }
+    Point();
+}
+
+void FirstPlayHints::Tick() {
+    // A hint that stays while due counts its time only once its moment has passed.
+    if (!KindOf(*showing).staysWhileDue || !MomentOf(*showing)) shownFor_ += engine().time().deltaSeconds();
+    if (shownFor_ >= kShowSeconds) Hide();
+}
+
+void FirstPlayHints::Point() {
+    pointing = InSight() ? PointAt(*showing) : std::nullopt;
+    engine::Image* h = hand.get();
+    if (h == nullptr) return;
+    h->gameObject().setActive(pointing.has_value());
+    auto* rect = h->gameObject().getComponent<engine::RectTransform>();
+    const engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+    if (!pointing || canvas == nullptr) return;
+    const float f = canvas->scaleFactor();
+    const engine::Vec2 half = engine().screen().size() * 0.5F;
+    // The fingertip is at the hand's bottom edge.
+    const engine::Vec2 tip = Fingertip(*pointing, f);
+    rect->anchoredPosition = {(tip.x - half.x) / f, (half.y - tip.y) / f};
+}
+
+engine::Vec2 FirstPlayHints::Fingertip(const Pointee& p, float scale) const {
+    const double now = engine().time().time();
+    if (p.from.empty()) {
+        const double turn = 2.0 * std::numbers::pi * kBobsPerSecond * now;
+        return {p.screen.x, p.screen.y - kBob * scale * 0.5F * static_cast<float>(1.0 - std::cos(turn))};
+    }
+    // A fifth of the round on the entry, three fifths on the way (easing in and out), a fifth on the object.
+    const double phase = std::fmod(now, kDragSeconds) / kDragSeconds;
+    const double way = std::clamp((phase - 0.2) / 0.6, 0.0, 1.0);
+    const auto t = static_cast<float>(way * way * (3.0 - 2.0 * way));
+    return {p.start.x + (p.screen.x - p.start.x) * t, p.start.y + (p.screen.y - p.start.y) * t};
 }
 
 void FirstPlayHints::CollectOpen() {
     open_.clear();
-    if (const Plan* plan = Plan::Instance()) {
+    if (plan != nullptr) {
         const auto* anchor = plan->gameObject().getComponent<PanelAnchor>();
         const engine::Rect panel = anchor != nullptr ? anchor->OnScreen() : engine::Rect{};
         if (panel.width > 0.0F) {
@@ -180,6 +319,7 @@ void FirstPlayHints::Show(Hint hint) {
         t->color.a = 1.0F;
     }
     if (engine::Image* b = back.get()) b->color.a = 1.0F;
+    if (engine::Image* h = hand.get()) h->color.a = 1.0F;
     if (engine::GameObject* r = ribbon.get()) r->setActive(true);
 }
 

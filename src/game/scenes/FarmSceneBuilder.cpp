@@ -1,4 +1,5 @@
 #include "game/scenes/FarmSceneBuilder.hpp"
+#include "game/popups/FirstPlayHints.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/render/Camera.hpp"
@@ -94,6 +95,8 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     auto& saver = managers.addComponent<FarmSaver>();
     const FarmUiBuilder::Built ui = FarmUiBuilder::Build(scene, controller, parts);
     plan.gameObject().getComponent<PanelAnchor>()->keepClearOf = ui.canvas;
+    ui.hints->orderBoard = world.orderBoard;
+    ui.hints->plots = world.pool(PoolTable::Id::Plots);
     UiBuilder events(scene);
     EventsUiBuilder::FarmCanvas(events, *ui.canvas, sky.fireworks, parts);
 

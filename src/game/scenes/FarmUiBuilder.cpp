@@ -86,10 +86,11 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     controller.popupBuyRuby = SystemPopupsBuilder::BuyRuby(ui, popups);
     controller.popupFreeCoin = FreeCoinBuilder::FreeCoin(ui, popups);
     TimelineUiBuilder::Build(ui, canvas, popups, controller, parts);
-    HintsUiBuilder::Build(ui);
+    FirstPlayHints& hints =
+        HintsUiBuilder::Build(ui, parts, dynamic_cast<PopupOrDer*>(controller.popupOrder.get()));
     BuildLoading(ui, popups, controller);
     WireActions(controller.actions, reward, system, missing);
-    return {&canvas, &popups};
+    return {&canvas, &popups, &hints};
 }
 
 void FarmUiBuilder::WireActions(PopupActions& actions, PopupReward& reward, PopupNotifiSystem& notice,

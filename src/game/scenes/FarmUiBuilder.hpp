@@ -8,6 +8,7 @@ class Scene;
 namespace game {
 
 struct FarmParts;
+class FirstPlayHints;
 class GameScene;
 class PopupBuyFoodTree;
 class PopupNotifiSystem;
@@ -22,6 +23,7 @@ class FarmUiBuilder {
     struct Built {
         engine::GameObject* canvas;       // the top bar and the notice
         engine::GameObject* popupCanvas;  // the popups, above everything else
+        FirstPlayHints* hints;            // the first-play hints, which point at the farm's objects
     };
 
     static Built Build(engine::Scene& scene, GameScene& controller, const FarmParts& parts);

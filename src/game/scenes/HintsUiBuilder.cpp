@@ -5,11 +5,13 @@
 #include "engine/ui/Text.hpp"
 #include "game/popups/FirstPlayHints.hpp"
 #include "game/popups/FloatingFigures.hpp"
+#include "game/popups/PopupOrDer.hpp"
 #include "game/popups/UiBuilder.hpp"
+#include "game/scenes/FarmParts.hpp"
 
 namespace game {
 
-void HintsUiBuilder::Build(UiBuilder& ui) {
+FirstPlayHints& HintsUiBuilder::Build(UiBuilder& ui, const FarmParts& parts, PopupOrDer* order) {
     engine::GameObject& figureCanvas = ui.canvas("FigureCanvas", UiBuilder::kFigureOrder);
     engine::GameObject& figureLayer = ui.stretched(figureCanvas, "Figures");
     figureLayer.addComponent<FloatingFigures>().layer = figureLayer;
@@ -30,6 +32,18 @@ void HintsUiBuilder::Build(UiBuilder& ui) {
     hints.ribbon = ribbon;
     hints.back = back;
     hints.txtHint = line;
+    // The hand stands on its fingertip, at the bottom middle of its box.
+    engine::Image& hand =
+        ui.image(layer, "HintHand", UiBox{{0.5F, 0.5F}, {}, FirstPlayHints::kHand, {0.5F, 0.0F}}, "ui:Hand");
+    hand.raycastTarget = false;
+    hand.gameObject().setActive(false);
+    hints.hand = hand;
+    hints.plan = parts.plan;
+    hints.car = parts.car;
+    hints.game = parts.game;
+    hints.ui = parts.ui;
+    hints.order = order;
+    return hints;
 }
 
 }  // namespace game
