@@ -5,10 +5,10 @@
 
 namespace game {
 
-void Shop::onMouseDown() {
+void Shop::onMouseUpAsButton() {
     // Another popup's lock is left to the farm screen, which then opens nothing but may still close
     // the shop itself.
-    if (TouchGuard::OverUi(engine()) || TouchGuard::RewardShowing()) return;
+    if (press_.OverUi(engine()) || TouchGuard::RewardShowing()) return;
     if (screen != nullptr) screen->ShowShop();
 }
 
