@@ -20,6 +20,7 @@
 #include "game/farm/FarmTimeline.hpp"
 #include "game/inspect/AssistState.hpp"
 #include "game/inspect/BoardsState.hpp"
+#include "game/inspect/BookState.hpp"
 #include "game/inspect/EconomyState.hpp"
 #include "game/inspect/FarmCommands.hpp"
 #include "game/inspect/FarmState.hpp"
@@ -142,6 +143,7 @@ void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspecti
     ServicesState::Install(inspection);
     AssistState::Install(engine, inspection);
     TextsState::Install(engine, inspection);
+    BookState::Install(engine, inspection);
 }
 
 }  // namespace game

@@ -427,4 +427,116 @@ TEST(Store, AFailedSaveKeepsTheChangesForTheNextTry) {
     EXPECT_FALSE(store.hasUnsavedChanges());
 }
 
+const std::vector<engine::StoreTable::Column> kBookColumns{{"day", engine::StoreTable::Type::Text},
+                                                           {"count", engine::StoreTable::Type::Integer},
+                                                           {"share", engine::StoreTable::Type::Real}};
+
+engine::StoreTable::Row bookRow(const std::string& day, int64_t count, double share) {
+    return {day, count, share};
+}
+
+TEST_F(StoreFile, ATableIsCommittedWithTheKeysAndReadBackWhole) {
+    {
+        engine::SqliteStore store(file);
+        engine::StoreTable* book = store.table("book", kBookColumns);
+        ASSERT_NE(book, nullptr);
+        EXPECT_TRUE(book->append(bookRow("2026-12-24", 3, 0.5)));
+        EXPECT_TRUE(book->append(bookRow("2026-12-25", -7, 2.0)));
+        // A row of another shape changes nothing.
+        EXPECT_FALSE(book->append({std::string("2026-12-26"), std::string("three"), 1.0}));
+        EXPECT_FALSE(book->append({std::string("2026-12-26")}));
+        store.setInt("Gold", 40);
+        ASSERT_TRUE(store.save());
+        EXPECT_FALSE(store.hasUnsavedChanges());
+        book->put(1, bookRow("2026-12-24", 4, 0.5));
+        book->remove(2);
+        book->append(bookRow("2026-12-27", 1, 0.25));
+        store.setInt("Gold", 41);
+        ASSERT_TRUE(store.save());
+    }
+    engine::SqliteStore store(file);
+    ASSERT_FALSE(store.problem()) << *store.problem();
+    EXPECT_EQ(store.getInt("Gold"), 41);
+    const engine::StoreTable* book = store.findTable("book");
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->columns(), kBookColumns);
+    ASSERT_EQ(book->rows().size(), 2U);
+    EXPECT_EQ(book->rows().at(1), bookRow("2026-12-24", 4, 0.5));
+    EXPECT_EQ(book->rows().at(3), bookRow("2026-12-27", 1, 0.25));
+    EXPECT_EQ(book->nextId(), 4);
+    // Asked for with other columns, the table is not handed out.
+    EXPECT_EQ(store.table("book", {{"day", engine::StoreTable::Type::Text}}), nullptr);
+}
+
+TEST_F(StoreFile, ASaveWhoseTableCannotBeWrittenWritesNoKeyEither) {
+    {
+        engine::SqliteStore store(file);
+        store.table("book", kBookColumns)->append(bookRow("2026-12-24", 1, 1.0));
+        store.setInt("Gold", 10);
+        ASSERT_TRUE(store.save());
+    }
+    // Another program refuses every new row of the table; the keys come first in the commit.
+    runSql(file, "CREATE TRIGGER refuse BEFORE INSERT ON book BEGIN SELECT RAISE(ABORT, 'no'); END");
+    {
+        engine::SqliteStore store(file);
+        store.setInt("Gold", 20);
+        store.table("book", kBookColumns)->append(bookRow("2026-12-25", 2, 1.0));
+        EXPECT_FALSE(store.save());
+        EXPECT_TRUE(store.hasUnsavedChanges());
+    }
+    engine::SqliteStore store(file);
+    EXPECT_EQ(store.getInt("Gold"), 10);
+    EXPECT_EQ(store.findTable("book")->rows().size(), 1U);
+}
+
+TEST_F(StoreFile, RowsThatCannotBeReadAndTablesOfOtherLayoutsAreLeftAsTheyAre) {
+    {
+        engine::SqliteStore store(file);
+        store.table("book", kBookColumns)->append(bookRow("2026-12-24", 1, 1.0));
+        ASSERT_TRUE(store.save());
+    }
+    runSql(file,
+           "INSERT INTO book VALUES (5, 'x', 'many', 1.0); CREATE TABLE notes (body TEXT);"
+           "INSERT INTO notes VALUES ('keep me')");
+    {
+        engine::SqliteStore store(file);
+        ASSERT_FALSE(store.problem()) << *store.problem();
+        engine::StoreTable* book = store.table("book", kBookColumns);
+        ASSERT_NE(book, nullptr);
+        EXPECT_EQ(book->rows().size(), 1U);
+        EXPECT_EQ(book->unreadableRows(), 1U);
+        // A new row never takes the place of one left in the file.
+        EXPECT_EQ(book->nextId(), 6);
+        EXPECT_EQ(store.findTable("notes"), nullptr);
+        EXPECT_EQ(store.table("notes", {{"body", engine::StoreTable::Type::Text}}), nullptr);
+        store.deleteAll();
+        EXPECT_TRUE(book->rows().empty());
+        ASSERT_TRUE(store.save());
+    }
+    engine::SqliteStore store(file);
+    EXPECT_TRUE(store.findTable("book")->rows().empty());
+    EXPECT_EQ(store.findTable("book")->unreadableRows(), 0U);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    int notes = -1;
+    sqlite3_exec(
+        db, "SELECT count(*) FROM notes",
+        [](void* out, int, char** values, char**) {
+            *static_cast<int*>(out) = std::stoi(values[0]);
+            return 0;
+        },
+        &notes, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(notes, 1);
+}
+
+TEST(Store, TablesAndColumnsHavePlainNames) {
+    engine::MemoryStore store;
+    for (const char* name : {"", "Book", "1book", "kv", "sqlite_master", "id", "bo ok", "bo\"ok"})
+        EXPECT_EQ(store.table(name, kBookColumns), nullptr) << name;
+    EXPECT_EQ(store.table("book", {{"id", engine::StoreTable::Type::Integer}}), nullptr);
+    EXPECT_EQ(store.table("book", {{"Day", engine::StoreTable::Type::Text}}), nullptr);
+    EXPECT_NE(store.table("book_2", kBookColumns), nullptr);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/store/KeyValueStore.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 int32_t KeyValueStore::getInt(std::string_view key, int32_t fallback) const {
@@ -56,6 +58,34 @@ void KeyValueStore::deleteAll() {
     unreadable_.clear();
     dirty_.clear();
     cleared_ = true;
+    for (auto& [name, table] : tables_)
+        table.clear();
+}
+
+StoreTable* KeyValueStore::table(std::string_view name, const std::vector<StoreTable::Column>& columns) {
+    if (!StoreTable::NameAllowed(name) || foreignTables_.contains(name)) return nullptr;
+    for (const StoreTable::Column& c : columns) {
+        if (!StoreTable::NameAllowed(c.name)) return nullptr;
+    }
+    if (const auto it = tables_.find(name); it != tables_.end())
+        return it->second.columns() == columns ? &it->second : nullptr;
+    return &tables_.emplace(std::string(name), StoreTable(std::string(name), columns)).first->second;
+}
+
+const StoreTable* KeyValueStore::findTable(std::string_view name) const {
+    const auto it = tables_.find(name);
+    return it != tables_.end() ? &it->second : nullptr;
+}
+
+StoreTable& KeyValueStore::loadTable(std::string name, std::vector<StoreTable::Column> columns) {
+    StoreTable table(name, std::move(columns));
+    table.markInFile();
+    return tables_.insert_or_assign(std::move(name), std::move(table)).first->second;
+}
+
+bool KeyValueStore::hasUnsavedChanges() const {
+    if (cleared_ || !dirty_.empty()) return true;
+    return std::any_of(tables_.begin(), tables_.end(), [](const auto& t) { return t.second.changed(); });
 }
 
 bool KeyValueStore::save() {
@@ -69,15 +99,20 @@ bool KeyValueStore::save() {
     }
     lastError_.reset();
     if (!hasUnsavedChanges()) return true;
-    Changes changes{cleared_, {}};
+    Changes changes{cleared_, {}, {}};
     for (const std::string& key : dirty_) {
         const auto it = values_.find(key);
         changes.entries.emplace(key, it != values_.end() ? std::optional<Value>(it->second) : std::nullopt);
+    }
+    for (const auto& [name, table] : tables_) {
+        if (table.changed()) changes.tables.push_back(&table);
     }
     lastError_ = commit(changes);
     if (lastError_) return false;
     dirty_.clear();
     cleared_ = false;
+    for (auto& [name, table] : tables_)
+        table.committed();
     ++saves_;
     if (afterCommit_) afterCommit_();
     return true;

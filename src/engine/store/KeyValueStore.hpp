@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include "engine/store/StoreTable.hpp"
 
 namespace engine {
 
@@ -16,7 +19,8 @@ namespace engine {
 // Reads come from memory. A missing key, or a key read as another type than it holds, gives the
 // fallback (0, 0.0 or ""); so does a key whose stored value cannot be read (an unknown kind, a number
 // that does not fit), which still counts as there. Writes stay in memory until save(), which commits
-// every change since the last save at once, or none of them.
+// every change since the last save at once, or none of them. Beside its keys a store keeps tables of
+// rows (StoreTable), committed by the same save.
 class KeyValueStore {
   public:
     using Value = std::variant<int32_t, float, std::string>;
@@ -39,7 +43,15 @@ class KeyValueStore {
     void setFloat(std::string_view key, float value) { set(key, value); }
     void setString(std::string_view key, std::string value) { set(key, std::move(value)); }
     void deleteKey(std::string_view key);
+    // Every key, and every table's rows.
     void deleteAll();
+
+    // The table of that name with these columns: the one the store holds, or a new one that the next
+    // save makes. Nothing when the name or a column's name is not one a table may have
+    // (StoreTable::NameAllowed), or when the store holds a table of that name laid out otherwise.
+    [[nodiscard]] StoreTable* table(std::string_view name, const std::vector<StoreTable::Column>& columns);
+    [[nodiscard]] const StoreTable* findTable(std::string_view name) const;
+    [[nodiscard]] const std::map<std::string, StoreTable, std::less<>>& tables() const { return tables_; }
 
     // Commits the changes since the last save; false (changes kept for a later try) on failure, with
     // the cause in lastError().
@@ -50,7 +62,7 @@ class KeyValueStore {
     // From now on every save is refused with this reason (the data in the file must be kept as it is).
     void refuseSaves(std::string reason) { refusal_ = std::move(reason); }
     [[nodiscard]] const std::optional<std::string>& refusal() const { return refusal_; }
-    [[nodiscard]] bool hasUnsavedChanges() const { return cleared_ || !dirty_.empty(); }
+    [[nodiscard]] bool hasUnsavedChanges() const;
     [[nodiscard]] size_t saveCount() const { return saves_; }
     // Runs after every save that committed changes: a test ends the process there, as a crash right
     // after that commit would.
@@ -70,11 +82,21 @@ class KeyValueStore {
     struct Changes {
         bool cleared;
         std::map<std::string, std::optional<Value>, std::less<>> entries;  // nullopt: deleted
+        // The tables with changes; each says what changed (StoreTable::changed()).
+        std::vector<const StoreTable*> tables;
     };
     // Makes the changes permanent; returns an error text on failure.
     [[nodiscard]] virtual std::optional<std::string> commit(const Changes& changes) = 0;
     void loadValue(std::string key, Value value) { values_[std::move(key)] = std::move(value); }
     void loadUnreadable(std::string key) { unreadable_.insert(std::move(key)); }
+    // A table of the file, read as it opens: its rows are loaded with loadRow and loadUnreadableRow.
+    StoreTable& loadTable(std::string name, std::vector<StoreTable::Column> columns);
+    static void loadRow(StoreTable& table, int64_t id, StoreTable::Row row) {
+        table.loadRow(id, std::move(row));
+    }
+    static void loadUnreadableRow(StoreTable& table, int64_t id) { table.loadUnreadable(id); }
+    // A table of the file whose layout is not the one StoreTable makes: never handed out, never touched.
+    void loadForeignTable(std::string name) { foreignTables_.insert(std::move(name)); }
     void setProblem(std::string message, std::string cause, bool contentsRead) {
         problem_ = std::move(message);
         problemCause_ = std::move(cause);
@@ -87,6 +109,8 @@ class KeyValueStore {
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;
     std::set<std::string, std::less<>> unreadable_;
+    std::map<std::string, StoreTable, std::less<>> tables_;
+    std::set<std::string, std::less<>> foreignTables_;
     bool cleared_ = false;
     size_t saves_ = 0;
     std::optional<std::string> problem_;

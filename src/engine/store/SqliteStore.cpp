@@ -81,6 +81,92 @@ std::optional<KeyValueStore::Value> rowValue(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
+// An SQL name in double quotes, as it must be written whatever it holds.
+std::string sqlName(std::string_view name) {
+    std::string q = "\"";
+    for (const char c : name) {
+        q += c;
+        if (c == '"') q += '"';
+    }
+    return q + "\"";
+}
+
+const char* typeName(StoreTable::Type type) {
+    switch (type) {
+        case StoreTable::Type::Integer:
+            return "INTEGER";
+        case StoreTable::Type::Real:
+            return "REAL";
+        case StoreTable::Type::Text:
+            return "TEXT";
+    }
+    return "TEXT";
+}
+
+std::optional<StoreTable::Type> typeOf(std::string declared) {
+    for (char& c : declared)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const auto type : {StoreTable::Type::Integer, StoreTable::Type::Real, StoreTable::Type::Text}) {
+        if (declared == typeName(type)) return type;
+    }
+    return std::nullopt;
+}
+
+// The table's columns, when its layout is the one StoreTable makes: "id INTEGER PRIMARY KEY" first,
+// then columns of the three types, each with a name a table's column may have.
+std::optional<std::vector<StoreTable::Column>> layoutOf(sqlite3* db, const std::string& name, int& rc) {
+    Statement info(db, ("PRAGMA table_info(" + sqlName(name) + ")").c_str());
+    if (!info.ok()) {
+        rc = sqlite3_errcode(db);
+        return std::nullopt;
+    }
+    std::vector<StoreTable::Column> columns;
+    bool idFirst = false;
+    int index = 0;
+    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
+        const std::string column = columnText(info.get(), 1);
+        const auto type = typeOf(columnText(info.get(), 2));
+        const bool key = sqlite3_column_int(info.get(), 5) != 0;
+        if (index++ == 0) {
+            idFirst = column == "id" && type == StoreTable::Type::Integer && key;
+        } else if (type && !key && StoreTable::NameAllowed(column)) {
+            columns.push_back({column, *type});
+        } else {
+            idFirst = false;
+        }
+    }
+    if (rc != SQLITE_DONE) return std::nullopt;
+    rc = SQLITE_OK;
+    if (!idFirst) return std::nullopt;
+    return columns;
+}
+
+// The cell of the column's type, or nothing when the stored value is of another.
+std::optional<StoreTable::Cell> cellOf(sqlite3_stmt* row, int column, StoreTable::Type type) {
+    const int stored = sqlite3_column_type(row, column);
+    switch (type) {
+        case StoreTable::Type::Integer:
+            if (stored == SQLITE_INTEGER) return StoreTable::Cell(sqlite3_column_int64(row, column));
+            break;
+        case StoreTable::Type::Real:
+            if (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)
+                return StoreTable::Cell(sqlite3_column_double(row, column));
+            break;
+        case StoreTable::Type::Text:
+            if (stored == SQLITE_TEXT) return StoreTable::Cell(columnText(row, column));
+            break;
+    }
+    return std::nullopt;
+}
+
+bool bindCell(sqlite3_stmt* stmt, int at, const StoreTable::Cell& cell) {
+    if (const auto* i = std::get_if<int64_t>(&cell)) return sqlite3_bind_int64(stmt, at, *i) == SQLITE_OK;
+    if (const auto* d = std::get_if<double>(&cell)) return sqlite3_bind_double(stmt, at, *d) == SQLITE_OK;
+    const auto& text = std::get<std::string>(cell);
+    return sqlite3_bind_text(stmt, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
+           SQLITE_OK;
+}
+
 // Every SQLite database starts with these 16 bytes. A file that does not (but is not empty) is someone
 // else's, or damaged: SQLite would take a very short one for a new database and write over it.
 bool startsLikeDatabase(const fs::path& file) {
@@ -233,6 +319,7 @@ void SqliteStore::open() {
     sqlite3_busy_timeout(db_, kBusyMilliseconds);
     if (!checkIntegrity(exists) || !prepareSchema()) return;
     if (const int rc = readAll(); rc != SQLITE_OK) return fail(cause(rc), false);
+    if (const int rc = readTables(); rc != SQLITE_OK) return fail(cause(rc), false);
     if (!proveWritable()) return;
     run("PRAGMA synchronous=FULL");
     writable_ = true;
@@ -353,6 +440,92 @@ void SqliteStore::readRow(sqlite3_stmt* row) {
     }
 }
 
+int SqliteStore::readTables() {
+    std::vector<std::string> names;
+    {
+        Statement list(db_, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
+        if (!list.ok()) return sqlite3_errcode(db_);
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(list.get())) == SQLITE_ROW)
+            names.push_back(columnText(list.get(), 0));
+        if (rc != SQLITE_DONE) return rc;
+    }
+    for (const std::string& name : names) {
+        // A table of another name or layout is not the store's: it is left in the file as it is.
+        if (!StoreTable::NameAllowed(name)) continue;
+        if (const int rc = readTable(name); rc != SQLITE_OK) return rc;
+    }
+    return SQLITE_OK;
+}
+
+int SqliteStore::readTable(const std::string& name) {
+    int rc = SQLITE_OK;
+    auto columns = layoutOf(db_, name, rc);
+    if (!columns) {
+        if (rc == SQLITE_OK) loadForeignTable(name);
+        return rc;
+    }
+    std::string sql = "SELECT id";
+    for (const StoreTable::Column& c : *columns)
+        sql += ", " + sqlName(c.name);
+    sql += " FROM " + sqlName(name) + " ORDER BY id";
+    Statement rows(db_, sql.c_str());
+    if (!rows.ok()) return sqlite3_errcode(db_);
+    StoreTable& table = loadTable(name, *columns);
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const int64_t id = sqlite3_column_int64(rows.get(), 0);
+        StoreTable::Row row;
+        for (size_t i = 0; i < columns->size(); ++i) {
+            auto cell = cellOf(rows.get(), static_cast<int>(i + 1), (*columns)[i].type);
+            if (!cell) break;
+            row.push_back(std::move(*cell));
+        }
+        if (row.size() == columns->size()) {
+            loadRow(table, id, std::move(row));
+        } else {
+            loadUnreadableRow(table, id);
+        }
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int SqliteStore::writeTable(const StoreTable& table) {
+    const std::string name = sqlName(table.name());
+    if (!table.inFile()) {
+        std::string create = "CREATE TABLE IF NOT EXISTS " + name + " (id INTEGER PRIMARY KEY";
+        for (const StoreTable::Column& c : table.columns())
+            create += ", " + sqlName(c.name) + " " + typeName(c.type) + " NOT NULL";
+        if (const int rc = run((create + ")").c_str()); rc != SQLITE_OK) return rc;
+    }
+    if (table.cleared()) {
+        if (const int rc = run(("DELETE FROM " + name).c_str()); rc != SQLITE_OK) return rc;
+    }
+    std::string insert = "INSERT OR REPLACE INTO " + name + " (id";
+    std::string places = "?1";
+    for (size_t i = 0; i < table.columns().size(); ++i) {
+        insert += ", " + sqlName(table.columns()[i].name);
+        places += ", ?" + std::to_string(i + 2);
+    }
+    insert += ") VALUES (" + places + ")";
+    Statement put(db_, insert.c_str());
+    Statement drop(db_, ("DELETE FROM " + name + " WHERE id = ?1").c_str());
+    if (!put.ok() || !drop.ok()) return sqlite3_errcode(db_);
+    for (const int64_t id : table.dirty()) {
+        const auto row = table.rows().find(id);
+        sqlite3_stmt* stmt = row != table.rows().end() ? put.get() : drop.get();
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        bool bound = sqlite3_bind_int64(stmt, 1, id) == SQLITE_OK;
+        if (row != table.rows().end()) {
+            for (size_t i = 0; bound && i < row->second.size(); ++i)
+                bound = bindCell(stmt, static_cast<int>(i + 2), row->second[i]);
+        }
+        const int rc = bound ? sqlite3_step(stmt) : sqlite3_errcode(db_);
+        if (rc != SQLITE_DONE) return rc;
+    }
+    return SQLITE_OK;
+}
+
 // SQLite opens a file it may not write read-only without a word; saving would then fail at every try.
 bool SqliteStore::proveWritable() {
     if (!unchanging_.empty()) {
@@ -396,6 +569,9 @@ std::optional<std::string> SqliteStore::commit(const Changes& changes) {
         if (value) bound = bound && bindValue(stmt, *value);
         const int rc = bound ? sqlite3_step(stmt) : sqlite3_errcode(db_);
         if (rc != SQLITE_DONE) return abandon(rc);
+    }
+    for (const StoreTable* table : changes.tables) {
+        if (const int rc = writeTable(*table); rc != SQLITE_OK) return abandon(rc);
     }
     if (const int rc = run("COMMIT"); rc != SQLITE_OK) return abandon(rc);
     return std::nullopt;

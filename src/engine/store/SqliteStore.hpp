@@ -45,6 +45,11 @@ class SqliteStore final : public KeyValueStore {
     // SQLITE_OK, or the result code that stopped the reading.
     [[nodiscard]] int readAll();
     void readRow(sqlite3_stmt* row);
+    // The tables beside the keys, each of the layout StoreTable makes; SQLITE_OK, or the code that
+    // stopped the reading.
+    [[nodiscard]] int readTables();
+    [[nodiscard]] int readTable(const std::string& name);
+    [[nodiscard]] int writeTable(const StoreTable& table);
     [[nodiscard]] bool proveWritable();
     // `what` says what is wrong with the file ("is damaged (...)"); contentsRead: all of it was read.
     void fail(const std::string& what, bool contentsRead);

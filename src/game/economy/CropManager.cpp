@@ -53,7 +53,7 @@ void CropManager::ShowBroadFoodStorage() {
 }
 
 void CropManager::CreateNumberFoodPlant(std::string_view nameFood) {
-    if (const CropKind* crop = CropKinds::Find(nameFood)) engine::sat::addTo(*Count(crop->item), 2);
+    if (const CropKind* crop = CropKinds::Find(nameFood)) engine::sat::addTo(*Count(crop->item), kPerHarvest);
     TotalFood();
 }
 

@@ -49,7 +49,9 @@ class CropManager final : public Singleton<CropManager> {
     void TotalFood();
     void ShowBroadFoodStorage();
     // One harvest of a crop: 2 more of it in the silo (any other name adds nothing), then a recount.
+    // A cut crop: kPerHarvest of it into the silo.
     void CreateNumberFoodPlant(std::string_view nameFood);
+    static constexpr int32_t kPerHarvest = 2;
 
     void start() override;
     void update() override { TotalFood(); }

@@ -7,6 +7,7 @@
 #include "game/common/BaseScene.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/shop/BuyItemManager.hpp"
 
 namespace game {
@@ -57,6 +58,8 @@ void GameManager::CheckLevel() {
     experience = 0;
     engine::sat::addTo(level, 1);
     ExperiencedOverLevel();
+    // In the book before the reward, whose gold it notes itself and which may commit the farm.
+    FarmJournal::Note(JournalKind::Level, "", level, 0, 0);
     if (gameScene == nullptr) return;
     gameScene->RewardGame(level);
     gameScene->ShowLevelUnlocks(level);

@@ -10,6 +10,7 @@
 #include "game/catalogue/AnimalKinds.hpp"
 #include "game/common/BaseScene.hpp"
 #include "game/economy/BreedManager.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/farm/ActionPanel.hpp"
 #include "game/farm/Barns.hpp"
@@ -150,6 +151,7 @@ void Animals::HarvestFoodFeed() {
     const AnimalKind* kind = Kind();
     if (kind != nullptr && breed != nullptr) {
         if (int32_t* product = breed->Count(kind->product)) engine::sat::addTo(*product, 1);
+        FarmJournal::Note(JournalKind::Harvest, kind->product, 1, 0, 0);
         // The next animal of the same drag sees the barn as it is now.
         breed->TotalFood();
     }

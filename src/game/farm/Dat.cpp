@@ -10,6 +10,7 @@
 #include "game/common/BaseScene.hpp"
 #include "game/common/Utils.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/farm/ActionPanel.hpp"
 #include "game/farm/FlashItem.hpp"
@@ -71,6 +72,10 @@ void Dat::Harvest() {
     }
     const std::string crop = go ? go->name() : std::string();
     CutTree();
+    // In the book before the level it may bring.
+    if (CropKinds::Find(crop) != nullptr)
+        FarmJournal::Note(JournalKind::Harvest, crop, CropManager::kPerHarvest, 0,
+                          GameManager::ExperienceOf(crop));
     if (gameManger != nullptr) gameManger->CreatExperience(crop);
     cropManager->CreateNumberFoodPlant(crop);
 }

@@ -9,6 +9,7 @@
 #include "game/catalogue/FruitTreeKinds.hpp"
 #include "game/catalogue/PoolTable.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/farm/ActionPanel.hpp"
 #include "game/farm/FlashItem.hpp"
 #include "game/farm/TouchGuard.hpp"
@@ -102,6 +103,7 @@ void FruitTrees::ThuHoach() {
     const FruitTreeKind* kind = Kind();
     if (kind == nullptr || silo == nullptr) return;
     if (int32_t* count = silo->Count(kind->fruit)) engine::sat::addTo(*count, kind->fruitsPerPick);
+    FarmJournal::Note(JournalKind::Harvest, kind->fruit, kind->fruitsPerPick, 0, 0);
     silo->TotalFood();
     ShowFruit(false);
     state = false;

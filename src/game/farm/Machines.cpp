@@ -20,6 +20,7 @@
 #include "game/common/Utils.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/economy/ItemStock.hpp"
 #include "game/farm/ActionPanel.hpp"
 #include "game/farm/FlashItem.hpp"
@@ -257,6 +258,7 @@ void Machines::Collect(ItemId product) {
     const Recipe* recipe = MachineKinds::FindRecipe(product);
     if (recipe != nullptr && breed != nullptr) {
         if (int32_t* stock = breed->Count(product)) engine::sat::addTo(*stock, recipe->amount);
+        FarmJournal::Note(JournalKind::Product, product, recipe->amount, 0, 0);
         breed->TotalFood();
     }
     if (flash != nullptr) flash->FlashHavert(transform().position(), std::string(ItemKinds::NameOf(product)));

@@ -7,12 +7,48 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/Saturating.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/farm/FlashItem.hpp"
 #include "game/farm/UiControl.hpp"
 #include "game/orders/MenuFood.hpp"
+#include "game/orders/OrderGoods.hpp"
+#include "game/orders/TruckLoad.hpp"
 
 namespace game {
+namespace {
+
+// The farm book's lines for a payment: a sale a good of the load, and what the payment brings beyond
+// them (a level's reward the truck carried home) as a reward. A payment the goods do not add up to is
+// one sale of goods unknown.
+void noteInBook(std::string_view load, int32_t gold, int32_t points) {
+    struct Line {
+        TruckLoad::Goods goods;
+        int32_t gold;
+        int32_t points;
+    };
+    std::vector<Line> sales;
+    int32_t restGold = gold;
+    int32_t restPoints = points;
+    for (TruckLoad::Goods& goods : TruckLoad::Parse(load)) {
+        const OrderGoods::Good* good = OrderGoods::Find(goods.item);
+        const int32_t pays = engine::sat::mul(good->gold, goods.count);
+        const int32_t gives = engine::sat::mul(good->experience, goods.count);
+        engine::sat::subFrom(restGold, pays);
+        engine::sat::subFrom(restPoints, gives);
+        sales.push_back({std::move(goods), pays, gives});
+    }
+    if (restGold < 0 || restPoints < 0) {
+        FarmJournal::Note(JournalKind::Sale, "", 0, gold, points);
+        return;
+    }
+    for (const Line& sale : sales)
+        FarmJournal::Note(JournalKind::Sale, sale.goods.item, sale.goods.count, sale.gold, sale.points);
+    if (restGold > 0 || restPoints > 0)
+        FarmJournal::Note(JournalKind::Reward, "Truck", 0, restGold, restPoints);
+}
+
+}  // namespace
 
 void Car::Awake() {
     bindOperation("MoveDistance1", [this] { MoveDistance1(); });
@@ -148,6 +184,8 @@ void Car::Collect() {
     const int32_t points = experience;
     goldVend = 0;
     experience = 0;
+    noteInBook(load, gold, points);
+    load.clear();
     if (progress != nullptr) {
         engine::sat::addTo(progress->gold, gold);
         engine::sat::addTo(progress->experience, points);

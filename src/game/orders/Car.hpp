@@ -40,6 +40,9 @@ class Car final : public Singleton<Car> {
     bool state = false;
     int32_t goldVend = 0;
     int32_t experience = 0;
+    // What the payment is for: the goods of the order on the road, or of the payment waiting
+    // (TruckLoad's text); empty when the payment is no sale's.
+    std::string load;
 
     static constexpr engine::Vec3 kStation{-0.51F, 0, 0};
     static constexpr double kAwaySeconds = 120.0;

@@ -13,6 +13,7 @@
 #include "game/common/Helper.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/economy/ItemStock.hpp"
 #include "game/orders/Car.hpp"
@@ -185,7 +186,7 @@ const Row* rowOf(int32_t level) {
     return nullptr;
 }
 
-void give(const Grant& g, const LevelRewards::Stores& s) {
+void give(int32_t level, const Grant& g, const LevelRewards::Stores& s) {
     const auto apply = [&g](int32_t& slot) {
         if (g.op == Op::Set) {
             slot = g.amount;
@@ -196,7 +197,15 @@ void give(const Grant& g, const LevelRewards::Stores& s) {
     std::visit(
         [&](const auto& target) {
             using T = std::decay_t<decltype(target)>;
-            if constexpr (std::is_same_v<T, Purse>) apply(s.game->*target.member);
+            if constexpr (std::is_same_v<T, Purse>) {
+                int32_t& purse = s.game->*target.member;
+                const int32_t before = purse;
+                apply(purse);
+                // Gold the reward sets or adds is in the book; gold the truck brings is when it is paid.
+                if (target.member == &GameManager::gold && purse != before)
+                    FarmJournal::Note(JournalKind::Reward, "Level", level, engine::sat::sub(purse, before),
+                                      0);
+            }
             if constexpr (std::is_same_v<T, Store>) {
                 if (int32_t* count = ItemStock::Of(target.item, s.crop, s.breed)) apply(*count);
             }
@@ -306,7 +315,7 @@ LevelRewards::Lines LevelRewards::Apply(int32_t level, const Stores& stores) {
     Lines lines;
     size_t shown = 0;
     for (const Grant& g : row->grants) {
-        give(g, stores);
+        give(level, g, stores);
         if (g.listed) lines[shown++] = lineOf(g);
     }
     return lines;

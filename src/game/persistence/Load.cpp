@@ -10,6 +10,7 @@
 #include "game/common/BaseScene.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/economy/ProgressRecord.hpp"
 #include "game/orders/Car.hpp"
@@ -99,6 +100,7 @@ void Load::Restore() {
     // A level of 0 or less is no saved farm (a new farm left before its first reward): a new game follows.
     if (r.Int("Level").value_or(0) <= 0) return;
     // The truck comes back whenever a farm was saved: a payment sent off at level 1 is the player's too.
+    if (FarmJournal* journal = FarmJournal::Instance()) journal->Restore(s);
     LoadCar(r);
     LoadDataGame(r);
     LoadPath(r);
@@ -124,14 +126,7 @@ void Load::LoadDataGame(const StoreReader& r) {
         // Fireworks paid for stay the player's; a stock cannot be less than none.
         if (game->countPhaoHoa < 0) game->countPhaoHoa = 0;
         // A farm from before the starting purse was raised gets it once.
-        if (r.Int("change_gold_save").value_or(0) == 0) {
-            if (game->gold < 3000) game->gold = 3000;
-            if (game->ruby < 100) game->ruby = 100;
-            store().setInt("Gold", game->gold);
-            store().setInt("Ruby", game->ruby);
-            store().setInt("change_gold_save", 1);
-            store().save();
-        }
+        if (r.Int("change_gold_save").value_or(0) == 0) TopUpPurse();
     }
     for (const BuyItemManager::Array& a : BuyItemManager::kArrays) {
         if (buy == nullptr) break;
@@ -191,6 +186,22 @@ void Load::LoadFruittree(const StoreReader& r) {
 }
 void Load::LoadTrangTri(const StoreReader& r) {
     LoadPool(PoolTable::Id::Decorations, r);
+}
+
+void Load::TopUpPurse() {
+    const int32_t before = game->gold;
+    if (game->gold < 3000) game->gold = 3000;
+    if (game->ruby < 100) game->ruby = 100;
+    store().setInt("Gold", game->gold);
+    store().setInt("Ruby", game->ruby);
+    store().setInt("change_gold_save", 1);
+    // The book has the gold the purse gained in the same commit.
+    if (FarmJournal* journal = FarmJournal::Instance()) {
+        if (game->gold > before)
+            journal->Note(JournalKind::Reward, "StartingPurse", 1, game->gold - before, 0);
+        journal->Write(store(), engine().clock().nowLocal());
+    }
+    store().save();
 }
 
 void Load::RefreshTimeBegin(const StoreReader& r) {

@@ -45,6 +45,8 @@ class Load final : public engine::Component, public FarmPools, public FarmManage
   private:
     engine::KeyValueStore& store();
     void RefreshTimeBegin(const StoreReader& r);
+    // A farm from before the starting purse was raised gets it once, committed at once.
+    void TopUpPurse();
     // The store holds a level, but not one that can be read: whether a farm is there cannot be told.
     [[nodiscard]] static bool LevelUnreadable(const StoreReader& r);
     void KeepStoredFarm(const std::string& cause);

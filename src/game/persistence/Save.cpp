@@ -3,10 +3,12 @@
 #include "engine/Engine.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "engine/time/Clock.hpp"
 #include "game/catalogue/PoolTable.hpp"
 #include "game/common/Utils.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/economy/ProgressRecord.hpp"
 #include "game/orders/Car.hpp"
@@ -50,6 +52,8 @@ bool Save::SaveGame() {
     SaveFuitTree();
     SaveCar();
     SaveTrangTri();
+    // The book goes in the same commit, so the two agree whatever ends the game.
+    if (FarmJournal* journal = FarmJournal::Instance()) journal->Write(store(), engine().clock().nowLocal());
     if (!store().save()) {
         engine().log().error("the farm could not be saved: " +
                              store().lastError().value_or("no reason given"));

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/common/Utils.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/popups/EventListener.hpp"
 #include "game/popups/GameEvent.hpp"
@@ -95,7 +96,10 @@ void PanelGift::OnGiftClick() {
     startRoutine(CountEnd());
     ShowBox(listHopQua[0]);
     if (engine::GameObject* glow = effectGift.get()) glow->setActive(false);
-    if (GameManager* game = GameManager::Instance()) engine::sat::addTo(game->gold, gold);
+    if (GameManager* game = GameManager::Instance()) {
+        engine::sat::addTo(game->gold, gold);
+        FarmJournal::Note(JournalKind::Reward, "GiftBox", 1, gold, 0);
+    }
     DataManager::SaveGiftDay(today(engine()));
     for (const auto& star : listStar) {
         if (engine::GameObject* s = star.get()) {

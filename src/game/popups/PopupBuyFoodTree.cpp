@@ -15,6 +15,7 @@
 #include "game/common/BaseScene.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/economy/ItemStock.hpp"
 #include "game/farm/FarmItems.hpp"
@@ -104,6 +105,9 @@ void PopupBuyFoodTree::BuyFood() {
     }
     if (nameFood1) AddFood(*nameFood1, numberFood1);
     if (nameFood2) AddFood(*nameFood2, numberFood2);
+    // Paid in rubies: the book has what was bought, and no gold.
+    if (nameFood1) FarmJournal::Note(JournalKind::Purchase, *nameFood1, numberFood1, 0, 0);
+    if (nameFood2) FarmJournal::Note(JournalKind::Purchase, *nameFood2, numberFood2, 0, 0);
     engine::sat::subFrom(game->ruby, price);
     Close();
 }

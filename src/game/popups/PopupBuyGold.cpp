@@ -1,6 +1,7 @@
 #include "game/popups/PopupBuyGold.hpp"
 
 #include "engine/services/Saturating.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/popups/EventListener.hpp"
 
@@ -14,7 +15,10 @@ void PopupBuyGold::start() {
 }
 
 void PopupBuyGold::Buy(int32_t amount) {
-    if (game != nullptr) engine::sat::addTo(game->gold, amount);
+    if (game != nullptr) {
+        engine::sat::addTo(game->gold, amount);
+        FarmJournal::Note(JournalKind::Reward, "GoldPack", 1, amount, 0);
+    }
     Close();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/common/BaseScene.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/events/HomeStay.hpp"
 #include "game/popups/EventListener.hpp"
@@ -119,6 +120,7 @@ void PopupBuyfireworks::OnBuyClick() {
     }
     game->gold -= cost;
     engine::sat::addTo(game->countPhaoHoa, quantity);
+    FarmJournal::Note(JournalKind::Purchase, "Fireworks", quantity, -cost, 0);
     HomeStay::isClick = false;
     Close();
 }

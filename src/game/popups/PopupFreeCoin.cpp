@@ -13,6 +13,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/common/BaseScene.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/popups/EventListener.hpp"
 #include "game/services/AdmodRewardVideo.hpp"
@@ -132,6 +133,7 @@ void PopupFreeCoin::TakeChest(engine::DateTime day) {
     if (GameManager* g = GameManager::Instance()) {
         engine::sat::addTo(g->gold, kGold);
         engine::sat::addTo(g->ruby, kRuby);
+        FarmJournal::Note(JournalKind::Reward, "FreeCoins", 1, kGold, 0);
     }
     BaseScene::CommitWithFarm();
     notice(kRewardNotice);

@@ -8,6 +8,7 @@
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/orders/Car.hpp"
+#include "game/orders/TruckLoad.hpp"
 #include "game/popups/EventListener.hpp"
 #include "game/popups/LoadSpriteManager.hpp"
 
@@ -207,6 +208,10 @@ void PopupOrDer::VenndItem() {
     }
     car->goldVend = totalGold;
     car->experience = totalExpenvice;
+    std::vector<TruckLoad::Goods> goods;
+    for (size_t i = 0; i < nameFood.size(); ++i)
+        goods.push_back({nameFood[i], numberFood[i]});
+    car->load = TruckLoad::Text(goods);
     car->MoveCarItem();
     totalExpenvice = 0;
     totalNumberVend = 0;

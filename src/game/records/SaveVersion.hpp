@@ -18,8 +18,8 @@ class SaveVersion {
   public:
     static constexpr std::string_view kKey = "SaveVersion";
     static constexpr int32_t kUnversioned = 1;
-    // Version 2 adds the version itself.
-    static constexpr int32_t kCurrent = 2;
+    // Version 2 adds the version itself; version 3 the goods on the truck and the farm book.
+    static constexpr int32_t kCurrent = 3;
 
     // Why this build must keep its hands off the store: it is of a newer format, or its version does not
     // read as one. Nothing for a store of this build's format or an older one.

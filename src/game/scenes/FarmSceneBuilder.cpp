@@ -9,6 +9,7 @@
 #include "game/common/MasterManager.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/environment/GizmosController.hpp"
 #include "game/farm/FlashItem.hpp"
@@ -58,6 +59,7 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     parts.screen = &controller;
     engine::GameObject& managers = scene.createObject("Managers");
     parts.game = &managers.addComponent<GameManager>();
+    managers.addComponent<FarmJournal>();
     parts.ui = &managers.addComponent<UiControl>();
     parts.sound = &managers.addComponent<SoundManager>();
     auto& buy = managers.addComponent<BuyItemManager>();

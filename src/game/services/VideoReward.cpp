@@ -5,6 +5,7 @@
 #include "engine/services/Saturating.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "game/common/BaseScene.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 
 namespace game {
@@ -21,6 +22,7 @@ void VideoReward::Pay(BaseScene& farm) {
     GameManager* game = GameManager::Instance();
     engine::sat::addTo(game->gold, kGold);
     engine::sat::addTo(game->ruby, kRuby);
+    FarmJournal::Note(JournalKind::Reward, "Video", 1, kGold, 0);
     farm.ShowNotifiSystem(kRewardNotice);
 }
 

@@ -10,6 +10,7 @@
 #include "game/common/BaseScene.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/farm/Barns.hpp"
 
@@ -98,6 +99,7 @@ bool BuyItemManager::Pay(std::string_view kind) {
     if (entry == nullptr || game == nullptr || !MayOwnMore(*entry)) return false;
     if (game->gold < entry->offer.price) return false;
     game->gold -= entry->offer.price;
+    FarmJournal::Note(JournalKind::Purchase, kind, 1, -entry->offer.price, 0);
     if (entry->group() != ShopGroup::None)
         engine::sat::addTo(Number({entry->group(), entry->offer.limit}), 1);
     engine().log().info(std::string(kind) + " bought for " + std::to_string(entry->offer.price) + " gold");

@@ -11,7 +11,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/store/SqliteStore.hpp"
 #include "game/economy/BreedManager.hpp"
+#include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
+#include "game/economy/JournalTable.hpp"
 #include "game/persistence/AutoSave.hpp"
 #include "game/persistence/Save.hpp"
 #include "support/GameHarness.hpp"
@@ -23,6 +25,8 @@ using testing_support::GameHarness;
 // Marks the whole farm with one number, so a restore shows at once whether it came from one save.
 void markFarm(GameHarness& h, int32_t generation) {
     game::GameManager& g = *game::GameManager::Instance();
+    // The farm book has every change of the purse.
+    game::FarmJournal::Note(game::JournalKind::Reward, "Mark", 1, generation - g.gold, 0);
     g.gold = generation;
     g.ruby = generation;
     game::BreedManager& barn = *game::BreedManager::Instance();
@@ -80,6 +84,11 @@ void expectOneSave(const std::filesystem::path& file, int round) {
     ASSERT_FALSE(store.problem()) << *store.problem();
     const int32_t generation = store.getInt("Gold");
     ASSERT_GT(generation, 0) << "round " << round;
+    // The book was written in the same commit: its gold adds up to the purse's.
+    int32_t booked = 0;
+    for (const auto& [id, line] : game::JournalTable::Lines(store).lines)
+        booked += line.gold;
+    EXPECT_EQ(booked, generation) << "round " << round;
     EXPECT_EQ(store.getInt("Ruby"), generation) << "round " << round;
     for (const auto& c : game::BreedManager::Counters()) {
         if (!c.saveKey.empty()) {
