@@ -1,7 +1,8 @@
 // The restore of a farm from a store of arbitrary rows: keys the save writes and any others, any kind
-// number, any stored value (numbers of any size, texts, blobs, nothing). The rows go into a real save
-// file, the real store reads them, and the farm restores from a new player's saved farm with what it
-// read put over it; then it runs a few frames and is read whole by the state dump, without a crash.
+// number, any stored value (numbers of any size, texts, blobs, nothing), and lines of the farm book's
+// table of any values. The rows go into a real save file, the real store reads them, and the farm
+// restores from a new player's saved farm with what it read put over it; then it runs a few frames,
+// writes its book as a save would, and is read whole by the state dump, without a crash.
 //
 // Building the farm takes far longer than restoring it, so one farm serves every input: the new
 // player's saved farm under every input sets each saved field again.
@@ -24,9 +25,12 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "engine/store/MemoryStore.hpp"
 #include "engine/store/SqliteStore.hpp"
 #include "engine/time/ManualClock.hpp"
 #include "game/TillhavenGame.hpp"
+#include "game/economy/FarmJournal.hpp"
+#include "game/economy/JournalTable.hpp"
 #include "game/persistence/Load.hpp"
 #include "game/persistence/Save.hpp"
 
@@ -48,6 +52,14 @@ class FuzzStore final : public engine::KeyValueStore {
             } else if (const auto it = read.values().find(key); it != read.values().end()) {
                 loadValue(key, it->second);
             }
+        }
+    }
+    // Takes the tables a real store read, in place of those it holds.
+    void takeTables(const engine::KeyValueStore& read) {
+        for (const auto& [name, table] : read.tables()) {
+            engine::StoreTable& mine = loadTable(name, table.columns());
+            for (const auto& [id, row] : table.rows())
+                loadRow(mine, id, row);
         }
     }
 
@@ -83,6 +95,10 @@ const char* const kTexts[] = {"True",
                               "true",
                               "FALSE",
                               "",
+                              "sale",
+                              "harvest",
+                              "level",
+                              "2026-12-24",
                               "Wheat",
                               "Corn",
                               "Egg",
@@ -93,32 +109,55 @@ const char* const kTexts[] = {"True",
                               "0001-01-01 00:00:00",
                               "yesterday"};
 
-void bindValue(FuzzedDataProvider& in, sqlite3_stmt* put) {
+void bindValue(FuzzedDataProvider& in, sqlite3_stmt* put, int at = 3) {
     switch (in.ConsumeIntegralInRange(0, 5)) {
         case 0:
-            sqlite3_bind_int64(put, 3, in.ConsumeIntegral<int64_t>());
+            sqlite3_bind_int64(put, at, in.ConsumeIntegral<int64_t>());
             break;
         case 1:
-            sqlite3_bind_int64(put, 3, in.ConsumeIntegralInRange<int64_t>(-3, 100));
+            sqlite3_bind_int64(put, at, in.ConsumeIntegralInRange<int64_t>(-3, 100));
             break;
         case 2:
-            sqlite3_bind_double(put, 3, in.ConsumeFloatingPoint<double>());
+            sqlite3_bind_double(put, at, in.ConsumeFloatingPoint<double>());
             break;
         case 3: {
             const std::string text = in.ConsumeBool() ? std::string(in.PickValueInArray(kTexts))
                                                       : in.ConsumeRandomLengthString(40);
-            sqlite3_bind_text(put, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(put, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
             break;
         }
         case 4: {
             const std::string blob = in.ConsumeRandomLengthString(16);
-            sqlite3_bind_blob(put, 3, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_blob(put, at, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
             break;
         }
         default:
-            sqlite3_bind_null(put, 3);
+            sqlite3_bind_null(put, at);
             break;
     }
+}
+
+// Lines of the farm book's table, each cell a value of any kind, texts often those of a line.
+void writeBook(sqlite3* db, FuzzedDataProvider& in) {
+    std::string create = "CREATE TABLE journal (id INTEGER PRIMARY KEY";
+    std::string insert = "INSERT OR REPLACE INTO journal VALUES (?1";
+    int column = 1;
+    for (const auto& c : game::JournalTable::Columns()) {
+        create += ", " + c.name + (c.type == engine::StoreTable::Type::Integer ? " INTEGER" : " TEXT");
+        insert += ", ?" + std::to_string(++column);
+    }
+    sqlite3_exec(db, (create + ")").c_str(), nullptr, nullptr, nullptr);
+    sqlite3_stmt* put = nullptr;
+    sqlite3_prepare_v2(db, (insert + ")").c_str(), -1, &put, nullptr);
+    const int lines = in.ConsumeIntegralInRange(0, 40);
+    for (int line = 0; line < lines && in.remaining_bytes() > 0; ++line) {
+        sqlite3_reset(put);
+        sqlite3_bind_int64(put, 1, in.ConsumeIntegral<int64_t>());
+        for (int at = 2; at <= column; ++at)
+            bindValue(in, put, at);
+        sqlite3_step(put);
+    }
+    sqlite3_finalize(put);
 }
 
 // Writes the rows the input describes into a fresh save file, as another program could; returns their keys.
@@ -149,6 +188,7 @@ std::vector<std::string> writeRows(const Farm& f, FuzzedDataProvider& in) {
         sqlite3_step(put);
     }
     sqlite3_finalize(put);
+    writeBook(db, in);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return keys;
@@ -204,8 +244,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const engine::SqliteStore read(f.file);
     f.clock.set(*engine::DateTime::parse("2026-12-24 10:00:00"));
     f.store.take(read, keys);
+    f.store.takeTables(read);
     f.load->Restore();
     f.frames(3);
+    // The book as the next save would write it, folded on a day a year on, into a store of its own.
+    engine::MemoryStore written;
+    game::FarmJournal::Instance()->Write(written, f.clock.nowLocal().addDays(200));
     (void)f.inspection.state().dump();
     forget(f, keys);
     return 0;

@@ -22,10 +22,11 @@ control_field() {
 mapfile -t packages < <(echo build-essential; control_field Build-Depends; control_field Depends)
 if [[ "${1:-}" == "--tests" ]]; then
   # clang and its runtime build the fuzz targets (libFuzzer); the game and its tests stay with GCC.
-  # xfonts-base gives the virtual display the fonts that SDL's message box draws with.
+  # xfonts-base gives the virtual display the fonts that SDL's message box draws with; python3's csv
+  # module reads the farm book's CSV back as a spreadsheet would.
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils xfonts-base imagemagick
              clang libclang-rt-14-dev dbus-daemon dbus-bin dunst desktop-file-utils appstream libglib2.0-bin
-             man-db faketime clang-format-14)
+             man-db faketime clang-format-14 python3)
 elif [[ "${1:-}" == "--package" ]]; then
   packages+=(debhelper dpkg-dev fakeroot lintian appstream man-db)
 fi

@@ -89,6 +89,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--export-xml" || a == "--import-xml") {
             if (!value(v) || v.empty()) return fail(a + " needs a folder");
             (a == "--export-xml" ? o.exportXml : o.importXml) = v;
+        } else if (a == "--export-journal") {
+            if (!value(v) || v.empty()) return fail(a + " needs a file");
+            o.exportJournal = v;
         } else if (a == "--force") {
             o.force = true;
         } else if (a == "--renderer") {
@@ -120,9 +123,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (o.headless && o.script.empty() && !o.help && !o.version)
         return fail("--headless needs --script FILE");
     if (!o.headless && !o.script.empty()) return fail("--script goes with --headless");
-    if (o.exportXml && o.importXml) return fail("--export-xml and --import-xml go one at a time");
-    if ((o.exportXml || o.importXml) && o.headless) {
-        return fail("--export-xml and --import-xml run without --headless");
+    const int documents = (o.exportXml ? 1 : 0) + (o.importXml ? 1 : 0) + (o.exportJournal ? 1 : 0);
+    if (documents > 1) return fail("--export-xml, --import-xml and --export-journal go one at a time");
+    if (documents > 0 && o.headless) {
+        return fail("--export-xml, --import-xml and --export-journal run without --headless");
     }
     if (o.force && !o.importXml) return fail("--force goes with --import-xml");
     if (o.headless && o.reportTargets) return fail("--report-targets goes with the window, not --headless");

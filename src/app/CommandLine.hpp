@@ -29,6 +29,8 @@ struct Options {
     // --export-xml DIR, --import-xml DIR [--force]: the saved farm as documents, instead of a game.
     std::optional<std::filesystem::path> exportXml;
     std::optional<std::filesystem::path> importXml;
+    // --export-journal FILE: the saved farm's book as a CSV table, instead of a game.
+    std::optional<std::filesystem::path> exportJournal;
     bool force = false;
     bool verbose = false;
     bool fullscreen = false;

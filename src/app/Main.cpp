@@ -75,7 +75,7 @@ int importDocuments(const Options& o, engine::GameModule& game, const std::files
 
 // The window program may have been started from the desktop's menu, with no terminal to read.
 bool opensWindow(const Options& o) {
-    return !o.headless && !o.exportXml && !o.importXml;
+    return !o.headless && !o.exportXml && !o.importXml && !o.exportJournal;
 }
 
 // A failure before the game starts: on standard error, and for the window program in a message box.
@@ -137,6 +137,10 @@ int runMain(const std::vector<std::string>& args, engine::GameModule& game, int 
     if (o.exportXml) {
         const SaveDocuments::Run run{&game, dataDir, *o.exportXml, &log, &out, &err};
         return SaveDocuments::Export(run);
+    }
+    if (o.exportJournal) {
+        const SaveDocuments::Run run{&game, dataDir, *o.exportJournal, &log, &out, &err};
+        return SaveDocuments::ExportJournal(run);
     }
 
     const engine::StartUp startUp = startUpOf(o, assets);

@@ -10,7 +10,7 @@ namespace {
 constexpr std::array<std::string_view, 3> kUsages{
     "[--data-dir] [--fullscreen] [--size] [--renderer] [--clock] [--lang] [--verbose] [--no-autosave] "
     "[--no-hints] [--no-notifications]",
-    "--export-xml | --import-xml [--force] [--data-dir]",
+    "--export-xml | --import-xml [--force] | --export-journal [--data-dir]",
     "--headless --script [--data-dir] [--clock] [--seed] [--size] [--lang]",
 };
 
@@ -38,6 +38,9 @@ constexpr auto kRows = std::to_array<OptionTable::Row>({
      "read a farm's XML documents from DIR into the data folder's save, then end; it refuses to write "
      "over a saved farm"},
     {"--force", "", "with --import-xml: replace the saved farm, keeping a copy of it in the data folder"},
+    {"--export-journal", "FILE",
+     "write the saved farm's book (what it sold, harvested, made, bought and reached) into FILE as a "
+     "CSV table for a spreadsheet, then end"},
     {"--headless", "", "run without a window, playing the script given with --script"},
     {"--script", "FILE", "the play script that --headless plays; - reads it from standard input"},
     {"--seed", "N",

@@ -1,5 +1,6 @@
 #include "app/SaveDocuments.hpp"
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -23,6 +24,7 @@ int fail(const SaveDocuments::Run& run, const std::string& what) {
     return 1;
 }
 
+// The keys and the tables' rows.
 void copyValues(const engine::KeyValueStore& from, engine::KeyValueStore& to) {
     for (const auto& [key, value] : from.values()) {
         if (const auto* i = std::get_if<int32_t>(&value)) {
@@ -32,6 +34,12 @@ void copyValues(const engine::KeyValueStore& from, engine::KeyValueStore& to) {
         } else {
             to.setString(key, std::get<std::string>(value));
         }
+    }
+    for (const auto& [name, table] : from.tables()) {
+        engine::StoreTable* copy = to.table(name, table.columns());
+        if (copy == nullptr) continue;
+        for (const auto& [id, row] : table.rows())
+            copy->put(id, row);
     }
 }
 
@@ -113,19 +121,37 @@ int replaceSave(const SaveDocuments::Run& run, bool force, const engine::KeyValu
     return 0;
 }
 
-}  // namespace
-
-int SaveDocuments::Export(const Run& run) {
+// Hands the data folder's saved farm to `write`, which tells what it wrote or why it could not; the
+// exit status. A save that cannot be written is still exported when all of it was read.
+int exportFrom(const SaveDocuments::Run& run, std::string_view what,
+               const std::function<std::optional<std::string>(const engine::KeyValueStore&)>& write) {
     const engine::SqliteStore store(DataFolder::storeFile(run.dataDir));
-    // A save that cannot be written is still exported when all of it was read.
     if (store.problem() && !store.contentsRead())
         return fail(run, "the saved farm cannot be read: " + *store.problem());
     if (!run.game->holdsSave(store))
-        return fail(run, "there is no saved farm in " + run.dataDir.string() + " to export");
-    if (auto problem = run.game->exportSave(store, run.documents, *run.log)) return fail(run, *problem);
-    *run.out << "The farm in " << run.dataDir.string() << " is exported to " << run.documents.string()
-             << ".\n";
+        return fail(run, "there is no saved farm in " + run.dataDir.string() + " " + std::string(what));
+    if (auto problem = write(store)) return fail(run, *problem);
     return 0;
+}
+
+}  // namespace
+
+int SaveDocuments::Export(const Run& run) {
+    return exportFrom(run, "to export", [&run](const engine::KeyValueStore& store) {
+        if (auto problem = run.game->exportSave(store, run.documents, *run.log)) return problem;
+        *run.out << "The farm in " << run.dataDir.string() << " is exported to " << run.documents.string()
+                 << ".\n";
+        return std::optional<std::string>();
+    });
+}
+
+int SaveDocuments::ExportJournal(const Run& run) {
+    return exportFrom(run, "whose book to export", [&run](const engine::KeyValueStore& store) {
+        if (auto problem = run.game->exportJournal(store, run.documents, *run.log)) return problem;
+        *run.out << "The book of the farm in " << run.dataDir.string() << " is written to "
+                 << run.documents.string() << ".\n";
+        return std::optional<std::string>();
+    });
 }
 
 int SaveDocuments::Import(const Run& run, bool force) {

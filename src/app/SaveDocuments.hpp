@@ -12,7 +12,8 @@ class Log;
 namespace app {
 
 // The command line's --export-xml and --import-xml: the saved game of the data folder as the game's
-// documents in another folder, and back. Each returns the process's exit status.
+// documents in another folder, and back; and --export-journal, its journal as a CSV table. Each
+// returns the process's exit status.
 class SaveDocuments {
   public:
     struct Run {
@@ -28,6 +29,8 @@ class SaveDocuments {
 
     // The data folder is the caller's, made and locked.
     static int Export(const Run& run);
+    // The saved game's journal as a CSV table in the file `documents` names.
+    static int ExportJournal(const Run& run);
     // Reads the documents, then makes and locks the data folder itself. Refuses to replace a saved game
     // unless `force`; what it replaces is first copied beside it. A refused import leaves the data folder
     // as it found it, and writes nothing there, its log included.

@@ -10,12 +10,14 @@
 #include "engine/render/SortingLayers.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/SpriteSheets.hpp"
+#include "engine/services/Log.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
 #include "game/catalogue/GameConfig.hpp"
 #include "game/common/Helper.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/economy/JournalTable.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/farm/FarmTimeline.hpp"
 #include "game/inspect/AssistState.hpp"
@@ -33,6 +35,7 @@
 #include "game/inspect/ShopState.hpp"
 #include "game/inspect/SkyState.hpp"
 #include "game/inspect/TextsState.hpp"
+#include "game/persistence/JournalCsv.hpp"
 #include "game/persistence/LoadGame.hpp"
 #include "game/persistence/SaveGame.hpp"
 #include "game/records/SaveVersion.hpp"
@@ -93,6 +96,18 @@ std::optional<std::string> TillhavenGame::importSave(const std::filesystem::path
     if (auto problem = LoadGame(into, log, now).Read(dir)) return problem;
     if (auto refusal = SaveVersion::Refusal(into)) return "the documents cannot be imported: " + *refusal;
     return std::nullopt;
+}
+
+std::optional<std::string> TillhavenGame::exportJournal(const engine::KeyValueStore& store,
+                                                        const std::filesystem::path& file,
+                                                        engine::Log& log) const {
+    if (auto refusal = SaveVersion::Refusal(store)) return "the farm book cannot be exported: " + *refusal;
+    const JournalTable::Read read = JournalTable::Lines(store);
+    if (read.foreign) return "the save file holds no farm book (its table of that name is another's)";
+    if (read.skipped > 0)
+        log.warning("the farm book: " + std::to_string(read.skipped) +
+                    " lines could not be read and are left out");
+    return JournalCsv::Write(store, file);
 }
 
 std::vector<engine::ReadyThing> TillhavenGame::readyThings(engine::Engine& engine) const {

@@ -20,6 +20,10 @@ class TillhavenGame final : public engine::GameModule {
     [[nodiscard]] std::optional<std::string> importSave(const std::filesystem::path& dir,
                                                         engine::KeyValueStore& into, engine::Log& log,
                                                         engine::DateTime now) const override;
+    // The farm book, as a CSV table.
+    [[nodiscard]] std::optional<std::string> exportJournal(const engine::KeyValueStore& store,
+                                                           const std::filesystem::path& file,
+                                                           engine::Log& log) const override;
     // The farm's ready things, from its timeline: a plot group, an animal's product, a machine's
     // products, a ripe tree, the truck back with its payment.
     [[nodiscard]] std::vector<engine::ReadyThing> readyThings(engine::Engine& engine) const override;

@@ -76,6 +76,11 @@ TEST(CommandLine, ExplainsWhatIsWrong) {
         {{"--report-frames"}, "--report-frames needs a file"},
         {{"--headless", "--script", "a", "--report-frames", "f"},
          "--report-frames goes with the window, not --headless"},
+        {{"--export-journal"}, "--export-journal needs a file"},
+        {{"--export-journal", "book.csv", "--export-xml", "dir"},
+         "--export-xml, --import-xml and --export-journal go one at a time"},
+        {{"--headless", "--script", "a", "--export-journal", "book.csv"},
+         "--export-xml, --import-xml and --export-journal run without --headless"},
         {{"--fly"}, "unknown option --fly"},
         {{"--no-rain"}, "unknown option --no-rain"},
     };

@@ -51,3 +51,48 @@ look(${copy} forced)
 if(NOT before STREQUAL forced)
   message(FATAL_ERROR "the farm imported with --force differs from the original")
 endif()
+
+# The farm book as a CSV table: the same from the original and the imported farm, and python's csv
+# module, as a spreadsheet, reads it back row for row, texts with commas, quotes and line breaks
+# included, and a text that a spreadsheet would take for a formula stays a text.
+run(0 --export-journal ${WORK}/original.csv --data-dir ${original})
+run(0 --export-journal ${WORK}/copy.csv --data-dir ${copy})
+# (CMake reads a file's line ends as "\n"; python below sees them as written.)
+file(READ ${WORK}/original.csv original_csv)
+file(READ ${WORK}/copy.csv copy_csv)
+if(NOT original_csv STREQUAL copy_csv OR NOT original_csv MATCHES "sale,Egg,4,28,28\n")
+  message(FATAL_ERROR "the farm book did not come back from the documents:\n${original_csv}\n${copy_csv}")
+endif()
+set(tricky ${WORK}/tricky)
+file(COPY ${documents}/ DESTINATION ${tricky})
+file(WRITE ${tricky}/Journal.xml "<Journal>
+  <line><time>2026-06-10 09:00:00</time><kind>sale</kind><item>Cake 1, \"the best\"</item><count>2</count><gold>60</gold><experience>60</experience></line>
+  <line><time>2026-06-10 09:01:00</time><kind>purchase</kind><item>two
+lines</item><count>1</count><gold>-500</gold><experience>0</experience></line>
+  <line><time>2026-06-10 09:02:00</time><kind>reward</kind><item>=HYPERLINK(\"x\")</item><count>1</count><gold>5</gold><experience>0</experience></line>
+  <line><time>2026-06-09</time><kind>harvest</kind><item>Wheat</item><count>40</count><gold>0</gold><experience>40</experience></line>
+</Journal>
+")
+run(0 --import-xml ${tricky} --data-dir ${WORK}/tricky-farm)
+run(0 --export-journal ${WORK}/tricky.csv --data-dir ${WORK}/tricky-farm)
+find_program(PYTHON3 python3 REQUIRED)
+execute_process(COMMAND ${PYTHON3} -c "
+import csv, json, sys
+with open(sys.argv[1], 'rb') as f:
+    if not f.read().endswith(b'\\r\\n'):
+        sys.exit('the rows do not end in CRLF')
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    rows = list(csv.reader(f))
+expected = [
+    ['time', 'kind', 'item', 'count', 'gold', 'experience'],
+    ['2026-06-10 09:00:00', 'sale', 'Cake 1, \"the best\"', '2', '60', '60'],
+    ['2026-06-10 09:01:00', 'purchase', 'two\\nlines', '1', '-500', '0'],
+    ['2026-06-10 09:02:00', 'reward', \"'=HYPERLINK(\\\"x\\\")\", '1', '5', '0'],
+    ['2026-06-09', 'harvest', 'Wheat', '40', '0', '40'],
+]
+if rows != expected:
+    sys.exit('read back as ' + json.dumps(rows))
+" ${WORK}/tricky.csv RESULT_VARIABLE status ERROR_VARIABLE problem)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "python's csv module does not read the farm book back row for row: ${problem}")
+endif()

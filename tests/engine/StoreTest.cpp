@@ -91,6 +91,23 @@ void runSql(const fs::path& file, const char* sql) {
     sqlite3_close(db);
 }
 
+// The number a query of one number gives, or -1.
+int countOf(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    int count = -1;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+        sqlite3_exec(
+            db, sql,
+            [](void* out, int, char** values, char**) {
+                *static_cast<int*>(out) = std::stoi(values[0]);
+                return 0;
+            },
+            &count, nullptr);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
 TEST_F(StoreFile, AFileThatIsNoDatabaseIsReportedAndLeftAsItIs) {
     // A byte or two is what SQLite would take for a new database and write over.
     for (const std::string& content : {std::string("x"), std::string("{}"), std::string(4096, 'x')}) {
@@ -360,17 +377,7 @@ TEST_F(StoreFile, AnotherProgramsDatabaseIsNotTakenOver) {
         store.setInt("Gold", 1);
         EXPECT_FALSE(store.save());
     }
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    int tables = -1;
-    sqlite3_exec(
-        db, "SELECT count(*) FROM sqlite_master WHERE type='table'",
-        [](void* out, int, char** values, char**) {
-            *static_cast<int*>(out) = std::stoi(values[0]);
-            return 0;
-        },
-        &tables, nullptr);
-    sqlite3_close(db);
-    EXPECT_EQ(tables, 1);
+    EXPECT_EQ(countOf(file, "SELECT count(*) FROM sqlite_master WHERE type='table'"), 1);
 }
 
 // A folder whose path, with "/farm.db" after it, is `length` bytes long.
@@ -516,18 +523,7 @@ TEST_F(StoreFile, RowsThatCannotBeReadAndTablesOfOtherLayoutsAreLeftAsTheyAre) {
     engine::SqliteStore store(file);
     EXPECT_TRUE(store.findTable("book")->rows().empty());
     EXPECT_EQ(store.findTable("book")->unreadableRows(), 0U);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    int notes = -1;
-    sqlite3_exec(
-        db, "SELECT count(*) FROM notes",
-        [](void* out, int, char** values, char**) {
-            *static_cast<int*>(out) = std::stoi(values[0]);
-            return 0;
-        },
-        &notes, nullptr);
-    sqlite3_close(db);
-    EXPECT_EQ(notes, 1);
+    EXPECT_EQ(countOf(file, "SELECT count(*) FROM notes"), 1);
 }
 
 TEST(Store, TablesAndColumnsHavePlainNames) {

@@ -47,6 +47,12 @@ class GameModule {
                                                                 DateTime /*now*/) const {
         return std::string("this game keeps no documents");
     }
+    // The game's journal of play as a CSV table in the file; an error text when it cannot be written.
+    [[nodiscard]] virtual std::optional<std::string> exportJournal(const KeyValueStore& /*store*/,
+                                                                   const std::filesystem::path& /*file*/,
+                                                                   Log& /*log*/) const {
+        return std::string("this game keeps no journal");
+    }
     // What is done and waits for the player now, for the desktop's notices while the window is in the
     // background; nothing for a game that has none.
     [[nodiscard]] virtual std::vector<ReadyThing> readyThings(Engine& /*engine*/) const { return {}; }

@@ -81,6 +81,18 @@ std::optional<KeyValueStore::Value> rowValue(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
+// Puts a kept statement back to its start however the block is left, so it holds nothing of the file.
+class Rewind {
+  public:
+    explicit Rewind(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    Rewind(const Rewind&) = delete;
+    Rewind& operator=(const Rewind&) = delete;
+    ~Rewind() { sqlite3_reset(stmt_); }
+
+  private:
+    sqlite3_stmt* stmt_;
+};
+
 // An SQL name in double quotes, as it must be written whatever it holds.
 std::string sqlName(std::string_view name) {
     std::string q = "\"";
@@ -226,7 +238,20 @@ int SqliteStore::run(const char* sql) const {
 
 // A statement may still be open when a problem is found; closing with _v2 lets it finish first
 // instead of leaving the connection open.
+sqlite3_stmt* SqliteStore::prepared(const std::string& sql) {
+    if (const auto it = prepared_.find(sql); it != prepared_.end()) return it->second;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    return prepared_.emplace(sql, stmt).first->second;
+}
+
 void SqliteStore::closeDatabase() {
+    for (const auto& [sql, stmt] : prepared_)
+        sqlite3_finalize(stmt);
+    prepared_.clear();
     if (db_ != nullptr) sqlite3_close_v2(db_);
     db_ = nullptr;
     writable_ = false;
@@ -507,12 +532,14 @@ int SqliteStore::writeTable(const StoreTable& table) {
         places += ", ?" + std::to_string(i + 2);
     }
     insert += ") VALUES (" + places + ")";
-    Statement put(db_, insert.c_str());
-    Statement drop(db_, ("DELETE FROM " + name + " WHERE id = ?1").c_str());
-    if (!put.ok() || !drop.ok()) return sqlite3_errcode(db_);
+    sqlite3_stmt* put = prepared(insert);
+    sqlite3_stmt* drop = prepared("DELETE FROM " + name + " WHERE id = ?1");
+    if (put == nullptr || drop == nullptr) return sqlite3_errcode(db_);
+    const Rewind rewindPut(put);
+    const Rewind rewindDrop(drop);
     for (const int64_t id : table.dirty()) {
         const auto row = table.rows().find(id);
-        sqlite3_stmt* stmt = row != table.rows().end() ? put.get() : drop.get();
+        sqlite3_stmt* stmt = row != table.rows().end() ? put : drop;
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         bool bound = sqlite3_bind_int64(stmt, 1, id) == SQLITE_OK;
@@ -546,6 +573,28 @@ bool SqliteStore::proveWritable() {
     return false;
 }
 
+int SqliteStore::writeKeys(const Changes& changes) {
+    if (changes.cleared) {
+        if (const int rc = run("DELETE FROM kv"); rc != SQLITE_OK) return rc;
+    }
+    sqlite3_stmt* put = prepared("INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)");
+    sqlite3_stmt* drop = prepared("DELETE FROM kv WHERE key = ?1");
+    if (put == nullptr || drop == nullptr) return sqlite3_errcode(db_);
+    const Rewind rewindPut(put);
+    const Rewind rewindDrop(drop);
+    for (const auto& [key, value] : changes.entries) {
+        sqlite3_stmt* stmt = value ? put : drop;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        bool bound = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) ==
+                     SQLITE_OK;
+        if (value) bound = bound && bindValue(stmt, *value);
+        const int rc = bound ? sqlite3_step(stmt) : sqlite3_errcode(db_);
+        if (rc != SQLITE_DONE) return rc;
+    }
+    return SQLITE_OK;
+}
+
 std::optional<std::string> SqliteStore::commit(const Changes& changes) {
     if (db_ == nullptr || !writable_) return std::string("the save file is not open");
     if (const int rc = run("BEGIN IMMEDIATE"); rc != SQLITE_OK) return "the save file " + cause(rc);
@@ -554,22 +603,7 @@ std::optional<std::string> SqliteStore::commit(const Changes& changes) {
         run("ROLLBACK");
         return std::optional<std::string>(std::move(text));
     };
-    if (changes.cleared) {
-        if (const int rc = run("DELETE FROM kv"); rc != SQLITE_OK) return abandon(rc);
-    }
-    Statement put(db_, "INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)");
-    Statement drop(db_, "DELETE FROM kv WHERE key = ?1");
-    if (!put.ok() || !drop.ok()) return abandon(sqlite3_errcode(db_));
-    for (const auto& [key, value] : changes.entries) {
-        sqlite3_stmt* stmt = value ? put.get() : drop.get();
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-        bool bound = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) ==
-                     SQLITE_OK;
-        if (value) bound = bound && bindValue(stmt, *value);
-        const int rc = bound ? sqlite3_step(stmt) : sqlite3_errcode(db_);
-        if (rc != SQLITE_DONE) return abandon(rc);
-    }
+    if (const int rc = writeKeys(changes); rc != SQLITE_OK) return abandon(rc);
     for (const StoreTable* table : changes.tables) {
         if (const int rc = writeTable(*table); rc != SQLITE_OK) return abandon(rc);
     }

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/store/KeyValueStore.hpp"
 
@@ -50,6 +52,8 @@ class SqliteStore final : public KeyValueStore {
     [[nodiscard]] int readTables();
     [[nodiscard]] int readTable(const std::string& name);
     [[nodiscard]] int writeTable(const StoreTable& table);
+    // The keys' part of a commit; SQLITE_OK, or the code that stopped it.
+    [[nodiscard]] int writeKeys(const Changes& changes);
     [[nodiscard]] bool proveWritable();
     // `what` says what is wrong with the file ("is damaged (...)"); contentsRead: all of it was read.
     void fail(const std::string& what, bool contentsRead);
@@ -65,9 +69,13 @@ class SqliteStore final : public KeyValueStore {
     [[nodiscard]] std::string writeBlocker() const;
     [[nodiscard]] std::string sqliteError() const;
     int run(const char* sql) const;
+    // The statement of that text, prepared once and kept while the database is open; nothing when it
+    // cannot be prepared.
+    [[nodiscard]] sqlite3_stmt* prepared(const std::string& sql);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
+    std::map<std::string, sqlite3_stmt*> prepared_;
     bool writable_ = false;
     // Why the file was read without the means to write it; empty when it opened as usual.
     std::string unchanging_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/Engine.hpp"
 #include "engine/services/Log.hpp"
@@ -62,18 +63,31 @@ void FarmJournal::Record(JournalKind kind, std::string_view item, int32_t count,
             }
         }
     }
-    const int64_t id = nextId_++;
-    lines_.emplace(id, JournalEntry{at.toText(), std::string(row.name), std::string(item), count, gold,
-                                    std::max(experience, 0)});
+    Add(nextId_++,
+        {at.toText(), std::string(row.name), std::string(item), count, gold, std::max(experience, 0)});
+}
+
+void FarmJournal::Add(int64_t id, JournalEntry line) {
+    const std::string day(line.Day());
+    if (!line.DayTotal()) inFull_.insert(day);
+    byDay_[day].insert(id);
+    lines_.insert_or_assign(id, std::move(line));
+    changed_.insert(id);
+}
+
+void FarmJournal::Drop(int64_t id) {
+    lines_.erase(id);
     changed_.insert(id);
 }
 
 void FarmJournal::Restore(const engine::KeyValueStore& store) {
     JournalTable::Read read = JournalTable::Lines(store);
     lines_.clear();
-    changed_.clear();
+    byDay_.clear();
+    inFull_.clear();
     for (auto& [id, line] : read.lines)
-        lines_.emplace(id, std::move(line));
+        Add(id, std::move(line));
+    changed_.clear();
     if (const engine::StoreTable* table = store.findTable(JournalTable::kName)) {
         nextId_ = std::max(nextId_, table->nextId());
     }
@@ -85,34 +99,53 @@ void FarmJournal::Restore(const engine::KeyValueStore& store) {
     restored_ = true;
 }
 
+// Only the days due are looked at, and a save folds no more than kFoldEachSave lines, so a save on a
+// day that folds costs about what the save of a busy minute does.
 void FarmJournal::Fold(engine::DateTime now) {
     const std::string kept = firstDay(now, kDays);
     const std::string full = firstDay(now, kFullDays);
-    std::map<std::tuple<std::string, std::string, std::string>, int64_t> totals;
-    for (const auto& [id, line] : lines_) {
-        if (line.DayTotal()) totals.emplace(std::tuple{line.time, line.kind, line.item}, id);
+    while (!byDay_.empty() && byDay_.begin()->first < kept) {
+        for (const int64_t id : byDay_.begin()->second)
+            Drop(id);
+        inFull_.erase(byDay_.begin()->first);
+        byDay_.erase(byDay_.begin());
     }
-    for (auto it = lines_.begin(); it != lines_.end();) {
-        const JournalEntry& line = it->second;
-        const bool drop = line.Day() < kept;
-        if (!drop && (line.DayTotal() || line.Day() >= full)) {
+    size_t budget = kFoldEachSave;
+    while (budget > 0 && !inFull_.empty() && *inFull_.begin() < full) {
+        const std::string day = *inFull_.begin();
+        budget -= FoldDay(day, budget);
+        if (budget > 0) inFull_.erase(day);
+    }
+}
+
+size_t FarmJournal::FoldDay(const std::string& day, size_t most) {
+    std::set<int64_t>& ids = byDay_[day];
+    std::map<std::pair<std::string, std::string>, int64_t> totals;
+    for (const int64_t id : ids) {
+        const JournalEntry& line = lines_.at(id);
+        if (line.DayTotal()) totals.emplace(std::pair{line.kind, line.item}, id);
+    }
+    size_t folded = 0;
+    for (auto it = ids.begin(); it != ids.end() && folded < most;) {
+        const JournalEntry line = lines_.at(*it);
+        if (line.DayTotal()) {
             ++it;
             continue;
         }
-        if (!drop) {
-            const auto key = std::tuple{std::string(line.Day()), line.kind, line.item};
-            auto total = totals.find(key);
-            if (total == totals.end()) {
-                const int64_t id = nextId_++;
-                lines_.emplace(id, JournalEntry{std::string(line.Day()), line.kind, line.item, 0, 0, 0});
-                total = totals.emplace(key, id).first;
-            }
-            addInto(lines_.at(total->second), line);
-            changed_.insert(total->second);
+        auto total = totals.find({line.kind, line.item});
+        if (total == totals.end()) {
+            const int64_t made = nextId_++;
+            lines_.emplace(made, JournalEntry{day, line.kind, line.item, 0, 0, 0});
+            ids.insert(made);
+            total = totals.emplace(std::pair{line.kind, line.item}, made).first;
         }
-        changed_.insert(it->first);
-        it = lines_.erase(it);
+        addInto(lines_.at(total->second), line);
+        changed_.insert(total->second);
+        Drop(*it);
+        it = ids.erase(it);
+        ++folded;
     }
+    return folded;
 }
 
 void FarmJournal::Write(engine::KeyValueStore& store, engine::DateTime now) {

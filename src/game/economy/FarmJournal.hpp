@@ -29,6 +29,8 @@ class FarmJournal final : public Singleton<FarmJournal> {
     static constexpr int kFullDays = 31;
     // Days kept at all.
     static constexpr int kDays = 365;
+    // Lines a save folds at most: a busy day past the month is folded over a few saves.
+    static constexpr size_t kFoldEachSave = 64;
 
     struct Day {
         std::string day;
@@ -56,9 +58,9 @@ class FarmJournal final : public Singleton<FarmJournal> {
     // The book as the store kept it at its last save; lines that cannot be read are passed over, with a
     // log line.
     void Restore(const engine::KeyValueStore& store);
-    // Folds the days past the book's month, drops those past its year, and hands every line changed
-    // since the last write to the store's table, for the farm's save to commit. A farm restored without
-    // a book starts a new one.
+    // Folds the days past the book's month (kFoldEachSave lines at most), drops those past its year,
+    // and hands every line changed since the last write to the store's table, for the farm's save to
+    // commit. A farm restored without a book starts a new one.
     void Write(engine::KeyValueStore& store, engine::DateTime now);
     void Fold(engine::DateTime now);
 
@@ -70,7 +72,15 @@ class FarmJournal final : public Singleton<FarmJournal> {
     [[nodiscard]] std::vector<Sold> SoldSince(std::string_view day) const;
 
   private:
+    void Add(int64_t id, JournalEntry line);
+    void Drop(int64_t id);
+    // Folds at most `most` of the day's lines in full into its totals; how many it folded.
+    size_t FoldDay(const std::string& day, size_t most);
+
     std::map<int64_t, JournalEntry> lines_;
+    // The lines of each day, and the days with lines kept in full: what a fold looks at.
+    std::map<std::string, std::set<int64_t>, std::less<>> byDay_;
+    std::set<std::string, std::less<>> inFull_;
     // Lines written, changed or dropped since the last write.
     std::set<int64_t> changed_;
     int64_t nextId_ = 1;

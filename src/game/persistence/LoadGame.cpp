@@ -12,6 +12,7 @@
 #include "engine/services/Utf8.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "game/economy/GameManager.hpp"
+#include "game/persistence/JournalDocument.hpp"
 #include "game/persistence/XmlNodes.hpp"
 #include "game/persistence/XmlText.hpp"
 #include "game/persistence/XmlValue.hpp"
@@ -252,6 +253,10 @@ std::optional<std::string> LoadGame::Read(const std::filesystem::path& dir) {
         }
         layouts.emplace_back(pool.id, std::move(doc));
     }
+    Parsed journal;
+    if (auto problem = parse(file(JournalDocument::kName), journal, present)) return problem;
+    if (!present)
+        log_.warning("there is no " + file(JournalDocument::kName).string() + "; the farm book starts empty");
     LoadDataGame(*data.xml);
     if (auto why = NoFarm()) {
         TellSkipped();
@@ -259,8 +264,14 @@ std::optional<std::string> LoadGame::Read(const std::filesystem::path& dir) {
     }
     for (auto& [id, doc] : layouts)
         LoadPool(id, *doc.xml);
+    if (journal.xml) LoadJournal(*journal.xml);
     TellSkipped();
     return std::nullopt;
+}
+
+void LoadGame::LoadJournal(const pugi::xml_document& doc) {
+    document_ = std::string(JournalDocument::kName) + std::string(XmlSchema::kExtension);
+    JournalDocument::Read(doc, into_, [this](const std::string& why) { Skip(why); });
 }
 
 std::optional<std::string> LoadGame::NoFarm() const {

@@ -20,9 +20,10 @@ class Log;
 namespace game {
 
 // Reads the seven XML documents of a farm into the keys of the key-value save, from which the farm's
-// own restore then builds it. A value that is absent leaves its key out (the object keeps what it
-// has); a value that does not read as its kind, a number out of its range, and a record beyond its
-// pool or naming a child that does not exist are skipped, each with a log line, and the rest is read.
+// own restore then builds it, and the farm book's document into its table. A value that is absent leaves its
+// key out (the object keeps what it has); a value that does not read as its kind, a number out of its range,
+// and a record beyond its pool or naming a child that does not exist are skipped, each with a log line, and
+// the rest is read.
 class LoadGame {
   public:
     // Documents larger than this are refused unread.
@@ -47,6 +48,8 @@ class LoadGame {
     void LoadPath(const pugi::xml_document& doc) { LoadPool(PoolTable::Id::Plots, doc); }
     void LoadChuong(const pugi::xml_document& doc) { LoadPool(PoolTable::Id::Pens, doc); }
     void LoadPool(PoolTable::Id id, const pugi::xml_document& doc);
+    // The farm book's document, in place of the book the store held.
+    void LoadJournal(const pugi::xml_document& doc);
 
     // How many values and records were skipped.
     [[nodiscard]] size_t Skipped() const { return skipped_; }

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "engine/store/KeyValueStore.hpp"
+#include "game/persistence/JournalDocument.hpp"
 #include "game/persistence/XmlNodes.hpp"
 #include "game/persistence/XmlText.hpp"
 #include "game/persistence/XmlValue.hpp"
@@ -43,6 +44,8 @@ std::vector<SaveGame::Document> SaveGame::SaveAll() {
         docs.push_back({std::string(pool.document), std::make_unique<pugi::xml_document>()});
         SavePool(pool.id, *docs.back().xml);
     }
+    docs.push_back({std::string(JournalDocument::kName), std::make_unique<pugi::xml_document>()});
+    JournalDocument::Write(store_, *docs.back().xml);
     // Last: it carries what the others have no element for.
     docs.push_back({std::string(XmlSchema::kData), std::make_unique<pugi::xml_document>()});
     SaveScene(*docs.back().xml);

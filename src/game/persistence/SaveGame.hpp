@@ -20,7 +20,8 @@ namespace game {
 
 // Describes a saved farm, as the key-value save holds it, in the seven XML documents: the data
 // document and one layout document a pool. Every key of the save is carried, in an element of its own
-// or, for keys the documents have none for, among the data document's keys.
+// or, for keys the documents have none for, among the data document's keys. The farm book has a
+// document of its own beside them (JournalDocument).
 class SaveGame {
   public:
     struct Document {
@@ -30,7 +31,7 @@ class SaveGame {
 
     explicit SaveGame(const engine::KeyValueStore& store) : store_(store) {}
 
-    // The six layout documents, then the data document.
+    // The six layout documents, the farm book's, then the data document.
     [[nodiscard]] std::vector<Document> SaveAll();
     // Writes the documents into the folder, which is made when missing; an error text when it cannot.
     [[nodiscard]] std::optional<std::string> Write(const std::filesystem::path& dir);

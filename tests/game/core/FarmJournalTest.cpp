@@ -76,6 +76,28 @@ TEST(FarmJournal, AMonthIsKeptLineByLineAndAYearDayByDay) {
     EXPECT_EQ(december->gold, -500);
     EXPECT_EQ(december->spent, 500);
     EXPECT_EQ(december->earned, 0);
+
+    // A busy day is folded over a few saves, its totals the same after each.
+    const auto busy = at("2026-11-01 08:00:00");
+    for (int i = 0; i < 150; ++i)
+        book.Record(JournalKind::Sale, i % 2 == 0 ? "Egg" : "Corn", 1, 7, 7, busy.addSeconds(i * 120));
+    const auto busyDay = [&book] {
+        for (const FarmJournal::Day& d : book.Days()) {
+            if (d.day == "2026-11-01") return d;
+        }
+        return FarmJournal::Day{};
+    };
+    const size_t held = book.Lines().size();
+    const FarmJournal::Day whole = busyDay();
+    EXPECT_EQ(whole.gold, 150 * 7);
+    book.Fold(at("2026-12-24 10:00:00"));
+    EXPECT_EQ(book.Lines().size(), held - FarmJournal::kFoldEachSave + 2);
+    EXPECT_EQ(busyDay().gold, whole.gold);
+    book.Fold(at("2026-12-24 10:01:00"));
+    book.Fold(at("2026-12-24 10:02:00"));
+    EXPECT_EQ(book.Lines().size(), held - 150 + 2);
+    EXPECT_EQ(busyDay().gold, whole.gold);
+    EXPECT_EQ(busyDay().experience, whole.experience);
 }
 
 TEST(FarmJournal, TheBookGoesInTheFarmsCommitAndAKillBetweenSavesKeepsThemAgreed) {

@@ -21,6 +21,7 @@
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
+#include "game/economy/JournalTable.hpp"
 #include "game/farm/Dat.hpp"
 #include "game/farm/Machines.hpp"
 #include "game/inspect/FarmObjects.hpp"
@@ -274,7 +275,50 @@ TEST(XmlDocuments, WhatCannotBeReadIsSkippedAndTheRestIsRead) {
     EXPECT_FALSE(has("Animal05enable"));
     EXPECT_FALSE(has("Animal90enable"));
     // rubu, process, record 22 of the plots, totaltime, two animals and three machines.
-    EXPECT_EQ(log.count(engine::LogLevel::Warning), 9U + 3U);  // and the three documents not there
+    // and the four documents not there (the farm book's among them)
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 9U + 4U);
+}
+
+TEST(XmlDocuments, TheFarmBookComesBackLineForLineAndWhatIsNoLineIsSkipped) {
+    engine::MemoryStore store;
+    store.setInt("Level", 3);
+    store.setInt("Gold", 10);
+    const std::vector<game::JournalEntry> lines{
+        {"2026-06-10 09:00:00", "sale", "White Sugar", 2, 60, 60},
+        {"2026-06-10 09:00:00", "purchase", "<Cow & Pen>", 1, -500, 0},
+        {"2026-06-10 09:05:00", "level", "", 4, 0, 0},
+        {"2026-05-01", "harvest", "Wheat", 40, 0, 40},
+    };
+    ASSERT_TRUE(game::JournalTable::Replace(store, lines));
+    const Folder folder("book");
+    ASSERT_FALSE(game::SaveGame(store).Write(folder.path()));
+    engine::Log log;
+    engine::MemoryStore into;
+    ASSERT_FALSE(game::LoadGame(into, log, kNow).Read(folder.path()));
+    std::vector<game::JournalEntry> back;
+    for (const auto& [id, line] : game::JournalTable::Lines(into).lines)
+        back.push_back(line);
+    EXPECT_EQ(back, lines);
+
+    folder.write("Journal", R"(<Journal>
+        <line><time>2026-06-10 09:00:00</time><kind>sale</kind><item>Egg</item><count>3</count></line>
+        <line><time>2026-06-10 09:00:00</time><kind>gift</kind><item>Egg</item></line>
+        <line><time>2026-06-10 09:00:00</time><kind>sale</kind><count>three</count></line>
+        <line><time>10 June</time><kind>sale</kind></line>
+        <line><time>2026-06-10 09:00:00</time><kind>harvest</kind><experience>-2</experience></line>
+        <line><kind>sale</kind></line>
+      </Journal>)");
+    engine::MemoryStore faulty;
+    ASSERT_FALSE(game::LoadGame(faulty, log, kNow).Read(folder.path()));
+    const auto read = game::JournalTable::Lines(faulty).lines;
+    ASSERT_EQ(read.size(), 1U);
+    // An element that is absent is nothing: no gold, no experience.
+    EXPECT_EQ(read[0].second, (game::JournalEntry{"2026-06-10 09:00:00", "sale", "Egg", 3, 0, 0}));
+    const auto told = log.recent();
+    EXPECT_EQ(
+        std::count_if(told.begin(), told.end(),
+                      [](const std::string& l) { return l.find("Journal.xml: line ") != std::string::npos; }),
+        5);
 }
 
 // Each refusal names what the documents lack or hold that the game would not open.
@@ -347,7 +391,7 @@ TEST(XmlDocuments, ManySkippedRecordsAreToldByTheFirstFewAndACount) {
     folder.write("Path", plots + "</Path>");
     engine::Log log;
     (void)imported(folder, log);
-    const size_t missing = 5;  // the layout documents that are not there, each told once
+    const size_t missing = 6;  // the layout documents and the farm book's that are not there, each told once
     EXPECT_EQ(log.count(engine::LogLevel::Warning), game::LoadGame::kToldSkips + 1 + missing);
     const auto lines = log.recent();
     EXPECT_NE(
