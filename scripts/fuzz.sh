@@ -32,7 +32,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILLHAVEN_FUZZ=ON \
   -DTILLHAVEN_TESTS=OFF -DTILLHAVEN_FRONTEND=OFF -DTILLHAVEN_SANITIZE=address,undefined \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" "${launcher[@]}" >/dev/null
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" "${launcher[@]}" >/dev/null
 jobs=$(nproc 2>/dev/null || echo 2)
 (( jobs > 4 )) && jobs=4
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"

@@ -38,14 +38,15 @@ stage "the suite again, on New Year's Day at night"
 faketime -f '@2027-01-01 22:30:00' ctest --test-dir build/ci -j "$jobs" --timeout 600
 
 stage "address and undefined-behaviour sanitizers"
+# Unoptimised: the sanitizers find as much, the build takes a quarter less and the tests a minute more.
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTILLHAVEN_WERROR=ON -DTILLHAVEN_SANITIZE=address,undefined \
-  -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
+  -DCMAKE_CXX_FLAGS="-O0" -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/asan -j "$jobs" --timeout 900 -LE window
 
 stage "thread sanitizer"
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DTILLHAVEN_WERROR=ON -DTILLHAVEN_SANITIZE=thread \
-  -DTILLHAVEN_FRONTEND=OFF -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
+  -DTILLHAVEN_FRONTEND=OFF -DCMAKE_CXX_FLAGS="-O0" -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
 cmake --build build/tsan --target threaded_tests -j "$jobs"
 TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/threaded_tests --gtest_filter='MainThreadQueue.*:HostBridge.*'
 
