@@ -38,7 +38,8 @@ void writeOrder(Json& s) {
          {"totalGold", order->totalGold},
          {"totalExpenvice", order->totalExpenvice},
          {"txtState", order->StateText()},
-         {"sendEnabled", order->SendEnabled()}};
+         {"sendEnabled", order->SendEnabled()},
+         {"locked", order->LockedGoods()}};
 }
 
 void writeReward(Json& s) {

@@ -5,15 +5,21 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/catalogue/GoodUnlocks.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/orders/Car.hpp"
 #include "game/orders/TruckLoad.hpp"
 #include "game/popups/EventListener.hpp"
+#include "game/popups/GoodTip.hpp"
 #include "game/popups/LoadSpriteManager.hpp"
 
 namespace game {
 namespace {
+
+// A good the player cannot make yet: its picture greyed and faded under the lock.
+constexpr engine::Color kLockedTint = engine::Color::rgb(150, 150, 150, 150);
 
 std::string sheetSprite(std::string_view name) {
     LoadSpriteManager* sprites = LoadSpriteManager::Instance();
@@ -36,6 +42,7 @@ void PopupOrDer::start() {
 
 void PopupOrDer::Open() {
     ShowNumberOfFood();
+    ShowLocks();
     ShowButtonCheck();
     DialogHandler::Open();
 }
@@ -58,6 +65,34 @@ void PopupOrDer::ShowNumberOfFood() {
         const int32_t* counter = OrderGoods::Counter(OrderGoods::All()[i].item, *crop, *breed);
         if (label != nullptr && counter != nullptr) label->text = std::to_string(*counter);
     }
+}
+
+int32_t PopupOrDer::UnlocksAt(ItemId good) const {
+    const int32_t level = game != nullptr ? game->level : 0;
+    return GoodUnlocks::LockedAt(good, level) ? GoodUnlocks::LevelOf(good) : 0;
+}
+
+void PopupOrDer::ShowLocks() {
+    for (size_t i = 0; i < OrderGoods::kCount; ++i) {
+        const bool locked = UnlocksAt(OrderGoods::All()[i].id) > 0;
+        if (engine::Image* icon = icons[i].get()) icon->color = locked ? kLockedTint : engine::Color::white();
+        if (engine::GameObject* lock = locks[i].get()) lock->setActive(locked);
+    }
+}
+
+void PopupOrDer::ShowGood(const engine::GameObject& tile) {
+    const OrderGoods::Good* good = OrderGoods::Find(tile.name());
+    if (GoodTip* bubble = tip.get(); bubble != nullptr && good != nullptr)
+        bubble->Show(good->id, tile, UnlocksAt(good->id));
+}
+
+std::vector<std::string> PopupOrDer::LockedGoods() const {
+    std::vector<std::string> locked;
+    for (size_t i = 0; i < OrderGoods::kCount; ++i) {
+        const engine::GameObject* lock = locks[i].get();
+        if (lock != nullptr && lock->activeSelf()) locked.emplace_back(OrderGoods::All()[i].item);
+    }
+    return locked;
 }
 
 bool PopupOrDer::SendEnabled() const {

@@ -8,6 +8,7 @@ namespace game {
 void Vend::OnClick() {
     const engine::GameObject* tile = gameObject().parent();
     if (board == nullptr || tile == nullptr) return;
+    board->ShowGood(*tile);
     board->isDelete = false;
     board->Check(tile->name(), -1);
 }

@@ -69,7 +69,7 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
 
     engine::GameObject& popups = ui.canvas("PopupCanvas", UiBuilder::kPopupOrder);
     controller.popupShop = &ShopUiBuilder::Shop(ui, popups, parts);
-    controller.popupOrder = OrdersUiBuilder::OrderBoard(ui, popups);
+    controller.popupOrder = OrdersUiBuilder::OrderBoard(ui, popups, parts);
     controller.popupBoardFoodItemStorage = &StoresUiBuilder::BarnBoard(ui, popups, parts);
     controller.popupBoardFoodPlantStorage = &StoresUiBuilder::SiloBoard(ui, popups, parts);
     PopupReward& reward = OrdersUiBuilder::RewardBoard(ui, popups, parts);

@@ -8,11 +8,13 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/popups/GoodTip.hpp"
 #include "game/popups/PopupOrDer.hpp"
 #include "game/popups/PopupReward.hpp"
 #include "game/popups/UiBuilder.hpp"
 #include "game/popups/Vend.hpp"
 #include "game/scenes/FarmParts.hpp"
+#include "game/scenes/GoodTipBuilder.hpp"
 
 namespace game {
 namespace {
@@ -23,7 +25,7 @@ constexpr float kGap = 6.0F;
 
 }  // namespace
 
-PopupOrDer& OrdersUiBuilder::OrderBoard(UiBuilder& ui, engine::GameObject& canvas) {
+PopupOrDer& OrdersUiBuilder::OrderBoard(UiBuilder& ui, engine::GameObject& canvas, const FarmParts& parts) {
     auto& popup = ui.popup<PopupOrDer>(canvas, {"Order", "PopupOrDer", {790, 470}, {0, -4}, "Orders"});
     engine::GameObject& board = popup.gameObject();
     // A board this wide keeps its close button inside its title band, within the screen.
@@ -32,6 +34,7 @@ PopupOrDer& OrdersUiBuilder::OrderBoard(UiBuilder& ui, engine::GameObject& canva
     popup.btnQuit = close;
     BuildTiles(ui, board, popup);
     BuildOrder(ui, board, popup);
+    popup.game = parts.game;
     return popup;
 }
 
@@ -49,12 +52,17 @@ void OrdersUiBuilder::BuildTiles(UiBuilder& ui, engine::GameObject& board, Popup
         const UiBox place = UiBox::at(
             {0.0F, 1.0F}, {kGap + col * (kTile + kGap), -kGap - row * (kTile + kGap)}, {kTile, kTile});
         engine::GameObject& tile = ui.image(shelf, std::string(good.item), place, "ui:Tile").gameObject();
-        ui.image(tile, "Icon", UiBox::centre({0, 6}, {50, 50}), "icon:" + std::string(good.item));
+        popup.icons[i] =
+            ui.image(tile, "Icon", UiBox::centre({0, 6}, {50, 50}), "icon:" + std::string(good.item));
         engine::Text& label =
             ui.text(tile, std::string(good.label), UiBox::at({1.0F, 0.0F}, {-4, 2}, {60, 22}), "0", 17,
                     engine::TextAlign::BottomRight, engine::Color::white(), true);
         label.outline = true;
         popup.labels[i] = label;
+        engine::GameObject& lock =
+            ui.image(tile, "Lock", UiBox::at({0.0F, 1.0F}, {3, -3}, {26, 26}), "icon:Lock").gameObject();
+        lock.setActive(false);
+        popup.locks[i] = lock;
         engine::GameObject& pick = ui.stretched(tile, "Pick");
         pick.addComponent<engine::Image>().color = engine::Color::clear();
         auto& vend = pick.addComponent<Vend>();
@@ -63,6 +71,7 @@ void OrdersUiBuilder::BuildTiles(UiBuilder& ui, engine::GameObject& board, Popup
             if (Vend* target = v.get()) target->OnClick();
         });
     }
+    popup.tip = GoodTipBuilder::Build(ui, shelf);
 }
 
 void OrdersUiBuilder::BuildOrder(UiBuilder& ui, engine::GameObject& board, PopupOrDer& popup) {

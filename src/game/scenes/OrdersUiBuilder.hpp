@@ -14,7 +14,7 @@ class UiBuilder;
 // The order board and the level reward board.
 class OrdersUiBuilder {
   public:
-    static PopupOrDer& OrderBoard(UiBuilder& ui, engine::GameObject& canvas);
+    static PopupOrDer& OrderBoard(UiBuilder& ui, engine::GameObject& canvas, const FarmParts& parts);
     static PopupReward& RewardBoard(UiBuilder& ui, engine::GameObject& canvas, const FarmParts& parts);
 
   private:

@@ -10,13 +10,16 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/catalogue/ItemKinds.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/farm/FarmItems.hpp"
+#include "game/popups/GoodTip.hpp"
 #include "game/popups/PopupBoardFoodItemStorage.hpp"
 #include "game/popups/PopupBoardFoodPlantStorage.hpp"
 #include "game/popups/UiBuilder.hpp"
 #include "game/scenes/FarmParts.hpp"
+#include "game/scenes/GoodTipBuilder.hpp"
 
 namespace game {
 namespace {
@@ -116,6 +119,21 @@ engine::GameObject& itemTile(UiBuilder& ui, engine::GameObject& shelf,
     return tile;
 }
 
+// A press on a tile names its item in the shelf's bubble, over the tile's slot.
+void nameOnPress(engine::GameObject& tile, std::string_view item, GoodTip& tip) {
+    const auto id = ItemKinds::Named(item);
+    engine::GameObject* slot = tile.parent();
+    auto* picture = tile.getComponent<engine::Image>();
+    if (!id || slot == nullptr || picture == nullptr) return;
+    picture->raycastTarget = true;
+    tile.addComponent<engine::Button>().addListener(
+        [bubble = engine::Ref<GoodTip>(tip), place = engine::Ref<engine::GameObject>(*slot), good = *id] {
+            GoodTip* t = bubble.get();
+            engine::GameObject* p = place.get();
+            if (t != nullptr && p != nullptr) t->Show(good, *p);
+        });
+}
+
 Contents contents(UiBuilder& ui, engine::GameObject& board, const Store& store) {
     Contents c;
     c.panel = &ui.stretched(board, "panelFood");
@@ -128,6 +146,9 @@ Contents contents(UiBuilder& ui, engine::GameObject& board, const Store& store) 
             .gameObject();
     for (size_t i = 0; i < store.items.size(); ++i)
         c.tiles.emplace_back(itemTile(ui, shelf, store.items[i], i, store));
+    GoodTip& tip = GoodTipBuilder::Build(ui, shelf);
+    for (size_t i = 0; i < store.items.size(); ++i)
+        nameOnPress(*c.tiles[i], store.items[i].second, tip);
 
     engine::GameObject& column =
         ui.plain(*c.panel, "Storage", UiBox::at({1.0F, 1.0F}, {-22, top}, {kColumn, bodyHeight(store)}),

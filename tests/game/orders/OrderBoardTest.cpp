@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/orders/Car.hpp"
+#include "game/popups/GoodTip.hpp"
 #include "game/popups/PopupOrDer.hpp"
 #include "game/screens/GameScene.hpp"
 #include "support/GameHarness.hpp"
@@ -64,6 +69,31 @@ TEST(OrderBoard, ThreeKindsAtMostAndNothingFromAnEmptyStore) {
     b.pick("Egg");
     EXPECT_EQ(b.board->StateText(), "No Items");
     EXPECT_EQ(b.board->numberFood[0], 2);
+}
+
+// Whichever tile is pressed, its bubble stands wholly inside the shelf and leaves the tile itself in
+// sight: over it, or under it in the top row.
+TEST(OrderBoard, TheBubbleOfAPressedGoodStandsInsideTheShelfBesideItsTile) {
+    Board b("bubble");
+    const game::GoodTip& tip = *b.board->tip;
+    const auto& shelf = *tip.gameObject().getComponent<engine::RectTransform>();
+    const auto& bubble = *tip.bubble->getComponent<engine::RectTransform>();
+    for (const auto& good : game::OrderGoods::All()) {
+        const std::string name(good.item);
+        b.pick(name);
+        ASSERT_TRUE(tip.Shows()) << name;
+        const auto& tile = *tip.gameObject().findChild(name)->getComponent<engine::RectTransform>();
+        const float tileTop = tile.anchoredPosition.y;
+        const float tileBottom = tileTop - tile.sizeDelta.y;
+        const float bottom = bubble.anchoredPosition.y - bubble.pivot.y * bubble.sizeDelta.y;
+        const float top = bottom + bubble.sizeDelta.y;
+        const float left = bubble.anchoredPosition.x - bubble.pivot.x * bubble.sizeDelta.x;
+        EXPECT_TRUE(bottom >= tileTop || top <= tileBottom) << name;
+        EXPECT_LE(top, 0.0F) << name;
+        EXPECT_GE(bottom, -shelf.sizeDelta.y) << name;
+        EXPECT_GE(left, 0.0F) << name;
+        EXPECT_LE(left + bubble.sizeDelta.x, shelf.sizeDelta.x) << name;
+    }
 }
 
 TEST(OrderBoard, PricesOfTheGoodsThatPayDifferentExperience) {
