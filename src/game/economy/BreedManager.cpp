@@ -4,7 +4,6 @@
 #include "engine/services/Saturating.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "game/common/BaseScene.hpp"
-#include "game/economy/GameManager.hpp"
 #include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
 
@@ -71,20 +70,15 @@ void BreedManager::TotalFood() {
 }
 
 void BreedManager::ShowBreedBoard() {
-    if (BaseScene* scene = BaseScene::Instance()) scene->ShowBoardFoodItemStorage();
+    if (gameScene != nullptr) gameScene->ShowBoardFoodItemStorage();
     UiControl::UnLockPlan();
 }
 
 bool BreedManager::HasRoomOrSayFull() {
     if (stateStorage) return true;
     ShowBreedBoard();
-    if (BaseScene* scene = BaseScene::Instance()) scene->ShowNotifiSystem(std::string(kFull));
+    if (gameScene != nullptr) gameScene->ShowNotifiSystem(std::string(kFull));
     return false;
-}
-
-void BreedManager::start() {
-    game = GameManager::Instance();
-    ui = UiControl::Instance();
 }
 
 void BreedManager::onMouseUpAsButton() {

@@ -10,7 +10,7 @@
 
 namespace game {
 
-class GameManager;
+class BaseScene;
 class UiControl;
 
 // The barn: animal products, feeds, processed goods, clearing tools and the barn's upgrade items,
@@ -61,8 +61,8 @@ class BreedManager final : public Singleton<BreedManager> {
     int32_t totalBreed = 0;
     bool stateStorage = false;
 
-    GameManager* game = nullptr;
     UiControl* ui = nullptr;
+    BaseScene* gameScene = nullptr;
 
     using Counter = StoreCounter<BreedManager>;
     static const std::array<Counter, 39>& Counters();
@@ -77,7 +77,6 @@ class BreedManager final : public Singleton<BreedManager> {
     bool HasRoomOrSayFull();
     static constexpr std::string_view kFull = "Full warehouse";
 
-    void start() override;
     void update() override { TotalFood(); }
     // A release over the barn after a press on it, not begun over the interface, opens its board.
     void onMouseDown() override { press_.Pressed(engine()); }

@@ -4,7 +4,6 @@
 #include "engine/services/Saturating.hpp"
 #include "game/catalogue/CropKinds.hpp"
 #include "game/common/BaseScene.hpp"
-#include "game/economy/GameManager.hpp"
 #include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
 
@@ -49,18 +48,12 @@ void CropManager::TotalFood() {
 }
 
 void CropManager::ShowBroadFoodStorage() {
-    if (BaseScene* scene = BaseScene::Instance()) scene->ShowBoardFoodPlantStorage();
+    if (gameScene != nullptr) gameScene->ShowBoardFoodPlantStorage();
 }
 
 void CropManager::CreateNumberFoodPlant(std::string_view nameFood) {
     if (const CropKind* crop = CropKinds::Find(nameFood)) engine::sat::addTo(*Count(crop->item), kPerHarvest);
     TotalFood();
-}
-
-void CropManager::start() {
-    game = GameManager::Instance();
-    ui = UiControl::Instance();
-    gameScene = BaseScene::Instance();
 }
 
 void CropManager::onMouseUpAsButton() {

@@ -10,7 +10,6 @@
 
 namespace game {
 
-class GameManager;
 class BaseScene;
 class UiControl;
 
@@ -37,7 +36,6 @@ class CropManager final : public Singleton<CropManager> {
     bool stateStoreFood = false;
     int32_t totalFood = 0;
 
-    GameManager* game = nullptr;
     UiControl* ui = nullptr;
     BaseScene* gameScene = nullptr;
 
@@ -53,7 +51,6 @@ class CropManager final : public Singleton<CropManager> {
     void CreateNumberFoodPlant(std::string_view nameFood);
     static constexpr int32_t kPerHarvest = 2;
 
-    void start() override;
     void update() override { TotalFood(); }
     // A release over the silo after a press on it, not begun over the interface, opens its board.
     void onMouseDown() override { press_.Pressed(engine()); }

@@ -5,10 +5,7 @@
 #include "engine/services/Saturating.hpp"
 #include "game/catalogue/ItemKinds.hpp"
 #include "game/common/BaseScene.hpp"
-#include "game/economy/BreedManager.hpp"
-#include "game/economy/CropManager.hpp"
 #include "game/economy/FarmJournal.hpp"
-#include "game/shop/BuyItemManager.hpp"
 
 namespace game {
 
@@ -72,13 +69,6 @@ void GameManager::ExperiencedOverLevel() {
 void GameManager::TheFirstInGame() {
     level = 0;
     if (gameScene != nullptr) gameScene->RewardGame(0);
-}
-
-void GameManager::start() {
-    breed = BreedManager::Instance();
-    crop = CropManager::Instance();
-    gameScene = BaseScene::Instance();
-    buy = BuyItemManager::Instance();
 }
 
 }  // namespace game

@@ -7,18 +7,12 @@
 
 namespace game {
 
-class BreedManager;
-class BuyItemManager;
-class CropManager;
 class BaseScene;
 
 // The player's progress: level, gold, rubies, experience and the experience the next level needs,
 // and the fireworks owned. It owns the level-up rule and the table of thresholds.
 class GameManager final : public Singleton<GameManager> {
   public:
-    BuyItemManager* buy = nullptr;
-    CropManager* crop = nullptr;
-    BreedManager* breed = nullptr;
     int32_t level = 0;
     int32_t gold = 0;
     int32_t ruby = 0;
@@ -42,8 +36,6 @@ class GameManager final : public Singleton<GameManager> {
     // The last level of the threshold table: the one after it would need more experience than 32 bits
     // hold. A saved level above it cannot be the player's.
     [[nodiscard]] static int32_t MaxLevel();
-
-    void start() override;
 };
 
 }  // namespace game

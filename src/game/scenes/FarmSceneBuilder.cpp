@@ -37,6 +37,17 @@
 #include "game/shop/Shop.hpp"
 
 namespace game {
+namespace {
+
+// The farm's managers work with one another and with the screen.
+void handManagers(const FarmParts& parts) {
+    parts.game->gameScene = parts.screen;
+    parts.ui->game = parts.game;
+    parts.silo->ui = parts.barn->ui = parts.ui;
+    parts.silo->gameScene = parts.barn->gameScene = parts.ui->screen = parts.screen;
+}
+
+}  // namespace
 
 void FarmSceneBuilder::Build(engine::Scene& scene) {
     engine::GameObject& camera = scene.createObject("Main Camera");
@@ -84,8 +95,7 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     auto& car = world.truck->addComponent<Car>();
     car.game = &scene.createObject("CarCompanion", world.farm);
     parts.car = &car;
-    parts.ui->game = parts.game;
-    parts.ui->screen = &controller;
+    handManagers(parts);
     world.shop->getComponent<Shop>()->screen = &controller;
     for (const PoolTable::Row& row : PoolTable::All())
         PoolParts::Hand(*world.pool(row.id), parts);
