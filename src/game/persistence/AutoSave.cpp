@@ -18,7 +18,6 @@ void AutoSave::onApplicationFocus(bool focused) {
 
 void AutoSave::SaveNow() {
     played = 0.0;
-    FarmSaver* saver = FarmSaver::Instance();
     if (saver != nullptr && saver->AutoSave()) ++saves;
 }
 

@@ -24,19 +24,19 @@ void FarmSaver::SaveOnQuit() {
 }
 
 bool FarmSaver::AutoSave() {
-    if (leaving_ || Save::Instance() == nullptr) return false;
+    if (leaving_ || save == nullptr) return false;
     return SaveInPlay("the game tries again every minute");
 }
 
 bool FarmSaver::SaveWithMarks() {
-    if (leaving_ || Save::Instance() == nullptr) return engine().store().save();
+    if (leaving_ || save == nullptr) return engine().store().save();
     const bool autosaving = engine().featureOn(AutoSave::kFeature);
     return SaveInPlay(autosaving ? "the game tries again every minute" : "leave the farm to try once more");
 }
 
 bool FarmSaver::SaveInPlay(const std::string& then) {
     bool saved = false;
-    const auto write = [&saved] { saved = Write(); };
+    const auto write = [this, &saved] { saved = Write(); };
     if (withGoodsInStores) {
         withGoodsInStores(write);
     } else {
@@ -52,7 +52,6 @@ bool FarmSaver::SaveInPlay(const std::string& then) {
 }
 
 bool FarmSaver::Write() {
-    Save* save = Save::Instance();
     return save == nullptr || save->SaveGame();
 }
 
@@ -62,9 +61,8 @@ bool FarmSaver::SaveExpected() {
 }
 
 void FarmSaver::TellSaveFailed(const std::string& then) {
-    BaseScene* scene = BaseScene::Instance();
-    if (scene == nullptr) return;
-    scene->ShowPopupNotifiSystem(
+    if (screen == nullptr) return;
+    screen->ShowPopupNotifiSystem(
         "Your farm could not be saved: " + engine().store().lastError().value_or("") +
             ". The last save is kept; " + then + ".",
         nullptr);

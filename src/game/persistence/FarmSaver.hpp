@@ -7,6 +7,9 @@
 
 namespace game {
 
+class BaseScene;
+class Save;
+
 // When the farm is saved and what the player is told when it cannot be: on leaving for the lobby (a
 // failure keeps the player on the farm, and the next leave tries again), on quitting, and by the
 // autosave (a failure is told once, until a save works again). Nothing is saved once the farm is being
@@ -17,6 +20,9 @@ class FarmSaver final : public Singleton<FarmSaver> {
     // in their stores and an autosave writes in their stores while the order board keeps them.
     std::function<void()> returnUnsentGoods;
     std::function<void(const std::function<void()>& write)> withGoodsInStores;
+    // The farm's save, and the screen that tells a failed one.
+    Save* save = nullptr;
+    BaseScene* screen = nullptr;
 
     // False when the farm must stay: the save failed where saves are meant to work.
     bool SaveOnLeave();
@@ -28,7 +34,7 @@ class FarmSaver final : public Singleton<FarmSaver> {
     bool SaveWithMarks();
 
   private:
-    [[nodiscard]] static bool Write();
+    [[nodiscard]] bool Write();
     // The farm saved while it plays, the screen left as it is; a failure is told once, with what
     // happens `then`, until a save works.
     bool SaveInPlay(const std::string& then);

@@ -51,7 +51,6 @@ engine::KeyValueStore& Load::store() {
 }
 
 void Load::start() {
-    TakeManagers();
     Restore();
 }
 
@@ -63,17 +62,17 @@ void Load::KeepStoredFarm(const std::string& cause) {
     engine().log().error("the saved farm cannot be read: " + cause);
     // Nothing of this visit may reach the file, not even the first reward of the new game that follows.
     store().refuseSaves(cause);
-    if (BaseScene* scene = BaseScene::Instance()) {
-        scene->ShowPopupNotifiSystem("Your saved farm could not be read: " + cause +
-                                         ". It has been kept as it was, and this visit will not be saved.",
-                                     nullptr);
+    if (screen != nullptr) {
+        screen->ShowPopupNotifiSystem("Your saved farm could not be read: " + cause +
+                                          ". It has been kept as it was, and this visit will not be saved.",
+                                      nullptr);
     }
 }
 
 void Load::TellCannotSave(const std::string& cause) {
     engine().log().error("the farm cannot be saved: " + cause);
-    if (BaseScene* scene = BaseScene::Instance()) {
-        scene->ShowPopupNotifiSystem(
+    if (screen != nullptr) {
+        screen->ShowPopupNotifiSystem(
             "Your farm cannot be saved: " + cause + ". You can play on, but this visit will not be kept.",
             nullptr);
     }

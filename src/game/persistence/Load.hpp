@@ -15,6 +15,7 @@ class KeyValueStore;
 
 namespace game {
 
+class BaseScene;
 class StoreReader;
 
 // Restores the saved farm once, when the farm screen starts: the truck, the progress, the shop counters
@@ -36,6 +37,9 @@ class Load final : public engine::Component, public FarmPools, public FarmManage
     void LoadTrangTri(const StoreReader& r);
     // One pool, child by child, as its row of the pool table says.
     void LoadPool(PoolTable::Id id, const StoreReader& r);
+
+    // The screen that tells the player a farm that cannot be read or saved.
+    BaseScene* screen = nullptr;
 
     // The whole restore, as the farm screen's start runs it.
     void Restore();

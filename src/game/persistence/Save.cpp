@@ -34,16 +34,11 @@ void writeOwnPart(engine::KeyValueStore& store, const engine::GameObject& o, siz
 
 }  // namespace
 
-void Save::start() {
-    TakeManagers();
-}
-
 engine::KeyValueStore& Save::store() {
     return engine().store();
 }
 
 bool Save::SaveGame() {
-    if (game == nullptr) TakeManagers();
     SaveDataGame();
     SavePath();
     SaveBarn();

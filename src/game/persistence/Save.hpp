@@ -35,8 +35,6 @@ class Save final : public Singleton<Save>, public FarmPools, public FarmManagers
     // One pool, child by child, as its row of the pool table says.
     void SavePool(PoolTable::Id id);
 
-    void start() override;
-
   private:
     engine::KeyValueStore& store();
 };

@@ -47,6 +47,16 @@ void handManagers(const FarmParts& parts) {
     parts.silo->gameScene = parts.barn->gameScene = parts.ui->screen = parts.screen;
 }
 
+// The save, its restore and the savers work on the farm's managers, and tell the screen what failed.
+void handSaving(const FarmParts& parts, Save& save, Load& load, FarmSaver& saver, AutoSave& autosave) {
+    const FarmManagers managers{parts.game, parts.barn, parts.silo, parts.buy};
+    static_cast<FarmManagers&>(save) = managers;
+    static_cast<FarmManagers&>(load) = managers;
+    load.screen = saver.screen = parts.screen;
+    saver.save = &save;
+    autosave.saver = &saver;
+}
+
 }  // namespace
 
 void FarmSceneBuilder::Build(engine::Scene& scene) {
@@ -103,7 +113,7 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     const EnvironmentBuilder::Built sky = EnvironmentBuilder::Build(scene, *world.farm, camera);
 
     auto& save = managers.addComponent<Save>();
-    managers.addComponent<AutoSave>();
+    auto& autosave = managers.addComponent<AutoSave>();
     auto& saver = managers.addComponent<FarmSaver>();
     const FarmUiBuilder::Built ui = FarmUiBuilder::Build(scene, controller, parts);
     plan.gameObject().getComponent<PanelAnchor>()->keepClearOf = ui.canvas;
@@ -114,6 +124,7 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
 
     // The restore runs after every other object of the farm has started.
     auto& load = scene.createObject("Load").addComponent<Load>();
+    handSaving(parts, save, load, saver, autosave);
     for (const PoolTable::Row& row : PoolTable::All()) {
         save.*row.field = load.*row.field = world.pool(row.id);
         buy.pools[static_cast<size_t>(row.id)] = world.pool(row.id);
