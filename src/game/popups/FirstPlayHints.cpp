@@ -76,10 +76,10 @@ bool FirstPlayHints::Shown(Hint hint) const {
     return engine().store().getInt(std::string(KindOf(hint).storeKey)) != 0;
 }
 
-std::optional<size_t> FirstPlayHints::FirstPlot(bool (*wanted)(const Dat&)) const {
+std::optional<size_t> FirstPlayHints::FirstPlot(bool (*wanted)(const Dat&), size_t from) const {
     const engine::GameObject* pool = plots.get();
     if (pool == nullptr) return std::nullopt;
-    for (size_t i = 0; i < pool->childCount(); ++i) {
+    for (size_t i = from; i < pool->childCount(); ++i) {
         const engine::GameObject* plot = pool->child(i);
         const Dat* dat = plot->getComponent<Dat>();
         if (plot->activeInHierarchy() && dat != nullptr && wanted(*dat)) return i;
@@ -168,10 +168,12 @@ std::optional<FirstPlayHints::Pointee> FirstPlayHints::SendButton() const {
 
 std::optional<FirstPlayHints::Pointee> FirstPlayHints::PointAt(Hint hint) const {
     const auto plot = [this](bool (*wanted)(const Dat&)) -> std::optional<Pointee> {
-        const std::optional<size_t> i = FirstPlot(wanted);
-        if (!i) return std::nullopt;
-        return OnFarm(std::string(PoolTable::Of(PoolTable::Id::Plots).target) + ":" + std::to_string(*i),
-                      *plots->child(*i));
+        // The first such plot in sight: the view may have been moved off the first ones.
+        for (std::optional<size_t> i = FirstPlot(wanted); i; i = FirstPlot(wanted, *i + 1)) {
+            const std::string target = std::string(PoolTable::Of(PoolTable::Id::Plots).target) + ":";
+            if (std::optional<Pointee> p = OnFarm(target + std::to_string(*i), *plots->child(*i))) return p;
+        }
+        return std::nullopt;
     };
     switch (hint) {
         case Hint::Plots:
@@ -211,8 +213,18 @@ void FirstPlayHints::Tick() {
     if (shownFor_ >= kShowSeconds) Hide();
 }
 
+bool FirstPlayHints::UnderABoard(const Pointee& p) const {
+    // A control of a board is pointed at on it.
+    if (p.target.starts_with("ui:")) return false;
+    std::vector<engine::Rect> boards;
+    AddBoards(boards);
+    return std::any_of(boards.begin(), boards.end(),
+                       [&p](const engine::Rect& r) { return r.contains(p.screen); });
+}
+
 void FirstPlayHints::Point() {
     pointing = InSight() ? PointAt(*showing) : std::nullopt;
+    if (pointing && UnderABoard(*pointing)) pointing.reset();
     engine::Image* h = hand.get();
     if (h == nullptr) return;
     h->gameObject().setActive(pointing.has_value());
@@ -254,11 +266,15 @@ void FirstPlayHints::CollectOpen() {
                              o.height * (1.0F - 2.0F * kObjectMargin)});
         }
     }
+    AddBoards(open_);
+}
+
+void FirstPlayHints::AddBoards(std::vector<engine::Rect>& into) const {
     for (const engine::Canvas* canvas : engine().ui().canvasesInDrawOrder()) {
-        engine::UiWalk::visit(*canvas, [this](const engine::UiNode& node) {
+        engine::UiWalk::visit(*canvas, [&into](const engine::UiNode& node) {
             const auto* board = node.object->getComponent<engine::RectTransform>();
             if (board != nullptr && node.object->getComponent<DialogHandler>() != nullptr)
-                open_.push_back(board->screenBounds());
+                into.push_back(board->screenBounds());
         });
     }
 }

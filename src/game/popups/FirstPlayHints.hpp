@@ -99,8 +99,8 @@ class FirstPlayHints final : public Singleton<FirstPlayHints> {
     // A new farm's first step: at level 1, its level-up board closed, nothing open and no seeds offered
     // yet.
     [[nodiscard]] bool FirstStep() const;
-    // The index of the first shown plot that `wanted` picks; nothing when there is none.
-    [[nodiscard]] std::optional<size_t> FirstPlot(bool (*wanted)(const Dat&)) const;
+    // The index of the first shown plot from `from` on that `wanted` picks; nothing when there is none.
+    [[nodiscard]] std::optional<size_t> FirstPlot(bool (*wanted)(const Dat&), size_t from = 0) const;
     [[nodiscard]] std::optional<Pointee> OnFarm(std::string target, const engine::GameObject& object) const;
     [[nodiscard]] std::optional<Pointee> OnScreen(std::string target, engine::Vec2 screen) const;
     [[nodiscard]] std::optional<Pointee> PanelObject() const;
@@ -115,6 +115,10 @@ class FirstPlayHints final : public Singleton<FirstPlayHints> {
     bool Stand();
     // What is open on the screen: the action panel and the popups' boards, in pixels.
     void CollectOpen();
+    // Adds the open popups' boards, in pixels.
+    void AddBoards(std::vector<engine::Rect>& into) const;
+    // The point lies under an open board, where the hand would cover the board.
+    [[nodiscard]] bool UnderABoard(const Pointee& p) const;
     // Whether a free place is there.
     bool StandAt(const UiBox& place);
     [[nodiscard]] bool FreeOfOpen(const engine::Rect& here) const;

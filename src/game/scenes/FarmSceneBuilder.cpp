@@ -1,5 +1,4 @@
 #include "game/scenes/FarmSceneBuilder.hpp"
-#include "game/popups/FirstPlayHints.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/render/Camera.hpp"
@@ -20,6 +19,7 @@
 #include "game/persistence/FarmSaver.hpp"
 #include "game/persistence/Load.hpp"
 #include "game/persistence/Save.hpp"
+#include "game/popups/FirstPlayHints.hpp"
 #include "game/popups/PanelAnchor.hpp"
 #include "game/popups/Plan.hpp"
 #include "game/popups/PopupOrDer.hpp"
