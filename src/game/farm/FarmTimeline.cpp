@@ -51,8 +51,12 @@ struct Gathering {
     void add(std::string kind, std::string target, std::string product, int32_t seconds, bool ready,
              engine::GameObject& object, int32_t count = 1) const {
         out.push_back({std::move(kind), std::move(target), std::move(product),
-                       ready ? 0 : std::max(seconds, 0), ready, count,
+                       ready ? 0 : std::max(seconds, 0), ready, count, -1,
                        engine::Ref<engine::GameObject>(&object)});
+    }
+    // The last entry added, ready by its timer: how long ago the timer ran out.
+    void readySince(const WallClockTimer& timer) const {
+        if (out.back().ready) out.back().secondsReady = std::max(-timer.Remaining(now), 0);
     }
 
     // Plots of one crop sown in one sweep of the seeds (ripe within a few seconds of each other) grow as
@@ -72,6 +76,8 @@ struct Gathering {
                 if (group.product != crop->objectName() || group.ready != ripe) continue;
                 if (std::abs(group.secondsLeft - seconds) > kOneSweepSeconds) continue;
                 ++group.count;
+                if (ripe)
+                    group.secondsReady = std::min(group.secondsReady, std::max(-timer.Remaining(now), 0));
                 if (seconds < group.secondsLeft) {
                     group.secondsLeft = seconds;
                     group.target = "plot:" + std::to_string(n);
@@ -80,6 +86,7 @@ struct Gathering {
                 return;
             }
             add("plot", "plot:" + std::to_string(n), crop->objectName(), seconds, ripe, plot);
+            readySince(timer);
         });
     }
 
@@ -96,6 +103,7 @@ struct Gathering {
                 add("animal", "animal:" + std::to_string(n) + ":" + std::to_string(k),
                     kind != nullptr ? std::string(ItemKinds::NameOf(kind->product)) : animal->objectName(),
                     animal->Timer().CountDown(now), ready, *slots[k]);
+                readySince(animal->Timer());
             }
         });
     }
@@ -139,6 +147,7 @@ struct Gathering {
             if (kind == nullptr || (!tree->state && !tree->IsRunning())) return;
             add("tree", "tree:" + std::to_string(n), std::string(ItemKinds::NameOf(kind->fruit)),
                 tree->Timer().CountDown(now), tree->state, object);
+            readySince(tree->Timer());
         });
     }
 

@@ -26,6 +26,9 @@ struct TimelineEntry {
     bool ready = false;
     // How many: the plots of a group, the products of one kind waiting on a machine.
     int32_t count = 1;
+    // How long it has been ready, when its timer tells (the plots, an animal, a tree); -1 when it does
+    // not (a machine's made products, the truck back with its payment) or it is not ready.
+    int32_t secondsReady = -1;
     // Where the view goes when the row is tapped.
     engine::Ref<engine::GameObject> object;
 };

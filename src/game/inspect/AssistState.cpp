@@ -11,6 +11,8 @@
 #include "game/popups/FirstPlayHints.hpp"
 #include "game/popups/FloatingFigures.hpp"
 #include "game/popups/PopupTimeline.hpp"
+#include "game/popups/PopupWelcomeBack.hpp"
+#include "game/screens/WelcomeBack.hpp"
 
 namespace game {
 namespace {
@@ -49,6 +51,22 @@ void writeBoard(Json& s) {
                              {"time", row.time ? row.time->text : ""},
                              {"ready", row.back && row.back->color == PopupTimeline::kReadyColour}});
     }
+}
+
+// What the farm had to tell as it was opened, and whether its board shows.
+void writeWelcomeBack(Json& s) {
+    const PopupWelcomeBack* board = PopupWelcomeBack::Instance();
+    s = {{"shown", board != nullptr && board->gameObject().activeInHierarchy()}, {"rows", Json::array()}};
+    const WelcomeBack* welcome = WelcomeBack::Instance();
+    if (welcome == nullptr) return;
+    const AwayReport& report = welcome->report;
+    s["awaySeconds"] = report.awaySeconds;
+    s["away"] = report.Empty() ? "" : report.AwayText();
+    s["running"] = report.running;
+    s["next"] = report.RunningText();
+    for (const AwayReport::Row& row : report.rows)
+        s["rows"].push_back(
+            {{"kind", row.kind}, {"target", row.target}, {"count", row.count}, {"text", row.text}});
 }
 
 // Where the view stands: the farm's point under the middle of the screen, and how close it is.
@@ -91,6 +109,7 @@ void AssistState::Install(engine::Engine& engine, engine::Inspection& inspection
     inspection.addSection("autosave", writeAutoSave);
     inspection.addSection("timeline", [&engine](Json& s) { writeTimeline(engine, s); });
     inspection.addSection("timelineBoard", writeBoard);
+    inspection.addSection("welcomeBack", writeWelcomeBack);
     inspection.addSection("view", writeView);
     inspection.addSection("hints", writeHints);
     inspection.addSection("figures", writeFigures);

@@ -60,6 +60,7 @@ bool Save::SaveGame() {
 void Save::SaveDataGame() {
     engine::KeyValueStore& s = store();
     SaveVersion::Write(s);
+    s.setString(SaveKeys::kSavedAt, engine().clock().nowLocal().toText());
     if (game != nullptr) RecordTable::Save(*game, ProgressRecord::kFields, s, {});
     for (const BuyItemManager::Array& a : BuyItemManager::kArrays) {
         if (buy == nullptr) break;

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollList.hpp"
 
 namespace game {
 
@@ -89,6 +90,17 @@ engine::Button& UiBuilder::button(engine::GameObject& parent, const std::string&
         t.outline = true;
     }
     return b;
+}
+
+engine::GameObject& UiBuilder::scrollWell(engine::GameObject& parent, const UiBox& box, engine::Color color) {
+    engine::Image& well = plain(parent, "List", box, color, 14.0F);
+    // The well catches the drag between and under the rows.
+    well.raycastTarget = true;
+    auto& scroll = well.gameObject().addComponent<engine::ScrollList>();
+    engine::GameObject& content =
+        node(well.gameObject(), "Content", UiBox::at({0.5F, 1.0F}, {0, 0}, {box.size.x, 0}));
+    scroll.content = content.getComponent<engine::RectTransform>();
+    return content;
 }
 
 engine::GameObject& UiBuilder::bar(engine::GameObject& parent, const std::string& name, const UiBox& box) {

@@ -53,6 +53,9 @@ class UiBuilder {
     // A button with a picture; a label, when given, is its first child.
     engine::Button& button(engine::GameObject& parent, const std::string& name, const UiBox& box,
                            const std::string& sprite, const std::string& label = {}, float fontSize = 22.0F);
+    // A rounded well of that colour whose rows scroll by a drag anywhere on it: its content (returned),
+    // as wide as the well and as tall as its rows make it, hangs from the well's top.
+    engine::GameObject& scrollWell(engine::GameObject& parent, const UiBox& box, engine::Color color);
     // A bar: its track, and the fill (returned) that grows from the left by its horizontal scale.
     engine::GameObject& bar(engine::GameObject& parent, const std::string& name, const UiBox& box);
     // A popup's container: a shade over the whole screen, hidden. It catches the pointer unless the

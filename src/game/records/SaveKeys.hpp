@@ -9,6 +9,9 @@ namespace game {
 // the slot's index, and a suffix, with no separators ("Patch3posx", "Animal21enable").
 class SaveKeys {
   public:
+    // When the farm was last saved (a time): the farm opened next tells what happened since.
+    static constexpr std::string_view kSavedAt = "SavedAt";
+
     [[nodiscard]] static std::string Key(std::string_view prefix, size_t index,
                                          std::string_view suffix = {}) {
         return std::string(prefix) + std::to_string(index) + std::string(suffix);

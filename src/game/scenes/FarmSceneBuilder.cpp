@@ -32,6 +32,7 @@
 #include "game/scenes/PlanBuilder.hpp"
 #include "game/scenes/PoolParts.hpp"
 #include "game/screens/GameScene.hpp"
+#include "game/screens/WelcomeBack.hpp"
 #include "game/services/SoundManager.hpp"
 #include "game/shop/BuyItemManager.hpp"
 #include "game/shop/Shop.hpp"
@@ -116,6 +117,9 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     auto& autosave = managers.addComponent<AutoSave>();
     auto& saver = managers.addComponent<FarmSaver>();
     const FarmUiBuilder::Built ui = FarmUiBuilder::Build(scene, controller, parts);
+    auto& welcome = managers.addComponent<WelcomeBack>();
+    welcome.screen = &controller;
+    welcome.board = ui.welcomeBack;
     plan.gameObject().getComponent<PanelAnchor>()->keepClearOf = ui.canvas;
     ui.hints->orderBoard = world.orderBoard;
     ui.hints->plots = world.pool(PoolTable::Id::Plots);

@@ -18,6 +18,7 @@
 #include "game/popups/PopupOrDer.hpp"
 #include "game/popups/PopupReward.hpp"
 #include "game/popups/PopupShop.hpp"
+#include "game/popups/PopupWelcomeBack.hpp"
 #include "game/popups/UiBuilder.hpp"
 #include "game/popups/UiPlant.hpp"
 #include "game/popups/Wait.hpp"
@@ -30,6 +31,7 @@
 #include "game/scenes/StoresUiBuilder.hpp"
 #include "game/scenes/SystemPopupsBuilder.hpp"
 #include "game/scenes/TimelineUiBuilder.hpp"
+#include "game/scenes/WelcomeBackUiBuilder.hpp"
 #include "game/screens/GameScene.hpp"
 
 namespace game {
@@ -86,11 +88,12 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     controller.popupBuyRuby = SystemPopupsBuilder::BuyRuby(ui, popups);
     controller.popupFreeCoin = FreeCoinBuilder::FreeCoin(ui, popups);
     TimelineUiBuilder::Build(ui, canvas, popups, controller, parts);
+    PopupWelcomeBack& welcome = WelcomeBackUiBuilder::Build(ui, popups, parts);
     FirstPlayHints& hints =
         HintsUiBuilder::Build(ui, parts, dynamic_cast<PopupOrDer*>(controller.popupOrder.get()));
     BuildLoading(ui, popups, controller);
     WireActions(controller.actions, reward, system, missing);
-    return {&canvas, &popups, &hints};
+    return {&canvas, &popups, &hints, &welcome};
 }
 
 void FarmUiBuilder::WireActions(PopupActions& actions, PopupReward& reward, PopupNotifiSystem& notice,

@@ -13,6 +13,7 @@ class GameScene;
 class PopupBuyFoodTree;
 class PopupNotifiSystem;
 class PopupReward;
+class PopupWelcomeBack;
 class UiBuilder;
 struct PopupActions;
 
@@ -24,6 +25,7 @@ class FarmUiBuilder {
         engine::GameObject* canvas;       // the top bar and the notice
         engine::GameObject* popupCanvas;  // the popups, above everything else
         FirstPlayHints* hints;            // the first-play hints, which point at the farm's objects
+        PopupWelcomeBack* welcomeBack;    // the board of what became ready while the farm was closed
     };
 
     static Built Build(engine::Scene& scene, GameScene& controller, const FarmParts& parts);

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/ui/ScrollList.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/popups/PopupTimeline.hpp"
 #include "game/popups/UiBuilder.hpp"
@@ -56,22 +55,16 @@ PopupTimeline& TimelineUiBuilder::Build(UiBuilder& ui, engine::GameObject& canva
     board.transform().setLocalScale({0, 0, 1});
     popup.btnQuit = ui.closeButton(board);
     // The rows scroll inside a parchment well under the title.
-    engine::Image& well =
-        ui.plain(board, "List", UiBox::centre({0, -24}, kListSize), engine::Color::rgb(226, 196, 150), 14.0F);
-    // The well catches the drag between and under the rows.
-    well.raycastTarget = true;
-    auto& scroll = well.gameObject().addComponent<engine::ScrollList>();
     engine::GameObject& content =
-        ui.node(well.gameObject(), "Content", UiBox::at({0.5F, 1.0F}, {0, 0}, {kListSize.x, 0}));
-    scroll.content = content.getComponent<engine::RectTransform>();
-    popup.content = scroll.content;
+        ui.scrollWell(board, UiBox::centre({0, -24}, kListSize), engine::Color::rgb(226, 196, 150));
+    popup.content = content.getComponent<engine::RectTransform>();
     popup.makeRow = [ui, content = engine::Ref<engine::GameObject>(&content)](size_t index) mutable {
         return content ? row(ui, *content, static_cast<int>(index)) : PopupTimeline::Row{};
     };
     for (int i = 0; i < kFirstRows; ++i)
         popup.rows.push_back(row(ui, content, i));
     popup.txtEmpty =
-        ui.text(well.gameObject(), "txtEmpty", UiBox::centre({0, 0}, {440, 120}), PopupTimeline::kEmpty, 22);
+        ui.text(*content.parent(), "txtEmpty", UiBox::centre({0, 0}, {440, 120}), PopupTimeline::kEmpty, 22);
     popup.txtEmpty->gameObject().setActive(false);
 
     // At the top bar's right end, under the pause button: the bar itself has no room left on a 5:3 screen.

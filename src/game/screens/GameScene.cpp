@@ -283,6 +283,10 @@ void GameScene::ShowHolidayQuestion(const std::string& msg, engine::Action callb
         [this, msg, callback = std::move(callback)] { OpenNotice(msg, callback); });
 }
 
+void GameScene::ShowWelcomeBack(engine::Action open) {
+    Ask(PopupQueue::Turn::WelcomeBack, std::move(open));
+}
+
 void GameScene::OpenNotice(const std::string& msg, engine::Action callback) {
     DialogHandler* popup = popupNotifiSystem.get();
     if (popup == nullptr || !actions.notice) return;

@@ -101,6 +101,8 @@ class GameScene final : public BaseScene {
     void ShowNotifiSystem(const std::string& msg) override;
     void ShowPopupNotifiSystem(const std::string& msg, engine::Action callback) override;
     void ShowHolidayQuestion(const std::string& msg, engine::Action callback) override;
+    // Opens the welcome back board in its turn.
+    void ShowWelcomeBack(engine::Action open);
     void UpdateGameInfo();
     void UpdateLevel();
     void UpdateGold();
