@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/input/Input.hpp"
 #include "engine/physics/ContactArea.hpp"
 #include "engine/scene/Screen.hpp"
@@ -128,6 +131,43 @@ TEST(Ui, AQuickClickWithinOneFrameStillClicks) {
     h.engine->input().pointerReleased(ok);
     h.frames(2);
     EXPECT_EQ(counts.okClicks, 1);
+}
+
+// A pointer that moves with no press held enters and leaves the controls under it; a held press, which
+// may be a drag, hovers nothing.
+TEST(Ui, AMovingPointerEntersAndLeavesTheControlsUnderIt) {
+    Screenful counts;
+    std::vector<std::string> events;
+    EngineHarness h([&](engine::Scene& s) {
+        buildButtons(s, counts);
+        for (const char* name : {"btnOk", "btnNo"}) {
+            auto& trigger = s.find(name)->addComponent<engine::EventTrigger>();
+            trigger.pointerEnter.emplace_back([&events, name](const engine::PointerEvent&) {
+                events.push_back(std::string("enter ") + name);
+            });
+            trigger.pointerExit.emplace_back([&events, name](const engine::PointerEvent&) {
+                events.push_back(std::string("exit ") + name);
+            });
+        }
+    });
+    const engine::Vec2 ok = centreOf(h, "btnOk");
+    const engine::Vec2 no = centreOf(h, "btnNo");
+    const auto moveTo = [&h](engine::Vec2 p) {
+        h.engine->input().pointerMoved(p);
+        h.frames(1);
+    };
+    moveTo(ok);
+    moveTo(ok + engine::Vec2{3, 0});
+    moveTo(no);
+    moveTo({5, 5});
+    EXPECT_EQ(events, (std::vector<std::string>{"enter btnOk", "exit btnOk", "enter btnNo", "exit btnNo"}));
+
+    events.clear();
+    pressAt(h, {5, 5});
+    moveTo(ok);
+    releaseAt(h, ok);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(counts.okClicks, 0);
 }
 
 TEST(Ui, OverUiFollowsTheVisibleGraphics) {

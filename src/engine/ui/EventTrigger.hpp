@@ -16,11 +16,15 @@ class EventTrigger final : public PointerTarget {
     std::vector<Handler> pointerDown;
     std::vector<Handler> pointerUp;
     std::vector<Handler> pointerClick;
+    std::vector<Handler> pointerEnter;
+    std::vector<Handler> pointerExit;
     std::vector<Handler> drag;
 
     void onPointerDown(const PointerEvent& e) override { run(pointerDown, e); }
     void onPointerUp(const PointerEvent& e) override { run(pointerUp, e); }
     void onPointerClick(const PointerEvent& e) override { run(pointerClick, e); }
+    void onPointerEnter(const PointerEvent& e) override { run(pointerEnter, e); }
+    void onPointerExit(const PointerEvent& e) override { run(pointerExit, e); }
     [[nodiscard]] bool takesDrag() const override { return !drag.empty(); }
     void onDrag(const PointerEvent& e) override { run(drag, e); }
 

@@ -83,6 +83,8 @@ void UiEventSystem::process() {
         hold();
     } else if (input.pointerUp()) {
         release();
+    } else if (input.pointerPosition() != lastPosition_) {
+        hover();
     }
     lastPosition_ = input.pointerPosition();
 }
@@ -116,6 +118,16 @@ void UiEventSystem::hold() {
         tellTargets(dragged_.get(), "onBeginDrag", [&e](PointerTarget& t) { t.onBeginDrag(e); });
     }
     tellTargets(dragged_.get(), "onDrag", [&e](PointerTarget& t) { t.onDrag(e); });
+}
+
+void UiEventSystem::hover() {
+    const Vec2 at = engine_.input().pointerPosition();
+    GameObject* over = targetAbove(raycast(at), false);
+    if (over == hovered_.get()) return;
+    const PointerEvent e{at, at - lastPosition_, at};
+    tellTargets(hovered_.get(), "onPointerExit", [&e](PointerTarget& t) { t.onPointerExit(e); });
+    hovered_ = over;
+    tellTargets(over, "onPointerEnter", [&e](PointerTarget& t) { t.onPointerEnter(e); });
 }
 
 void UiEventSystem::release() {

@@ -16,7 +16,9 @@ class PointerTarget;
 // object, from the topmost graphic under the pointer upwards, that has any; a movement of more than
 // kDragThreshold pixels starts a drag, given to the nearest control that takes drags (when that is
 // another object, the press ends there and no click follows); the release goes back to the pressed
-// object, and is a click when it happens over that same object.
+// object, and is a click when it happens over that same object. A pointer that moves with no press
+// held (a mouse) hovers: the nearest object with controls under it is told when the pointer enters it
+// and when it leaves.
 class UiEventSystem {
   public:
     static constexpr float kDragThreshold = 10.0F;
@@ -43,12 +45,14 @@ class UiEventSystem {
     void press();
     void hold();
     void release();
+    void hover();
 
     Engine& engine_;
     std::vector<Canvas*> canvases_;
     Ref<GameObject> pressed_;
     Ref<GameObject> dragged_;
     Ref<GameObject> pressHit_;
+    Ref<GameObject> hovered_;
     Vec2 pressPosition_{};
     Vec2 lastPosition_{};
     bool dragging_ = false;

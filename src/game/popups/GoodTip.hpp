@@ -13,11 +13,12 @@ class Text;
 
 namespace game {
 
-// The name of a good on a board's shelf, shown in a bubble over its tile when the tile is pressed:
-// the good's name, and under it what one unit pays in an order (gold and experience) or, for a good
-// the player cannot make yet, the level that unlocks it. The bubble stands over the tile (under it
-// where the shelf's top edge leaves no room), inside the shelf, and catches no press: the tiles beneath it
-// stay in reach. It lives on the shelf and hides when the board closes.
+// The name of a good on a board's shelf, shown in a bubble over its tile while the pointer hovers
+// over it and when it is pressed: the good's name, and under it what one unit pays in an order (gold
+// and experience) or, for a good the player cannot make yet, the level that unlocks it. The bubble
+// stands over the tile (under it where the shelf's top edge leaves no room), inside the shelf, and
+// catches no press: the tiles beneath it stay in reach. It lives on the shelf and hides when the
+// board closes.
 class GoodTip final : public engine::Component {
   public:
     static constexpr float kGap = 4.0F;

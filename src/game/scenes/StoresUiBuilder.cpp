@@ -14,6 +14,7 @@
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/farm/FarmItems.hpp"
+#include "game/popups/GoodTile.hpp"
 #include "game/popups/GoodTip.hpp"
 #include "game/popups/PopupBoardFoodItemStorage.hpp"
 #include "game/popups/PopupBoardFoodPlantStorage.hpp"
@@ -119,19 +120,17 @@ engine::GameObject& itemTile(UiBuilder& ui, engine::GameObject& shelf,
     return tile;
 }
 
-// A press on a tile names its item in the shelf's bubble, over the tile's slot.
-void nameOnPress(engine::GameObject& tile, std::string_view item, GoodTip& tip) {
+// A tile names its item in the shelf's bubble, over the tile's slot, on hover and on a press.
+void nameItem(engine::GameObject& tile, std::string_view item, GoodTip& tip) {
     const auto id = ItemKinds::Named(item);
     engine::GameObject* slot = tile.parent();
     auto* picture = tile.getComponent<engine::Image>();
     if (!id || slot == nullptr || picture == nullptr) return;
     picture->raycastTarget = true;
-    tile.addComponent<engine::Button>().addListener(
-        [bubble = engine::Ref<GoodTip>(tip), place = engine::Ref<engine::GameObject>(*slot), good = *id] {
-            GoodTip* t = bubble.get();
-            engine::GameObject* p = place.get();
-            if (t != nullptr && p != nullptr) t->Show(good, *p);
-        });
+    auto& named = tile.addComponent<GoodTile>();
+    named.item = *id;
+    named.tip = tip;
+    named.place = *slot;
 }
 
 Contents contents(UiBuilder& ui, engine::GameObject& board, const Store& store) {
@@ -148,7 +147,7 @@ Contents contents(UiBuilder& ui, engine::GameObject& board, const Store& store) 
         c.tiles.emplace_back(itemTile(ui, shelf, store.items[i], i, store));
     GoodTip& tip = GoodTipBuilder::Build(ui, shelf);
     for (size_t i = 0; i < store.items.size(); ++i)
-        nameOnPress(*c.tiles[i], store.items[i].second, tip);
+        nameItem(*c.tiles[i], store.items[i].second, tip);
 
     engine::GameObject& column =
         ui.plain(*c.panel, "Storage", UiBox::at({1.0F, 1.0F}, {-22, top}, {kColumn, bodyHeight(store)}),
