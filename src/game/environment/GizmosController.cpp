@@ -15,10 +15,6 @@
 
 namespace game {
 
-void GizmosController::start() {
-    gameScene = BaseScene::Instance();
-}
-
 bool GizmosController::Blocked() const {
     return (gameScene != nullptr && gameScene->CheckShop()) || TouchGuard::RewardShowing() ||
            TouchGuard::Locked() || TouchGuard::Busy() || state;
@@ -61,7 +57,6 @@ void GizmosController::Begin() {
 }
 
 void GizmosController::Follow() {
-    const Car* car = Car::Instance();
     if (car != nullptr && car->isMove) return;
     const engine::Camera* camera = engine().mainCamera();
     const std::optional<engine::Vec2> halfView = HalfView();

@@ -10,6 +10,7 @@
 namespace game {
 
 class BaseScene;
+class Car;
 
 // The one-finger drag of the farm view: once a press on the farm has become a drag, the farm follows
 // the finger while nothing else is going on. The mouse wheel (and the zoom keys) brings the farm
@@ -23,6 +24,8 @@ class GizmosController final : public Singleton<GizmosController> {
     // A farm object is being pressed or moved: the view stays where it is.
     bool state = false;
     BaseScene* gameScene = nullptr;
+    // The view does not follow the finger while the truck drives.
+    const Car* car = nullptr;
     // How close the view is: 1 as the farm opens, 2 twice as close.
     float zoom = 1.0F;
 
@@ -54,7 +57,6 @@ class GizmosController final : public Singleton<GizmosController> {
     // bounds; the farm's point under `about` (a screen point) stays there, as the view's bounds allow.
     void Zoom(float steps, engine::Vec2 about);
 
-    void start() override;
     void update() override;
 
   private:

@@ -63,16 +63,16 @@ void PointLightManager::CheckTimer() {
 }
 
 void PointLightManager::DusK() {
-    if (Sun* sun = Sun::Instance()) sun->DusK([this] { LightCallback(); });
+    if (sun != nullptr) sun->DusK([this] { LightCallback(); });
 }
 
 void PointLightManager::Dark() {
-    if (Sun* sun = Sun::Instance()) sun->DarkNight();
+    if (sun != nullptr) sun->DarkNight();
     LightCallback();
 }
 
 void PointLightManager::DayTime() {
-    if (Sun* sun = Sun::Instance()) sun->DayTime();
+    if (sun != nullptr) sun->DayTime();
     for (const auto& [slot, light] : listLightHandler)
         light(false);
 }

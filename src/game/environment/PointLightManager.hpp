@@ -17,6 +17,7 @@ class GameObject;
 namespace game {
 
 class PSControl;
+class Sun;
 
 // Day and night on the farm, from the local hour when the farm screen starts: by day the sun is bright
 // and the three building lights are off; in the evening the sun fades out over three minutes and the
@@ -27,6 +28,8 @@ class PointLightManager final : public Singleton<PointLightManager> {
     using LightHandler = std::function<void(bool)>;
     enum class Phase { Day, Evening, Night };
 
+    // The sun, which fades and brightens with the phases.
+    Sun* sun = nullptr;
     engine::Ref<engine::GameObject> bongdenNhaChinh;
     engine::Ref<engine::GameObject> bongdenNhaLuongThuc;
     engine::Ref<engine::GameObject> bongdenShop;

@@ -73,9 +73,11 @@ EnvironmentBuilder::Built EnvironmentBuilder::Build(engine::Scene& scene, engine
     light.intensity = Sun::kDayIntensity;
     light.fullIntensity = Sun::kDayIntensity;
     light.darkColor = kMoonlight;
-    sunObject.addComponent<Sun>().light = light;
+    auto& sun = sunObject.addComponent<Sun>();
+    sun.light = light;
 
     auto& dayNight = world.object(nullptr, "DayNight", {}).addComponent<PointLightManager>();
+    dayNight.sun = &sun;
     BuildLights(world, farm, dayNight);
     BuildClouds(world, farm);
     BuildRain(world, camera, dayNight);

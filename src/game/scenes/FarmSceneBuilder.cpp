@@ -106,6 +106,8 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     auto& car = world.truck->addComponent<Car>();
     car.game = &scene.createObject("CarCompanion", world.farm);
     parts.car = &car;
+    parts.view->gameScene = parts.screen;
+    parts.view->car = &car;
     handManagers(parts);
     world.shop->getComponent<Shop>()->screen = &controller;
     for (const PoolTable::Row& row : PoolTable::All())
