@@ -167,7 +167,6 @@ void Car::LoadCar() {
 
 void Car::onMouseUpAsButton() {
     if (press_.OverUi(engine())) return;
-    const UiControl* ui = UiControl::Instance();
     if (ui != nullptr && ui->isLockUI) return;
     if (goldVend <= 0) {
         MenuFood::OpenOrderBoard(engine());
@@ -177,7 +176,6 @@ void Car::onMouseUpAsButton() {
 }
 
 void Car::Collect() {
-    GameManager* progress = GameManager::Instance();
     // The payment is taken and cleared before the level check, so a reward that the new level puts on
     // the truck is not wiped out with it.
     const int32_t gold = goldVend;
@@ -193,7 +191,6 @@ void Car::Collect() {
     }
     const engine::Vec3 at = gameObject().transform().position();
     // A diagonal run of stars through the truck, lower left to upper right.
-    FlashItem* flash = FlashItem::Instance();
     for (int i = 0; flash != nullptr && i < 5; ++i) {
         const auto offset = static_cast<float>(i - 2);
         flash->FlashStar({at.x + offset, at.y + offset, 0});

@@ -19,6 +19,10 @@ class SpriteRenderer;
 
 namespace game {
 
+class FlashItem;
+class GameManager;
+class UiControl;
+
 // The delivery truck: it carries a sent order off the farm along five fixed legs and comes back to its
 // station with the payment, which a touch collects. Points are farm coordinates, angles degrees.
 class Car final : public Singleton<Car> {
@@ -28,6 +32,10 @@ class Car final : public Singleton<Car> {
     // [0] bringing the payment, [1] empty, [2] loaded with goods.
     std::array<std::string, 3> sprite{"Car_0", "Car_1", "Car_2"};
     engine::Ref<engine::GameObject> game;
+    // A popup's lock keeps the truck from answering; the payment goes to the progress, with stars.
+    UiControl* ui = nullptr;
+    GameManager* progress = nullptr;
+    FlashItem* flash = nullptr;
     std::vector<engine::Vec3> distance1{{38.57F, 16.29F, 0}, {20.48F, 6.75F, 0}, {3.83F, -1.91F, 0}};
     engine::Vec3 rotation1{0, 0, 57};
     std::vector<engine::Vec3> distance2{{2.78F, -1.75F, 0}, {-0.51F, 0, 0}};

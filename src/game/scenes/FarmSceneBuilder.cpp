@@ -105,6 +105,9 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     world.orderBoard->addComponent<MenuFood>();
     auto& car = world.truck->addComponent<Car>();
     car.game = &scene.createObject("CarCompanion", world.farm);
+    car.ui = parts.ui;
+    car.progress = parts.game;
+    car.flash = parts.flash;
     parts.car = &car;
     parts.view->gameScene = parts.screen;
     parts.view->car = &car;
