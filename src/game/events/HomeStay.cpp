@@ -29,7 +29,6 @@ void HomeStay::awake() {
 }
 
 void HomeStay::start() {
-    if (gameManager == nullptr) gameManager = GameManager::Instance();
     // A show does not outlive its farm screen, so a new screen's button must not think one runs.
     isClick = false;
 }
@@ -37,7 +36,7 @@ void HomeStay::start() {
 void HomeStay::OnPhaoHoaClick() {
     if (gameManager == nullptr) return;
     if (gameManager->countPhaoHoa <= 0) {
-        if (BaseScene* scene = BaseScene::Instance()) scene->ShopPopupBuyFireworks();
+        if (screen != nullptr) screen->ShopPopupBuyFireworks();
         return;
     }
     if (isClick) return;
@@ -48,11 +47,8 @@ void HomeStay::OnPhaoHoaClick() {
 void HomeStay::EventPhaoHoa() {
     if (gameManager == nullptr) return;
     if (gameManager->countPhaoHoa < kEnoughForAShow) {
-        if (BaseScene* scene = BaseScene::Instance()) {
-            scene->ShowPopupNotifiSystem(kTooFew, [] {
-                if (BaseScene* s = BaseScene::Instance()) s->ShopPopupBuyFireworks();
-            });
-        }
+        if (screen != nullptr)
+            screen->ShowPopupNotifiSystem(kTooFew, [s = screen] { s->ShopPopupBuyFireworks(); });
         return;
     }
     StartBanPhao();

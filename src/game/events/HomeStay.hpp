@@ -17,6 +17,7 @@ class GameObject;
 
 namespace game {
 
+class BaseScene;
 class GameManager;
 
 // The fireworks show. Its object is the show area: every half second one firework is taken from the
@@ -40,6 +41,8 @@ class HomeStay final : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>> listThanPhaoStore;
     std::map<int32_t, std::vector<engine::Ref<engine::GameObject>>> dictionPhaoHoaStore;
     GameManager* gameManager = nullptr;
+    // The screen that offers fireworks to buy.
+    BaseScene* screen = nullptr;
     // A show was started by the button and has not ended (nor have fireworks been bought since).
     static inline bool isClick = false;
 

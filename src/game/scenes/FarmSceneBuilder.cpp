@@ -11,6 +11,7 @@
 #include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/environment/GizmosController.hpp"
+#include "game/events/HomeStay.hpp"
 #include "game/farm/FlashItem.hpp"
 #include "game/farm/UiControl.hpp"
 #include "game/orders/Car.hpp"
@@ -117,6 +118,8 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
         PoolParts::Hand(*world.pool(row.id), parts);
 
     const EnvironmentBuilder::Built sky = EnvironmentBuilder::Build(scene, *world.farm, camera);
+    sky.fireworks->gameManager = parts.game;
+    sky.fireworks->screen = parts.screen;
 
     auto& save = managers.addComponent<Save>();
     auto& autosave = managers.addComponent<AutoSave>();
