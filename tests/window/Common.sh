@@ -88,6 +88,10 @@ world_at() {
     END { if (p == "") exit 1; printf "%d %d", w / 2 + (x - cx) * p, h / 2 - (y - cy) * p }' "$targets"
 }
 
+# The farm view's pixels per farm unit, from the game's report: it grows as the view zooms in.
+view_scale() { awk '$1 == "camera" { print $4 }' "$targets" 2>/dev/null; }
+view_scale_is() { [[ "$(view_scale)" == "$1" ]]; }
+
 # A press and a release a moment apart, as a finger would, at X Y.
 tap_at() {
   xdotool mousemove --window "$window" $1

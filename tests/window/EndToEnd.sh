@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game in a real window on a virtual display, played with the mouse on an ordinary day: the
-# splash and the lobby, play, the new farm's reward, a sunflower bought from the shop by dragging its
-# card onto the farm, the pause button's leave question, yes, and the lobby again; then the farm must
-# be in the store with its sunflower.
+# splash and the lobby, play, the new farm's reward, the wheel and the zoom keys, a sunflower bought
+# from the shop by dragging its card onto the farm, the pause button's leave question, yes, and the
+# lobby again; then the farm must be in the store with its sunflower.
 # The game reports where its controls are, so the test taps them wherever the builders put them.
 # Skips (exit 77) when the display tools are not installed.
 #
@@ -48,6 +48,17 @@ trap stop_game EXIT
 start_game "$kOrdinaryDay"
 play_farm
 tap PopupReward/btnQuit
+# The mouse wheel over the farm brings it 1.1 times closer a notch; the - and + keys take it farther
+# and bring it back.
+readonly kScale=45
+wait_until 5 view_scale_is "$kScale" || fail "the farm opened at $(view_scale) pixels a unit, not $kScale"
+xdotool mousemove --window "$window" $((kWidth / 2)) $((kHeight / 2))
+xdotool click 4
+wait_until 2 view_scale_is 49.5 || fail "a notch of the wheel left the view at $(view_scale) pixels a unit"
+xdotool key --window "$window" minus minus
+wait_until 2 view_scale_is 40.9091 || fail "two presses of - left the view at $(view_scale) pixels a unit"
+xdotool key --window "$window" plus
+wait_until 2 view_scale_is "$kScale" || fail "+ left the view at $(view_scale) pixels a unit"
 tap btnShop
 tap PopupShop/btnTrangTri
 # Held and dragged up onto the free ground left of the shop building (the farm's point (8, 2)).
