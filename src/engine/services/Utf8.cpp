@@ -55,7 +55,12 @@ std::string quotedExcerpt(std::string_view text, size_t most) {
     // A byte that continues a character is no place to cut.
     while (end < text.size() && continuation(static_cast<uint8_t>(text[end])))
         --end;
-    return "\"" + std::string(text.substr(0, end)) + "\"";
+    // Appended in place: GCC 12 warns, wrongly, of an overlapping copy in "\"" + std::string (its
+    // -Wrestrict fault 105329) in an optimised build.
+    std::string quoted(1, '"');
+    quoted.append(text.substr(0, end));
+    quoted += '"';
+    return quoted;
 }
 
 }  // namespace engine

@@ -29,8 +29,12 @@ std::string JournalCsv::Field(std::string_view text) {
 
 std::string JournalCsv::Text(const engine::KeyValueStore& store) {
     std::string text;
-    for (const JournalRecord::Field& f : JournalRecord::kFields)
-        text += (text.empty() ? "" : ",") + std::string(f.name);
+    for (const JournalRecord::Field& f : JournalRecord::kFields) {
+        // Appended in place, as GCC 12 warns, wrongly, of an overlapping copy in "," + std::string
+        // (its -Wrestrict fault 105329) in an optimised build.
+        if (!text.empty()) text += ',';
+        text.append(f.name);
+    }
     text += kEnd;
     for (const JournalTable::Line& numbered : JournalTable::Lines(store).lines) {
         const JournalEntry& line = numbered.second;
