@@ -133,6 +133,26 @@ TEST(TextLayout, ArabicIsShaped) {
     EXPECT_LT(width(joined), width(apart) * 0.8);
 }
 
+// Whether a text holds letters of its language's own script: Hangul for Korean, Arabic for Arabic,
+// anything at all for the languages DejaVu writes. A text of places and marks alone ("{name}: {amount}",
+// a separator) is drawn by whichever font has them.
+bool writtenIn(const std::string& text, const std::string& language) {
+    if (language != "ko" && language != "ar") return !text.empty();
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? c : c & (0x7F >> length);
+        for (size_t k = 1; k < length && i + k < text.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        const bool hangul = (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0x1100 && code <= 0x11FF) ||
+                            (code >= 0x3130 && code <= 0x318F);
+        const bool arabic = code >= 0x0600 && code <= 0x06FF;
+        if (language == "ko" ? hangul : arabic) return true;
+        i += length;
+    }
+    return false;
+}
+
 // Every text of the game's string table, in each of its languages, finds all its letters in the
 // game's fonts: Hangul in Noto Sans CJK, Arabic in Noto Sans Arabic, the rest in DejaVu Sans.
 TEST(TextLayout, EveryLanguageOfTheStringTableIsDrawnInItsFontsWithoutBoxes) {
@@ -155,7 +175,7 @@ TEST(TextLayout, EveryLanguageOfTheStringTableIsDrawnInItsFontsWithoutBoxes) {
                 EXPECT_EQ(t.missingGlyphs(), 0);
                 // The script's own font, and DejaVu for what it writes in Latin letters or digits.
                 std::set<std::string> families = t.families();
-                EXPECT_EQ(families.erase(script), 1U);
+                EXPECT_EQ(families.erase(script), writtenIn(text, language) ? 1U : 0U);
                 families.erase("DejaVu Sans");
                 EXPECT_TRUE(families.empty()) << *families.begin();
                 ++checked;

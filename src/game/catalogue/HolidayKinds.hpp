@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/catalogue/DisplayText.hpp"
 #include "game/catalogue/KindTable.hpp"
 
 namespace game {
@@ -16,28 +17,28 @@ struct HolidayKind {
     int day;
     int month;
     std::string_view key;
-    std::string_view notice;
-    std::string_view greeting;
+    DisplayText notice;
+    DisplayText greeting;
 };
 
 class HolidayKinds {
   public:
     // clang-format off
     static constexpr std::array<HolidayKind, 5> kAll{{
-        {"New Year", 1, 1, "1-1", "Today is New Year, do you want to fireworks welcome?", "Happy New Year!"},
+        {"New Year", 1, 1, "1-1", {"holiday_new_year_ask", "Today is New Year, do you want to fireworks welcome?"}, {"happy_new_year", "Happy New Year!"}},
         {"Valentine's Day", 14, 2, "14-2",
-         "Today is the valentine, wish you a happy Valentine's Day, fireworks to congratulations!",
-         "Happy Valentine Day!"},
+         {"holiday_valentine_ask", "Today is the valentine, wish you a happy Valentine's Day, fireworks to congratulations!"},
+         {"happy_valentine", "Happy Valentine Day!"}},
         {"Women's Day", 8, 3, "8-3",
-         "Today is the International Women's Day, The reason is that we do not shoot flowers greeting to wish the "
-         "best wishes to the most dear women!",
-         "Happy Women Day!"},
-        {"Labour Day", 1, 5, "1-5", "Fireworks to celebrate International Labor Day!", "Happy International Labour Day!"},
-        {"Christmas", 25, 12, "25-12", "Christmas is coming, fireworks for any warmer holidays!", "Merry Christmas!"},
+         {"holiday_women_day_ask", "Today is the International Women's Day, The reason is that we do not shoot flowers greeting to wish the "
+         "best wishes to the most dear women!"},
+         {"happy_women_day", "Happy Women Day!"}},
+        {"Labour Day", 1, 5, "1-5", {"holiday_labour_day_ask", "Fireworks to celebrate International Labor Day!"}, {"happy_labour_day", "Happy International Labour Day!"}},
+        {"Christmas", 25, 12, "25-12", {"holiday_christmas_ask", "Christmas is coming, fireworks for any warmer holidays!"}, {"merry_christmas", "Merry Christmas!"}},
     }};
     // clang-format on
 
-    static constexpr std::string_view kWelcome = "Welcome to the Brindlecroft!";
+    static constexpr DisplayText kWelcome{"welcome", "Welcome to the Brindlecroft!"};
 
     [[nodiscard]] static constexpr std::span<const HolidayKind> All() { return kAll; }
     // The first holiday on that day of the year, or nullptr.

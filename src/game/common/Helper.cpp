@@ -107,6 +107,29 @@ std::string Helper::Format(std::string_view key, std::initializer_list<Value> va
     return out;
 }
 
+std::string Helper::Number(int64_t value) {
+    const std::string separator = GetText("number_thousands");
+    const std::string digits = std::to_string(value);
+    const size_t first = digits.front() == '-' ? 1 : 0;
+    std::string out = digits.substr(0, first);
+    for (size_t i = first; i < digits.size(); ++i) {
+        if (i > first && (digits.size() - i) % 3 == 0) out += separator;
+        out += digits[i];
+    }
+    return out;
+}
+
+std::string Helper::Duration(int64_t seconds) {
+    const auto twoDigits = [](int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    if (seconds >= 3600)
+        return Format("time_hours_minutes",
+                      {{"hours", Number(seconds / 3600)}, {"minutes", twoDigits(seconds % 3600 / 60)}});
+    if (seconds >= 60)
+        return Format("time_minutes_seconds",
+                      {{"minutes", std::to_string(seconds / 60)}, {"seconds", twoDigits(seconds % 60)}});
+    return Format("time_seconds", {{"seconds", std::to_string(seconds)}});
+}
+
 std::string Helper::GetText(const DisplayText& name) {
     Init();
     if (!name.empty()) {

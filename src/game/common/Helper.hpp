@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -42,6 +43,11 @@ class Helper {
     // The text of `key` with each value in its place: "Unlocks at level {level}" with {"level", "7"}
     // reads "Unlocks at level 7", whatever the language puts around it.
     [[nodiscard]] static std::string Format(std::string_view key, std::initializer_list<Value> values);
+    // A whole number as the language writes it: its digits in groups of three parted by the language's
+    // separator, the text of "number_thousands" (English parts none: "12000"; German "12.000").
+    [[nodiscard]] static std::string Number(int64_t value);
+    // A count-down as the language writes it: "45 s", "3 min 05 s", "1 h 20 min" in English.
+    [[nodiscard]] static std::string Duration(int64_t seconds);
     // A name as the player reads it: its key's text in the language, else its English.
     [[nodiscard]] static std::string GetText(const DisplayText& name);
     // A farm object's kind or an item, and an item or a kind, as DisplayName reads them.

@@ -4,6 +4,7 @@
 #include "engine/services/Saturating.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "game/common/BaseScene.hpp"
+#include "game/common/Helper.hpp"
 #include "game/farm/TouchGuard.hpp"
 #include "game/farm/UiControl.hpp"
 
@@ -77,7 +78,7 @@ void BreedManager::ShowBreedBoard() {
 bool BreedManager::HasRoomOrSayFull() {
     if (stateStorage) return true;
     ShowBreedBoard();
-    if (gameScene != nullptr) gameScene->ShowNotifiSystem(std::string(kFull));
+    if (gameScene != nullptr) gameScene->ShowNotifiSystem(Helper::GetText(kFull));
     return false;
 }
 

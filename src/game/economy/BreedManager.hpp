@@ -75,7 +75,7 @@ class BreedManager final : public Singleton<BreedManager> {
     // Whether the barn has room for what is being collected; when it has none, its board opens and the
     // player is told.
     bool HasRoomOrSayFull();
-    static constexpr std::string_view kFull = "Full warehouse";
+    static constexpr std::string_view kFull = "full_warehouse";
 
     void update() override { TotalFood(); }
     // A release over the barn after a press on it, not begun over the interface, opens its board.

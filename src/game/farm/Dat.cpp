@@ -8,6 +8,7 @@
 #include "game/catalogue/CropKinds.hpp"
 #include "game/catalogue/PoolTable.hpp"
 #include "game/common/BaseScene.hpp"
+#include "game/common/Helper.hpp"
 #include "game/common/Utils.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/FarmJournal.hpp"
@@ -67,7 +68,7 @@ void Dat::Harvest() {
     if (cropManager == nullptr) return;
     if (!cropManager->stateStoreFood) {
         cropManager->ShowBroadFoodStorage();
-        if (gameScene != nullptr) gameScene->ShowNotifiSystem(std::string(kSiloFull));
+        if (gameScene != nullptr) gameScene->ShowNotifiSystem(Helper::GetText(kSiloFull));
         return;
     }
     const std::string crop = go ? go->name() : std::string();

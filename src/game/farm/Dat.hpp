@@ -27,7 +27,7 @@ class UiControl;
 // cut by dragging the cutting tool across it once ripe. A tap opens the action panel beside it.
 class Dat final : public engine::Component, public PoolRecord {
   public:
-    static constexpr std::string_view kSiloFull = "Warehouses full of food";
+    static constexpr std::string_view kSiloFull = "warehouses_full_of_food";
 
     bool state = false;
     bool statePlant = false;

@@ -204,9 +204,11 @@ std::string FarmTimeline::ProductName(const TimelineEntry& entry) {
 
 std::string FarmTimeline::Place(const TimelineEntry& entry) {
     const engine::GameObject* object = entry.object.get();
-    if (entry.kind == "plot") return entry.count == 1 ? "1 plot" : std::to_string(entry.count) + " plots";
-    if (entry.kind == "truck") return "The truck";
-    if (entry.kind == "piece") return "Leftover piece";
+    if (entry.kind == "plot")
+        return entry.count == 1 ? Helper::GetText("timeline_one_plot")
+                                : Helper::Format("timeline_plots", {{"count", Helper::Number(entry.count)}});
+    if (entry.kind == "truck") return Helper::GetText("timeline_truck");
+    if (entry.kind == "piece") return Helper::GetText("timeline_piece");
     if (object == nullptr) return {};
     if (entry.kind == "animal" && object->parent() != nullptr)
         return Helper::NameOf(object->parent()->name());
@@ -226,17 +228,7 @@ std::string FarmTimeline::ReadyLine(const TimelineEntry& entry) {
 }
 
 std::string FarmTimeline::TimeText(const TimelineEntry& entry) {
-    if (entry.ready) return "\u2714 Ready";
-    const int32_t s = entry.secondsLeft;
-    char text[32];
-    if (s >= 3600) {
-        std::snprintf(text, sizeof text, "%d h %02d min", s / 3600, (s % 3600) / 60);
-    } else if (s >= 60) {
-        std::snprintf(text, sizeof text, "%d min %02d s", s / 60, s % 60);
-    } else {
-        std::snprintf(text, sizeof text, "%d s", s);
-    }
-    return text;
+    return entry.ready ? Helper::GetText("timeline_ready") : Helper::Duration(entry.secondsLeft);
 }
 
 }  // namespace game

@@ -176,7 +176,7 @@ std::string lineOf(const Grant& g) {
             return {};
         },
         g.target);
-    return name + ": " + std::to_string(g.amount);
+    return Helper::Format("reward_line", {{"name", name}, {"amount", Helper::Number(g.amount)}});
 }
 
 const Row* rowOf(int32_t level) {

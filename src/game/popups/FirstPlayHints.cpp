@@ -20,6 +20,7 @@
 #include "engine/ui/UiEventSystem.hpp"
 #include "engine/ui/UiWalk.hpp"
 #include "game/catalogue/PoolTable.hpp"
+#include "game/common/Helper.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/farm/Dat.hpp"
 #include "game/farm/UiControl.hpp"
@@ -331,7 +332,7 @@ void FirstPlayHints::Show(Hint hint) {
     shownFor_ = 0.0;
     engine().tweens().kill(kFadeTween);
     if (engine::Text* t = txtHint.get()) {
-        t->text = std::string(kind.text);
+        t->text = Helper::GetText(kind.text);
         t->color.a = 1.0F;
     }
     if (engine::Image* b = back.get()) b->color.a = 1.0F;

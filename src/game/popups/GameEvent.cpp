@@ -8,6 +8,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/catalogue/HolidayKinds.hpp"
 #include "game/common/BaseScene.hpp"
+#include "game/common/Helper.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/events/HomeStay.hpp"
 #include "game/farm/TouchGuard.hpp"
@@ -56,7 +57,7 @@ void GameEvent::CheckEvent() {
     const engine::DateTime today = engine().clock().nowLocal();
     const HolidayKind* holiday = HolidayKinds::On(today.day(), today.month());
     if (holiday == nullptr || gameScene == nullptr) return;
-    gameScene->ShowHolidayQuestion(std::string(holiday->notice), [show = engine::Ref<HomeStay>(stay)] {
+    gameScene->ShowHolidayQuestion(Helper::GetText(holiday->notice), [show = engine::Ref<HomeStay>(stay)] {
         if (HomeStay* s = show.get()) s->EventPhaoHoa();
     });
 }
@@ -64,7 +65,7 @@ void GameEvent::CheckEvent() {
 void GameEvent::CheckDateEvent() {
     if (DataManager::IsFirstPlay() == 0) {
         DataManager::SaveFirstPlay(1);
-        ScheduleGreeting(HolidayKinds::kWelcome);
+        ScheduleGreeting(Helper::GetText(HolidayKinds::kWelcome));
         return;
     }
     const engine::DateTime today = engine().clock().nowLocal();
@@ -75,7 +76,7 @@ void GameEvent::CheckDateEvent() {
     DataManager::Set(holiday->key, today.year());
     const auto is = [holiday](size_t i) { return holiday == &HolidayKinds::All()[i]; };
     SetEventAllStatus(is(0), is(1), is(2), is(3), is(4));
-    ScheduleGreeting(holiday->greeting);
+    ScheduleGreeting(Helper::GetText(holiday->greeting));
 }
 
 void GameEvent::SetEventAllStatus(bool isNewYear, bool isValentine, bool isWomenDay,

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/common/BaseScene.hpp"
+#include "game/common/Helper.hpp"
 #include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/popups/EventListener.hpp"
@@ -23,7 +24,8 @@
 namespace game {
 namespace {
 
-void notice(const char* text) {
+void notice(std::string_view key) {
+    const std::string text = Helper::GetText(key);
     if (BaseScene* scene = BaseScene::Instance()) scene->ShowNotifiSystem(text);
 }
 

@@ -26,9 +26,9 @@ class PopupFreeCoin final : public MovingDialog {
     static constexpr int32_t kRuby = 5;
     static constexpr const char* kKeySuffix = "freeCoinSignIn";
     static constexpr const char* kStarTween = "star_free";
-    static constexpr const char* kRewardNotice = "You get 15 gold and 5 diamonds";
-    static constexpr const char* kRefusalNotice = "You only get 1 time a day";
-    static constexpr const char* kShareNotice = "Function is growing";
+    static constexpr const char* kRewardNotice = "free_coin_reward";
+    static constexpr const char* kRefusalNotice = "free_coin_once";
+    static constexpr const char* kShareNotice = "function_is_growing";
     // The board's width, and where the chest's column stands, with and without the column of videos.
     static constexpr float kWide = 600.0F;
     static constexpr float kNarrow = 340.0F;

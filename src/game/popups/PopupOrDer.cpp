@@ -6,6 +6,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/catalogue/GoodUnlocks.hpp"
+#include "game/common/Helper.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/GameManager.hpp"
@@ -105,8 +106,8 @@ std::string PopupOrDer::StateText() const {
     return t != nullptr ? t->text : std::string();
 }
 
-void PopupOrDer::SetState(std::string_view text) {
-    if (engine::Text* t = txtState.get()) t->text = std::string(text);
+void PopupOrDer::SetState(std::string_view key) {
+    if (engine::Text* t = txtState.get()) t->text = key.empty() ? std::string() : Helper::GetText(key);
 }
 
 void PopupOrDer::ShowButtonCheck() {

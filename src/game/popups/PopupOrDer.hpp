@@ -83,10 +83,10 @@ class PopupOrDer final : public DialogHandler {
     [[nodiscard]] bool SendEnabled() const;
     [[nodiscard]] std::string StateText() const;
 
-    static constexpr std::string_view kExceedNumber = "Exceed number";
-    static constexpr std::string_view kNoItems = "No Items";
-    static constexpr std::string_view kItemsExceedNumber = "Items exceed number";
-    static constexpr std::string_view kTruckAway = "The truck is on the road";
+    static constexpr std::string_view kExceedNumber = "order_exceed_number";
+    static constexpr std::string_view kNoItems = "order_no_items";
+    static constexpr std::string_view kItemsExceedNumber = "order_items_exceed_number";
+    static constexpr std::string_view kTruckAway = "truck_on_road";
 
     void onEnable() override;
     void start() override;
@@ -94,7 +94,7 @@ class PopupOrDer final : public DialogHandler {
   private:
     // The level from which the good can be made, or 0 once the player's level has reached it.
     [[nodiscard]] int32_t UnlocksAt(ItemId good) const;
-    void SetState(std::string_view text);
+    void SetState(std::string_view key);
     [[nodiscard]] engine::GameObject* Slot(int index) const;
     void ShowSlot(int index, const std::string& sprite, const std::string& count);
     void EmptySlots();

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/Helper.hpp"
 #include "game/environment/GizmosController.hpp"
 #include "game/farm/FarmTimeline.hpp"
 #include "game/popups/EventListener.hpp"
@@ -27,9 +28,12 @@ std::string iconOf(const TimelineEntry& entry) {
 }
 
 std::string productText(const TimelineEntry& entry) {
-    if (entry.kind == "truck") return entry.ready ? "Payment" : "Order payment";
+    if (entry.kind == "truck")
+        return Helper::GetText(entry.ready ? "timeline_payment" : "timeline_order_payment");
     const std::string name = FarmTimeline::ProductName(entry);
-    return entry.count > 1 ? name + " x" + std::to_string(entry.count) : name;
+    return entry.count > 1
+               ? Helper::Format("timeline_times", {{"name", name}, {"count", Helper::Number(entry.count)}})
+               : name;
 }
 
 void fill(PopupTimeline::Row& row, const TimelineEntry& entry) {

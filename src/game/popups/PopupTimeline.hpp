@@ -29,8 +29,8 @@ class PopupTimeline final : public MovingDialog {
     static inline engine::Ref<PopupTimeline> instance_;
 
   public:
-    static constexpr const char* kTitle = "Farm timeline";
-    static constexpr const char* kEmpty = "Nothing grows or is being made. Sow, feed or start a machine!";
+    static constexpr const char* kTitle = "timeline_title";
+    static constexpr const char* kEmpty = "timeline_empty";
     static constexpr float kRowHeight = 52.0F;
     static constexpr engine::Color kRowColour = engine::Color::rgb(255, 248, 232);
     static constexpr engine::Color kReadyColour = engine::Color::rgb(214, 240, 178);

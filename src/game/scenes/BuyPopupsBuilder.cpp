@@ -4,6 +4,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/Helper.hpp"
 #include "game/popups/PopupBoardMuaOWait.hpp"
 #include "game/popups/PopupBuyFoodTree.hpp"
 #include "game/popups/UiBuilder.hpp"
@@ -29,7 +30,7 @@ engine::Image& food(UiBuilder& ui, engine::GameObject& board, const char* name, 
 
 PopupBuyFoodTree& BuyPopupsBuilder::BuyFoodTree(UiBuilder& ui, engine::GameObject& canvas) {
     auto& popup = ui.popup<PopupBuyFoodTree>(
-        canvas, {"BuyFoodTree", "PopupBuyFoodTree", {440, 320}, {0, 0}, "Missing items"});
+        canvas, {"BuyFoodTree", "PopupBuyFoodTree", {440, 320}, {0, 0}, Helper::GetText("missing_items")});
     engine::GameObject& board = popup.gameObject();
     popup.imgFood1 = food(ui, board, "imgFood1", -80, popup.txtFood1);
     popup.imgFood2 = food(ui, board, "imgFood2", 80, popup.txtFood2);
@@ -45,12 +46,16 @@ PopupBuyFoodTree& BuyPopupsBuilder::BuyFoodTree(UiBuilder& ui, engine::GameObjec
 }
 
 PopupBoardMuaOWait& BuyPopupsBuilder::BoardMuaOWait(UiBuilder& ui, engine::GameObject& canvas) {
-    auto& popup = ui.popup<PopupBoardMuaOWait>(
-        canvas, {"BoardMuaOWait", "PopupBoardMuaOWait", {440, 280}, {0, kSlideRest}, "Queue slot"});
+    auto& popup = ui.popup<PopupBoardMuaOWait>(canvas, {"BoardMuaOWait",
+                                                        "PopupBoardMuaOWait",
+                                                        {440, 280},
+                                                        {0, kSlideRest},
+                                                        Helper::GetText("queue_slot_title")});
     engine::GameObject& board = popup.gameObject();
-    popup.txtCount = ui.text(board, "txtCount", UiBox::centre({0, 20}, {380, 100}),
-                             "Open one more slot in the queue?", 24);
-    popup.btnBuy = ui.button(board, "btnBuy", UiBox::centre({0, -90}, {180, 60}), "ui:ButtonGreen", "Open");
+    popup.txtCount =
+        ui.text(board, "txtCount", UiBox::centre({0, 20}, {380, 100}), Helper::GetText("queue_slot"), 24);
+    popup.btnBuy = ui.button(board, "btnBuy", UiBox::centre({0, -90}, {180, 60}), "ui:ButtonGreen",
+                             Helper::GetText("queue_slot_open"));
     popup.btnQuit = ui.closeButton(board);
     return popup;
 }

@@ -47,8 +47,12 @@ void EventsUiBuilder::Popups(UiBuilder& ui, engine::GameObject& popups, GameScen
 
 void EventsUiBuilder::BuildLightPanel(UiBuilder& ui, engine::GameObject& popups, GameScene& controller) {
     // Its shade lets the pointer through: a second tap on the light button closes the panel.
-    auto& panel = ui.popup<ControlElectronic>(
-        popups, {"ControlElectronic", "ControlElectronic", {460, 330}, {0, kSlideRest}, "Lights", false});
+    auto& panel = ui.popup<ControlElectronic>(popups, {"ControlElectronic",
+                                                       "ControlElectronic",
+                                                       {460, 330},
+                                                       {0, kSlideRest},
+                                                       Helper::GetText("lights_title"),
+                                                       false});
     engine::GameObject& board = panel.gameObject();
     panel.btnMainHouseLight = lightRow(ui, board, "btnMainHouseLight", "MainHouse", 62, panel.sprLightDark);
     panel.btnWarehouseLight =
@@ -64,13 +68,16 @@ void EventsUiBuilder::BuildLightPanel(UiBuilder& ui, engine::GameObject& popups,
 }
 
 void EventsUiBuilder::BuildFireworksShop(UiBuilder& ui, engine::GameObject& popups, GameScene& controller) {
-    auto& popup = ui.popup<PopupBuyfireworks>(
-        popups, {"BuyFireworks", "PopupBuyfireworks", {480, 340}, {0, kSlideRest}, "Fireworks"});
+    auto& popup = ui.popup<PopupBuyfireworks>(popups, {"BuyFireworks",
+                                                       "PopupBuyfireworks",
+                                                       {480, 340},
+                                                       {0, kSlideRest},
+                                                       Helper::GetText("fireworks_title")});
     engine::GameObject& board = popup.gameObject();
     ui.image(board, "Icon", UiBox::centre({-170, 62}, {80, 80}), "icon:Firework");
     ui.text(board, "Ask", UiBox::centre({40, 80}, {320, 40}),
-            "How many fireworks? " + std::to_string(popup.price) + " gold each.", 22, engine::TextAlign::Left,
-            UiBuilder::kCream, true)
+            Helper::Format("fireworks_ask", {{"price", Helper::Number(popup.price)}}), 22,
+            engine::TextAlign::Left, UiBuilder::kCream, true)
         .outline = true;
     engine::Image& box =
         ui.plain(board, "inputFiled", UiBox::centre({40, 30}, {240, 52}), UiBuilder::kCream, 10);
@@ -85,7 +92,8 @@ void EventsUiBuilder::BuildFireworksShop(UiBuilder& ui, engine::GameObject& popu
                                    engine::TextAlign::Centre, UiBuilder::kCream, true);
     change.outline = true;
     popup.txtChange = change;
-    popup.btnBuy = ui.button(board, "btnBuy", UiBox::centre({0, -110}, {180, 60}), "ui:ButtonGreen", "Buy");
+    popup.btnBuy = ui.button(board, "btnBuy", UiBox::centre({0, -110}, {180, 60}), "ui:ButtonGreen",
+                             Helper::GetText("fireworks_buy"));
     popup.btnQuit = ui.closeButton(board);
     controller.popupBuyFireworks = popup;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/Helper.hpp"
 #include "game/popups/PopupBoardFoodItemStorage.hpp"
 #include "game/popups/PopupBoardFoodPlantStorage.hpp"
 #include "game/popups/PopupBoardMuaOWait.hpp"
@@ -76,8 +77,7 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     controller.popupBoardFoodPlantStorage = &StoresUiBuilder::SiloBoard(ui, popups, parts);
     PopupReward& reward = OrdersUiBuilder::RewardBoard(ui, popups, parts);
     controller.popupReward = reward;
-    controller.popupExitGame =
-        SystemPopupsBuilder::ExitGame(ui, popups, "Do you want to leave the farm for now?");
+    controller.popupExitGame = SystemPopupsBuilder::ExitGame(ui, popups, Helper::GetText("leave_farm"));
     PopupNotifiSystem& system = SystemPopupsBuilder::NotifiSystem(ui, popups);
     controller.popupNotifiSystem = system;
     EventsUiBuilder::Popups(ui, popups, controller);
@@ -167,7 +167,7 @@ void FarmUiBuilder::BuildLoading(UiBuilder& ui, engine::GameObject& canvas, Game
     engine::GameObject& panel = ui.stretched(canvas, "panelLoading");
     panel.addComponent<engine::Image>().color = UiBuilder::kShade;
     controller.progress = ui.bar(panel, "progress", UiBox::centre({0, -150}, {420, 30}));
-    ui.text(panel, "Loading", UiBox::centre({0, -190}, {420, 30}), "Loading...", 20,
+    ui.text(panel, "Loading", UiBox::centre({0, -190}, {420, 30}), Helper::GetText("loading"), 20,
             engine::TextAlign::Centre, UiBuilder::kCream, true)
         .outline = true;
     panel.setActive(false);

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/Helper.hpp"
 #include "game/common/Utils.hpp"
 #include "game/popups/PopupFreeCoin.hpp"
 #include "game/popups/UiBuilder.hpp"
@@ -33,7 +34,7 @@ void payLine(UiBuilder& ui, engine::GameObject& board, const std::string& name, 
 }
 
 engine::Button& action(UiBuilder& ui, engine::GameObject& board, const char* name, float y,
-                       const char* sprite, const char* icon, const char* label) {
+                       const char* sprite, const char* icon, const std::string& label) {
     engine::Button& b = ui.button(board, name, UiBox::centre({0, y}, {220, 56}), sprite);
     ui.image(b.gameObject(), "Icon", UiBox::at({0.0F, 0.5F}, {14, 2}, {40, 40}), icon);
     engine::Text& text = ui.text(b.gameObject(), "Label", UiBox::centre({22, 2}, {150, 44}), label, 22,
@@ -47,9 +48,12 @@ engine::Button& action(UiBuilder& ui, engine::GameObject& board, const char* nam
 PopupFreeCoin& FreeCoinBuilder::FreeCoin(UiBuilder& ui, engine::GameObject& canvas) {
     auto& popup =
         // Its shade lets the pointer through: a second press of the gift button closes the popup.
-        ui.popup<PopupFreeCoin>(
-            canvas,
-            {"FreeCoin", "PopupFreeCoin", {PopupFreeCoin::kWide, 380}, {0, kRest}, "Free coins", false});
+        ui.popup<PopupFreeCoin>(canvas, {"FreeCoin",
+                                         "PopupFreeCoin",
+                                         {PopupFreeCoin::kWide, 380},
+                                         {0, kRest},
+                                         Helper::GetText("free_coins"),
+                                         false});
     engine::GameObject& board = popup.gameObject();
 
     engine::GameObject& daily = ui.node(board, "Daily", UiBox::centre({PopupFreeCoin::kChestX, 0}, kColumn));
@@ -63,7 +67,7 @@ PopupFreeCoin& FreeCoinBuilder::FreeCoin(UiBuilder& ui, engine::GameObject& canv
     engine::Image& star = ui.image(daily, "star", UiBox::centre({80, 92}, {48, 48}), "ui:Star");
     star.raycastTarget = false;
     popup.star = &star.gameObject();
-    ui.text(daily, "DailyGift", UiBox::centre({0, -78}, {220, 30}), "Daily gift", 24,
+    ui.text(daily, "DailyGift", UiBox::centre({0, -78}, {220, 30}), Helper::GetText("daily_gift"), 24,
             engine::TextAlign::Centre, UiBuilder::kInk, true);
     payLine(ui, daily, "DailyPay", 0, -112, PopupFreeCoin::kGold, PopupFreeCoin::kRuby);
     popup.btnFreeGold = chest;
@@ -72,14 +76,15 @@ PopupFreeCoin& FreeCoinBuilder::FreeCoin(UiBuilder& ui, engine::GameObject& canv
     popup.offerColumn = offers;
     engine::GameObject& videos = ui.node(offers, "VideoOffer", UiBox::centre({0, 87}, {240, 70}));
     popup.videoPay = videos;
-    ui.text(videos, "Videos", UiBox::centre({0, 17}, {240, 30}), "Watch a video", 24,
+    ui.text(videos, "Videos", UiBox::centre({0, 17}, {240, 30}), Helper::GetText("watch_video"), 24,
             engine::TextAlign::Centre, UiBuilder::kInk, true);
     payLine(ui, videos, "VideoPay", 0, -17, VideoReward::kGold, VideoReward::kRuby);
-    popup.btnWatchRewardVideo =
-        action(ui, offers, "btnWatchRewardVideo", 14, "ui:ButtonBlue", "ui:Video", "Video 1");
-    popup.btnWatchVideoVungLe =
-        action(ui, offers, "btnWatchVideoVungLe", -54, "ui:ButtonBlue", "ui:Video", "Video 2");
-    popup.btnShareFace = action(ui, offers, "btnShareFace", -122, "ui:ButtonGreen", "ui:Share", "Share");
+    popup.btnWatchRewardVideo = action(ui, offers, "btnWatchRewardVideo", 14, "ui:ButtonBlue", "ui:Video",
+                                       Helper::Format("free_coin_video", {{"number", "1"}}));
+    popup.btnWatchVideoVungLe = action(ui, offers, "btnWatchVideoVungLe", -54, "ui:ButtonBlue", "ui:Video",
+                                       Helper::Format("free_coin_video", {{"number", "2"}}));
+    popup.btnShareFace =
+        action(ui, offers, "btnShareFace", -122, "ui:ButtonGreen", "ui:Share", Helper::GetText("share"));
     popup.btnQuit = ui.closeButton(board);
     return popup;
 }

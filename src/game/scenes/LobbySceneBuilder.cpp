@@ -5,6 +5,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/common/ApplicationManager.hpp"
+#include "game/common/Helper.hpp"
 #include "game/common/MasterManager.hpp"
 #include "game/popups/LoadSpriteManager.hpp"
 #include "game/popups/PopupExitGame.hpp"
@@ -54,19 +55,19 @@ void LobbySceneBuilder::Build(engine::Scene& scene) {
                  piece.sprite);
     }
     ui.image(canvas, "Logo", UiBox::centre({0, 120}, {520, 200}), "ui:Logo");
-    lobby.btnPlay =
-        ui.button(canvas, "btnPlay", UiBox::centre({0, -80}, {240, 110}), "ui:PlayButton", "Play", 40);
+    lobby.btnPlay = ui.button(canvas, "btnPlay", UiBox::centre({0, -80}, {240, 110}), "ui:PlayButton",
+                              Helper::GetText("play"), 40);
 
     engine::GameObject& panel = ui.stretched(canvas, "PanelLoad");
     panel.addComponent<engine::Image>().color = UiBuilder::kShade;
     lobby.progressBar = ui.bar(panel, "ProgressBar", UiBox::centre({0, -150}, {420, 30}));
-    ui.text(panel, "Loading", UiBox::centre({0, -190}, {420, 30}), "Loading...", 20,
+    ui.text(panel, "Loading", UiBox::centre({0, -190}, {420, 30}), Helper::GetText("loading"), 20,
             engine::TextAlign::Centre, UiBuilder::kCream, true)
         .outline = true;
     panel.setActive(false);
     lobby.panelLoad = panel;
 
-    lobby.popupExit = SystemPopupsBuilder::ExitGame(ui, canvas, "Do you want to quit Tillhaven?");
+    lobby.popupExit = SystemPopupsBuilder::ExitGame(ui, canvas, Helper::GetText("quit_game"));
 }
 
 }  // namespace game

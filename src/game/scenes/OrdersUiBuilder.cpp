@@ -8,6 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/Helper.hpp"
 #include "game/popups/GoodTip.hpp"
 #include "game/popups/PopupOrDer.hpp"
 #include "game/popups/PopupReward.hpp"
@@ -26,7 +27,8 @@ constexpr float kGap = 6.0F;
 }  // namespace
 
 PopupOrDer& OrdersUiBuilder::OrderBoard(UiBuilder& ui, engine::GameObject& canvas, const FarmParts& parts) {
-    auto& popup = ui.popup<PopupOrDer>(canvas, {"Order", "PopupOrDer", {790, 470}, {0, -4}, "Orders"});
+    auto& popup = ui.popup<PopupOrDer>(
+        canvas, {"Order", "PopupOrDer", {790, 470}, {0, -4}, Helper::GetText("order_board_title")});
     engine::GameObject& board = popup.gameObject();
     // A board this wide keeps its close button inside its title band, within the screen.
     engine::Button& close = ui.closeButton(board);
@@ -78,7 +80,7 @@ void OrdersUiBuilder::BuildOrder(UiBuilder& ui, engine::GameObject& board, Popup
     engine::GameObject& order = ui.plain(board, "Order", UiBox::at({1.0F, 0.5F}, {-22, -24}, {188, 386}),
                                          engine::Color::rgb(255, 240, 210, 200), 14)
                                     .gameObject();
-    ui.text(order, "Caption", UiBox::at({0.5F, 1.0F}, {0, -8}, {170, 28}), "Your order", 20,
+    ui.text(order, "Caption", UiBox::at({0.5F, 1.0F}, {0, -8}, {170, 28}), Helper::GetText("your_order"), 20,
             engine::TextAlign::Centre, UiBuilder::kInk, true);
     const std::array<engine::Ref<engine::GameObject>*, 3> slots{&popup.Item1, &popup.Item2, &popup.Item3};
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -93,13 +95,14 @@ void OrdersUiBuilder::BuildOrder(UiBuilder& ui, engine::GameObject& board, Popup
     popup.txtState = ui.text(order, "txtState", UiBox::at({0.5F, 0.0F}, {0, 86}, {180, 44}), "", 16,
                              engine::TextAlign::Centre, engine::Color::rgb(180, 40, 30), true);
     popup.btnDelete = ui.button(order, "btnDelete", UiBox::at({0.0F, 0.0F}, {8, 12}, {82, 52}),
-                                "ui:ButtonRed", "Cancel", 17);
+                                "ui:ButtonRed", Helper::GetText("order_cancel"), 17);
     popup.btnCheck = ui.button(order, "btnCheck", UiBox::at({1.0F, 0.0F}, {-8, 12}, {82, 52}),
-                               "ui:ButtonGreen", "Send", 17);
+                               "ui:ButtonGreen", Helper::GetText("order_send"), 17);
 }
 
 PopupReward& OrdersUiBuilder::RewardBoard(UiBuilder& ui, engine::GameObject& canvas, const FarmParts& parts) {
-    auto& popup = ui.popup<PopupReward>(canvas, {"Reward", "PopupReward", {440, 440}, {0, 0}, "Level up!"});
+    auto& popup = ui.popup<PopupReward>(
+        canvas, {"Reward", "PopupReward", {440, 440}, {0, 0}, Helper::GetText("level_up")});
     engine::GameObject& board = popup.gameObject();
     // Everything stands down from the board's top edge, which grows to what the level brings.
     const auto fromTop = [](engine::Vec2 position, engine::Vec2 size) {
@@ -128,8 +131,8 @@ PopupReward& OrdersUiBuilder::RewardBoard(UiBuilder& ui, engine::GameObject& can
             .gameObject();
     popup.txtUnlocked = ui.text(board, "txtUnlocked", fromTop({0, 0}, {404, 46}), "", 18,
                                 engine::TextAlign::Centre, engine::Color::rgb(52, 110, 36), true);
-    popup.btnQuit =
-        ui.button(board, "btnQuit", UiBox::at({0.5F, 0.0F}, {0, 18}, {170, 56}), "ui:ButtonGreen", "OK", 26);
+    popup.btnQuit = ui.button(board, "btnQuit", UiBox::at({0.5F, 0.0F}, {0, 18}, {170, 56}), "ui:ButtonGreen",
+                              Helper::GetText("ok"), 26);
     auto& fanfare = board.addComponent<engine::AudioSource>();
     fanfare.clip = "LevelUp";
     fanfare.volume = 0.8F;

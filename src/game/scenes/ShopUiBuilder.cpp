@@ -49,18 +49,22 @@ struct TabLook {
     Tab tab;
     const char* button;
     const char* label;
+    const char* text;  // the key of what the tab says
     const char* icon;
     // The shop's fields that hold the tab's button and its cards.
     engine::Ref<engine::Button> PopupShop::*field;
     std::vector<engine::Ref<engine::GameObject>> PopupShop::*cards;
 };
 constexpr std::array<TabLook, 5> kTabs{{
-    {Tab::Chuong, "btnChuong", "Pens", "icon:ChickenCoop", &PopupShop::btnChuong, &PopupShop::buttonChuong},
-    {Tab::Animal, "btnAnimal", "Animals", "icon:Chicken", &PopupShop::btnAnimal, &PopupShop::buttonAnimal},
-    {Tab::Machine, "btnMachine", "Machines", "icon:FeedMill", &PopupShop::btnMachine,
+    {Tab::Chuong, "btnChuong", "Pens", "shop_tab_pens", "icon:ChickenCoop", &PopupShop::btnChuong,
+     &PopupShop::buttonChuong},
+    {Tab::Animal, "btnAnimal", "Animals", "shop_tab_animals", "icon:Chicken", &PopupShop::btnAnimal,
+     &PopupShop::buttonAnimal},
+    {Tab::Machine, "btnMachine", "Machines", "shop_tab_machines", "icon:FeedMill", &PopupShop::btnMachine,
      &PopupShop::buttonMayMoc},
-    {Tab::Tree, "btnTree", "Trees", "AppleTree_3", &PopupShop::btnTree, &PopupShop::buttonTree},
-    {Tab::TrangTri, "btnTrangTri", "Decor", "icon:Sunflower", &PopupShop::btnTrangTri,
+    {Tab::Tree, "btnTree", "Trees", "shop_tab_trees", "AppleTree_3", &PopupShop::btnTree,
+     &PopupShop::buttonTree},
+    {Tab::TrangTri, "btnTrangTri", "Decor", "shop_tab_decor", "icon:Sunflower", &PopupShop::btnTrangTri,
      &PopupShop::buttonTrangTri},
 }};
 
@@ -81,7 +85,7 @@ void priceTag(UiBuilder& ui, engine::GameObject& card, int32_t price) {
     engine::GameObject& tag =
         ui.image(card, "Price", UiBox::at({0.5F, 0.0F}, {0, 7}, {92, 26}), "ui:Counter").gameObject();
     ui.image(tag, "Coin", UiBox::at({0.0F, 0.5F}, {-6, 0}, {30, 30}), "icon:Gold");
-    outlined(ui.text(tag, "Value", UiBox::at({0.0F, 0.5F}, {24, 0}, {64, 24}), std::to_string(price), 17,
+    outlined(ui.text(tag, "Value", UiBox::at({0.0F, 0.5F}, {24, 0}, {64, 24}), Helper::Number(price), 17,
                      engine::TextAlign::Centre, engine::Color::white(), true));
 }
 
@@ -91,8 +95,8 @@ void lock(UiBuilder& ui, engine::GameObject& card, int32_t level) {
     hide.raycastTarget = true;
     ui.image(hide.gameObject(), "Lock", UiBox::centre({0, 16}, {50, 50}), "icon:Lock");
     outlined(ui.text(hide.gameObject(), "Level", UiBox::centre({0, -26}, {104, 24}),
-                     "Level " + std::to_string(level), 17, engine::TextAlign::Centre, UiBuilder::kCream,
-                     true));
+                     Helper::Format("shop_card_level", {{"level", Helper::Number(level)}}), 17,
+                     engine::TextAlign::Centre, UiBuilder::kCream, true));
 }
 
 }  // namespace
@@ -126,8 +130,8 @@ PopupShop& ShopUiBuilder::Shop(UiBuilder& ui, engine::GameObject& canvas, const 
         [blocker](const engine::PointerEvent&) {
             if (BlockClick* b = blocker.get()) b->OnPress();
         });
-    outlined(ui.text(board, "Title", UiBox::at({1.0F, 1.0F}, {-44, -10}, {72, 40}), "Shop", 26,
-                     engine::TextAlign::Right, engine::Color::white(), true));
+    outlined(ui.text(board, "Title", UiBox::at({1.0F, 1.0F}, {-44, -10}, {72, 40}), Helper::NameOf("Shop"),
+                     26, engine::TextAlign::Right, engine::Color::white(), true));
     shop.btnQuit = ui.closeButton(board);
     BuildTabs(ui, board, shop);
     BuildPages(ui, board, shop);
@@ -159,9 +163,9 @@ void ShopUiBuilder::BuildTabs(UiBuilder& ui, engine::GameObject& board, PopupSho
         engine::Button& tab = ui.button(board, look.button, box, "ui:Tab");
         ui.image(tab.gameObject(), "Icon", UiBox::at({0.0F, 0.5F}, {4, 0}, {kTabIcon, kTabIcon}), look.icon);
         const engine::Vec2 labelBox{kTab.x - kTabIcon - 12.0F, 30.0F};
-        engine::Text& label =
-            outlined(ui.text(tab.gameObject(), "Label", UiBox::at({1.0F, 0.5F}, {-4, 0}, labelBox),
-                             look.label, 13, engine::TextAlign::Centre, engine::Color::white(), true));
+        engine::Text& label = outlined(
+            ui.text(tab.gameObject(), "Label", UiBox::at({1.0F, 0.5F}, {-4, 0}, labelBox),
+                    Helper::GetText(look.text), 13, engine::TextAlign::Centre, engine::Color::white(), true));
         label.wrap = false;
         shop.*look.field = tab;
     }

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/common/ApplicationManager.hpp"
+#include "game/common/Helper.hpp"
 #include "game/popups/UiBuilder.hpp"
 #include "game/screens/SplashScene.hpp"
 #include "game/services/AdmodRewardVideo.hpp"
@@ -28,7 +29,7 @@ void SplashSceneBuilder::Build(engine::Scene& scene) {
     ui.image(canvas, "Back", UiBox::centre({0, 0}, {1400, 800}), "ui:SplashBack");
     ui.image(canvas, "Logo", UiBox::centre({0, 60}, {520, 200}), "ui:Logo");
     splash.progressLoad = ui.bar(canvas, "ProgressLoad", UiBox::centre({0, -150}, {420, 30}));
-    ui.text(canvas, "Loading", UiBox::centre({0, -190}, {420, 30}), "Loading...", 20,
+    ui.text(canvas, "Loading", UiBox::centre({0, -190}, {420, 30}), Helper::GetText("loading"), 20,
             engine::TextAlign::Centre, UiBuilder::kCream, true)
         .outline = true;
 }

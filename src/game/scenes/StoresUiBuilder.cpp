@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/catalogue/ItemKinds.hpp"
+#include "game/common/Helper.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/farm/FarmItems.hpp"
@@ -34,6 +35,7 @@ constexpr engine::Color kRoomGreen = engine::Color::rgb(46, 150, 52);
 // One store as its board shows it: its tiles, its upgrade parts, and its picture and words.
 struct Store {
     std::string title;
+    std::string room;       // what the column over the building says
     std::string container;  // the popup's container and board objects
     std::string board;
     std::string building;                                    // the world sprite of the store's building
@@ -153,14 +155,14 @@ Contents contents(UiBuilder& ui, engine::GameObject& board, const Store& store) 
         ui.plain(*c.panel, "Storage", UiBox::at({1.0F, 1.0F}, {-22, top}, {kColumn, bodyHeight(store)}),
                  kField, 14)
             .gameObject();
-    c.name = &ui.text(column, "labelNameStorage", UiBox::at({0.5F, 1.0F}, {0, -8}, {170, 28}),
-                      store.title + " room", 20, engine::TextAlign::Centre, UiBuilder::kInk, true);
+    c.name = &ui.text(column, "labelNameStorage", UiBox::at({0.5F, 1.0F}, {0, -8}, {170, 28}), store.room, 20,
+                      engine::TextAlign::Centre, UiBuilder::kInk, true);
     ui.image(column, "Building", UiBox::at({0.5F, 1.0F}, {0, -40}, {120, 100}), store.building);
     c.fill = &ui.text(column, "Fill", UiBox::at({0.5F, 1.0F}, {0, -146}, {176, 38}), "0 / 0", 30,
                       engine::TextAlign::Centre, UiBuilder::kInk, true);
     c.gauge = &ui.bar(column, "Gauge", UiBox::at({0.5F, 1.0F}, {0, -190}, {160, 22}));
     c.upgrade = &ui.button(column, "btnUpgrade", UiBox::at({0.5F, 0.0F}, {0, 14}, {164, 56}),
-                           "ui:ButtonYellow", "Upgrade", 22);
+                           "ui:ButtonYellow", Helper::GetText("store_upgrade"), 22);
     return c;
 }
 
@@ -172,8 +174,8 @@ engine::GameObject& partTile(UiBuilder& ui, engine::GameObject& panel,
     engine::GameObject& tile =
         ui.image(panel, name, UiBox::centre({x, 30}, {164, 172}), "ui:Tile").gameObject();
     ui.image(tile, "Icon", UiBox::centre({0, 18}, {86, 86}), FarmItems::Icon(part.second));
-    ui.text(tile, "Label", UiBox::centre({0, -52}, {160, 28}), part.second, 18, engine::TextAlign::Centre,
-            engine::Color::black(), true);
+    ui.text(tile, "Label", UiBox::centre({0, -52}, {160, 28}), Helper::GoodOf(part.second), 18,
+            engine::TextAlign::Centre, engine::Color::black(), true);
     ui.text(tile, "Count", UiBox::at({1.0F, 1.0F}, {-10, -6}, {40, 32}), "0", 26, engine::TextAlign::TopRight,
             engine::Color::black(), true);
     return tile;
@@ -183,8 +185,7 @@ Upgrade upgrade(UiBuilder& ui, engine::GameObject& board, const Store& store, fl
     Upgrade u;
     u.panel = &ui.stretched(board, "panelUpgrade");
     ui.text(*u.panel, "Caption", UiBox::at({0.5F, 1.0F}, {0, -kTitle - 14.0F}, {width - 60.0F, 30}),
-            "Tick off all three parts to make room for 25 more", 19, engine::TextAlign::Centre,
-            UiBuilder::kInk, true);
+            Helper::GetText("store_upgrade_parts"), 19, engine::TextAlign::Centre, UiBuilder::kInk, true);
     const float step = std::min(200.0F, (width - 60.0F) / 3.0F);
     for (size_t k = 0; k < store.parts.size(); ++k) {
         const float x = (static_cast<float>(k) - 1.0F) * step;
@@ -194,8 +195,8 @@ Upgrade upgrade(UiBuilder& ui, engine::GameObject& board, const Store& store, fl
     }
     engine::GameObject& room =
         ui.plain(*u.panel, "Room", UiBox::at({0.0F, 0.0F}, {24, 18}, {300, 56}), kField, 14).gameObject();
-    ui.text(room, "Caption", UiBox::at({0.0F, 0.5F}, {12, 0}, {90, 40}), "Room", 22, engine::TextAlign::Left,
-            UiBuilder::kInk, true);
+    ui.text(room, "Caption", UiBox::at({0.0F, 0.5F}, {12, 0}, {90, 40}), Helper::GetText("store_room"), 22,
+            engine::TextAlign::Left, UiBuilder::kInk, true);
     u.before = &ui.text(room, "labelBefor", UiBox::at({0.0F, 0.5F}, {96, 0}, {70, 40}), "0", 26,
                         engine::TextAlign::Centre, UiBuilder::kInk, true);
     ui.text(room, "Arrow", UiBox::at({0.0F, 0.5F}, {170, 0}, {40, 40}), "\u2192", 26,
@@ -203,7 +204,7 @@ Upgrade upgrade(UiBuilder& ui, engine::GameObject& board, const Store& store, fl
     u.after = &ui.text(room, "labelAfter", UiBox::at({0.0F, 0.5F}, {214, 0}, {76, 40}), "0", 26,
                        engine::TextAlign::Centre, kRoomGreen, true);
     u.confirm = &ui.button(*u.panel, "btnCheck", UiBox::at({1.0F, 0.0F}, {-24, 16}, {170, 58}),
-                           "ui:ButtonGreen", "Upgrade", 24);
+                           "ui:ButtonGreen", Helper::GetText("store_upgrade"), 24);
     u.confirm->gameObject().setActive(false);
     u.panel->setActive(false);
     return u;
@@ -253,7 +254,8 @@ PopupBoardFoodItemStorage& StoresUiBuilder::BarnBoard(UiBuilder& ui, engine::Gam
                                                       const FarmParts& parts) {
     using B = PopupBoardFoodItemStorage;
     Store store = storeOf(BreedManager::Counters(), {"vandai", "bangkeo", "dinhoc"});
-    store.title = "Barn";
+    store.title = Helper::NameOf("Nhathucpham");
+    store.room = Helper::GetText("store_barn_room");
     store.container = "BoardFoodItemStorage";
     store.board = "PopupBoardFoodItemStorage";
     store.building = "Nhathucpham";
@@ -275,7 +277,8 @@ PopupBoardFoodPlantStorage& StoresUiBuilder::SiloBoard(UiBuilder& ui, engine::Ga
                                                        const FarmParts& parts) {
     using S = PopupBoardFoodPlantStorage;
     Store store = storeOf(CropManager::Counters(), {"numberBulong", "numberNail", "numberSmallWooden"});
-    store.title = "Silo";
+    store.title = Helper::NameOf("Nhaluongthuc");
+    store.room = Helper::GetText("store_silo_room");
     store.container = "BoardFoodPlantStorage";
     store.board = "PopupBoardFoodPlantStorage";
     store.building = "Nhaluongthuc";

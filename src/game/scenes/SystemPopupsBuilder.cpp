@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/common/Helper.hpp"
 #include "game/popups/PopupBuyGold.hpp"
 #include "game/popups/PopupBuyRuby.hpp"
 #include "game/popups/PopupExitGame.hpp"
@@ -30,46 +31,53 @@ engine::Button& offer(UiBuilder& ui, engine::GameObject& board, const std::strin
 }  // namespace
 
 PopupExitGame& SystemPopupsBuilder::ExitGame(UiBuilder& ui, engine::GameObject& canvas,
-                                             const char* question) {
+                                             const std::string& question) {
     // Its shade lets the pointer through: the pause button answers the confirmation too.
     auto& popup = ui.popup<PopupExitGame>(
-        canvas, {"ExitGame", "PopupExitGame", {460, 280}, {0, kSlideRest}, "Leaving?", false});
+        canvas,
+        {"ExitGame", "PopupExitGame", {460, 280}, {0, kSlideRest}, Helper::GetText("leave_title"), false});
     engine::GameObject& board = popup.gameObject();
     ui.text(board, "Question", UiBox::centre({0, 20}, {380, 110}), question, 24);
-    popup.btnYes = ui.button(board, "btnYes", UiBox::centre({-95, -80}, {150, 60}), "ui:ButtonGreen", "Yes");
-    popup.btnNo = ui.button(board, "btnNo", UiBox::centre({95, -80}, {150, 60}), "ui:ButtonRed", "No");
+    popup.btnYes = ui.button(board, "btnYes", UiBox::centre({-95, -80}, {150, 60}), "ui:ButtonGreen",
+                             Helper::GetText("yes"));
+    popup.btnNo =
+        ui.button(board, "btnNo", UiBox::centre({95, -80}, {150, 60}), "ui:ButtonRed", Helper::GetText("no"));
     popup.btnQuit = ui.closeButton(board);
     return popup;
 }
 
 PopupNotifiSystem& SystemPopupsBuilder::NotifiSystem(UiBuilder& ui, engine::GameObject& canvas) {
     auto& popup = ui.popup<PopupNotifiSystem>(
-        canvas, {"NotifiSystem", "PopupNotifiSystem", {500, 300}, {0, 0}, "Notice"});
+        canvas, {"NotifiSystem", "PopupNotifiSystem", {500, 300}, {0, 0}, Helper::GetText("notice_title")});
     engine::GameObject& board = popup.gameObject();
     board.transform().setLocalScale({0, 0, 1});
     // Room for six lines between the title and the buttons: a notice may name why the farm cannot be saved.
     popup.txtNotify = ui.text(board, "txtNotify", UiBox::centre({0, 15}, {440, 150}), "", 20);
-    popup.btnYes = ui.button(board, "btnYes", UiBox::centre({-100, -95}, {150, 60}), "ui:ButtonGreen", "Yes");
-    popup.btnNo = ui.button(board, "btnNo", UiBox::centre({100, -95}, {150, 60}), "ui:ButtonRed", "No");
+    popup.btnYes = ui.button(board, "btnYes", UiBox::centre({-100, -95}, {150, 60}), "ui:ButtonGreen",
+                             Helper::GetText("yes"));
+    popup.btnNo = ui.button(board, "btnNo", UiBox::centre({100, -95}, {150, 60}), "ui:ButtonRed",
+                            Helper::GetText("no"));
     return popup;
 }
 
 PopupBuyGold& SystemPopupsBuilder::BuyGold(UiBuilder& ui, engine::GameObject& canvas) {
-    auto& popup =
-        ui.popup<PopupBuyGold>(canvas, {"BuyGold", "PopupBuyGold", {580, 360}, {0, kShortSlideRest}, "Gold"});
+    auto& popup = ui.popup<PopupBuyGold>(
+        canvas,
+        {"BuyGold", "PopupBuyGold", {580, 360}, {0, kShortSlideRest}, Helper::GetText("currency_gold")});
     engine::GameObject& board = popup.gameObject();
-    popup.btnBuy1 = offer(ui, board, "btnBuy1", -175, "icon:Gold", "1000", "Take");
-    popup.btnBuy2 = offer(ui, board, "btnBuy2", 0, "icon:Gold", "2000", "Take");
-    popup.btnBuy3 = offer(ui, board, "btnBuy3", 175, "icon:Gold", "3000", "Take");
+    popup.btnBuy1 = offer(ui, board, "btnBuy1", -175, "icon:Gold", "1000", Helper::GetText("offer_take"));
+    popup.btnBuy2 = offer(ui, board, "btnBuy2", 0, "icon:Gold", "2000", Helper::GetText("offer_take"));
+    popup.btnBuy3 = offer(ui, board, "btnBuy3", 175, "icon:Gold", "3000", Helper::GetText("offer_take"));
     popup.btnQuit = ui.closeButton(board);
     return popup;
 }
 
 PopupBuyRuby& SystemPopupsBuilder::BuyRuby(UiBuilder& ui, engine::GameObject& canvas) {
-    auto& popup =
-        ui.popup<PopupBuyRuby>(canvas, {"BuyRuby", "PopupBuyRuby", {400, 340}, {0, kSlideRest}, "Diamonds"});
+    auto& popup = ui.popup<PopupBuyRuby>(
+        canvas,
+        {"BuyRuby", "PopupBuyRuby", {400, 340}, {0, kSlideRest}, Helper::GetText("currency_diamonds")});
     engine::GameObject& board = popup.gameObject();
-    popup.btnBuy = offer(ui, board, "btnBuy", 0, "icon:Ruby", "5", "Take");
+    popup.btnBuy = offer(ui, board, "btnBuy", 0, "icon:Ruby", "5", Helper::GetText("offer_take"));
     popup.btnQuit = ui.closeButton(board);
     return popup;
 }

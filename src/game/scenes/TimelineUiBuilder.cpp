@@ -7,6 +7,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/common/Helper.hpp"
 #include "game/popups/PopupTimeline.hpp"
 #include "game/popups/UiBuilder.hpp"
 #include "game/scenes/FarmParts.hpp"
@@ -49,7 +50,8 @@ PopupTimeline& TimelineUiBuilder::Build(UiBuilder& ui, engine::GameObject& canva
                                         GameScene& controller, const FarmParts& parts) {
     // Its shade lets the pointer through: a second press of the timeline's button closes the board.
     auto& popup = ui.popup<PopupTimeline>(
-        popups, {"Timeline", "PopupTimeline", kBoardSize, {0, 0}, PopupTimeline::kTitle, false});
+        popups,
+        {"Timeline", "PopupTimeline", kBoardSize, {0, 0}, Helper::GetText(PopupTimeline::kTitle), false});
     popup.view = parts.view;
     engine::GameObject& board = popup.gameObject();
     board.transform().setLocalScale({0, 0, 1});
@@ -63,8 +65,8 @@ PopupTimeline& TimelineUiBuilder::Build(UiBuilder& ui, engine::GameObject& canva
     };
     for (int i = 0; i < kFirstRows; ++i)
         popup.rows.push_back(row(ui, content, i));
-    popup.txtEmpty =
-        ui.text(*content.parent(), "txtEmpty", UiBox::centre({0, 0}, {440, 120}), PopupTimeline::kEmpty, 22);
+    popup.txtEmpty = ui.text(*content.parent(), "txtEmpty", UiBox::centre({0, 0}, {440, 120}),
+                             Helper::GetText(PopupTimeline::kEmpty), 22);
     popup.txtEmpty->gameObject().setActive(false);
 
     // At the top bar's right end, under the pause button: the bar itself has no room left on a 5:3 screen.

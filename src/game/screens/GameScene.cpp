@@ -19,6 +19,7 @@
 #include "engine/ui/UiEventSystem.hpp"
 #include "engine/ui/UiWalk.hpp"
 #include "game/catalogue/GameConfig.hpp"
+#include "game/common/Helper.hpp"
 #include "game/common/MainThreadManager.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/environment/PointLightManager.hpp"
@@ -104,11 +105,11 @@ void GameScene::UpdateLevel() {
 }
 
 void GameScene::UpdateGold() {
-    if (game != nullptr) setText(txtGold.get(), std::to_string(game->gold));
+    if (game != nullptr) setText(txtGold.get(), Helper::Number(game->gold));
 }
 
 void GameScene::UpdateRuby() {
-    if (game != nullptr) setText(txtRuby.get(), std::to_string(game->ruby));
+    if (game != nullptr) setText(txtRuby.get(), Helper::Number(game->ruby));
 }
 
 void GameScene::UpdateScore() {

@@ -5,6 +5,7 @@
 #include "engine/services/Saturating.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "game/common/BaseScene.hpp"
+#include "game/common/Helper.hpp"
 #include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 
@@ -23,7 +24,7 @@ void VideoReward::Pay(BaseScene& farm) {
     engine::sat::addTo(game->gold, kGold);
     engine::sat::addTo(game->ruby, kRuby);
     FarmJournal::Note(JournalKind::Reward, "Video", 1, kGold, 0);
-    farm.ShowNotifiSystem(kRewardNotice);
+    farm.ShowNotifiSystem(Helper::GetText(kRewardNotice));
 }
 
 void VideoReward::Reward() {
@@ -41,7 +42,7 @@ void VideoReward::Reward() {
 }
 
 void VideoReward::NotReady() {
-    if (BaseScene* scene = BaseScene::Instance()) scene->ShowNotifiSystem(kNotReadyNotice);
+    if (BaseScene* scene = BaseScene::Instance()) scene->ShowNotifiSystem(Helper::GetText(kNotReadyNotice));
 }
 
 void VideoReward::PayWaiting() {

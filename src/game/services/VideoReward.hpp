@@ -13,8 +13,8 @@ class VideoReward {
   public:
     static constexpr int32_t kGold = 50;
     static constexpr int32_t kRuby = 20;
-    static constexpr const char* kRewardNotice = "You get 50 gold and 20 diamonds";
-    static constexpr const char* kNotReadyNotice = "Video not ready :(";
+    static constexpr const char* kRewardNotice = "video_reward";
+    static constexpr const char* kNotReadyNotice = "video_not_ready";
     // How many rewards wait for a farm.
     static constexpr const char* kWaitingKey = "VideoRewardWaiting";
 

@@ -30,7 +30,7 @@ TEST(Holidays, EachHolidayOpensTheFarmWithItsNoticeAndOtherDaysDoNot) {
         GameHarness h("notice", date.c_str());
         openPlayedFarm(h);
         h.seconds(0.4);
-        EXPECT_EQ(notice(h), holiday.notice) << holiday.name;
+        EXPECT_EQ(notice(h), holiday.notice.english) << holiday.name;
     }
     GameHarness h("no-notice", "2027-01-02 09:00:00");
     openPlayedFarm(h);
@@ -63,7 +63,7 @@ TEST(Holidays, ANewFarmOnAHolidayGreetsOnceTheRewardAndThenTheNoticeHaveClosed) 
     h.seconds(9.3);
     EXPECT_EQ(banner(h), "");
     h.seconds(0.3);
-    EXPECT_EQ(banner(h), game::HolidayKinds::kWelcome);
+    EXPECT_EQ(banner(h), "Welcome to the Brindlecroft!");
     // It shows three seconds, grows, fades, and is gone.
     h.seconds(4.0);
     EXPECT_EQ(banner(h), "");

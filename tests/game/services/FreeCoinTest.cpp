@@ -66,7 +66,7 @@ TEST(FreeCoin, AcrossMidnightEachDayPaysOnceAndOnlyOnce) {
         claim(h);
     EXPECT_EQ(gold(), 2030);
     EXPECT_EQ(signInKeys(h), std::vector<std::string>{"06/11/2026freeCoinSignIn"});
-    EXPECT_EQ(game::GameScene::Instance()->txtNotifiSystem->text, PopupFreeCoin::kRefusalNotice);
+    EXPECT_EQ(game::GameScene::Instance()->txtNotifiSystem->text, "You only get 1 time a day");
 }
 
 TEST(FreeCoin, ASecondTapWhileTheChestSlidesOutPaysNothingMore) {
@@ -80,7 +80,7 @@ TEST(FreeCoin, ASecondTapWhileTheChestSlidesOutPaysNothingMore) {
     popup->OnFreeCoinClick();
     h.seconds(0.5);
     EXPECT_EQ(gold(), 2015);
-    EXPECT_EQ(game::GameScene::Instance()->txtNotifiSystem->text, PopupFreeCoin::kRewardNotice);
+    EXPECT_EQ(game::GameScene::Instance()->txtNotifiSystem->text, "You get 15 gold and 5 diamonds");
     // The reward ran once and is gone: closing again without an action of its own runs nothing.
     EXPECT_FALSE(popup->_okCallback);
 }

@@ -129,7 +129,7 @@ TEST(HostBridge, TwoCallbacksFromTwoThreadsPayTwiceOnTheMainThreadInTheNextFrame
     h.frames(1);
     EXPECT_EQ(gold(), 2000 + 2 * game::VideoReward::kGold);
     EXPECT_EQ(game::GameManager::Instance()->ruby, ruby + 2 * game::VideoReward::kRuby);
-    EXPECT_EQ(notice(), game::VideoReward::kRewardNotice);
+    EXPECT_EQ(notice(), "You get 50 gold and 20 diamonds");
 }
 
 TEST(HostBridge, OnlyAFinishedVideoPays) {
@@ -145,7 +145,7 @@ TEST(HostBridge, OnlyAFinishedVideoPays) {
     EXPECT_EQ(gold(), 2000);
     host->vungle->onNotReady();
     h.frames(1);
-    EXPECT_EQ(notice(), game::VideoReward::kNotReadyNotice);
+    EXPECT_EQ(notice(), "Video not ready :(");
 }
 
 // The player went back to the lobby and quit from there: the reward is kept, and the next farm pays it.
@@ -302,7 +302,7 @@ TEST(HostBridge, TheDesktopHostAnswersAVideoWithNotReadyFromAnotherThread) {
     EXPECT_FALSE(desktop->isVungleReady());
     desktop->showRewardVideo();
     h.frames(1);
-    EXPECT_EQ(notice(), game::VideoReward::kNotReadyNotice);
+    EXPECT_EQ(notice(), "Video not ready :(");
     const std::pair<const char*, const char*> refused[] = {
         {"onRewarded", "1"},
         {"onRewardedVideoAdFailedToLoad", nullptr},

@@ -102,6 +102,43 @@ TEST(Localization, ValuesStandInTheirPlacesWhereverTheLanguagePutsThem) {
     EXPECT_EQ(Helper::Format("n", {{"who", "Ada"}}), "{count} von {count}: Ada");
 }
 
+// Numbers part their thousands and count-downs read as the language writes them, wherever it puts
+// the values.
+TEST(Localization, NumbersAndCountDownsAsTheLanguageWritesThem) {
+    constexpr const char* table = R"({
+        "en": {"number_thousands": "", "time_seconds": "{seconds} s",
+               "time_minutes_seconds": "{minutes} min {seconds} s", "time_hours_minutes": "{hours} h {minutes} min"},
+        "de": {"number_thousands": ".", "time_seconds": "{seconds} Sek.",
+               "time_minutes_seconds": "{minutes} Min. {seconds} Sek.", "time_hours_minutes": "{hours} Std. {minutes} Min."},
+        "ko": {"number_thousands": ",", "time_minutes_seconds": "{minutes}분 {seconds}초"}})";
+    struct Case {
+        const char* language;
+        int64_t number;
+        const char* written;
+    };
+    const Case numbers[] = {
+        {"en", 12000, "12000"}, {"de", 12000, "12.000"},        {"de", 999, "999"},
+        {"de", 0, "0"},         {"de", -1234567, "-1.234.567"}, {"ko", 100000, "100,000"}};
+    for (const Case& c : numbers) {
+        Device d(c.language, table);
+        EXPECT_EQ(Helper::Number(c.number), c.written) << c.language << " " << c.number;
+    }
+    const Case times[] = {{"en", 0, "0 s"},
+                          {"en", 45, "45 s"},
+                          {"en", 65, "1 min 05 s"},
+                          {"en", 3599, "59 min 59 s"},
+                          {"en", 4800, "1 h 20 min"},
+                          {"de", 65, "1 Min. 05 Sek."},
+                          {"de", 36300, "10 Std. 05 Min."},
+                          {"ko", 600, "10분 00초"},
+                          // A form the language lacks reads the English one.
+                          {"ko", 30, "30 s"}};
+    for (const Case& c : times) {
+        Device d(c.language, table);
+        EXPECT_EQ(Helper::Duration(c.number), c.written) << c.language << " " << c.number;
+    }
+}
+
 TEST(Localization, TheTableLoadsAtTheFirstLookupAndOnlyOnce) {
     Device d("vi", kSmallTable);
     EXPECT_FALSE(Helper::isCreated);

@@ -12,6 +12,8 @@
 
 #include "game/catalogue/BuildingKinds.hpp"
 #include "game/catalogue/DisplayName.hpp"
+#include "game/catalogue/HintKinds.hpp"
+#include "game/catalogue/HolidayKinds.hpp"
 #include "game/catalogue/ItemKinds.hpp"
 #include "game/catalogue/ObstacleKinds.hpp"
 #include "game/catalogue/ShopCatalogue.hpp"
@@ -45,7 +47,22 @@ std::multiset<std::string> placesOf(const std::string& text) {
     return places;
 }
 
-// Every name of the catalogue the player can read.
+// Every word in double quotes that could be a key ("item_wheat", "yes") in the game's sources.
+std::set<std::string> quotedWordsOfTheSources() {
+    static const std::regex quoted(R"re("([a-z][a-z0-9_]*)")re");
+    std::set<std::string> words;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(TILLHAVEN_SOURCE_DIR) / "src")) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".hpp")) continue;
+        const std::string text = readFile(entry.path());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), quoted); it != std::sregex_iterator();
+             ++it)
+            words.insert((*it)[1].str());
+    }
+    return words;
+}
+
+// Every name and line of the catalogue the player can read.
 std::vector<game::DisplayText> catalogueNames() {
     std::vector<game::DisplayText> names;
     for (const auto& item : game::ItemKinds::All())
@@ -60,6 +77,13 @@ std::vector<game::DisplayText> catalogueNames() {
         names.push_back(other.display);
     for (const auto& state : game::DisplayName::kStates)
         names.push_back(state.display);
+    for (const auto& hint : game::HintKinds::All())
+        names.push_back(hint.text);
+    for (const auto& holiday : game::HolidayKinds::All()) {
+        names.push_back(holiday.notice);
+        names.push_back(holiday.greeting);
+    }
+    names.push_back(game::HolidayKinds::kWelcome);
     return names;
 }
 
@@ -74,6 +98,16 @@ TEST(StringTable, EveryLanguageKeepsThePlacesOfTheEnglishText) {
                 << language << " " << key;
         }
     }
+}
+
+TEST(StringTable, EveryKeyIsNamedByTheGamesCode) {
+    const std::set<std::string> words = quotedWordsOfTheSources();
+    ASSERT_TRUE(words.count("item_wheat") == 1);
+    std::vector<std::string> unused;
+    for (const auto& [key, value] : shippedTable().at("en").items()) {
+        if (words.count(key) == 0) unused.push_back(key);
+    }
+    EXPECT_TRUE(unused.empty()) << "keys no code names: " << ::testing::PrintToString(unused);
 }
 
 TEST(StringTable, EveryNameOfTheCatalogueIsInTheTableAsTheGameWritesIt) {
