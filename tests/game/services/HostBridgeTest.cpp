@@ -386,7 +386,7 @@ TEST(HostBridge, TheVideoButtonsOfAHostWithVideosAskItForThem) {
     h.seconds(0.4);
     ASSERT_TRUE(h.tap("ui:PopupFreeCoin/btnShareFace"));
     h.seconds(0.4);
-    EXPECT_EQ(notice(), game::PopupFreeCoin::kShareNotice);
+    EXPECT_EQ(notice(), "Function is growing");
 }
 
 }  // namespace
