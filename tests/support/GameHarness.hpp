@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/Application.hpp"
 #include "engine/Engine.hpp"
@@ -32,12 +33,14 @@ class GameHarness {
   public:
     static constexpr double kStep = 1.0 / 60.0;
 
+    // `language`: the language asked for, as --lang gives it ("de").
     explicit GameHarness(const std::string& name, const char* clock = "2026-12-24 10:00:00",
-                         uint64_t seed = 0)
+                         uint64_t seed = 0, std::string language = {})
         : dir_(std::filesystem::temp_directory_path() /
                ("tillhaven-game-" + std::to_string(getpid()) + "-" + name)),
           clock_(*engine::DateTime::parse(clock)),
-          seed_(seed) {
+          seed_(seed),
+          language_(std::move(language)) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         start();
@@ -55,6 +58,7 @@ class GameHarness {
         host.clock = &clock_;
         host.log = &log_;
         host.startUp.seed = seed_;
+        host.startUp.language = language_;
         host.startUp.assetsDir = kSourceAssets;
         app_ = std::make_unique<app::Application>(game_, host);
     }
@@ -106,6 +110,7 @@ class GameHarness {
     std::filesystem::path dir_;
     engine::ManualClock clock_;
     uint64_t seed_;
+    std::string language_;
     engine::Log log_;
     game::TillhavenGame game_;
     std::unique_ptr<app::Application> app_;
