@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/common/BaseScene.hpp"
+#include "game/common/Helper.hpp"
 #include "game/common/Utils.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/events/PhaoHoa.hpp"
@@ -48,7 +49,8 @@ void HomeStay::EventPhaoHoa() {
     if (gameManager == nullptr) return;
     if (gameManager->countPhaoHoa < kEnoughForAShow) {
         if (screen != nullptr)
-            screen->ShowPopupNotifiSystem(kTooFew, [s = screen] { s->ShopPopupBuyFireworks(); });
+            screen->ShowPopupNotifiSystem(Helper::GetText(kTooFew),
+                                          [s = screen] { s->ShopPopupBuyFireworks(); });
         return;
     }
     StartBanPhao();

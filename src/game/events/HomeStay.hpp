@@ -55,7 +55,7 @@ class HomeStay final : public engine::Component {
     static constexpr int32_t kLowestHeight = 2;
     static constexpr int32_t kHighestHeight = 3;
 
-    static constexpr const char* kTooFew = "The amount of fireworks is too little, do you want to buy more?";
+    static constexpr const char* kTooFew = "fireworks_too_few_for_a_show";
 
     void OnPhaoHoaClick();
     void EventPhaoHoa();

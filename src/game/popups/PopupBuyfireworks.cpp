@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/common/BaseScene.hpp"
+#include "game/common/Helper.hpp"
 #include "game/economy/FarmJournal.hpp"
 #include "game/economy/GameManager.hpp"
 #include "game/events/HomeStay.hpp"
@@ -21,14 +22,6 @@ std::string_view trimmed(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())) != 0)
         s.remove_suffix(1);
     return s;
-}
-
-// Every occurrence of `what` in `text` replaced by `with`.
-std::string replaced(std::string text, std::string_view what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
 }
 
 // A whole number with an optional sign; digits beyond any purse's reach read as "too many".
@@ -81,12 +74,12 @@ void PopupBuyfireworks::Open() {
 
 std::optional<std::string> PopupBuyfireworks::Refusal(std::string_view typed, int32_t price) {
     typed = trimmed(typed);
-    if (typed.empty()) return std::string(kAskNumber);
+    if (typed.empty()) return Helper::GetText(kAskNumber);
     const Whole w = readWhole(typed);
-    if (!w.whole) return std::string(kNotWhole);
-    if (w.huge) return std::string(kTooMany);
-    if (w.value < 1) return std::string(kTooFew);
-    if (price > 0 && w.value > std::numeric_limits<int32_t>::max() / price) return std::string(kTooMany);
+    if (!w.whole) return Helper::GetText(kNotWhole);
+    if (w.huge) return Helper::GetText(kTooMany);
+    if (w.value < 1) return Helper::GetText(kTooFew);
+    if (price > 0 && w.value > std::numeric_limits<int32_t>::max() / price) return Helper::GetText(kTooMany);
     return std::nullopt;
 }
 
@@ -98,8 +91,9 @@ void PopupBuyfireworks::OnChangeEvent(const std::string& text) {
         return;
     }
     quantity = static_cast<int32_t>(readWhole(trimmed(text)).value);
-    SetChange(replaced(msg1, "5", std::to_string(quantity)) + " " +
-              replaced(msg2, "6", std::to_string(static_cast<int64_t>(quantity) * price)));
+    SetChange(Helper::Format("fireworks_total",
+                             {{"count", Helper::Number(quantity)},
+                              {"gold", Helper::Number(static_cast<int64_t>(quantity) * price)}}));
 }
 
 void PopupBuyfireworks::OnBuyClick() {
@@ -113,7 +107,8 @@ void PopupBuyfireworks::OnBuyClick() {
     const int32_t cost = quantity * price;
     if (game->gold < cost) {
         if (scene != nullptr) {
-            scene->ShowNotifiSystem("Not enough gold for " + std::to_string(quantity) + " fireworks.");
+            scene->ShowNotifiSystem(
+                Helper::Format("fireworks_short_of_gold", {{"count", Helper::Number(quantity)}}));
             scene->ShowBuyGold();
         }
         return;

@@ -29,14 +29,12 @@ class PopupBuyfireworks final : public MovingDialog {
     int32_t price = 5;
     // The number last typed; 0 while what is typed is not a number that can be bought.
     int32_t quantity = 0;
-    std::string msg1 = "Total fireworks is 5,";
-    std::string msg2 = "total money is 6 gold.";
     engine::Ref<engine::Text> txtChange;
 
-    static constexpr const char* kAskNumber = "Type how many fireworks to buy.";
-    static constexpr const char* kNotWhole = "The number of fireworks must be a whole number, like 3.";
-    static constexpr const char* kTooFew = "Buy at least 1 firework.";
-    static constexpr const char* kTooMany = "That many fireworks cost more gold than a purse can hold.";
+    static constexpr const char* kAskNumber = "fireworks_type_number";
+    static constexpr const char* kNotWhole = "fireworks_not_whole";
+    static constexpr const char* kTooFew = "fireworks_too_few";
+    static constexpr const char* kTooMany = "fireworks_too_many";
 
     void OnChangeEvent(const std::string& text);
     void OnBuyClick();

@@ -46,12 +46,12 @@ TEST(Fireworks, ThePurchaseSellsWholeNumbersAtFiveGoldAndRefusesEverythingElse) 
     const Case cases[] = {
         {"3", 2000, true, ""},
         {" 3 ", 2000, true, ""},
-        {"-5", 2000, false, game::PopupBuyfireworks::kTooFew},
-        {"0", 2000, false, game::PopupBuyfireworks::kTooFew},
-        {"abc", 2000, false, game::PopupBuyfireworks::kNotWhole},
-        {"3.5", 2000, false, game::PopupBuyfireworks::kNotWhole},
-        {"429496730", 2000, false, game::PopupBuyfireworks::kTooMany},
-        {"9999999999", 2000, false, game::PopupBuyfireworks::kTooMany},
+        {"-5", 2000, false, "Buy at least 1 firework."},
+        {"0", 2000, false, "Buy at least 1 firework."},
+        {"abc", 2000, false, "The number of fireworks must be a whole number, like 3."},
+        {"3.5", 2000, false, "The number of fireworks must be a whole number, like 3."},
+        {"429496730", 2000, false, "That many fireworks cost more gold than a purse can hold."},
+        {"9999999999", 2000, false, "That many fireworks cost more gold than a purse can hold."},
         {"3", 14, false, "Not enough gold for 3 fireworks.", true},
         {"3", 15, true, ""},
     };
@@ -83,7 +83,7 @@ TEST(Fireworks, TheCostLineFollowsWhatIsTyped) {
     EXPECT_EQ(h.state()["fireworks"]["txtChange"], "");
     h.engine().input().textTyped("-5");
     h.frames(1);
-    EXPECT_EQ(h.state()["fireworks"]["txtChange"], game::PopupBuyfireworks::kTooFew);
+    EXPECT_EQ(h.state()["fireworks"]["txtChange"], "Buy at least 1 firework.");
     EXPECT_EQ(purchase().quantity, 0);
     // Closing forgets what was typed.
     ASSERT_TRUE(h.tap("ui:PopupBuyfireworks/btnQuit"));
@@ -148,7 +148,8 @@ TEST(Fireworks, TheHolidayOfferShowsFromFiveAndOffersToBuyBelow) {
     progress().countPhaoHoa = 4;
     HomeStay::Instance()->EventPhaoHoa();
     h.frames(1);
-    EXPECT_EQ(h.state()["ui"]["systemNotice"], HomeStay::kTooFew);
+    EXPECT_EQ(h.state()["ui"]["systemNotice"],
+              "The amount of fireworks is too little, do you want to buy more?");
     EXPECT_FALSE(HomeStay::Instance()->IsShowRunning());
     h.seconds(0.4);
     ASSERT_TRUE(h.tap("ui:PopupNotifiSystem/btnYes"));
