@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "game/common/BaseScene.hpp"
+#include "game/common/Helper.hpp"
 #include "game/persistence/AutoSave.hpp"
 #include "game/persistence/Save.hpp"
 
@@ -11,7 +12,7 @@ namespace game {
 bool FarmSaver::SaveOnLeave() {
     if (returnUnsentGoods) returnUnsentGoods();
     if (!Write() && SaveExpected()) {
-        TellSaveFailed("leave the farm again to try once more");
+        TellSaveFailed("save_retry_leave_again");
         return false;
     }
     leaving_ = true;
@@ -25,13 +26,13 @@ void FarmSaver::SaveOnQuit() {
 
 bool FarmSaver::AutoSave() {
     if (leaving_ || save == nullptr) return false;
-    return SaveInPlay("the game tries again every minute");
+    return SaveInPlay("save_retry_every_minute");
 }
 
 bool FarmSaver::SaveWithMarks() {
     if (leaving_ || save == nullptr) return engine().store().save();
     const bool autosaving = engine().featureOn(AutoSave::kFeature);
-    return SaveInPlay(autosaving ? "the game tries again every minute" : "leave the farm to try once more");
+    return SaveInPlay(autosaving ? "save_retry_every_minute" : "save_retry_leave");
 }
 
 bool FarmSaver::SaveInPlay(const std::string& then) {
@@ -63,8 +64,8 @@ bool FarmSaver::SaveExpected() {
 void FarmSaver::TellSaveFailed(const std::string& then) {
     if (screen == nullptr) return;
     screen->ShowPopupNotifiSystem(
-        "Your farm could not be saved: " + engine().store().lastError().value_or("") +
-            ". The last save is kept; " + then + ".",
+        Helper::Format("save_failed", {{"cause", engine().store().lastError().value_or("")},
+                                       {"then", Helper::GetText(then)}}),
         nullptr);
 }
 

@@ -36,7 +36,7 @@ class FarmSaver final : public Singleton<FarmSaver> {
   private:
     [[nodiscard]] bool Write();
     // The farm saved while it plays, the screen left as it is; a failure is told once, with what
-    // happens `then`, until a save works.
+    // happens `then` (the key of its words), until a save works.
     bool SaveInPlay(const std::string& then);
     // Saves are meant to work: the player was not told at the start that this visit cannot be saved.
     [[nodiscard]] bool SaveExpected();

@@ -8,6 +8,7 @@
 #include "engine/time/Clock.hpp"
 #include "game/catalogue/PoolTable.hpp"
 #include "game/common/BaseScene.hpp"
+#include "game/common/Helper.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
 #include "game/economy/FarmJournal.hpp"
@@ -63,18 +64,14 @@ void Load::KeepStoredFarm(const std::string& cause) {
     // Nothing of this visit may reach the file, not even the first reward of the new game that follows.
     store().refuseSaves(cause);
     if (screen != nullptr) {
-        screen->ShowPopupNotifiSystem("Your saved farm could not be read: " + cause +
-                                          ". It has been kept as it was, and this visit will not be saved.",
-                                      nullptr);
+        screen->ShowPopupNotifiSystem(Helper::Format("load_unreadable", {{"cause", cause}}), nullptr);
     }
 }
 
 void Load::TellCannotSave(const std::string& cause) {
     engine().log().error("the farm cannot be saved: " + cause);
     if (screen != nullptr) {
-        screen->ShowPopupNotifiSystem(
-            "Your farm cannot be saved: " + cause + ". You can play on, but this visit will not be kept.",
-            nullptr);
+        screen->ShowPopupNotifiSystem(Helper::Format("save_refused", {{"cause", cause}}), nullptr);
     }
 }
 
