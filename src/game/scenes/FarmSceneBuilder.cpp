@@ -137,6 +137,12 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     // The restore runs after every other object of the farm has started.
     auto& load = scene.createObject("Load").addComponent<Load>();
     handSaving(parts, save, load, saver, autosave);
+    controller.game = parts.game;
+    controller.soundManager = parts.sound;
+    controller.ui = parts.ui;
+    controller.plan = parts.plan;
+    controller.dayNight = sky.dayNight;
+    controller.saver = &saver;
     for (const PoolTable::Row& row : PoolTable::All()) {
         save.*row.field = load.*row.field = world.pool(row.id);
         buy.pools[static_cast<size_t>(row.id)] = world.pool(row.id);

@@ -64,10 +64,7 @@ void GameScene::start() {
     EventListener::AddEvent(btnControlElectronic.get(), [this] { OnControlElectronicClick(); });
     EventListener::AddEvent(btnEvent.get(), [this] { OnEventClick(); });
     EventListener::AddEvent(btnTimeline.get(), [this] { TogglePopup(popupTimeline.get()); });
-    soundManager = SoundManager::Instance();
     if (soundManager != nullptr) soundManager->Load();
-    game = GameManager::Instance();
-    ui = UiControl::Instance();
     ShowSoundFaces();
     if (engine::AudioSource* music = musicPlayer.get()) music->setMuted(SoundManager::isBackground);
     if (soundManager != nullptr) soundManager->MuteSoundAnimal();
@@ -211,8 +208,8 @@ void GameScene::ShowBuyRuby() {
     DialogHandler* popup = popupBuyRuby.get();
     if (popup == nullptr) return;
     popup->ShowWithContainer();
-    popup->_okCallback = [] {
-        if (GameManager* g = GameManager::Instance()) engine::sat::addTo(g->ruby, 5);
+    popup->_okCallback = [g = game] {
+        if (g != nullptr) engine::sat::addTo(g->ruby, 5);
     };
     popup->Open();
 }
@@ -303,7 +300,6 @@ void GameScene::ShowSoundFaces() {
 
 void GameScene::OnSoundClick() {
     engine().log().info(std::string("Music click ") + (SoundManager::isAnimal ? "True" : "False"));
-    if (soundManager == nullptr) soundManager = SoundManager::Instance();
     SoundManager::isAnimal = !SoundManager::isAnimal;
     if (soundManager != nullptr) soundManager->MuteSoundAnimal();
     ShowSoundFaces();
@@ -321,7 +317,7 @@ void GameScene::OnMusicClick() {
 
 void GameScene::OnControlElectronicClick() {
     DialogHandler* panel = popupControlElectronic.get();
-    if (panel == nullptr || PointLightManager::Instance() == nullptr) return;
+    if (panel == nullptr || dayNight == nullptr) return;
     if (panel->gameObject().activeInHierarchy()) {
         panel->Close();
         return;
@@ -359,9 +355,8 @@ void GameScene::BackKey() {
         top->Refuse();
         return;
     }
-    ActionPanel* panel = ActionPanel::Instance();
-    if (panel != nullptr && panel->Shows()) {
-        panel->UnLock();
+    if (plan != nullptr && plan->Shows()) {
+        plan->UnLock();
         return;
     }
     EventPause();
@@ -376,7 +371,6 @@ void GameScene::LoadScene() {
     if (leaving_ != nullptr) return;
     engine::GameObject* panel = panelLoading.get();
     if (panel != nullptr) panel->setActive(true);
-    FarmSaver* saver = FarmSaver::Instance();
     if (saver != nullptr && !saver->SaveOnLeave()) {
         // Leaving now would lose the visit: the farm stays, and the next leave saves again.
         if (panel != nullptr) panel->setActive(false);
@@ -387,11 +381,10 @@ void GameScene::LoadScene() {
 }
 
 void GameScene::onApplicationQuit() {
-    if (FarmSaver* saver = FarmSaver::Instance()) saver->SaveOnQuit();
+    if (saver != nullptr) saver->SaveOnQuit();
 }
 
 bool GameScene::SaveFarmWithMarks() {
-    FarmSaver* saver = FarmSaver::Instance();
     return saver != nullptr ? saver->SaveWithMarks() : engine().store().save();
 }
 

@@ -18,8 +18,11 @@ class Text;
 
 namespace game {
 
+class ActionPanel;
 class DialogHandler;
+class FarmSaver;
 class GameManager;
+class PointLightManager;
 class SoundManager;
 class UiControl;
 
@@ -80,6 +83,11 @@ class GameScene final : public BaseScene {
     GameManager* game = nullptr;
     SoundManager* soundManager = nullptr;
     UiControl* ui = nullptr;
+    // The back key closes the action panel; the light switches need the day and night; the saver
+    // saves on leaving and quitting.
+    ActionPanel* plan = nullptr;
+    PointLightManager* dayNight = nullptr;
+    FarmSaver* saver = nullptr;
     bool isPause = false;
     float time_click_shop = 0.0F;
 
