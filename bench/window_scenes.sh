@@ -267,7 +267,11 @@ echo "start to lobby: ${lobby} s (median of every start)"
 echo "worst peak: $worst, ${worst_mb} MB = pictures $pictures + texts $texts + screen copies $copies + the rest $rest"
 
 # Each figure beside its goal.
-meets() { awk -v v="$1" -v g="$2" -v o="$3" 'BEGIN { ok = (o == "<=") ? v <= g : v >= g; print ok ? "met" : "missed" }'; }
+meets() {
+  awk -v v="$1" -v g="$2" -v o="$3" 'BEGIN {
+    if (v == "" || v + 0 <= 0) { print "not measured"; exit }
+    ok = (o == "<=") ? v <= g : v >= g; print ok ? "met" : "missed" }'
+}
 goal_line() { printf '%-34s %-22s %-16s %s\n' "$1" "$2" "$3" "$4"; }
 echo
 goal_line goal target measured ""
