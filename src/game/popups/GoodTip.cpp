@@ -78,7 +78,9 @@ void GoodTip::Place(const engine::GameObject& place) {
     box->anchorMin = anchor;
     box->anchorMax = anchor;
     box->pivot = {0.5F, above ? 0.0F : 1.0F};
-    const float x = std::clamp(middle, shelfLeft + own.x * 0.5F, shelfRight - own.x * 0.5F);
+    // A shelf narrower than the bubble holds it from its left edge.
+    const float lowest = shelfLeft + own.x * 0.5F;
+    const float x = std::clamp(middle, lowest, std::max(lowest, shelfRight - own.x * 0.5F));
     box->anchoredPosition = {x, above ? top + kGap : top - size.y - kGap};
 }
 
