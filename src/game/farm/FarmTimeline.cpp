@@ -216,15 +216,24 @@ std::string FarmTimeline::Place(const TimelineEntry& entry) {
 }
 
 std::string FarmTimeline::ReadyLine(const TimelineEntry& entry) {
-    if (entry.kind == "truck") return "The truck is back with the payment";
+    if (entry.kind == "truck") return Helper::GetText("ready_truck");
     const std::string product = ProductName(entry);
-    const std::string what = entry.count > 1 ? std::to_string(entry.count) + " " + product : product;
-    const std::string are = entry.count > 1 ? " are" : " is";
-    if (entry.kind == "plot") return product + " is ready on " + Place(entry);
+    if (entry.kind == "plot")
+        return Helper::Format("ready_on_plots", {{"product", product}, {"place", Place(entry)}});
     std::string place = Place(entry);
-    if (!place.empty()) place[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(place[0])));
-    const char* at = entry.kind == "tree" ? " on the " : entry.kind == "animal" ? " in the " : " at the ";
-    return what + are + " ready" + at + place;
+    // English writes the place's name in small letters within the line ("in the chicken coop"); a
+    // language that writes its names as they stand says so.
+    if (Helper::GetText("ready_place_lowercase") == "yes") {
+        std::transform(place.begin(), place.end(), place.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    }
+    // The line's words by where the thing is: on a tree, in a pen, else at a machine; one, or more.
+    const bool many = entry.count > 1;
+    const char* key = entry.kind == "tree"     ? (many ? "ready_many_tree" : "ready_one_tree")
+                      : entry.kind == "animal" ? (many ? "ready_many_pen" : "ready_one_pen")
+                                               : (many ? "ready_many_machine" : "ready_one_machine");
+    return Helper::Format(key,
+                          {{"product", product}, {"count", Helper::Number(entry.count)}, {"place", place}});
 }
 
 std::string FarmTimeline::TimeText(const TimelineEntry& entry) {
