@@ -12,9 +12,6 @@
 namespace app {
 namespace {
 
-// No screen is larger; a screenshot of 20000x20000 would take gigabytes.
-constexpr int kLargestSide = 8192;
-
 // A usage's lines after its first start under its options.
 constexpr std::size_t kUsageIndent = 12;
 
@@ -78,10 +75,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--size") {
             const size_t x = (value(v) ? v.find('x') : std::string::npos);
             if (x == std::string::npos || !parseNumber(v.substr(0, x), o.width) ||
-                !parseNumber(v.substr(x + 1), o.height) || o.width < 320 || o.height < 200 ||
-                o.width > kLargestSide || o.height > kLargestSide) {
+                !parseNumber(v.substr(x + 1), o.height) || !Options::isWindowSize(o.width, o.height)) {
                 return fail("--size needs a size like 1280x720 (at least 320x200, at most 8192x8192)");
             }
+            o.sizeGiven = true;
         } else if (a == "--lang") {
             if (!value(v) || (o.lang = engine::DeviceLocale::languageOf(v)).empty()) {
                 return fail("--lang needs a language code like vi or de");

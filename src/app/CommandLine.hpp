@@ -36,6 +36,16 @@ struct Options {
     bool fullscreen = false;
     int width = 1280;
     int height = 720;
+    // --size was given: the window opens at it, whatever size it had when it was last closed.
+    bool sizeGiven = false;
+    // The sizes a window may have: no screen is larger, and a screenshot of 20000x20000 would take
+    // gigabytes.
+    static constexpr int kSmallestWidth = 320;
+    static constexpr int kSmallestHeight = 200;
+    static constexpr int kLargestSide = 8192;
+    [[nodiscard]] static bool isWindowSize(int w, int h) {
+        return w >= kSmallestWidth && h >= kSmallestHeight && w <= kLargestSide && h <= kLargestSide;
+    }
     RendererOption renderer = RendererOption::Best;
     // --report-targets FILE: the window keeps in FILE where its visible controls are (for its tests).
     std::optional<std::filesystem::path> reportTargets;

@@ -45,6 +45,9 @@ void HeadlessRunner::startApplication() {
 
 void HeadlessRunner::step() {
     app_->frame(kFrameSeconds);
+    // No window: the screen is full screen the moment the game asks.
+    engine::Screen& screen = app_->engine().screen();
+    if (const std::optional<bool> full = screen.takeFullscreenRequest()) screen.setFullscreen(*full);
     // The game quit by itself (the lobby's quit): the process ends, as the window's loop would.
     if (app_->engine().hasQuit()) app_.reset();
 }
@@ -128,8 +131,13 @@ std::optional<std::string> HeadlessRunner::wait(const Args& a) {
     return std::nullopt;
 }
 
-std::optional<std::string> HeadlessRunner::key(const Args& /*a*/) {
-    app_->engine().input().backKeyPressed();
+std::optional<std::string> HeadlessRunner::key(const Args& a) {
+    engine::Input& input = app_->engine().input();
+    if (a[0] == "back") {
+        input.backKeyPressed();
+    } else {
+        input.keyPressed(a[0]);
+    }
     runFrames(1);
     return std::nullopt;
 }

@@ -3,12 +3,15 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "app/DataFolder.hpp"
 #include "app/InstanceLock.hpp"
 #include "app/MadeFolder.hpp"
+#include "app/WindowPlacement.hpp"
 #include "engine/inspect/GameModule.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/store/MemoryStore.hpp"
@@ -24,9 +27,12 @@ int fail(const SaveDocuments::Run& run, const std::string& what) {
     return 1;
 }
 
-// The keys and the tables' rows.
-void copyValues(const engine::KeyValueStore& from, engine::KeyValueStore& to) {
+// Copies the values of `from` into `to`, and its tables' rows; only the values of `only`, when it is
+// given.
+void copyValues(const engine::KeyValueStore& from, engine::KeyValueStore& to,
+                const std::set<std::string, std::less<>>* only = nullptr) {
     for (const auto& [key, value] : from.values()) {
+        if (only != nullptr && !only->contains(key)) continue;
         if (const auto* i = std::get_if<int32_t>(&value)) {
             to.setInt(key, *i);
         } else if (const auto* f = std::get_if<float>(&value)) {
@@ -35,12 +41,24 @@ void copyValues(const engine::KeyValueStore& from, engine::KeyValueStore& to) {
             to.setString(key, std::get<std::string>(value));
         }
     }
+    if (only != nullptr) return;
     for (const auto& [name, table] : from.tables()) {
         engine::StoreTable* copy = to.table(name, table.columns());
         if (copy == nullptr) continue;
         for (const auto& [id, row] : table.rows())
             copy->put(id, row);
     }
+}
+
+// The player's settings (the game's, and the window's size and place): they are the player's, not
+// the farm's, so an import leaves those the data folder has as they are.
+std::set<std::string, std::less<>> settingKeys(const engine::GameModule& game) {
+    std::set<std::string, std::less<>> keys;
+    for (const std::string& key : game.settingKeys())
+        keys.insert(key);
+    for (const std::string_view key : WindowPlacement::kKeys)
+        keys.emplace(key);
+    return keys;
 }
 
 // "farm-replaced-20261224-100000.db", numbered when that name is taken.
@@ -110,8 +128,12 @@ int replaceSave(const SaveDocuments::Run& run, bool force, const engine::KeyValu
         }
     }
     // One commit: the old save stays whole until the new one is written whole.
+    engine::MemoryStore settings;
+    const auto keys = settingKeys(*run.game);
+    copyValues(*store, settings, &keys);
     store->deleteAll();
     copyValues(imported, *store);
+    copyValues(settings, *store);
     if (!store->save())
         return refuse("the imported farm cannot be saved: " +
                       store->lastError().value_or("the store refused it"));

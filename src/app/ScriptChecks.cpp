@@ -113,7 +113,9 @@ std::string ScriptChecks::hold(std::string_view name, const Args& a, engine::Scr
 }
 
 std::string ScriptChecks::key(std::string_view /*name*/, const Args& a, engine::ScriptClock& /*clock*/) {
-    return a[0] == "back" ? std::string() : "key knows only back";
+    const bool letter = a[0].size() == 1 && a[0][0] >= 'a' && a[0][0] <= 'z';
+    if (a[0] == "back" || a[0] == "F1" || a[0] == "?" || letter) return {};
+    return "key knows back, F1, ? and the letters a to z";
 }
 
 std::string ScriptChecks::wheel(std::string_view name, const Args& a, engine::ScriptClock& clock) {

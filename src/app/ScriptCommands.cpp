@@ -63,10 +63,12 @@ std::vector<ScriptCommands::Row> ScriptCommands::runnersRows() {
          "fails "
          "the run",
          2, -1, ScriptChecks::filled, &HeadlessRunner::type, ScriptWords::RestAsText},
-        {"key", "back",
-         "the back key (Escape): in the lobby it offers to quit; on the farm it closes the innermost thing "
-         "first: it refuses the topmost popup, else closes the action panel, or with neither open offers to "
-         "leave the farm",
+        {"key", "NAME",
+         "a key, as from the keyboard, then one frame runs: back, the back key (Escape: in the lobby it "
+         "closes the settings or the help card, or offers to quit; on the farm it closes the innermost "
+         "thing first: it refuses the topmost popup, else closes the action panel, or with neither open "
+         "offers to leave the farm); a letter a to z (s the shop, t the timeline, m the music, n the "
+         "sounds, o the settings); F1 or ? (the help card)",
          1, 1, ScriptChecks::key, &HeadlessRunner::key},
         {"wheel", "N [TARGET]",
          "turn the mouse wheel N notches (a whole number, -100 to 100; negative: away from the player) with "

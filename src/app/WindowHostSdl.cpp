@@ -4,12 +4,14 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 #include "app/Application.hpp"
 #include "app/CommandLine.hpp"
 #include "app/FrameReport.hpp"
 #include "app/TargetReport.hpp"
 #include "app/WindowHost.hpp"
+#include "app/WindowPlacement.hpp"
 #include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/inspect/GameModule.hpp"
@@ -18,6 +20,7 @@
 #include "engine/services/Log.hpp"
 #include "engine/services/ReadyNotices.hpp"
 #include "engine/services/XdgDesktop.hpp"
+#include "engine/store/KeyValueStore.hpp"
 #include "engine/time/RealClock.hpp"
 #include "engine/time/StartedClock.hpp"
 #include "frontend/DesktopNotifier.hpp"
@@ -68,6 +71,8 @@ class BackgroundNotices {
   public:
     // How often the game is asked what is ready.
     static constexpr double kLookSeconds = 1.0;
+    // The feature's name, as --no-notifications and the settings turn it off.
+    static constexpr std::string_view kFeature = "notifications";
 
     BackgroundNotices(engine::GameModule& game, engine::Log& log) : game_(game), notifier_(log) {}
 
@@ -75,6 +80,8 @@ class BackgroundNotices {
         notifier_.pump();
         if (notifier_.takeRaiseRequest()) window.raise();
         const double now = engine.time().time();
+        // The player may turn the notices off in the settings while the game runs.
+        if (!engine.featureOn(kFeature)) return;
         if (!notifier_.available() || now - lookedAt_ < kLookSeconds) return;
         lookedAt_ = now;
         const auto text = notices_.observe(now, engine.focused(), game_.readyThings(engine));
@@ -98,6 +105,33 @@ std::unique_ptr<engine::Clock> windowClock(const Options& options, engine::Log& 
     const int64_t utcOffset = engine::DateTime::secondsBetween(real.nowUtc(), real.nowLocal());
     log.info("the game's clock starts at " + options.clock->toText() + " (--clock) and runs on in real time");
     return std::make_unique<engine::StartedClock>(*options.clock, utcOffset);
+}
+
+std::unique_ptr<frontend::GameWindow> openWindow(const WindowPlacement::Place& place, const Options& options,
+                                                 const std::filesystem::path& assetsDir, engine::Log& log,
+                                                 std::string& problem) {
+    frontend::WindowSettings settings;
+    settings.width = place.width;
+    settings.height = place.height;
+    settings.x = place.x;
+    settings.y = place.y;
+    settings.fullscreen = place.fullscreen;
+    settings.renderer = rendererChoice(options.renderer);
+    settings.icon = assetsDir / "icons" / "tillhaven-128.png";
+    return frontend::GameWindow::open(settings, log, problem);
+}
+
+WindowPlacement::Place placeOf(const frontend::GameWindow& window) {
+    const frontend::GameWindow::Place p = window.place();
+    return {p.width, p.height, p.x, p.y, p.fullscreen};
+}
+
+// Kept with the player's settings; committed on its own, after the game has saved what it saves on
+// quitting.
+void keepPlacement(Application& app, const WindowPlacement::Place& place, engine::Log& log) {
+    WindowPlacement::Write(app.store(), place);
+    if (!app.store().save())
+        log.warning("the window's size and place are not kept: the save cannot be written");
 }
 
 class WindowLoop {
@@ -126,6 +160,10 @@ class WindowLoop {
             app_.frame(std::min(turnStart - last, kLongestFrame));
             last = turnStart;
             if (app_.quitting()) return;
+            if (const std::optional<bool> full = app_.engine().screen().takeFullscreenRequest()) {
+                window_.setFullscreen(*full);
+                resized();
+            }
             if (notices_ != nullptr) notices_->frame(app_.engine(), window_);
             if (report_ != nullptr) report_->frame(app_.engine());
             window_.nextFrame().rebuild(app_.engine());
@@ -185,6 +223,7 @@ class WindowLoop {
     void resized() {
         window_.refreshSize();
         app_.engine().screen().resize(window_.width(), window_.height());
+        app_.engine().screen().setFullscreen(window_.fullscreen());
     }
 
     frontend::GameWindow& window_;
@@ -200,21 +239,6 @@ class WindowLoop {
 
 int WindowHost::run(engine::GameModule& game, const Options& options, const engine::StartUp& startUp,
                     const std::filesystem::path& dataDir, engine::Log& log, std::ostream& err) {
-    std::string problem;
-    frontend::WindowSettings settings;
-    settings.width = options.width;
-    settings.height = options.height;
-    settings.fullscreen = options.fullscreen;
-    settings.renderer = rendererChoice(options.renderer);
-    settings.icon = startUp.assetsDir / "icons" / "tillhaven-128.png";
-    const auto window = frontend::GameWindow::open(settings, log, problem);
-    if (!window) {
-        const std::string text = "cannot open a window (" + problem + ")";
-        err << "tillhaven: " << text << "; to play a script with no window, run it with "
-            << "--headless --script FILE\n";
-        tellStartupFailure(text);
-        return 1;
-    }
     frontend::SdlAudioOutput audio(log);
     const std::unique_ptr<engine::Clock> clock = windowClock(options, log);
     engine::XdgDesktop desktop(log);
@@ -225,13 +249,26 @@ int WindowHost::run(engine::GameModule& game, const Options& options, const engi
     host.audio = &audio;
     host.desktop = &desktop;
     host.startUp = startUp;
-    // The game lays itself out on the window as it opened (full screen, or smaller than asked).
-    host.startUp.screenWidth = window->width();
-    host.startUp.screenHeight = window->height();
+    // The game comes first: the window opens where its store says it was left, and the game lays
+    // itself out on the window as it opened (full screen, or smaller than asked).
     Application app(game, host);
     if (app.storeProblem()) err << "tillhaven: " << *app.storeProblem() << '\n';
+    const WindowPlacement::Place kept = WindowPlacement::Read(app.store(), {options.width, options.height});
+    const WindowPlacement::Place opening = WindowPlacement::Opening(kept, options);
+    std::string problem;
+    const auto window = openWindow(opening, options, startUp.assetsDir, log, problem);
+    if (!window) {
+        const std::string text = "cannot open a window (" + problem + ")";
+        err << "tillhaven: " << text << "; to play a script with no window, run it with "
+            << "--headless --script FILE\n";
+        tellStartupFailure(text);
+        return 1;
+    }
+    const WindowPlacement::Place opened = placeOf(*window);
+    app.engine().screen().resize(window->width(), window->height());
+    app.engine().screen().setFullscreen(window->fullscreen());
     std::optional<BackgroundNotices> notices;
-    if (!startUp.switchedOff.contains("notifications")) notices.emplace(game, log);
+    if (!startUp.switchedOff.contains(BackgroundNotices::kFeature)) notices.emplace(game, log);
     std::optional<TargetReport> report;
     if (options.reportTargets) report.emplace(*options.reportTargets);
     std::optional<FrameReport> frames;
@@ -239,6 +276,7 @@ int WindowHost::run(engine::GameModule& game, const Options& options, const engi
     WindowLoop(*window, app, dataDir, log, notices ? &*notices : nullptr, report ? &*report : nullptr,
                frames ? &*frames : nullptr)
         .run();
+    keepPlacement(app, WindowPlacement::Kept(kept, opened, placeOf(*window)), log);
     audio.silenceForExit();
     return 0;
 }

@@ -73,6 +73,7 @@ Engine::Engine(const EngineConfig& config)
     scenes_ = std::make_unique<SceneManager>(*this);
     language_ =
         config.startUp.language.empty() ? DeviceLocale::languageFromEnvironment() : config.startUp.language;
+    languageAsked_ = !config.startUp.language.empty();
     desktop_ = config.desktop;
     makeCurrent(this);
 }
@@ -82,6 +83,14 @@ Engine::~Engine() {
     scenes_->unload(*persistent_);
     persistent_.reset();
     stopBeingCurrent(this);
+}
+
+void Engine::chooseFeature(std::string_view name, bool on) {
+    if (on) {
+        declined_.erase(std::string(name));
+    } else {
+        declined_.emplace(name);
+    }
 }
 
 Engine* Engine::current() {

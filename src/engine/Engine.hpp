@@ -117,7 +117,14 @@ class Engine {
     // The window gained or lost the desktop's focus (minimised counts as lost); every component is told.
     void setFocused(bool focused);
     [[nodiscard]] bool focused() const { return focused_; }
-    [[nodiscard]] bool featureOn(std::string_view name) const { return !switchedOff_.contains(name); }
+    // A feature is on unless the command line turned it off for this run or the player turned it off.
+    [[nodiscard]] bool featureOn(std::string_view name) const {
+        return !switchedOff_.contains(name) && !declined_.contains(name);
+    }
+    // The command line turned the feature off for this run, whatever the player chose.
+    [[nodiscard]] bool featureSwitchedOff(std::string_view name) const { return switchedOff_.contains(name); }
+    // The player's own choice of a feature (the game keeps it between runs).
+    void chooseFeature(std::string_view name, bool on);
     [[nodiscard]] bool hasQuit() const { return hasQuit_; }
 
     [[nodiscard]] FrameTime& time() { return time_; }
@@ -142,6 +149,8 @@ class Engine {
     [[nodiscard]] Screen& screen() { return *screen_; }
     // The two-letter code of the device's language ("vi", "in"); empty when the locale names none.
     [[nodiscard]] const std::string& language() const { return language_; }
+    // The language was asked for on the command line, for this run, rather than read from the desktop.
+    [[nodiscard]] bool languageAsked() const { return languageAsked_; }
     // The desktop's browser and network check; nullptr when there is none (headless).
     [[nodiscard]] Desktop* desktop() const { return desktop_; }
 
@@ -220,6 +229,7 @@ class Engine {
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<SceneManager> scenes_;
     std::string language_;
+    bool languageAsked_ = false;
     Desktop* desktop_ = nullptr;
 
     uint64_t serial_ = 0;
@@ -229,6 +239,7 @@ class Engine {
     bool inFrame_ = false;
     bool focused_ = true;
     std::set<std::string, std::less<>> switchedOff_;
+    std::set<std::string, std::less<>> declined_;
 
     std::vector<Component*> components_;
     std::vector<Component*> pendingComponents_;

@@ -125,6 +125,19 @@ void holdScreenSaverOff(bool fullscreen) {
     }
 }
 
+// The place asked for, when the window's middle would be on one of the desktop's displays: a
+// display unplugged since must not leave the window out of sight.
+int placed(const WindowSettings& settings, bool horizontal) {
+    if (!settings.x || !settings.y) return SDL_WINDOWPOS_CENTERED;
+    const SDL_Point middle{*settings.x + settings.width / 2, *settings.y + settings.height / 2};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&middle, &bounds) == SDL_TRUE)
+            return horizontal ? *settings.x : *settings.y;
+    }
+    return SDL_WINDOWPOS_CENTERED;
+}
+
 void sleepFor(double seconds) {
     if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
@@ -148,7 +161,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, eng
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    WindowPtr window(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    WindowPtr window(SDL_CreateWindow(settings.title.c_str(), placed(settings, true), placed(settings, false),
                                       settings.width, settings.height, flags));
     if (!window) {
         error = SDL_GetError();
@@ -166,6 +179,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, eng
     }
     auto opened = std::make_unique<GameWindow>(std::move(window), std::move(renderer), settings.paced, log);
     opened->prepareSlice_ = settings.prepareSlice;
+    if (settings.fullscreen)
+        opened->windowed_ = {settings.x, settings.y, settings.width, settings.height, false};
     return opened;
 }
 
@@ -219,10 +234,31 @@ void GameWindow::refreshSize() {
 }
 
 void GameWindow::toggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    holdScreenSaverOff(!full);
+    setFullscreen(!fullscreen());
+}
+
+bool GameWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void GameWindow::setFullscreen(bool on) {
+    if (on == fullscreen()) return;
+    if (on) windowed_ = place();
+    SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    holdScreenSaverOff(on);
     refreshSize();
+}
+
+GameWindow::Place GameWindow::place() const {
+    if (fullscreen()) return {windowed_.x, windowed_.y, windowed_.width, windowed_.height, true};
+    Place now;
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window_.get(), &x, &y);
+    now.x = x;
+    now.y = y;
+    SDL_GetWindowSize(window_.get(), &now.width, &now.height);
+    return now;
 }
 
 void GameWindow::raise() {

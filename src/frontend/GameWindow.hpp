@@ -27,6 +27,10 @@ enum class RendererChoice { Best, Software, Accelerated };
 struct WindowSettings {
     int width = 1280;
     int height = 720;
+    // Where the window's top left corner goes on the desktop; none, or a place on no display: the
+    // middle of the screen.
+    std::optional<int> x;
+    std::optional<int> y;
     bool fullscreen = false;
     // What the desktop shows of the window: its title (also the name SDL gives the desktop when it
     // holds off the screen saver), its class, which the desktop matches with the game's desktop
@@ -52,6 +56,16 @@ struct WindowSettings {
 // screen, stays up meanwhile), so that first frame is as quick as any other.
 class GameWindow {
   public:
+    // Where the window stands and how large it is when it is not full screen (in the desktop's
+    // coordinates; no place while the desktop has not placed it), and whether it is full screen.
+    struct Place {
+        std::optional<int> x;
+        std::optional<int> y;
+        int width = 0;
+        int height = 0;
+        bool fullscreen = false;
+    };
+
     enum class Outcome {
         Presented,  // drawn and presented
         Unchanged,  // the same as the frame on the screen
@@ -75,6 +89,9 @@ class GameWindow {
     // Reads the drawable size again (after a resize or a change of screen).
     void refreshSize();
     void toggleFullscreen();
+    void setFullscreen(bool on);
+    [[nodiscard]] bool fullscreen() const;
+    [[nodiscard]] Place place() const;
     // The picture on the screen was lost or moved (exposed, shown again, another display): the next
     // frame is drawn even if it is unchanged, at the display's rate.
     void invalidate();
@@ -115,6 +132,8 @@ class GameWindow {
     double waited_ = 0.0;
     int width_ = 0;
     int height_ = 0;
+    // The window's place before it went full screen.
+    Place windowed_;
 
     engine::DrawList next_;
     // The list the renderer drew last (or prepared), when there is one.

@@ -1,5 +1,8 @@
 #include "frontend/InputBridge.hpp"
 
+#include <string>
+#include <string_view>
+
 #include "engine/input/Input.hpp"
 
 namespace frontend {
@@ -50,6 +53,8 @@ WindowCommand InputBridge::handle(const SDL_Event& event, engine::Input& input) 
         }
         case SDL_TEXTINPUT:
             input.textTyped(event.text.text);
+            // "?" is wherever the keyboard's layout puts it: it is known by what it types.
+            if (std::string_view(event.text.text) == "?") input.keyPressed("?");
             return WindowCommand::None;
         case SDL_KEYDOWN:
             return key(event.key, input);
@@ -106,9 +111,21 @@ WindowCommand InputBridge::key(const SDL_KeyboardEvent& key, engine::Input& inpu
             return key.repeat == 0 ? WindowCommand::ToggleFullscreen : WindowCommand::None;
         case SDLK_F12:
             return key.repeat == 0 ? WindowCommand::Screenshot : WindowCommand::None;
+        case SDLK_F1:
+            if (key.repeat == 0) input.keyPressed("F1");
+            return WindowCommand::None;
         default:
+            letter(key, input);
             return WindowCommand::None;
     }
+}
+
+void InputBridge::letter(const SDL_KeyboardEvent& key, engine::Input& input) {
+    // A letter held with Ctrl, Alt or the logo key is the desktop's, and a held key says it once.
+    const SDL_Keycode sym = key.keysym.sym;
+    if (sym < SDLK_a || sym > SDLK_z || key.repeat != 0) return;
+    if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
+    input.keyPressed(std::string(1, static_cast<char>(sym)));
 }
 
 void InputBridge::finger(const SDL_TouchFingerEvent& f, engine::Input& input) {

@@ -25,8 +25,9 @@ enum class WindowCommand {
 };
 
 // Turns SDL's events into the engine's input: the left mouse button is the one pointer, a touch
-// screen's first finger is too (the other fingers only count), Escape is the back key, and typed
-// text, Backspace and Enter go to the focused input field. Positions are drawable pixels.
+// screen's first finger is too (the other fingers only count), Escape is the back key, typed
+// text, Backspace and Enter go to the focused input field, and the letters, F1 and "?" are keys the
+// game may answer to. Positions are drawable pixels.
 class InputBridge {
   public:
     // Drawable pixels per window coordinate (more than one on a high-density screen), and the
@@ -38,6 +39,7 @@ class InputBridge {
   private:
     static WindowCommand windowEvent(const SDL_WindowEvent& window);
     WindowCommand key(const SDL_KeyboardEvent& key, engine::Input& input);
+    static void letter(const SDL_KeyboardEvent& key, engine::Input& input);
     void finger(const SDL_TouchFingerEvent& finger, engine::Input& input);
     [[nodiscard]] int extraFingers() const;
 

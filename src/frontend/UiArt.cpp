@@ -124,6 +124,36 @@ void faceButton(const Sketch& s, Rgb colour, const char* glyph, bool crossed) {
     if (crossed) s.line({24, 74}, {76, 22}, 8, P::kRedButton);
 }
 
+void helpFace(const Sketch& s) {
+    roundButton(s, P::kGreenButton);
+    s.label("?", 50, 48, 58, P::kWhite, true, 4, P::kLeafDark);
+}
+
+// A settings' check box: a sunk parchment square, and its tick while it is on.
+void checkBox(const Sketch& s) {
+    s.roundedRect(8, 12, 84, 84, 18);
+    s.fill(P::kWoodDark, 0.45);
+    s.roundedRect(8, 8, 84, 84, 18);
+    s.fillKeep(P::kParchment);
+    s.outline(6, P::kWoodDark);
+}
+
+void checkMark(const Sketch& s) {
+    s.line({26, 52}, {44, 71}, 14, P::kLeafDark);
+    s.line({44, 71}, {77, 30}, 14, P::kLeafDark);
+}
+
+// The round handle of a slider.
+void knob(const Sketch& s) {
+    s.ellipse(50, 55, 40, 40);
+    s.fill(P::kInk, 0.3);
+    s.ellipse(50, 48, 40, 40);
+    s.fillKeep(P::kWhite);
+    s.outline(6, P::kWoodDark);
+    s.ellipse(50, 34, 24, 12);
+    s.fill(P::kParchment, 0.6);
+}
+
 // An open doorway with an arrow going out of it: the button leaves the farm.
 void leaveFace(const Sketch& s) {
     roundButton(s, P::kYellowButton);
@@ -402,6 +432,12 @@ void UiArt::addTo(ArtBook& book) {
     book.contain("ui:TimelineButton", 1.0,
                  [](const Sketch& s) { faceButton(s, P::kGreenButton, "⏰", false); });
     book.contain("ui:GiftButton", 1.0, [](const Sketch& s) { faceButton(s, P::kRedButton, "🎁", false); });
+    book.contain("ui:SettingsButton", 1.0,
+                 [](const Sketch& s) { faceButton(s, P::kBlueButton, "⚙️", false); });
+    book.contain("ui:HelpButton", 1.0, helpFace);
+    book.contain("ui:CheckBox", 1.0, checkBox);
+    book.contain("ui:CheckMark", 1.0, checkMark);
+    book.contain("ui:Knob", 1.0, knob);
     book.stretch("ui:BarBack", [](const Sketch& s) { pill(s, P::kInk, 0.45); });
     book.stretch("ui:BarFill", barFill);
     book.stretch("ui:Glow", glowRing);

@@ -32,12 +32,14 @@
 #include "game/inspect/PenState.hpp"
 #include "game/inspect/ProductionState.hpp"
 #include "game/inspect/ServicesState.hpp"
+#include "game/inspect/SettingsState.hpp"
 #include "game/inspect/ShopState.hpp"
 #include "game/inspect/SkyState.hpp"
 #include "game/inspect/TextsState.hpp"
 #include "game/persistence/JournalCsv.hpp"
 #include "game/persistence/LoadGame.hpp"
 #include "game/persistence/SaveGame.hpp"
+#include "game/records/PlayerSettings.hpp"
 #include "game/records/SaveVersion.hpp"
 #include "game/scenes/FarmSceneBuilder.hpp"
 #include "game/scenes/FireworkTemplates.hpp"
@@ -47,6 +49,7 @@
 #include "game/scenes/SplashSceneBuilder.hpp"
 #include "game/services/DesktopHost.hpp"
 #include "game/services/HostBridge.hpp"
+#include "game/services/SoundManager.hpp"
 
 namespace game {
 namespace {
@@ -58,7 +61,7 @@ void defineSounds(engine::AudioManager& audio) {
         audio.defineItem(std::string(kind.hungerSound), std::string(kind.animal));
         audio.defineItem(std::string(kind.finishSound), std::string(kind.animal));
     }
-    audio.defineItem("Background", "Music");
+    audio.defineItem("Background", std::string(SoundManager::kMusicCategory));
 }
 
 // The sheet "Plant": the pictures of everything the boards show, by item name: every item the barn
@@ -126,6 +129,10 @@ std::vector<engine::GameCommand> TillhavenGame::commands() const {
     return FarmCommands::Rows();
 }
 
+std::vector<std::string> TillhavenGame::settingKeys() const {
+    return PlayerSettings::Keys();
+}
+
 std::string TillhavenGame::firstScene() const {
     return std::string(GameConfig::SplashScene);
 }
@@ -136,6 +143,7 @@ void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspecti
     // A newer game's farm is kept whole from the first screen on: the farm tells why when it opens.
     if (auto refusal = SaveVersion::Refusal(engine.store())) engine.store().refuseSaves(*refusal);
     Helper::Reset();
+    PlayerSettings::Apply(engine);
     engine.scenes().registerScene(std::string(GameConfig::SplashScene), SplashSceneBuilder::Build);
     engine.scenes().registerScene(std::string(GameConfig::LobbyScene), LobbySceneBuilder::Build);
     engine.scenes().registerScene(std::string(GameConfig::GameScene), FarmSceneBuilder::Build);
@@ -159,6 +167,7 @@ void TillhavenGame::install(engine::Engine& engine, engine::Inspection& inspecti
     AssistState::Install(engine, inspection);
     TextsState::Install(engine, inspection);
     BookState::Install(engine, inspection);
+    SettingsState::Install(engine, inspection);
 }
 
 }  // namespace game

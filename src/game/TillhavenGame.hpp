@@ -27,6 +27,8 @@ class TillhavenGame final : public engine::GameModule {
     // The farm's ready things, from its timeline: a plot group, an animal's product, a machine's
     // products, a ripe tree, the truck back with its payment.
     [[nodiscard]] std::vector<engine::ReadyThing> readyThings(engine::Engine& engine) const override;
+    // The player's settings (PlayerSettings).
+    [[nodiscard]] std::vector<std::string> settingKeys() const override;
 };
 
 }  // namespace game

@@ -247,7 +247,7 @@ TEST_F(Runner, ScriptsThatCannotBeParsedStopBeforeAnythingRuns) {
         {"drag stone:0 stone:1 frames 5184001\n",
          "meadow.play:1: drag ... frames needs a whole number of frames a leg, from 1 to a day's"},
         {"tap\n", "meadow.play:1: tap takes 1 argument, not 0"},
-        {"key home\n", "meadow.play:1: key knows only back"},
+        {"key home\n", "meadow.play:1: key knows back, F1, ? and the letters a to z"},
         {"wheel up\n",
          "meadow.play:1: wheel needs a whole number of notches from -100 to 100 (negative: away), then a "
          "target "

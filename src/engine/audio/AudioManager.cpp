@@ -24,7 +24,11 @@ bool AudioManager::playItem(std::string_view id) {
 
 void AudioManager::setCategoryVolume(std::string_view category, float volume) {
     volumes_[std::string(category)] = volume;
-    if (output_ == nullptr || trackItem_.empty()) return;
+    if (output_ == nullptr) return;
+    for (const auto& [voice, sound] : voices_) {
+        if (sound.category == category) output_->setVolume(voice, heard(sound));
+    }
+    if (trackItem_.empty()) return;
     const auto it = items_.find(trackItem_);
     if (it != items_.end() && it->second == category) output_->setVolume(kItemTrack, volume);
 }
@@ -34,13 +38,16 @@ float AudioManager::categoryVolume(std::string_view category) const {
     return it != volumes_.end() ? it->second : 1.0F;
 }
 
-void AudioManager::play(int voice, std::string_view clip, float volume, bool loop) {
+void AudioManager::play(int voice, std::string_view clip, float volume, bool loop,
+                        std::string_view category) {
     if (const auto it = clipsPlayed_.find(clip); it != clipsPlayed_.end()) {
         ++it->second;
     } else {
         clipsPlayed_.emplace(std::string(clip), 1);
     }
-    if (output_ != nullptr) output_->play(voice, clip, volume, loop);
+    Voice& sound = voices_[voice];
+    sound = {std::string(category), volume};
+    if (output_ != nullptr) output_->play(voice, clip, heard(sound), loop);
 }
 
 size_t AudioManager::timesPlayed(std::string_view clip) const {
@@ -49,11 +56,16 @@ size_t AudioManager::timesPlayed(std::string_view clip) const {
 }
 
 void AudioManager::stop(int voice) {
+    voices_.erase(voice);
     if (output_ != nullptr) output_->stop(voice);
 }
 
 void AudioManager::setVolume(int voice, float volume) {
-    if (output_ != nullptr) output_->setVolume(voice, volume);
+    const auto it = voices_.find(voice);
+    // A stopped voice plays nothing; its next play brings its volume along.
+    if (it == voices_.end()) return;
+    it->second.volume = volume;
+    if (output_ != nullptr) output_->setVolume(voice, heard(it->second));
 }
 
 bool AudioManager::isPlaying(int voice) const {

@@ -9,7 +9,7 @@ void AudioSource::play() {
     AudioManager& audio = engine().audio();
     if (voice_ < 0) voice_ = audio.openVoice();
     playing_ = true;
-    audio.play(voice_, clip, effectiveVolume(), loop);
+    audio.play(voice_, clip, effectiveVolume(), loop, category);
 }
 
 void AudioSource::stop() {

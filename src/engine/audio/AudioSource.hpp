@@ -13,6 +13,8 @@ class AudioSource final : public Component {
     bool loop = false;
     bool playOnStart = false;
     float volume = 1.0F;
+    // The audio manager's category whose volume scales this source's ("Music"); none: unscaled.
+    std::string category;
 
     void play();
     void stop();

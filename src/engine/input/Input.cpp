@@ -56,6 +56,8 @@ void Input::beginFrame() {
     backspacePending_ = 0;
     submit_ = submitPending_;
     submitPending_ = false;
+    keys_.swap(keysPending_);
+    keysPending_.clear();
 }
 
 TouchPhase Input::pointerPhase() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/math/Vec2.hpp"
 
@@ -28,6 +30,14 @@ class Input {
     void textTyped(std::string utf8) { textPending_ += utf8; }
     void backspacePressed() { ++backspacePending_; }
     void submitPressed() { submitPending_ = true; }
+    // A key the game may answer to, by its name: a letter ("s"), a function key ("F1"), a sign ("?").
+    void keyPressed(std::string name) { keysPending_.insert(std::move(name)); }
+    // An input field takes the keyboard while it is focused: keys type into it, and keyDown answers
+    // no key meanwhile. The holder is the field (by address only).
+    void holdKeyboard(const void* holder) { keyboardHolder_ = holder; }
+    void releaseKeyboard(const void* holder) {
+        if (keyboardHolder_ == holder) keyboardHolder_ = nullptr;
+    }
 
     void beginFrame();
 
@@ -53,6 +63,10 @@ class Input {
     [[nodiscard]] const std::string& typedText() const { return text_; }
     [[nodiscard]] int backspaces() const { return backspaces_; }
     [[nodiscard]] bool submitted() const { return submit_; }
+    // The key went down this frame, and no input field has the keyboard.
+    [[nodiscard]] bool keyDown(std::string_view name) const {
+        return keyboardHolder_ == nullptr && keys_.find(name) != keys_.end();
+    }
 
   private:
     struct Event {
@@ -79,6 +93,9 @@ class Input {
     int backspaces_ = 0;
     bool submitPending_ = false;
     bool submit_ = false;
+    std::set<std::string, std::less<>> keysPending_;
+    std::set<std::string, std::less<>> keys_;
+    const void* keyboardHolder_ = nullptr;
 };
 
 }  // namespace engine

@@ -53,6 +53,9 @@ class GameModule {
                                                                    Log& /*log*/) const {
         return std::string("this game keeps no journal");
     }
+    // The keys of the store that hold the player's settings rather than the game: an imported game
+    // replaces the rest, and keeps these as the player set them.
+    [[nodiscard]] virtual std::vector<std::string> settingKeys() const { return {}; }
     // What is done and waits for the player now, for the desktop's notices while the window is in the
     // background; nothing for a game that has none.
     [[nodiscard]] virtual std::vector<ReadyThing> readyThings(Engine& /*engine*/) const { return {}; }

@@ -45,20 +45,34 @@ void InputField::setText(std::string text) {
     tell(changed_);
 }
 
+void InputField::setFocused(bool focused) {
+    focused_ = focused;
+    Input& input = engine().input();
+    if (focused) {
+        input.holdKeyboard(this);
+    } else {
+        input.releaseKeyboard(this);
+    }
+}
+
 void InputField::onPointerClick(const PointerEvent& /*e*/) {
-    if (interactable) focused_ = true;
+    if (interactable) setFocused(true);
 }
 
 void InputField::onDisable() {
     Selectable::onDisable();
-    focused_ = false;
+    setFocused(false);
+}
+
+void InputField::onDestroy() {
+    engine().input().releaseKeyboard(this);
 }
 
 void InputField::update() {
     if (!focused_) return;
     const Input& input = engine().input();
     if (input.pointerDown() && !engine().ui().isPressed(*this)) {
-        focused_ = false;
+        setFocused(false);
         return;
     }
     std::string next = text_;
@@ -72,7 +86,7 @@ void InputField::update() {
     }
     setText(std::move(next));
     if (input.submitted()) {
-        focused_ = false;
+        setFocused(false);
         tell(submitted_);
     }
 }

@@ -28,9 +28,11 @@ class InputField final : public Selectable {
     void onPointerClick(const PointerEvent& e) override;
     void update() override;
     void onDisable() override;
+    void onDestroy() override;
 
   private:
     void show();
+    void setFocused(bool focused);
     void tell(const std::vector<std::function<void(const std::string&)>>& listeners) const;
 
     std::string text_;

@@ -45,6 +45,9 @@ class BaseScene : public engine::Component {
     virtual void CloseShop() {}
     [[nodiscard]] virtual bool CheckShop() const { return false; }
 
+    // The settings changed the sound switches or volumes: the farm's sounds and its buttons follow.
+    virtual void FollowSoundSettings() {}
+
     // True while the farm is being left: what it gains meanwhile is not saved.
     [[nodiscard]] virtual bool IsLeaving() const { return false; }
 

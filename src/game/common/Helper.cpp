@@ -5,9 +5,11 @@
 #include "engine/Engine.hpp"
 #include "engine/scene/Assets.hpp"
 #include "engine/services/Log.hpp"
+#include "engine/store/KeyValueStore.hpp"
 #include "game/catalogue/DisplayName.hpp"
 #include "game/common/BuiltInStrings.hpp"
 #include "game/common/Lang.hpp"
+#include "game/records/PlayerSettings.hpp"
 
 namespace game {
 namespace {
@@ -63,9 +65,27 @@ void Helper::Init() {
 
 void Helper::SetLang() {
     lang = Lang::GetLanguage();
-    const bool spoken = std::find(kSpoken.begin(), kSpoken.end(), lang) != kSpoken.end();
+    engine::Engine* e = engine::Engine::current();
+    // The command line's choice stands for its run; otherwise the player's choice beats the desktop's.
+    if (e != nullptr && !e->languageAsked()) {
+        const std::string chosen = PlayerSettings::Language(e->store());
+        if (Speaks(chosen)) lang = chosen;
+    }
+    if (!Speaks(lang)) lang = Language::ENGLISH;
+}
+
+bool Helper::Speaks(std::string_view language) {
+    const bool listed = std::any_of(kSpoken.begin(), kSpoken.end(),
+                                    [language](const Spoken& spoken) { return spoken.code == language; });
     // A language the table does not hold reads English, whatever the list says.
-    if (!spoken || !Node.contains(lang)) lang = Language::ENGLISH;
+    return listed && Node.contains(std::string(language));
+}
+
+bool Helper::Use(std::string_view language) {
+    Init();
+    if (!Speaks(language)) return false;
+    lang = std::string(language);
+    return true;
 }
 
 const Json* Helper::Find(std::string_view language, std::string_view key) {

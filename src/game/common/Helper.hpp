@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -13,11 +14,11 @@
 
 namespace game {
 
-// The text service: texts by key, in the device's language, from the string table in the assets
-// ("cod_strings.json": language codes, each mapping keys to texts). The table loads at the first
-// lookup. A language the table lacks reads English; a key a language lacks reads its English text,
-// then the key itself. A table that cannot be read is logged, and the English built into the game
-// stands in.
+// The text service: texts by key, from the string table in the assets ("cod_strings.json": language
+// codes, each mapping keys to texts), in the language asked for on the command line, else the one the
+// player chose in the settings, else the device's. The table loads at the first lookup. A language
+// the table lacks reads English; a key a language lacks reads its English text, then the key itself.
+// A table that cannot be read is logged, and the English built into the game stands in.
 class Helper {
   public:
     static inline nlohmann::json Node;
@@ -25,10 +26,20 @@ class Helper {
     static inline bool isCreated = false;
 
     static constexpr std::string_view kTable = "cod_strings.json";
-    // The languages the game speaks besides English.
-    static constexpr std::array<std::string_view, 6> kSpoken{Language::VIET_NAM,   Language::KOREAN,
-                                                             Language::RUSSIAN,    Language::GERMAN,
-                                                             Language::INDONESIAN, Language::ARABIC};
+    // The languages the game speaks, each with its name as its speakers write it.
+    struct Spoken {
+        std::string_view code;
+        std::string_view name;
+    };
+    static constexpr std::array<Spoken, 7> kSpoken{{
+        {Language::ENGLISH, "English"},
+        {Language::VIET_NAM, "Tiếng Việt"},
+        {Language::KOREAN, "한국어"},
+        {Language::RUSSIAN, "Русский"},
+        {Language::GERMAN, "Deutsch"},
+        {Language::INDONESIAN, "Bahasa Indonesia"},
+        {Language::ARABIC, "العربية"},
+    }};
 
     // Loads the table and picks the language, once.
     static void Init();
@@ -55,6 +66,9 @@ class Helper {
     [[nodiscard]] static std::string GoodOf(std::string_view name);
     // The language in use (the table loaded first).
     [[nodiscard]] static const std::string& Current();
+    // Speaks that language from now on, if the game speaks it (false otherwise).
+    static bool Use(std::string_view language);
+    [[nodiscard]] static bool Speaks(std::string_view language);
     // A new run of the game picks its table and its language again.
     static void Reset();
 

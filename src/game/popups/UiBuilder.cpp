@@ -7,6 +7,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollList.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "game/popups/LocalText.hpp"
 
 namespace game {
 
@@ -101,6 +104,48 @@ engine::GameObject& UiBuilder::scrollWell(engine::GameObject& parent, const UiBo
         node(well.gameObject(), "Content", UiBox::at({0.5F, 1.0F}, {0, 0}, {box.size.x, 0}));
     scroll.content = content.getComponent<engine::RectTransform>();
     return content;
+}
+
+engine::Text& UiBuilder::localText(engine::GameObject& parent, const std::string& name, const UiBox& box,
+                                   const std::string& key, float fontSize, engine::TextAlign align,
+                                   engine::Color color, bool bold) {
+    engine::Text& t = text(parent, name, box, {}, fontSize, align, color, bold);
+    LocalText::Set(t, key);
+    return t;
+}
+
+engine::Button& UiBuilder::localButton(engine::GameObject& parent, const std::string& name, const UiBox& box,
+                                       const std::string& sprite, const std::string& key, float fontSize) {
+    engine::Button& b = button(parent, name, box, sprite, key, fontSize);
+    if (auto* label = b.gameObject().findChild("Label")) {
+        if (auto* t = label->getComponent<engine::Text>()) LocalText::Set(*t, key);
+    }
+    return b;
+}
+
+engine::Toggle& UiBuilder::toggle(engine::GameObject& parent, const std::string& name, const UiBox& box) {
+    engine::GameObject& o = node(parent, name, box);
+    o.addComponent<engine::Image>().sprite = "ui:CheckBox";
+    engine::Image& mark = image(o, "Mark", UiBox::centre({0, 0}, box.size), "ui:CheckMark");
+    auto& t = o.addComponent<engine::Toggle>();
+    t.mark = mark.gameObject();
+    return t;
+}
+
+engine::Slider& UiBuilder::slider(engine::GameObject& parent, const std::string& name, const UiBox& box) {
+    engine::Image& back = image(parent, name, box, "ui:BarBack");
+    // The track takes the press and the drag along it.
+    back.raycastTarget = true;
+    engine::GameObject& track = back.gameObject();
+    engine::GameObject& fill = stretched(track, name + "Fill");
+    auto& rect = *fill.getComponent<engine::RectTransform>();
+    rect.pivot = {0.0F, 0.5F};
+    auto& img = fill.addComponent<engine::Image>();
+    img.sprite = "ui:BarFill";
+    img.raycastTarget = false;
+    auto& s = track.addComponent<engine::Slider>();
+    s.fill = rect;
+    return s;
 }
 
 engine::GameObject& UiBuilder::bar(engine::GameObject& parent, const std::string& name, const UiBox& box) {

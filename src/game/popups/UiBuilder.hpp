@@ -12,6 +12,8 @@ class Button;
 class GameObject;
 class Image;
 class Scene;
+class Slider;
+class Toggle;
 }  // namespace engine
 
 namespace game {
@@ -56,6 +58,18 @@ class UiBuilder {
     // A rounded well of that colour whose rows scroll by a drag anywhere on it: its content (returned),
     // as wide as the well and as tall as its rows make it, hangs from the well's top.
     engine::GameObject& scrollWell(engine::GameObject& parent, const UiBox& box, engine::Color color);
+    // A text whose words come from the text service by key, and follow the player's language.
+    engine::Text& localText(engine::GameObject& parent, const std::string& name, const UiBox& box,
+                            const std::string& key, float fontSize,
+                            engine::TextAlign align = engine::TextAlign::Centre, engine::Color color = kInk,
+                            bool bold = false);
+    // A button whose label comes from the text service by key.
+    engine::Button& localButton(engine::GameObject& parent, const std::string& name, const UiBox& box,
+                                const std::string& sprite, const std::string& key, float fontSize = 22.0F);
+    // A check box: the box, and its mark while it is on.
+    engine::Toggle& toggle(engine::GameObject& parent, const std::string& name, const UiBox& box);
+    // A slider from 0 to 1: its track, and the fill that grows from the left with its value.
+    engine::Slider& slider(engine::GameObject& parent, const std::string& name, const UiBox& box);
     // A bar: its track, and the fill (returned) that grows from the left by its horizontal scale.
     engine::GameObject& bar(engine::GameObject& parent, const std::string& name, const UiBox& box);
     // A popup's container: a shade over the whole screen, hidden. It catches the pointer unless the

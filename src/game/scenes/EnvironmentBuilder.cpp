@@ -19,6 +19,7 @@
 #include "game/scenes/FarmUiBuilder.hpp"
 #include "game/scenes/ParticleLook.hpp"
 #include "game/scenes/WorldBuilder.hpp"
+#include "game/services/SoundManager.hpp"
 
 namespace game {
 namespace {
@@ -181,6 +182,7 @@ void EnvironmentBuilder::BuildRain(WorldBuilder& world, engine::GameObject& came
     sound.clip = "Rain";
     sound.loop = true;
     sound.volume = 0.55F;
+    sound.category = std::string(SoundManager::kEffectsCategory);
     dayNight.audioEffectRain = sound;
 
     engine::GameObject& mist = world.object(&camera, "Fog", {0.0F, -1.0F});

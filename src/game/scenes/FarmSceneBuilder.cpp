@@ -75,6 +75,7 @@ void FarmSceneBuilder::Build(engine::Scene& scene) {
     music.clip = "Background";
     music.loop = true;
     music.playOnStart = true;
+    music.category = std::string(SoundManager::kMusicCategory);
     controller.musicPlayer = music;
 
     // What the farm's components work with, handed to each as it is made.

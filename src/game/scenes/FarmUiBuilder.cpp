@@ -15,9 +15,11 @@
 #include "game/popups/PopupBuyRuby.hpp"
 #include "game/popups/PopupExitGame.hpp"
 #include "game/popups/PopupFreeCoin.hpp"
+#include "game/popups/PopupHelp.hpp"
 #include "game/popups/PopupNotifiSystem.hpp"
 #include "game/popups/PopupOrDer.hpp"
 #include "game/popups/PopupReward.hpp"
+#include "game/popups/PopupSettings.hpp"
 #include "game/popups/PopupShop.hpp"
 #include "game/popups/PopupWelcomeBack.hpp"
 #include "game/popups/UiBuilder.hpp"
@@ -28,6 +30,7 @@
 #include "game/scenes/FreeCoinBuilder.hpp"
 #include "game/scenes/HintsUiBuilder.hpp"
 #include "game/scenes/OrdersUiBuilder.hpp"
+#include "game/scenes/SettingsUiBuilder.hpp"
 #include "game/scenes/ShopUiBuilder.hpp"
 #include "game/scenes/StoresUiBuilder.hpp"
 #include "game/scenes/SystemPopupsBuilder.hpp"
@@ -89,9 +92,15 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     controller.popupFreeCoin = FreeCoinBuilder::FreeCoin(ui, popups);
     TimelineUiBuilder::Build(ui, canvas, popups, controller, parts);
     PopupWelcomeBack& welcome = WelcomeBackUiBuilder::Build(ui, popups, parts);
+    controller.popupSettings = &SettingsUiBuilder::Settings(ui, popups);
+    controller.popupHelp = &SettingsUiBuilder::Help(ui, popups);
     FirstPlayHints& hints =
         HintsUiBuilder::Build(ui, parts, dynamic_cast<PopupOrDer*>(controller.popupOrder.get()));
     BuildLoading(ui, popups, controller);
+    SettingsUiBuilder::Tips(
+        ui, {controller.btnHelp.get(), controller.btnShop.get(), controller.btnTimeline.get(),
+             controller.btnMusic.get(), controller.btnSound.get(), controller.btnSettings.get(),
+             controller.btnPause.get(), controller.btnControlElectronic.get(), controller.btnEvent.get()});
     WireActions(controller.actions, reward, system, missing);
     return {&canvas, &popups, &hints, &welcome};
 }
@@ -150,6 +159,12 @@ void FarmUiBuilder::BuildButtons(UiBuilder& ui, engine::GameObject& canvas, Game
         ui.button(canvas, "btnMusic", UiBox::at(kTopRight, {-72, -8}, {54, 54}), controller.sprMusicOn);
     controller.btnSound =
         ui.button(canvas, "btnSound", UiBox::at(kTopRight, {-134, -8}, {54, 54}), controller.sprSoundOn);
+    // Beside the timeline's button, under the top bar: it has no room left on a 5:3 screen, and the
+    // right edge's lower half is the fireworks'.
+    controller.btnSettings =
+        ui.button(canvas, "btnSettings", UiBox::at(kTopRight, {-72, -70}, {54, 54}), "ui:SettingsButton");
+    controller.btnHelp =
+        ui.button(canvas, "btnHelp", UiBox::at(kTopRight, {-134, -70}, {54, 54}), "ui:HelpButton");
     controller.btnShop =
         ui.button(canvas, "btnShop", UiBox::at(kBottomRight, {-12, 12}, {88, 88}), "ui:ShopButton");
     engine::Button& light = ui.button(canvas, "btnControlElectronic",

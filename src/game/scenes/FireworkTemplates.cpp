@@ -13,6 +13,7 @@
 #include "game/events/PhaoHoa.hpp"
 #include "game/events/ThanPhao.hpp"
 #include "game/scenes/ParticleLook.hpp"
+#include "game/services/SoundManager.hpp"
 
 namespace game {
 namespace {
@@ -53,6 +54,7 @@ engine::AudioSource& sound(engine::GameObject& o, const char* clip) {
     auto& s = o.addComponent<engine::AudioSource>();
     s.clip = clip;
     s.volume = 0.7F;
+    s.category = std::string(SoundManager::kEffectsCategory);
     return s;
 }
 

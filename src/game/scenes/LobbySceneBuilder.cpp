@@ -4,12 +4,16 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/common/ApplicationManager.hpp"
-#include "game/common/Helper.hpp"
 #include "game/common/MasterManager.hpp"
 #include "game/popups/LoadSpriteManager.hpp"
+#include "game/popups/LocalText.hpp"
 #include "game/popups/PopupExitGame.hpp"
+#include "game/popups/PopupHelp.hpp"
+#include "game/popups/PopupSettings.hpp"
 #include "game/popups/UiBuilder.hpp"
+#include "game/scenes/SettingsUiBuilder.hpp"
 #include "game/scenes/SystemPopupsBuilder.hpp"
 #include "game/screens/LobbyScene.hpp"
 
@@ -55,19 +59,32 @@ void LobbySceneBuilder::Build(engine::Scene& scene) {
                  piece.sprite);
     }
     ui.image(canvas, "Logo", UiBox::centre({0, 120}, {520, 200}), "ui:Logo");
-    lobby.btnPlay = ui.button(canvas, "btnPlay", UiBox::centre({0, -80}, {240, 110}), "ui:PlayButton",
-                              Helper::GetText("play"), 40);
+    lobby.btnPlay =
+        ui.localButton(canvas, "btnPlay", UiBox::centre({0, -80}, {240, 110}), "ui:PlayButton", "play", 40);
+    // In the bottom corners, clear of the farm's pictures, and the help card's button in the sky.
+    lobby.btnSettings = ui.localButton(canvas, "btnSettings", UiBox::at({0.0F, 0.0F}, {16, 16}, {180, 56}),
+                                       "ui:ButtonBlue", "settings_title", 22);
+    lobby.btnQuit = ui.localButton(canvas, "btnQuit", UiBox::at({1.0F, 0.0F}, {-16, 16}, {180, 56}),
+                                   "ui:ButtonRed", "quit", 22);
+    lobby.btnHelp =
+        ui.button(canvas, "btnHelp", UiBox::at({1.0F, 1.0F}, {-12, -12}, {54, 54}), "ui:HelpButton");
 
     engine::GameObject& panel = ui.stretched(canvas, "PanelLoad");
     panel.addComponent<engine::Image>().color = UiBuilder::kShade;
     lobby.progressBar = ui.bar(panel, "ProgressBar", UiBox::centre({0, -150}, {420, 30}));
-    ui.text(panel, "Loading", UiBox::centre({0, -190}, {420, 30}), Helper::GetText("loading"), 20,
-            engine::TextAlign::Centre, UiBuilder::kCream, true)
+    ui.localText(panel, "Loading", UiBox::centre({0, -190}, {420, 30}), "loading", 20,
+                 engine::TextAlign::Centre, UiBuilder::kCream, true)
         .outline = true;
     panel.setActive(false);
     lobby.panelLoad = panel;
 
-    lobby.popupExit = SystemPopupsBuilder::ExitGame(ui, canvas, Helper::GetText("quit_game"));
+    PopupExitGame& exit = SystemPopupsBuilder::ExitGame(ui, canvas, "");
+    if (auto* question = exit.gameObject().findChild("Question"))
+        LocalText::Set(*question->getComponent<engine::Text>(), "quit_game");
+    lobby.popupExit = exit;
+    lobby.popupSettings = &SettingsUiBuilder::Settings(ui, canvas);
+    lobby.popupHelp = &SettingsUiBuilder::Help(ui, canvas);
+    SettingsUiBuilder::Tips(ui, {lobby.btnHelp.get()});
 }
 
 }  // namespace game

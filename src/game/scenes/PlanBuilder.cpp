@@ -88,17 +88,11 @@ void entries(UiBuilder& ui, engine::GameObject& menu, std::span<const ItemId> it
     }
 }
 
+// The progress bar: a slider the player does not move.
 engine::Slider& slider(UiBuilder& ui, engine::GameObject& parent, const std::string& name, const UiBox& box) {
-    engine::GameObject& track = ui.image(parent, name, box, "ui:BarBack").gameObject();
-    engine::GameObject& fill = ui.stretched(track, name + "Fill");
-    auto& rect = *fill.getComponent<engine::RectTransform>();
-    rect.pivot = {0.0F, 0.5F};
-    auto& image = fill.addComponent<engine::Image>();
-    image.sprite = "ui:BarFill";
-    image.raycastTarget = false;
-    auto& bar = track.addComponent<engine::Slider>();
+    engine::Slider& bar = ui.slider(parent, name, box);
     bar.interactable = false;
-    bar.fill = rect;
+    bar.gameObject().getComponent<engine::Image>()->raycastTarget = false;
     return bar;
 }
 

@@ -64,10 +64,15 @@ void GameScene::start() {
     EventListener::AddEvent(btnControlElectronic.get(), [this] { OnControlElectronicClick(); });
     EventListener::AddEvent(btnEvent.get(), [this] { OnEventClick(); });
     EventListener::AddEvent(btnTimeline.get(), [this] { TogglePopup(popupTimeline.get()); });
+    EventListener::AddEvent(btnSettings.get(), [this] { TogglePopup(popupSettings.get()); });
+    EventListener::AddEvent(btnHelp.get(), [this] { TogglePopup(popupHelp.get()); });
     if (soundManager != nullptr) soundManager->Load();
     ShowSoundFaces();
     if (engine::AudioSource* music = musicPlayer.get()) music->setMuted(SoundManager::isBackground);
-    if (soundManager != nullptr) soundManager->MuteSoundAnimal();
+    if (soundManager != nullptr) {
+        soundManager->MuteSoundAnimal();
+        soundManager->ApplyMusicVolume();
+    }
     StartPulse(starRuby.get());
     StartPulse(starFreeCoin.get());
     engine().analytics().logEvent("GameScene");
@@ -85,6 +90,10 @@ void GameScene::StartPulse(engine::GameObject* star) {
 
 void GameScene::update() {
     if (engine().input().backKeyDown()) BackKey();
+    if (leaving_ == nullptr) {
+        if (const std::optional<Control> control = ControlKinds::Pressed(engine().input()))
+            OnControl(*control);
+    }
     ServePopups();
     UpdateGameInfo();
     if (leaving_ != nullptr && !leaving_->isDone()) LoadBar::Show(progress.get(), leaving_->progress());
@@ -360,6 +369,40 @@ void GameScene::BackKey() {
         return;
     }
     EventPause();
+}
+
+void GameScene::OnControl(Control control) {
+    switch (control) {
+        case Control::Help:
+            TogglePopup(popupHelp.get());
+            break;
+        case Control::Shop:
+            OnShopClick();
+            break;
+        case Control::Timeline:
+            TogglePopup(popupTimeline.get());
+            break;
+        case Control::Music:
+            OnMusicClick();
+            break;
+        case Control::Sound:
+            OnSoundClick();
+            break;
+        case Control::Settings:
+            TogglePopup(popupSettings.get());
+            break;
+        default:
+            // The window's own keys, and the buttons without one.
+            break;
+    }
+}
+
+void GameScene::FollowSoundSettings() {
+    ShowSoundFaces();
+    if (engine::AudioSource* music = musicPlayer.get()) music->setMuted(SoundManager::isBackground);
+    if (soundManager == nullptr) return;
+    soundManager->MuteSoundAnimal();
+    soundManager->ApplyMusicVolume();
 }
 
 void GameScene::CancelExit() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.hpp"
+#include "game/catalogue/ControlKinds.hpp"
 #include "game/common/BaseScene.hpp"
 #include "game/common/PopupQueue.hpp"
 #include "game/popups/PopupActions.hpp"
@@ -43,6 +44,8 @@ class GameScene final : public BaseScene {
     engine::Ref<engine::Button> btnControlElectronic;
     engine::Ref<engine::Button> btnEvent;
     engine::Ref<engine::Button> btnTimeline;
+    engine::Ref<engine::Button> btnSettings;
+    engine::Ref<engine::Button> btnHelp;
     engine::Ref<DialogHandler> popupExitGame;
     engine::Ref<DialogHandler> popupShop;
     engine::Ref<DialogHandler> popupReward;
@@ -58,6 +61,8 @@ class GameScene final : public BaseScene {
     engine::Ref<DialogHandler> popupNotifiSystem;
     engine::Ref<DialogHandler> popupFreeCoin;
     engine::Ref<DialogHandler> popupTimeline;
+    engine::Ref<DialogHandler> popupSettings;
+    engine::Ref<DialogHandler> popupHelp;
     // What the popups above do beyond opening and closing, wired by the builder.
     PopupActions actions;
     std::string sprSoundOn = "ui:SoundOn";
@@ -136,6 +141,9 @@ class GameScene final : public BaseScene {
     // would, else the action panel; with neither open, the leave confirmation opens as the pause button
     // opens it.
     void BackKey();
+    // A key of the controls' table: it does what its button does.
+    void OnControl(Control control);
+    void FollowSoundSettings() override;
 
     static constexpr float kShopDebounceSeconds = 0.35F;
     static constexpr float kNoticeSeconds = 3.5F;

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "game/catalogue/ControlKinds.hpp"
 #include "game/catalogue/GameConfig.hpp"
 #include "game/popups/EventListener.hpp"
 #include "game/popups/LoadBar.hpp"
@@ -15,6 +16,9 @@ namespace game {
 
 void LobbyScene::start() {
     EventListener::AddEvent(btnPlay.get(), [this] { OnPlayClick(); });
+    EventListener::AddEvent(btnSettings.get(), [this] { TogglePopup(popupSettings.get()); });
+    EventListener::AddEvent(btnHelp.get(), [this] { TogglePopup(popupHelp.get()); });
+    EventListener::AddEvent(btnQuit.get(), [this] { ExitEvent(); });
     // The quit bar starts with the player's yes, while the question slides away; the question's own
     // accepting action, at the end of its slide, then finds the quit under way.
     if (PopupExitGame* popup = popupExit.get())
@@ -23,7 +27,8 @@ void LobbyScene::start() {
 }
 
 void LobbyScene::update() {
-    if (engine().input().backKeyDown()) ExitEvent();
+    if (engine().input().backKeyDown()) BackKey();
+    Keys();
     if (loadFrame_ != 0 && loading_ == nullptr && engine().time().frame() >= loadFrame_) {
         loading_ = engine().scenes().loadAsync(std::string(GameConfig::GameScene));
     }
@@ -37,6 +42,40 @@ void LobbyScene::LoadScene() {
     // The farm starts loading next frame: the loading panel is drawn first, and stays on the screen
     // while the window paints the farm's pictures.
     loadFrame_ = engine().time().frame() + 1;
+}
+
+DialogHandler* LobbyScene::ShownPopup() const {
+    for (DialogHandler* popup : {popupSettings.get(), popupHelp.get()}) {
+        if (popup != nullptr && popup->gameObject().activeInHierarchy()) return popup;
+    }
+    return nullptr;
+}
+
+void LobbyScene::BackKey() {
+    if (DialogHandler* shown = ShownPopup()) {
+        shown->Refuse();
+        return;
+    }
+    ExitEvent();
+}
+
+void LobbyScene::Keys() {
+    if (loadFrame_ != 0 || quitting_) return;
+    const std::optional<Control> control = ControlKinds::Pressed(engine().input());
+    if (control == Control::Help) TogglePopup(popupHelp.get());
+    if (control == Control::Settings) TogglePopup(popupSettings.get());
+}
+
+void LobbyScene::TogglePopup(DialogHandler* popup) {
+    if (popup == nullptr || loadFrame_ != 0 || quitting_) return;
+    if (popup->gameObject().activeInHierarchy()) {
+        popup->Close();
+        return;
+    }
+    const PopupExitGame* exit = popupExit.get();
+    if (ShownPopup() != nullptr || (exit != nullptr && exit->gameObject().activeInHierarchy())) return;
+    popup->ShowWithContainer();
+    popup->Open();
 }
 
 void LobbyScene::ExitEvent() {

@@ -6,25 +6,38 @@
 #include "engine/store/KeyValueStore.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
 #include "game/common/Utils.hpp"
+#include "game/records/PlayerSettings.hpp"
 
 namespace game {
 void SoundManager::awake() {
     instance_ = this;
     isAnimal = false;
     isBackground = false;
+    soundVolume = 1.0F;
+    musicVolume = 1.0F;
 }
 
 void SoundManager::Save() {
-    engine::KeyValueStore& store = engine().store();
-    store.setString("Sound", Utils::FlagText(isAnimal));
-    store.setString("Music", Utils::FlagText(isBackground));
-    store.save();
+    Keep(engine().store());
+    engine().store().save();
 }
 
 void SoundManager::Load() {
-    const engine::KeyValueStore& store = engine().store();
-    isAnimal = Utils::IsBool(store.getString("Sound", "false"));
-    isBackground = Utils::IsBool(store.getString("Music", "false"));
+    Read(engine().store());
+}
+
+void SoundManager::Keep(engine::KeyValueStore& store) {
+    store.setString(PlayerSettings::kSoundOffKey, Utils::FlagText(isAnimal));
+    store.setString(PlayerSettings::kMusicOffKey, Utils::FlagText(isBackground));
+    PlayerSettings::SetVolume(store, PlayerSettings::kSoundVolumeKey, soundVolume);
+    PlayerSettings::SetVolume(store, PlayerSettings::kMusicVolumeKey, musicVolume);
+}
+
+void SoundManager::Read(const engine::KeyValueStore& store) {
+    isAnimal = PlayerSettings::SwitchedOff(store, PlayerSettings::kSoundOffKey);
+    isBackground = PlayerSettings::SwitchedOff(store, PlayerSettings::kMusicOffKey);
+    soundVolume = PlayerSettings::Volume(store, PlayerSettings::kSoundVolumeKey);
+    musicVolume = PlayerSettings::Volume(store, PlayerSettings::kMusicVolumeKey);
 }
 
 void SoundManager::play(std::string_view id) {
@@ -58,10 +71,15 @@ void SoundManager::SoundBackground() {
 }
 
 void SoundManager::MuteSoundAnimal() {
-    const float volume = isAnimal ? 0.0F : 1.0F;
+    const float volume = isAnimal ? 0.0F : soundVolume;
     for (const AnimalKind& kind : AnimalKinds::All()) {
         if (kind.hasSounds()) engine().audio().setCategoryVolume(kind.animal, volume);
     }
+    engine().audio().setCategoryVolume(kEffectsCategory, soundVolume);
+}
+
+void SoundManager::ApplyMusicVolume() {
+    engine().audio().setCategoryVolume(kMusicCategory, musicVolume);
 }
 
 void SoundManager::PlayEffect(engine::AudioSource* source) {

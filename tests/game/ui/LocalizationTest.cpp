@@ -192,7 +192,7 @@ TEST(Localization, TheShippedTableSpeaksEveryKeyInEveryLanguage) {
     const nlohmann::json table = nlohmann::json::parse(text);
     const nlohmann::json& english = table.at("en");
     EXPECT_FALSE(english.empty());
-    for (const std::string_view language : Helper::kSpoken) {
+    for (const auto& [language, name] : Helper::kSpoken) {
         const nlohmann::json& texts = table.at(std::string(language));
         EXPECT_EQ(texts.size(), english.size()) << language;
         for (const auto& [key, value] : english.items()) {
