@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WindowPlacement.hpp"
 #include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/inspect/Inspection.hpp"
@@ -127,6 +128,15 @@ void BuiltinInspection::install(engine::Engine& engine, engine::Inspection& insp
     });
     inspection.addSection("clock", [e](Inspection::Json& s) { s = e->clock().nowLocal().toText(); });
     inspection.addSection("ui", [e](Inspection::Json& s) { writeUi(*e, s); });
+    // The window's size, place and full screen as they are kept for its next opening.
+    inspection.addSection("settings", [e](Inspection::Json& s) {
+        const WindowPlacement::Place kept = WindowPlacement::Read(e->store(), {});
+        s["window"] = {{"width", kept.width},
+                       {"height", kept.height},
+                       {"x", kept.x ? Inspection::Json(*kept.x) : Inspection::Json()},
+                       {"y", kept.y ? Inspection::Json(*kept.y) : Inspection::Json()},
+                       {"fullscreen", kept.fullscreen}};
+    });
     inspection.addSection("store", [e](Inspection::Json& s) {
         s["path"] = e->store().path();
         s["keys"] = e->store().keyCount();

@@ -63,6 +63,7 @@ std::string TargetReport::describe(engine::Engine& engine) {
     out << "scene " << (scene != nullptr ? scene->name() : "") << '\n';
     const engine::Screen& screen = engine.screen();
     out << "screen " << screen.width() << ' ' << screen.height() << '\n';
+    out << "fullscreen " << (screen.fullscreen() ? 1 : 0) << '\n';
     if (const engine::Camera* camera = engine.mainCamera()) {
         const engine::Vec2 centre = camera->transform().position().xy();
         out << "camera " << centre.x << ' ' << centre.y << ' ' << 1.0F / camera->unitsPerPixel(screen)

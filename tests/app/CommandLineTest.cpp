@@ -42,6 +42,8 @@ TEST(CommandLine, ReadsTheWindowsOptions) {
     EXPECT_EQ(parsed.options.reportFrames->string(), "f.txt");
     EXPECT_EQ(parsed.options.width, 800);
     EXPECT_EQ(parsed.options.height, 600);
+    EXPECT_TRUE(parsed.options.sizeGiven);
+    EXPECT_FALSE(app::parseCommandLine({}).options.sizeGiven);
     EXPECT_TRUE(parsed.options.fullscreen);
     EXPECT_EQ(parsed.options.renderer, app::RendererOption::Software);
     EXPECT_EQ(app::parseCommandLine({"--renderer", "accelerated"}).options.renderer,

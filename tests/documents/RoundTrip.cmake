@@ -1,5 +1,6 @@
 # A farm exported to its XML documents and imported into a fresh data folder restores the same, and an
-# import does not write over a saved farm without --force, which keeps a copy of what it replaces.
+# import does not write over a saved farm without --force, which keeps a copy of what it replaces,
+# and leaves the player's settings of the data folder as they were.
 file(REMOVE_RECURSE ${WORK})
 set(original ${WORK}/original)
 set(copy ${WORK}/copy)
@@ -96,3 +97,8 @@ if rows != expected:
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "python's csv module does not read the farm book back row for row: ${problem}")
 endif()
+
+# The settings are the player's, not the farm's: an import over them keeps them.
+run(0 --headless --script ${DIR}/settings.play --data-dir ${copy} --clock ${clock})
+run(0 --import-xml ${documents} --data-dir ${copy} --force)
+run(0 --headless --script ${DIR}/settings_kept.play --data-dir ${copy} --clock ${clock})

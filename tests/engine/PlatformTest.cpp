@@ -114,8 +114,35 @@ TEST(Engine, TheLanguageAskedForOrTheLocales) {
     setenv("LC_ALL", "vi_VN.UTF-8", 1);
     testing_support::EngineHarness fromLocale;
     EXPECT_EQ(fromLocale.engine->language(), "vi");
+    EXPECT_FALSE(fromLocale.engine->languageAsked());
     unsetenv("LC_ALL");
     EXPECT_EQ(fromLocale.engine->desktop(), nullptr);
+}
+
+// A feature is off when the command line turns it off for the run, whatever the player chose, and
+// when the player turns it off; the player's choice changes it at once.
+TEST(Engine, AFeatureIsOffWhenTheCommandLineOrThePlayerTurnsItOff) {
+    engine::Log log;
+    engine::ManualClock clock(engine::DateTime::fromCivil(2026, 3, 1, 10, 0, 0).value());
+    engine::MemoryStore store;
+    engine::EngineConfig config;
+    config.clock = &clock;
+    config.store = &store;
+    config.log = &log;
+    config.startUp.switchedOff = {"hints"};
+    engine::Engine e(config);
+    struct Case {
+        const char* feature;
+        bool chosen;
+        bool on;
+    };
+    for (const Case& c : {Case{"hints", true, false}, Case{"hints", false, false},
+                          Case{"autosave", true, true}, Case{"autosave", false, false}}) {
+        e.chooseFeature(c.feature, c.chosen);
+        EXPECT_EQ(e.featureOn(c.feature), c.on) << c.feature << " chosen " << c.chosen;
+    }
+    EXPECT_TRUE(e.featureSwitchedOff("hints"));
+    EXPECT_FALSE(e.featureSwitchedOff("autosave"));
 }
 
 }  // namespace

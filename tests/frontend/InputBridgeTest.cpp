@@ -143,6 +143,39 @@ TEST(InputBridge, TheWheelAndTheZoomKeysTurnTheWheelTowardsOrAwayFromThePlayer) 
     EXPECT_FLOAT_EQ(b.input.wheelNotches(), 0.0F);
 }
 
+// The letters, F1 and "?" (by what it types, wherever the layout puts it) are keys the game answers
+// to; a letter held down says so once, and one with Ctrl, Alt or the logo key is the desktop's.
+TEST(InputBridge, LettersF1AndTheQuestionMarkAreTheGamesKeys) {
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        Uint8 repeat;
+        const char* down;  // nullptr: no key of the game
+    };
+    for (const Case& c : {Case{SDLK_s, KMOD_NONE, 0, "s"}, Case{SDLK_s, KMOD_LSHIFT, 0, "s"},
+                          Case{SDLK_s, KMOD_LCTRL, 0, nullptr}, Case{SDLK_q, KMOD_LALT, 0, nullptr},
+                          Case{SDLK_t, KMOD_NONE, 1, nullptr}, Case{SDLK_F1, KMOD_NONE, 0, "F1"},
+                          Case{SDLK_F1, KMOD_NONE, 1, nullptr}, Case{SDLK_1, KMOD_NONE, 0, nullptr}}) {
+        Bridge b;
+        SDL_Event e = key(c.sym);
+        e.key.keysym.mod = c.mod;
+        e.key.repeat = c.repeat;
+        EXPECT_EQ(b.send(e), WindowCommand::None);
+        b.input.beginFrame();
+        for (const char* name : {"s", "q", "t", "F1", "1"})
+            EXPECT_EQ(b.input.keyDown(name), c.down != nullptr && std::strcmp(c.down, name) == 0)
+                << c.sym << " " << c.mod << " " << int(c.repeat) << " " << name;
+    }
+    Bridge b;
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "?");
+    b.send(text);
+    b.input.beginFrame();
+    EXPECT_TRUE(b.input.keyDown("?"));
+    EXPECT_EQ(b.input.typedText(), "?");
+}
+
 // A lost picture (uncovered, shown again, on another display) is drawn again; a new size is a resize; a
 // window out of sight has lost the focus.
 TEST(InputBridge, WindowEventsAskForARedrawOrAResize) {

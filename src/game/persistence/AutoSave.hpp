@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/common/Singleton.hpp"
+#include "game/records/PlayerSettings.hpp"
 
 namespace game {
 
@@ -8,11 +11,12 @@ class FarmSaver;
 
 // Writes the farm while it is played, so a crash or a power cut loses at most a minute of it: every
 // minute of play on the farm screen and whenever the window loses the desktop's focus, with the same
-// one-transaction save as leaving. The player turns it off with --no-autosave.
+// one-transaction save as leaving. The player turns it off in the settings, or for a run with
+// --no-autosave.
 class AutoSave final : public Singleton<AutoSave> {
   public:
     static constexpr double kEverySeconds = 60.0;
-    static constexpr const char* kFeature = "autosave";
+    static constexpr std::string_view kFeature = PlayerSettings::kAutosave;
 
     // What the farm is saved through.
     FarmSaver* saver = nullptr;

@@ -194,7 +194,13 @@ std::optional<FirstPlayHints::Pointee> FirstPlayHints::PointAt(Hint hint) const 
 }
 
 void FirstPlayHints::update() {
-    if (!engine().featureOn(kFeature)) return;
+    if (!engine().featureOn(kFeature)) {
+        // Turned off in the settings while a hint shows: it goes at once, and its hand with it.
+        if (!showing) return;
+        Hide();
+        Point();
+        return;
+    }
     if (showing && (KindOf(*showing).staysWhileDue || !MomentOf(*showing))) {
         // A hint whose moment has passed, or one that would stay, gives way at once to the next one due.
         const std::optional<Hint> next = Due();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.hpp"
@@ -12,6 +13,7 @@
 #include "game/catalogue/HintKinds.hpp"
 #include "game/common/Singleton.hpp"
 #include "game/popups/UiBox.hpp"
+#include "game/records/PlayerSettings.hpp"
 
 namespace engine {
 class GameObject;
@@ -34,10 +36,10 @@ class UiControl;
 // points at what it is about. Its flag is saved at once, so a hint never shows twice. The ribbon never
 // lies over an open popup's board or the action panel: it stands under the top bar or at the bottom of
 // the screen, wherever nothing open lies, and waits, its time standing still, while neither place is
-// free. --no-hints turns them off.
+// free. The settings turn them off, and --no-hints for a run.
 class FirstPlayHints final : public Singleton<FirstPlayHints> {
   public:
-    static constexpr const char* kFeature = "hints";
+    static constexpr std::string_view kFeature = PlayerSettings::kHints;
     static constexpr double kShowSeconds = 6.0;
     static constexpr float kFadeSeconds = 0.4F;
     // Where the ribbon may stand, by preference: under the top bar, at the bottom of the screen.

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vec2.hpp"
 #include "game/common/Singleton.hpp"
+#include "game/records/PlayerSettings.hpp"
 
 namespace engine {
 class GameObject;
@@ -20,7 +22,7 @@ namespace game {
 // brought about (a restore, a timer) shows none. --no-hints turns them off with the hints.
 class FloatingFigures final : public Singleton<FloatingFigures> {
   public:
-    static constexpr const char* kFeature = "hints";
+    static constexpr std::string_view kFeature = PlayerSettings::kHints;
     static constexpr double kRiseSeconds = 1.2;
     static constexpr float kRise = 70.0F;
     // A gain this soon after the pointer was let go is still the touch's.

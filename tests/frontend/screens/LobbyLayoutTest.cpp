@@ -1,5 +1,5 @@
-// The lobby on the screens players have: its farm pictures stand clear of the play button, whatever
-// the screen's size.
+// The lobby on the screens players have: its farm pictures stand clear of the play button and of the
+// settings, quit and help buttons, whatever the screen's size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,26 +23,30 @@ engine::Rect screenBox(const engine::DrawItem& item) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-TEST(LobbyLayout, TheFarmPicturesStandClearOfThePlayButton) {
+TEST(LobbyLayout, TheFarmPicturesStandClearOfTheButtons) {
     const std::set<std::string> scenery{"TreeBig",     "Nhaluongthuc", "Nhathucpham", "MainHouse",
                                         "AppleTree_2", "Wheat_4",      "Cow_Idle",    "Chicken_Idle"};
-    for (const auto& [width, height] : {std::pair{1280, 720}, {1600, 900}, {1920, 1080}, {1024, 768}}) {
+    for (const auto& [width, height] :
+         {std::pair{1280, 720}, {1600, 900}, {1920, 1080}, {1024, 768}, {800, 600}}) {
         GameHarness h("lobby-layout");
         h.engine().screen().resize(width, height);
         for (int i = 0; i < 200 && h.state()["scene"] != "Menu"; ++i)
             h.frames(1);
         h.seconds(0.5);
         const engine::DrawList list = engine::DrawList::build(h.engine());
-        const auto button =
-            std::find_if(list.overlay.begin(), list.overlay.end(),
-                         [](const engine::DrawItem& i) { return i.sprite == "ui:PlayButton"; });
-        ASSERT_NE(button, list.overlay.end()) << width << "x" << height;
-        const engine::Rect play = screenBox(*button);
+        std::vector<engine::Rect> buttons;
+        for (const engine::DrawItem& item : list.overlay) {
+            if (item.sprite == "ui:PlayButton" || item.sprite == "ui:ButtonBlue" ||
+                item.sprite == "ui:ButtonRed" || item.sprite == "ui:HelpButton")
+                buttons.push_back(screenBox(item));
+        }
+        EXPECT_EQ(buttons.size(), 4U) << width << "x" << height;
         std::set<std::string> seen;
         for (const engine::DrawItem& item : list.overlay) {
             if (!scenery.contains(item.sprite)) continue;
             seen.insert(item.sprite);
-            EXPECT_FALSE(screenBox(item).overlaps(play)) << item.sprite << " at " << width << "x" << height;
+            for (const engine::Rect& b : buttons)
+                EXPECT_FALSE(screenBox(item).overlaps(b)) << item.sprite << " at " << width << "x" << height;
         }
         EXPECT_EQ(seen, scenery) << width << "x" << height;  // the farm is there, each in its own picture
     }

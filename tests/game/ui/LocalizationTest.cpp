@@ -18,6 +18,7 @@
 #include "game/common/BuiltInStrings.hpp"
 #include "game/common/Helper.hpp"
 #include "game/common/Lang.hpp"
+#include "game/records/PlayerSettings.hpp"
 
 namespace {
 
@@ -30,15 +31,17 @@ std::string readFile(const std::filesystem::path& file) {
     return all.str();
 }
 
-// An engine on a device set to `language`, whose assets hold `table` as the string table (none when
-// empty).
+// An engine on a device set to `language` (as the command line asks; empty: the locale says), whose
+// assets hold `table` as the string table (none when empty), and whose store keeps `chosen` as the
+// player's language (none when empty).
 class Device {
   public:
-    Device(const std::string& language, const std::string& table)
+    Device(const std::string& language, const std::string& table, const std::string& chosen = {})
         : dir_(std::filesystem::temp_directory_path() / ("tillhaven-strings-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         if (!table.empty()) std::ofstream(dir_ / Helper::kTable) << table;
+        if (!chosen.empty()) store_.setString(game::PlayerSettings::kLanguageKey, chosen);
         engine::EngineConfig config;
         config.clock = &clock_;
         config.store = &store_;
@@ -82,6 +85,39 @@ TEST(Localization, TheLanguageTheDeviceReportsWhenTheGameSpeaksIt) {
         Device d(device, kSmallTable);
         EXPECT_EQ(Helper::Current(), used) << device;
     }
+}
+
+// The command line's language stands for its run; otherwise the player's choice, when the game
+// speaks it, beats the desktop's locale; the player may choose again while the game runs.
+TEST(Localization, TheCommandLineThenThePlayersChoiceThenTheDesktop) {
+    struct Case {
+        const char* asked;
+        const char* chosen;
+        const char* locale;
+        const char* used;
+    };
+    for (const Case& c : {Case{"", "", "vi_VN.UTF-8", "vi"}, Case{"", "ru", "vi_VN.UTF-8", "ru"},
+                          Case{"", "ko", "vi_VN.UTF-8", "vi"}, Case{"", "xx", "", "en"},
+                          Case{"vi", "ru", "ru_RU.UTF-8", "vi"}, Case{"fr", "ru", "", "en"}}) {
+        setenv("LC_ALL", c.locale, 1);
+        Device d(c.asked, kSmallTable, c.chosen);
+        EXPECT_EQ(Helper::Current(), c.used) << c.asked << " " << c.chosen << " " << c.locale;
+    }
+    unsetenv("LC_ALL");
+    Device d("", kSmallTable);
+    EXPECT_TRUE(Helper::Use("ru"));
+    EXPECT_EQ(Helper::GetText("a"), "А");
+    EXPECT_FALSE(Helper::Use("ko"));
+    EXPECT_EQ(Helper::Current(), "ru");
+}
+
+// Named placeholders, wherever a language puts them; a value that holds a placeholder is not filled
+// again.
+TEST(Localization, PlaceholdersAreFilledByName) {
+    EXPECT_EQ(Helper::Fill("{action} ({key})", {{"action", "Shop"}, {"key", "S"}}), "Shop (S)");
+    EXPECT_EQ(Helper::Fill("{key} : {action}", {{"action", "Shop"}, {"key", "S"}}), "S : Shop");
+    EXPECT_EQ(Helper::Fill("{a}{a} {b}", {{"a", "{a}"}}), "{a}{a} {b}");
+    EXPECT_EQ(Helper::Fill("{n} %", {{"n", "5"}}), "5 %");
 }
 
 TEST(Localization, MissingTextsFallBackToEnglishThenToTheKey) {
