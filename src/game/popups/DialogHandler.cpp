@@ -26,6 +26,10 @@ void DialogHandler::Close() {
     ReleaseLock();
 }
 
+bool DialogHandler::IsOpen() const {
+    return gameObject().activeInHierarchy() && !closing_;
+}
+
 void DialogHandler::Refuse() {
     _okCallback = nullptr;
     Close();

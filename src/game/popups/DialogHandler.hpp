@@ -63,6 +63,9 @@ class DialogHandler : public engine::Component {
     void RemoveAction(const HandlerEvent& handler);
     void Run(const std::string& key);
 
+    // Shown and not on its way out: a popup whose exit move runs stands in no other's way.
+    [[nodiscard]] bool IsOpen() const;
+
     // The opener's side: show the popup's container, then the popup.
     void ShowWithContainer();
     // Finish's first step: hide the popup, then its container.

@@ -35,6 +35,7 @@ void PopupSettings::awake() {
 
 void PopupSettings::start() {
     EventListener::AddEvent(btnQuit.get(), [this] { OnQuitClick(); });
+    EventListener::AddEvent(btnHelp.get(), [this] { OnHelpClick(); });
     EventListener::AddEvent(tglSound.get(), [this](bool on) { OnSoundSwitch(on); });
     EventListener::AddEvent(tglMusic.get(), [this](bool on) { OnMusicSwitch(on); });
     EventListener::AddEvent(sldSound.get(), [this](float v) { OnSoundVolume(v); });
@@ -56,6 +57,11 @@ void PopupSettings::Open() {
 void PopupSettings::Close() {
     Commit();
     MovingDialog::Close();
+}
+
+void PopupSettings::OnHelpClick() {
+    Close();
+    if (showHelp) showHelp();
 }
 
 void PopupSettings::Show() {

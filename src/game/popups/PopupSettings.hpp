@@ -46,6 +46,9 @@ class PopupSettings final : public MovingDialog {
     PopupSettings() : MovingDialog(Style::Pop) {}
 
     engine::Ref<engine::Button> btnQuit;
+    // The help card's button: the settings close and the card opens (`showHelp`, set by the screen).
+    engine::Ref<engine::Button> btnHelp;
+    engine::Action showHelp;
     engine::Ref<engine::Toggle> tglSound;
     engine::Ref<engine::Toggle> tglMusic;
     engine::Ref<engine::Slider> sldSound;
@@ -59,6 +62,7 @@ class PopupSettings final : public MovingDialog {
     void Open() override;
     void Close() override;
     void OnQuitClick() { Close(); }
+    void OnHelpClick();
     void OnSoundSwitch(bool on);
     void OnMusicSwitch(bool on);
     void OnSoundVolume(float volume);

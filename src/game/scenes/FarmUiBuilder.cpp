@@ -92,13 +92,17 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     controller.popupFreeCoin = FreeCoinBuilder::FreeCoin(ui, popups);
     TimelineUiBuilder::Build(ui, canvas, popups, controller, parts);
     PopupWelcomeBack& welcome = WelcomeBackUiBuilder::Build(ui, popups, parts);
-    controller.popupSettings = &SettingsUiBuilder::Settings(ui, popups);
+    PopupSettings& settings = SettingsUiBuilder::Settings(ui, popups);
+    settings.showHelp = [farm = engine::Ref<GameScene>(&controller)] {
+        if (GameScene* f = farm.get()) f->OnControl(Control::Help);
+    };
+    controller.popupSettings = &settings;
     controller.popupHelp = &SettingsUiBuilder::Help(ui, popups);
     FirstPlayHints& hints =
         HintsUiBuilder::Build(ui, parts, dynamic_cast<PopupOrDer*>(controller.popupOrder.get()));
     BuildLoading(ui, popups, controller);
     SettingsUiBuilder::Tips(
-        ui, {controller.btnHelp.get(), controller.btnShop.get(), controller.btnTimeline.get(),
+        ui, {settings.btnHelp.get(), controller.btnShop.get(), controller.btnTimeline.get(),
              controller.btnMusic.get(), controller.btnSound.get(), controller.btnSettings.get(),
              controller.btnPause.get(), controller.btnControlElectronic.get(), controller.btnEvent.get()});
     WireActions(controller.actions, reward, system, missing);
@@ -159,12 +163,10 @@ void FarmUiBuilder::BuildButtons(UiBuilder& ui, engine::GameObject& canvas, Game
         ui.button(canvas, "btnMusic", UiBox::at(kTopRight, {-72, -8}, {54, 54}), controller.sprMusicOn);
     controller.btnSound =
         ui.button(canvas, "btnSound", UiBox::at(kTopRight, {-134, -8}, {54, 54}), controller.sprSoundOn);
-    // Beside the timeline's button, under the top bar: it has no room left on a 5:3 screen, and the
-    // right edge's lower half is the fireworks'.
+    // Under the timeline's button, on the right edge: the top bar has no room left on a 5:3 screen,
+    // and the edge's lower half is the fireworks'. The help card opens from the settings.
     controller.btnSettings =
-        ui.button(canvas, "btnSettings", UiBox::at(kTopRight, {-72, -70}, {54, 54}), "ui:SettingsButton");
-    controller.btnHelp =
-        ui.button(canvas, "btnHelp", UiBox::at(kTopRight, {-134, -70}, {54, 54}), "ui:HelpButton");
+        ui.button(canvas, "btnSettings", UiBox::at(kTopRight, {-10, -132}, {54, 54}), "ui:SettingsButton");
     controller.btnShop =
         ui.button(canvas, "btnShop", UiBox::at(kBottomRight, {-12, 12}, {88, 88}), "ui:ShopButton");
     engine::Button& light = ui.button(canvas, "btnControlElectronic",

@@ -82,9 +82,13 @@ void LobbySceneBuilder::Build(engine::Scene& scene) {
     if (auto* question = exit.gameObject().findChild("Question"))
         LocalText::Set(*question->getComponent<engine::Text>(), "quit_game");
     lobby.popupExit = exit;
-    lobby.popupSettings = &SettingsUiBuilder::Settings(ui, canvas);
+    PopupSettings& settings = SettingsUiBuilder::Settings(ui, canvas);
+    settings.showHelp = [screen = engine::Ref<LobbyScene>(&lobby)] {
+        if (LobbyScene* l = screen.get()) l->TogglePopup(l->popupHelp.get());
+    };
+    lobby.popupSettings = &settings;
     lobby.popupHelp = &SettingsUiBuilder::Help(ui, canvas);
-    SettingsUiBuilder::Tips(ui, {lobby.btnHelp.get()});
+    SettingsUiBuilder::Tips(ui, {lobby.btnHelp.get(), settings.btnHelp.get()});
 }
 
 }  // namespace game

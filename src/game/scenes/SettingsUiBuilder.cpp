@@ -96,6 +96,9 @@ PopupSettings& SettingsUiBuilder::Settings(UiBuilder& ui, engine::GameObject& po
     if (auto* title = board.findChild("Title"))
         LocalText::Set(*title->getComponent<engine::Text>(), "settings_title");
     popup.btnQuit = ui.closeButton(board);
+    // The help card's button in the corner across from the close button.
+    popup.btnHelp =
+        ui.button(board, "btnHelp", UiBox::at({0.0F, 1.0F}, {-14, 14}, {52, 52}), "ui:HelpButton");
     soundRow(ui, board, "Sound", "settings_sounds", 135, popup.tglSound, popup.sldSound);
     soundRow(ui, board, "Music", "settings_music", 85, popup.tglMusic, popup.sldMusic);
     languageButtons(ui, board, popup, 40);

@@ -65,7 +65,6 @@ void GameScene::start() {
     EventListener::AddEvent(btnEvent.get(), [this] { OnEventClick(); });
     EventListener::AddEvent(btnTimeline.get(), [this] { TogglePopup(popupTimeline.get()); });
     EventListener::AddEvent(btnSettings.get(), [this] { TogglePopup(popupSettings.get()); });
-    EventListener::AddEvent(btnHelp.get(), [this] { TogglePopup(popupHelp.get()); });
     if (soundManager != nullptr) soundManager->Load();
     ShowSoundFaces();
     if (engine::AudioSource* music = musicPlayer.get()) music->setMuted(SoundManager::isBackground);

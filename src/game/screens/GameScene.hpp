@@ -45,7 +45,6 @@ class GameScene final : public BaseScene {
     engine::Ref<engine::Button> btnEvent;
     engine::Ref<engine::Button> btnTimeline;
     engine::Ref<engine::Button> btnSettings;
-    engine::Ref<engine::Button> btnHelp;
     engine::Ref<DialogHandler> popupExitGame;
     engine::Ref<DialogHandler> popupShop;
     engine::Ref<DialogHandler> popupReward;

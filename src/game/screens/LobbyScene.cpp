@@ -46,7 +46,7 @@ void LobbyScene::LoadScene() {
 
 DialogHandler* LobbyScene::ShownPopup() const {
     for (DialogHandler* popup : {popupSettings.get(), popupHelp.get()}) {
-        if (popup != nullptr && popup->gameObject().activeInHierarchy()) return popup;
+        if (popup != nullptr && popup->IsOpen()) return popup;
     }
     return nullptr;
 }
@@ -73,7 +73,7 @@ void LobbyScene::TogglePopup(DialogHandler* popup) {
         return;
     }
     const PopupExitGame* exit = popupExit.get();
-    if (ShownPopup() != nullptr || (exit != nullptr && exit->gameObject().activeInHierarchy())) return;
+    if (ShownPopup() != nullptr || (exit != nullptr && exit->IsOpen())) return;
     popup->ShowWithContainer();
     popup->Open();
 }

@@ -44,7 +44,7 @@ class LobbyScene final : public BaseScene {
     void update() override;
 
   private:
-    // The settings or the help card, while one of them shows.
+    // The settings or the help card, while one of them is open.
     [[nodiscard]] DialogHandler* ShownPopup() const;
     void BackKey();
     void Keys();
