@@ -16,10 +16,10 @@ constexpr std::array<std::string_view, 3> kUsages{
 
 constexpr auto kRows = std::to_array<OptionTable::Row>({
     {"--data-dir", "DIR", "where the farm is kept (default: $XDG_DATA_HOME/tillhaven)"},
-    {"--fullscreen", "", "start in full screen (F11 switches)"},
+    {"--fullscreen", "", "start in full screen this time (F11 switches; the window opens as it was left)"},
     {"--size", "WxH",
-     "the window's size in pixels (default 1280x720, at least 320x200); headless, the size of the "
-     "screen that screenshots are drawn at"},
+     "the window's size in pixels this time (default: as it was left, 1280x720 at first; at least "
+     "320x200); headless, the size of the screen that screenshots are drawn at"},
     {"--renderer", "software|accelerated",
      "draw with SDL's software renderer or the accelerated (graphics card) one (default: the quicker "
      "of the two here)"},
@@ -27,12 +27,17 @@ constexpr auto kRows = std::to_array<OptionTable::Row>({
      "the local date and time, as \"YYYY-MM-DD HH:MM:SS\", that the game's clock starts at (default: "
      "now); in the window it runs on from there in real time, headless the script moves it"},
     {"--lang", "CODE",
-     "the language of the game's texts: vi, ko, ru, de, id (or in) or ar; any other gives English "
-     "(default: the desktop's locale)"},
+     "the language of the game's texts this time: vi, ko, ru, de, id (or in) or ar; any other gives "
+     "English (default: the one chosen in the settings, else the desktop's locale)"},
     {"--verbose", "", "also write the log to standard error"},
-    {"--no-autosave", "", "save the farm only when leaving it and on quitting, not every minute"},
-    {"--no-hints", "", "no first-play hints and no floating +N figures"},
-    {"--no-notifications", "", "no desktop notices of ready things while the window is in the background"},
+    {"--no-autosave", "",
+     "this time, save the farm only when leaving it and on quitting, not every minute, whatever the "
+     "settings say"},
+    {"--no-hints", "",
+     "this time, no first-play hints and no floating +N figures, whatever the settings say"},
+    {"--no-notifications", "",
+     "this time, no desktop notices of ready things while the window is in the background, whatever the "
+     "settings say"},
     {"--export-xml", "DIR", "write the saved farm as its XML documents into DIR, then end"},
     {"--import-xml", "DIR",
      "read a farm's XML documents from DIR into the data folder's save, then end; it refuses to write "

@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/scene/Screen.hpp"
+#include "engine/services/Log.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -101,6 +102,12 @@ void PopupSettings::ShowFeatures() {
 }
 
 void PopupSettings::update() {
+    // The farm's keys and buttons switch the sounds while the settings show.
+    if (engine::Toggle* sound = tglSound.get(); sound != nullptr && sound->isOn() == SoundManager::isAnimal)
+        sound->setIsOnWithoutNotify(!SoundManager::isAnimal);
+    if (engine::Toggle* music = tglMusic.get();
+        music != nullptr && music->isOn() == SoundManager::isBackground)
+        music->setIsOnWithoutNotify(!SoundManager::isBackground);
     const bool fullscreen = engine().screen().fullscreen();
     if (fullscreen == fullscreenSeen_) return;
     fullscreenSeen_ = fullscreen;
@@ -158,9 +165,9 @@ void PopupSettings::OnFeature(size_t index, bool on) {
 void PopupSettings::Commit() {
     if (!dirty_) return;
     dirty_ = false;
-    // On the farm the farm is saved with the settings in one commit: whatever else the store holds
-    // that waits for the farm (a gift's mark) is never committed without it.
-    (void)BaseScene::CommitWithFarm();
+    // As the sound switches and the calendar flags are: the store alone, not a save of the farm.
+    if (!engine().store().save())
+        engine().log().warning("the settings cannot be kept: the save cannot be written");
 }
 
 void PopupSettings::onApplicationQuit() {

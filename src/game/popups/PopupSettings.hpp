@@ -73,7 +73,8 @@ class PopupSettings final : public MovingDialog {
 
     void awake() override;
     void start() override;
-    // Follows the window's full screen, which F11 changes too.
+    // Follows the window's full screen, which F11 changes too, and the sound switches, which the farm's
+    // keys change.
     void update() override;
     void onApplicationQuit() override;
 

@@ -50,15 +50,22 @@ void soundRow(UiBuilder& ui, engine::GameObject& board, const std::string& name,
     slider = bar;
 }
 
+// A check box with its name on its right.
+engine::Toggle& checkRow(UiBuilder& ui, engine::GameObject& board, const std::string& name,
+                         const std::string& key, engine::Vec2 at) {
+    engine::Toggle& toggle = ui.toggle(board, "tgl" + name, leftAt(at.x, at.y, {kCheck, kCheck}));
+    ui.localText(board, name + "Label", leftAt(at.x + kCheck + 10, at.y + 2, {kFeatureColumn - 60, 30}), key,
+                 20, engine::TextAlign::Left, UiBuilder::kInk, true);
+    return toggle;
+}
+
 // A feature's switch with its name, and the note that the command line holds it off for this run.
 PopupSettings::FeatureRow featureRow(UiBuilder& ui, engine::GameObject& board, const std::string& name,
-                                     const std::string& key, float x, float y) {
+                                     const std::string& key, engine::Vec2 at) {
     PopupSettings::FeatureRow row;
-    row.toggle = ui.toggle(board, "tgl" + name, leftAt(x, y, {kCheck, kCheck}));
-    ui.localText(board, name + "Label", leftAt(x + kCheck + 10, y + 2, {kFeatureColumn - 60, 30}), key, 20,
-                 engine::TextAlign::Left, UiBuilder::kInk, true);
+    row.toggle = checkRow(ui, board, name, key, at);
     engine::Text& note =
-        ui.localText(board, name + "OffForRun", leftAt(x + kCheck + 10, y - 22, {240, 18}),
+        ui.localText(board, name + "OffForRun", leftAt(at.x + kCheck + 10, at.y - 22, {240, 18}),
                      "settings_off_for_run", 14, engine::TextAlign::Left, engine::Color::rgb(170, 60, 40));
     note.gameObject().setActive(false);
     row.offForRun = note.gameObject();
@@ -104,17 +111,14 @@ PopupSettings& SettingsUiBuilder::Settings(UiBuilder& ui, engine::GameObject& po
     languageButtons(ui, board, popup, 40);
     const float firstRow = -100.0F;
     const float secondRow = -155.0F;
-    popup.tglFullscreen = ui.toggle(board, "tglFullscreen", leftAt(kLeft, firstRow, {kCheck, kCheck}));
-    ui.localText(board, "FullscreenLabel",
-                 leftAt(kLeft + kCheck + 10, firstRow + 2, {kFeatureColumn - 60, 30}), "settings_fullscreen",
-                 20, engine::TextAlign::Left, UiBuilder::kInk, true);
+    popup.tglFullscreen = checkRow(ui, board, "Fullscreen", "settings_fullscreen", {kLeft, firstRow});
     // The features fill the places after full screen, two a row.
     const engine::Vec2 places[] = {
         {kLeft + kFeatureColumn, firstRow}, {kLeft, secondRow}, {kLeft + kFeatureColumn, secondRow}};
     for (size_t i = 0; i < PlayerSettings::kFeatures.size(); ++i) {
         const PlayerSettings::Feature& feature = PlayerSettings::kFeatures[i];
-        popup.features[i] = featureRow(ui, board, std::string(feature.key), std::string(feature.label),
-                                       places[i].x, places[i].y);
+        popup.features[i] =
+            featureRow(ui, board, std::string(feature.key), std::string(feature.label), places[i]);
     }
     return popup;
 }
