@@ -52,7 +52,7 @@ void ButtonTips::awake() {
 std::string ButtonTips::TextOf(const Tip& tip) {
     const std::string words = Helper::GetText(tip.words);
     if (tip.caps.empty()) return words;
-    return Helper::Fill(Helper::GetText("tip_with_key"), {{"action", words}, {"key", tip.caps}});
+    return Helper::Format("tip_with_key", {{"action", words}, {"key", tip.caps}});
 }
 
 std::string ButtonTips::Showing() const {

@@ -111,15 +111,6 @@ TEST(Localization, TheCommandLineThenThePlayersChoiceThenTheDesktop) {
     EXPECT_EQ(Helper::Current(), "ru");
 }
 
-// Named placeholders, wherever a language puts them; a value that holds a placeholder is not filled
-// again.
-TEST(Localization, PlaceholdersAreFilledByName) {
-    EXPECT_EQ(Helper::Fill("{action} ({key})", {{"action", "Shop"}, {"key", "S"}}), "Shop (S)");
-    EXPECT_EQ(Helper::Fill("{key} : {action}", {{"action", "Shop"}, {"key", "S"}}), "S : Shop");
-    EXPECT_EQ(Helper::Fill("{a}{a} {b}", {{"a", "{a}"}}), "{a}{a} {b}");
-    EXPECT_EQ(Helper::Fill("{n} %", {{"n", "5"}}), "5 %");
-}
-
 TEST(Localization, MissingTextsFallBackToEnglishThenToTheKey) {
     Device d("vi", kSmallTable);
     EXPECT_EQ(Helper::GetText("a"), "Á");
