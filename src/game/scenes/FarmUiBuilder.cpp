@@ -92,7 +92,7 @@ FarmUiBuilder::Built FarmUiBuilder::Build(engine::Scene& scene, GameScene& contr
     controller.popupFreeCoin = FreeCoinBuilder::FreeCoin(ui, popups);
     TimelineUiBuilder::Build(ui, canvas, popups, controller, parts);
     PopupWelcomeBack& welcome = WelcomeBackUiBuilder::Build(ui, popups, parts);
-    PopupSettings& settings = SettingsUiBuilder::Settings(ui, popups);
+    PopupSettings& settings = SettingsUiBuilder::Settings(ui, popups, true);
     settings.showHelp = [farm = engine::Ref<GameScene>(&controller)] {
         if (GameScene* f = farm.get()) f->OnControl(Control::Help);
     };

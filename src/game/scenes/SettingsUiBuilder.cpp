@@ -96,8 +96,9 @@ void languageButtons(UiBuilder& ui, engine::GameObject& board, PopupSettings& po
 
 }  // namespace
 
-PopupSettings& SettingsUiBuilder::Settings(UiBuilder& ui, engine::GameObject& popups) {
-    auto& popup = ui.popup<PopupSettings>(popups, {"Settings", "PopupSettings", kSettingsSize, {0, 0}, ""});
+PopupSettings& SettingsUiBuilder::Settings(UiBuilder& ui, engine::GameObject& popups, bool buttonsThrough) {
+    auto& popup = ui.popup<PopupSettings>(
+        popups, {"Settings", "PopupSettings", kSettingsSize, {0, 0}, "", !buttonsThrough});
     engine::GameObject& board = popup.gameObject();
     board.transform().setLocalScale({0, 0, 1});
     if (auto* title = board.findChild("Title"))
