@@ -89,7 +89,7 @@ std::vector<game::DisplayText> catalogueNames() {
 
 TEST(StringTable, EveryLanguageKeepsThePlacesOfTheEnglishText) {
     const Json& english = shippedTable().at("en");
-    for (const std::string_view language : game::Helper::kSpoken) {
+    for (const auto& [language, name] : game::Helper::kSpoken) {
         const Json& texts = shippedTable().at(std::string(language));
         for (const auto& [key, value] : english.items()) {
             if (!texts.contains(key))
