@@ -62,7 +62,7 @@ size_is() { [[ "$(geometry | cut -d' ' -f3-)" == "$1 $2" ]]; }
 # The screen the game draws on, as it reports it: the whole display in full screen (with no window
 # manager under Xvfb, the X window itself keeps its size).
 screen_is() { grep -q "^screen $1 $2\$" "$targets" 2>/dev/null; }
-gone() { [[ -z "$(control_at "$1")" ]]; }
+gone() { [[ -z "$(control_place "$1")" ]]; }
 # Keys reach the window with the keyboard focus; with no window manager, the pointer gives it.
 press_key() {
   xdotool windowfocus "$window" 2>/dev/null || true
@@ -77,9 +77,6 @@ wait_until 5 size_is 1280 720 || fail "a first start opened at $(geometry), not 
 
 # Full screen from the settings, and back with F11; the sounds off and German, from the popup.
 tap btnSettings
-# The popup grows from its middle for 0.3 s: its controls stand still at that middle at first.
-wait_for_control PopupSettings/btnQuit >/dev/null
-sleep 0.5
 tap PopupSettings/tglSound
 tap PopupSettings/lang_de
 tap PopupSettings/tglFullscreen
