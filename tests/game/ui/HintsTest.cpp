@@ -11,6 +11,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/popups/FirstPlayHints.hpp"
+#include "game/records/PlayerSettings.hpp"
 #include "support/GameHarness.hpp"
 
 namespace {
@@ -100,6 +101,24 @@ TEST(Hints, OnlyANewFarmIsShownThePlots) {
     h.seconds(2.0);
     EXPECT_FALSE(FirstPlayHints::Instance()->showing);
     EXPECT_FALSE(FirstPlayHints::Instance()->Shown(game::Hint::Plots));
+}
+
+// Hints turned off in the settings while one shows: the ribbon and its hand go at once.
+TEST(Hints, TurnedOffWhileOneShowsItGoesWithItsHand) {
+    GameHarness h("hint-off");
+    h.farm();
+    h.seconds(2.0);
+    ASSERT_TRUE(h.tap("ui:PopupReward/btnQuit"));
+    h.frames(1);
+    FirstPlayHints& hints = *FirstPlayHints::Instance();
+    ASSERT_EQ(hints.showing, game::Hint::Plots);
+    ASSERT_TRUE(hints.hand->gameObject().activeInHierarchy());
+    game::PlayerSettings::Choose(h.engine(), game::PlayerSettings::kFeatures[0], false);
+    h.seconds(FirstPlayHints::kFadeSeconds + 0.1);
+    EXPECT_FALSE(hints.showing);
+    EXPECT_FALSE(hints.pointing);
+    EXPECT_FALSE(hints.hand->gameObject().activeInHierarchy());
+    EXPECT_FALSE(hints.ribbon->activeInHierarchy());
 }
 
 }  // namespace
