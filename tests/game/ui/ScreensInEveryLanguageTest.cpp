@@ -77,7 +77,7 @@ TEST(ScreensInEveryLanguage, NoEnglishIsLeftOnTheFirstScreensOfAnotherLanguage) 
 
     std::ifstream file(testing_support::kSourceAssets / game::Helper::kTable);
     const nlohmann::json table = nlohmann::json::parse(file);
-    for (const std::string_view language : game::Helper::kSpoken) {
+    for (const auto& [language, name] : game::Helper::kSpoken) {
         const std::vector<std::regex> own = patternsOf(table.at(std::string(language)));
         std::set<std::string> leftInEnglish;
         for (const std::string& text : firstScreens(std::string(language))) {
