@@ -224,6 +224,8 @@ TEST(Localization, TheShippedTableSpeaksEveryKeyInEveryLanguage) {
         EXPECT_EQ(texts.size(), english.size()) << language;
         for (const auto& [key, value] : english.items()) {
             ASSERT_TRUE(texts.contains(key)) << language << " " << key;
+            // A text English leaves empty (it writes no separator of thousands) may be anything.
+            if (value.get<std::string>().empty()) continue;
             EXPECT_FALSE(texts.at(key).get<std::string>().empty()) << language << " " << key;
         }
     }
