@@ -90,4 +90,37 @@ TEST(ScreensInEveryLanguage, NoEnglishIsLeftOnTheFirstScreensOfAnotherLanguage) 
     }
 }
 
+// Every name on the first screens, each page of the shop and the silo's board is spelt as the player
+// reads it, and the currency the catalogue calls "Ruby" reads "Diamonds" on every one of them.
+TEST(ScreensInEveryLanguage, TheFirstScreensAndEveryShopPageSpellTheirNamesAsThePlayerReadsThem) {
+    std::vector<std::string> texts = firstScreens("en");
+    GameHarness h("screens-names", "2026-12-24 10:00:00", 0, "en");
+    const auto read = [&] {
+        const nlohmann::json state = h.state();
+        for (const auto& t : state["texts"])
+            texts.push_back(t["text"].get<std::string>());
+    };
+    h.seconds(3.0);
+    ASSERT_TRUE(h.tap("ui:btnPlay"));
+    h.seconds(2.5);
+    ASSERT_TRUE(h.tap("ui:PopupReward/btnQuit"));
+    h.seconds(0.6);
+    for (const char* page :
+         {"ui:btnShop", "ui:PopupShop/btnAnimal", "ui:PopupShop/btnMachine", "ui:PopupShop/btnTree",
+          "ui:PopupShop/btnTrangTri", "ui:PopupShop/btnQuit", "silo"}) {
+        ASSERT_TRUE(h.tap(page)) << page;
+        h.seconds(0.6);
+        read();
+    }
+    const std::set<std::string> shown(texts.begin(), texts.end());
+    for (const char* name : {"Raspberry Tree", "Blackberry Tree", "White Brick", "Scarecrow", "Gravel Path",
+                             "Feed Mill", "Dairy", "Flower Arch", "Silo room"})
+        EXPECT_EQ(shown.count(name), 1U) << name << " is not on the screens";
+    static const std::regex misspelt(
+        R"(\b(Raspbeny|Blacbeny|While|Scanecrow|Graved|Bind Away|Bulong|FeedMill|DailyMaker|Daily Maker|Ruby|Rubies|Hunger|Finish)\b)",
+        std::regex::icase);
+    for (const std::string& text : shown)
+        EXPECT_FALSE(std::regex_search(text, misspelt)) << text;
+}
+
 }  // namespace
