@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -9,6 +8,7 @@
 #include "app/Application.hpp"
 #include "app/CommandLine.hpp"
 #include "app/FrameReport.hpp"
+#include "app/Postcard.hpp"
 #include "app/TargetReport.hpp"
 #include "app/WindowHost.hpp"
 #include "app/WindowPlacement.hpp"
@@ -45,24 +45,6 @@ frontend::RendererChoice rendererChoice(RendererOption option) {
             break;
     }
     return frontend::RendererChoice::Best;
-}
-
-std::filesystem::path screenshotFile(const std::filesystem::path& dataDir) {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-    return dataDir / ("screenshot-" + std::string(stamp) + ".png");
-}
-
-void saveScreenshot(engine::Engine& engine, const std::filesystem::path& dataDir, engine::Log& log) {
-    const std::filesystem::path file = screenshotFile(dataDir);
-    if (const auto problem = frontend::Snapshot::writePng(engine, file)) {
-        log.error("screenshot: " + *problem);
-        return;
-    }
-    log.info("screenshot saved to " + file.string());
 }
 
 // While the window is in the background, what becomes ready on the farm is told on the desktop; a
@@ -136,12 +118,13 @@ void keepPlacement(Application& app, const WindowPlacement::Place& place, engine
 
 class WindowLoop {
   public:
-    WindowLoop(frontend::GameWindow& window, Application& app, const std::filesystem::path& dataDir,
-               engine::Log& log, BackgroundNotices* notices, TargetReport* report, FrameReport* frames)
+    WindowLoop(frontend::GameWindow& window, Application& app, const engine::GameModule& game,
+               const std::filesystem::path& dataDir, BackgroundNotices* notices, TargetReport* report,
+               FrameReport* frames)
         : window_(window),
           app_(app),
+          game_(game),
           dataDir_(dataDir),
-          log_(log),
           notices_(notices),
           report_(report),
           frames_(frames) {}
@@ -205,7 +188,7 @@ class WindowLoop {
                     window_.invalidate();
                     break;
                 case frontend::WindowCommand::Screenshot:
-                    saveScreenshot(app_.engine(), dataDir_, log_);
+                    static_cast<void>(Postcard::save(app_.engine(), game_, dataDir_));
                     break;
                 case frontend::WindowCommand::FocusLost:
                     app_.engine().setFocused(false);
@@ -228,8 +211,8 @@ class WindowLoop {
 
     frontend::GameWindow& window_;
     Application& app_;
+    const engine::GameModule& game_;
     const std::filesystem::path& dataDir_;
-    engine::Log& log_;
     BackgroundNotices* notices_;
     TargetReport* report_;
     FrameReport* frames_;
@@ -273,7 +256,7 @@ int WindowHost::run(engine::GameModule& game, const Options& options, const engi
     if (options.reportTargets) report.emplace(*options.reportTargets);
     std::optional<FrameReport> frames;
     if (options.reportFrames) frames.emplace(*options.reportFrames);
-    WindowLoop(*window, app, dataDir, log, notices ? &*notices : nullptr, report ? &*report : nullptr,
+    WindowLoop(*window, app, game, dataDir, notices ? &*notices : nullptr, report ? &*report : nullptr,
                frames ? &*frames : nullptr)
         .run();
     keepPlacement(app, WindowPlacement::Kept(kept, opened, placeOf(*window)), log);

@@ -14,9 +14,11 @@
 #include "engine/store/KeyValueStore.hpp"
 #include "game/catalogue/AnimalKinds.hpp"
 #include "game/catalogue/GameConfig.hpp"
+#include "game/common/BaseScene.hpp"
 #include "game/common/Helper.hpp"
 #include "game/economy/BreedManager.hpp"
 #include "game/economy/CropManager.hpp"
+#include "game/economy/GameManager.hpp"
 #include "game/economy/JournalTable.hpp"
 #include "game/farm/FarmItems.hpp"
 #include "game/farm/FarmTimeline.hpp"
@@ -47,6 +49,7 @@
 #include "game/scenes/LobbySceneBuilder.hpp"
 #include "game/scenes/ShopTemplates.hpp"
 #include "game/scenes/SplashSceneBuilder.hpp"
+#include "game/screens/PostcardRibbon.hpp"
 #include "game/services/DesktopHost.hpp"
 #include "game/services/HostBridge.hpp"
 #include "game/services/SoundManager.hpp"
@@ -123,6 +126,16 @@ std::vector<engine::ReadyThing> TillhavenGame::readyThings(engine::Engine& engin
              FarmTimeline::ReadyLine(entry)});
     }
     return things;
+}
+
+std::vector<engine::DrawItem> TillhavenGame::postcardRibbon(engine::Engine& engine) const {
+    return PostcardRibbon::Draw(engine);
+}
+
+void TillhavenGame::postcardSaved(engine::Engine& /*engine*/, const std::filesystem::path& file) const {
+    const GameManager* progress = GameManager::Instance();
+    if (progress != nullptr && progress->gameScene != nullptr)
+        progress->gameScene->ShowNotifiSystem(Helper::Format("postcard_saved", {{"path", file.string()}}));
 }
 
 std::vector<engine::GameCommand> TillhavenGame::commands() const {

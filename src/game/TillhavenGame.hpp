@@ -29,6 +29,9 @@ class TillhavenGame final : public engine::GameModule {
     [[nodiscard]] std::vector<engine::ReadyThing> readyThings(engine::Engine& engine) const override;
     // The player's settings (PlayerSettings).
     [[nodiscard]] std::vector<std::string> settingKeys() const override;
+    // The farm's name, level and day on a ribbon; the notice of where the postcard went.
+    [[nodiscard]] std::vector<engine::DrawItem> postcardRibbon(engine::Engine& engine) const override;
+    void postcardSaved(engine::Engine& engine, const std::filesystem::path& file) const override;
 };
 
 }  // namespace game

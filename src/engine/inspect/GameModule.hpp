@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/inspect/ScriptCommandRow.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/services/ReadyThing.hpp"
 #include "engine/time/DateTime.hpp"
 
@@ -59,6 +60,11 @@ class GameModule {
     // What is done and waits for the player now, for the desktop's notices while the window is in the
     // background; nothing for a game that has none.
     [[nodiscard]] virtual std::vector<ReadyThing> readyThings(Engine& /*engine*/) const { return {}; }
+    // What a postcard of the screen shows drawn over it, as interface after everything else; nothing
+    // for a game that sends plain pictures.
+    [[nodiscard]] virtual std::vector<DrawItem> postcardRibbon(Engine& /*engine*/) const { return {}; }
+    // Tells the player where the postcard just saved went.
+    virtual void postcardSaved(Engine& /*engine*/, const std::filesystem::path& /*file*/) const {}
 };
 
 }  // namespace engine
